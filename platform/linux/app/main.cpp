@@ -1,0 +1,23 @@
+#include <QApplication>
+#include <QStringList>
+#include <QTimer>
+
+#include "app/GApplicationBrain.h"
+#include "app/GraphoniAppController.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Graphoni"));
+    QApplication::setApplicationName(QString::fromStdWString(GApplicationBrain::GetApplicationName()));
+
+    const bool quitAfterStart = QApplication::arguments().contains(QStringLiteral("--quit-after-start"));
+
+    GraphoniAppController controller;
+    controller.startUp();
+    QObject::connect(&app, &QApplication::aboutToQuit, &controller, &GraphoniAppController::cleanUp);
+
+    if (quitAfterStart)
+        QTimer::singleShot(0, &app, &QApplication::quit);
+    return QApplication::exec();
+}

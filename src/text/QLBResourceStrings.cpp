@@ -1,0 +1,3 @@
+#include "text/QLBResourceStrings.h"
+
+cppstring QLBResourceStrings::StringValueForKey(const wchar_t* key) { return cppstring(key); }

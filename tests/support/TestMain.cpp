@@ -1,0 +1,73 @@
+#include <QApplication>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "TestEnvironment.h"
+
+namespace
+{
+std::string s_home;
+
+void MakePrivateFolder(const std::string& path)
+{
+    std::filesystem::create_directories(path);
+    ::chmod(path.c_str(), 0700);
+}
+
+void SetUpPrivateHome()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "graphoni-test-XXXXXX").string();
+    if (!::mkdtemp(pattern.data()))
+    {
+        std::perror("mkdtemp");
+        std::exit(2);
+    }
+    s_home = pattern;
+    const std::pair<const char*, const char*> folders[] = {
+        {"XDG_CONFIG_HOME", "/config"}, {"XDG_DATA_HOME", "/data"},     {"XDG_STATE_HOME", "/state"},
+        {"XDG_CACHE_HOME", "/cache"},   {"XDG_RUNTIME_DIR", "/runtime"}, {"TMPDIR", "/tmp"},
+    };
+    for (const auto& [variable, sub] : folders)
+    {
+        MakePrivateFolder(s_home + sub);
+        ::setenv(variable, (s_home + sub).c_str(), 1);
+    }
+    ::setenv("HOME", s_home.c_str(), 1);
+}
+
+class PrivateHomeCleanup : public ::testing::Environment
+{
+public:
+    void TearDown() override
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(s_home, ignored);  // our own folder; symlinks are not followed
+    }
+};
+}  // namespace
+
+const std::string& GraphoniTest::TemporaryHome() { return s_home; }
+
+int main(int argc, char** argv)
+{
+    SetUpPrivateHome();
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ::setenv("GRAPHONI_RESOURCES", GRAPHONI_SOURCE_RESOURCES_DIR, 1);
+
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Graphoni"));
+    QApplication::setApplicationName(QStringLiteral("Graphoni Lite"));
+    QStandardPaths::setTestModeEnabled(true);
+
+    ::testing::InitGoogleTest(&argc, argv);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ::testing::AddGlobalTestEnvironment(new PrivateHomeCleanup);
+    return RUN_ALL_TESTS();
+}
