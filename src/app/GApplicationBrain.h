@@ -5,6 +5,7 @@
 #include "objects/GStdObject.h"
 #include "text/cppstring.h"
 
+class GDataWorld;
 class GPreferences;
 
 // The application object: owner of the core objects and router of application messages.
@@ -14,15 +15,36 @@ public:
     GApplicationBrain();
     ~GApplicationBrain() override;
 
-    int Message(GMsg::EMessage message, void* data) override;
+    // 57 traces the text given as data, or without data the dump of the whole object tree;
+    // 59 writes the preferences' decimal-point character where data points. Anything else is
+    // offered to the core objects.
+    long Message(GMsg::EMessage message, void* data) override;
+    // A separator line, the brain's own description, then every core object's dump.
+    void DebugTrace() override;
 
-    static cppstring GetApplicationName();
+    // Offers the message to the core objects in turn until one answers non-zero.
+    long MessageToAllObjects(GMsg::EMessage message, void* data);
+
     GPreferences* GetPreferences() const { return m_pPreferences.get(); }
+    GDataWorld* GetDataWorld() const { return m_pDataWorld.get(); }
+
+    // The display name of this edition; usable before the brain exists.
+    static cppstring GetApplicationName();
+    // Which document types of the other analysis application the file filters offer.
+    static bool SupportVM4InFilters() { return false; }
+    static bool SupportALLVM4TypesInOpenSaveFilters() { return false; }
+    static bool SupportALLVM4TypesInImportFilters() { return true; }
+
+    // The exit for fatal states: logs, lets the application controller clean up, ends the
+    // process with status 1. Platform half.
+    [[noreturn]] static void OSEmergencyExit();
 
 private:
     std::unique_ptr<GPreferences> m_pPreferences;
+    std::unique_ptr<GDataWorld> m_pDataWorld;
 };
 
 // The single application brain, or null before it is made and after it is destroyed.
 GApplicationBrain* GetAppBrain();
+// The application's preferences; asserts that the brain and its preferences exist.
 GPreferences* GetAppPrefs();

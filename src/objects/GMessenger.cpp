@@ -2,7 +2,7 @@
 
 #include "app/GApplicationBrain.h"
 
-int GMessenger::AppMessage(GMsg::EMessage message, void* data)
+long GMessenger::AppMessage(GMsg::EMessage message, void* data)
 {
     GApplicationBrain* brain = GetAppBrain();
     return brain ? brain->Message(message, data) : -1;

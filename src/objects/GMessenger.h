@@ -8,6 +8,7 @@ class GMessenger
 public:
     GMessenger() = delete;
 
-    // Sends synchronously to the application brain; -1 when there is none.
-    static int AppMessage(GMsg::EMessage message, void* data);
+    // Sends synchronously, on the calling thread, to the application brain and returns its
+    // answer; -1 when there is no application brain.
+    static long AppMessage(GMsg::EMessage message, void* data);
 };

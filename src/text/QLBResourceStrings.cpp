@@ -1,3 +1,530 @@
 #include "text/QLBResourceStrings.h"
 
-cppstring QLBResourceStrings::StringValueForKey(const wchar_t* key) { return cppstring(key); }
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+#include "app/GApplicationBrain.h"
+#include "core/GUtils.h"
+#include "text/GTextUtils.h"
+#include "text/QLBLocalizableSensorStrings.h"
+
+// Tables, file reading, the load and the lookups. The formula-name translation lives in
+// QLBResourceStrings_Translation.cpp.
+
+std::vector<cppstring> QLBResourceStrings::stringData;
+std::map<cppstring, uint64_t> QLBResourceStrings::stringIndices;
+std::map<cppstring, double> QLBResourceStrings::stringToReal;
+
+const wchar_t* const QLBResourceStrings::kLocalizableStringsFileName = L"LocalizableStrings.txt";
+const wchar_t* const QLBResourceStrings::kEnglishStringsFileName = L"EnglishStrings.txt";
+const wchar_t* const QLBResourceStrings::kUserSettingsFileName = L"UserSettings.txt";
+const wchar_t* const QLBResourceStrings::kSensorStringsFileName = L"LocalizableSensorStrings.txt";
+
+namespace
+{
+// The load runs once; a thread that asks while another loads waits for it. The loading thread's own
+// nested lookups must not wait (they would deadlock) nor start the load again.
+std::mutex s_loadMutex;
+std::atomic<bool> s_loaded{false};
+std::atomic<std::thread::id> s_loadingThread{};
+
+// Marks the calling thread as the loader for the duration of a load. The tables count as loaded
+// afterwards also when the load yielded nothing: later lookups then report their keys instead of
+// reading the files again on every call.
+struct LoadingMark
+{
+    LoadingMark() { s_loadingThread.store(std::this_thread::get_id()); }
+    ~LoadingMark()
+    {
+        s_loadingThread.store(std::thread::id());
+        s_loaded.store(true, std::memory_order_release);
+    }
+    LoadingMark(const LoadingMark&) = delete;
+    LoadingMark& operator=(const LoadingMark&) = delete;
+};
+
+// The numeric settings are cached from worker threads too.
+std::mutex s_realCacheMutex;
+
+// While a missing-key report (or the load's own error message) is on screen, further missing keys
+// of the same thread are traced only: the box's button title is itself a lookup, and a missing
+// "IDSX_OK" would otherwise report itself without end.
+thread_local int t_messageSuppression = 0;
+
+struct MessageSuppression
+{
+    MessageSuppression() { ++t_messageSuppression; }
+    ~MessageSuppression() { --t_messageSuppression; }
+    MessageSuppression(const MessageSuppression&) = delete;
+    MessageSuppression& operator=(const MessageSuppression&) = delete;
+};
+
+// Messages of a load wait until the load has finished and released its lock: a box asked for on a
+// worker thread is answered on the main thread, which may itself be waiting for the load.
+std::vector<cppstring> s_deferredMessages;
+// The main string file was missing: the program ends once the load's messages have been shown.
+bool s_exitAfterLoad = false;
+
+bool IsLoadingThread() { return s_loadingThread.load() == std::this_thread::get_id(); }
+
+void ShowMessage(const cppstring& text)
+{
+    if (IsLoadingThread())
+    {
+        s_deferredMessages.push_back(text);
+        return;
+    }
+    MessageSuppression quiet;
+    GUtils::MessageBox(text);
+}
+
+[[noreturn]] void ExitForMissingMainFile()
+{
+    GSTD_TRACE(cppstring(L"The main string file is missing; the program ends."));
+    std::fflush(nullptr);
+    std::exit(1);
+}
+
+// Runs on the thread that loaded, after the load has released its lock.
+void FinishLoad()
+{
+    std::vector<cppstring> messages;
+    bool exitNow = false;
+    {
+        std::lock_guard<std::mutex> lock(s_loadMutex);
+        messages.swap(s_deferredMessages);
+        exitNow = s_exitAfterLoad;
+        s_exitAfterLoad = false;
+    }
+    for (const cppstring& message : messages)
+        ShowMessage(message);
+    if (exitNow)
+        ExitForMissingMainFile();
+}
+
+// ---- Reading a resource-string file ----
+
+// "//" starts a comment unless it stands inside a quoted text; a quote right after a backslash
+// never opens or closes one.
+cppstring CutComment(const cppstring& line)
+{
+    bool inQuote = false;
+    for (std::size_t i = 0; i + 1 < line.size(); ++i)
+    {
+        if (line[i + 1] == L'"' && line[i] != L'\\')
+            inQuote = !inQuote;
+        if (!inQuote && line[i] == L'/' && line[i + 1] == L'/')
+            return cppstring(line.substr(0, i));
+    }
+    return line;
+}
+
+cppstring ResolveReaderEscapes(cppstring text)
+{
+    GTextUtils::StringReplace(&text, L"\\\"", L"\"");
+    GTextUtils::StringReplace(&text, L"\\n", L"\n");
+    GTextUtils::StringReplace(&text, L"\\t", L"\t");
+    GTextUtils::StringReplace(&text, L"\\\\", L"\\");
+    return text;
+}
+
+// Reads the whole file as UTF-8, without a leading byte-order mark.
+bool ReadFileAsText(const cppstring& path, cppstring* text)
+{
+    std::ifstream in(GTextUtils::ConvertUTF16WideStringToUTF8String(path), std::ios::in | std::ios::binary);
+    if (!in.is_open())
+        return false;
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        bytes.erase(0, 3);
+    *text = GTextUtils::ConvertUTF8StringToUTF16WideString(bytes);
+    return true;
+}
+
+// ---- Fix-ups of the load ----
+
+// ---- Embedded keys ----
+
+struct EmbeddedKeyExpansion
+{
+    std::map<cppstring, cppstring> lookedUp;  // one lookup per distinct key
+    std::vector<cppstring> chain;             // keys being expanded, outermost first
+
+    const cppstring& TextOf(const cppstring& key)
+    {
+        auto found = lookedUp.find(key);
+        if (found == lookedUp.end())
+            found = lookedUp.emplace(key, QLBResourceStrings::StringValueForKey(key.c_str())).first;
+        return found->second;
+    }
+
+    // One left-to-right pass; what an expansion inserts is expanded in full before it goes in.
+    cppstring Expand(const cppstring& text)
+    {
+        static const cppstring kOpening = L"<IDSX_";
+        cppstring result;
+        std::map<cppstring, cppstring> expandedHere;
+        std::size_t position = 0;
+        while (true)
+        {
+            const std::size_t open = text.find(kOpening, position);
+            if (open == cppstring::npos)
+                break;
+            const std::size_t close = text.find(L'>', open);
+            if (close == cppstring::npos)
+            {
+                GSTD_TRACE(cppstring(L"Embedded key without a closing '>': ") + text.substr(open));
+                break;
+            }
+            result.append(text, position, open - position);
+            const cppstring key = text.substr(open + 1, close - open - 1);
+            auto done = expandedHere.find(key);
+            if (done == expandedHere.end())
+            {
+                cppstring expansion;
+                if (std::find(chain.begin(), chain.end(), key) != chain.end())
+                {
+                    // A text that embeds itself would grow without end: its name stands in instead.
+                    GSTD_TRACE(cppstring(L"Embedded key refers to itself: ") + key);
+                    expansion = key;
+                }
+                else
+                {
+                    const cppstring keyText = TextOf(key);
+                    chain.push_back(key);
+                    expansion = Expand(keyText);
+                    chain.pop_back();
+                }
+                done = expandedHere.emplace(key, std::move(expansion)).first;
+            }
+            result.append(done->second);
+            position = close + 1;
+        }
+        result.append(text, position, cppstring::npos);
+        return result;
+    }
+};
+
+// The three queries of the file-filter fix-up, answered by the application core.
+const wchar_t* const kFilterKeys[9] = {
+    L"IDSX_NATIVE_FILE_OPEN_FILTER_GN",   L"IDSX_NATIVE_FILE_OPEN_FILTER_TZ",   L"IDSX_NATIVE_FILE_OPEN_FILTER_VM",
+    L"IDSX_NATIVE_FILE_SAVE_FILTER_GN",   L"IDSX_NATIVE_FILE_SAVE_FILTER_TZ",   L"IDSX_NATIVE_FILE_SAVE_FILTER_VM",
+    L"IDSX_NATIVE_FILE_IMPORT_FILTER_TZ", L"IDSX_NATIVE_FILE_IMPORT_FILTER_GN", L"IDSX_NATIVE_FILE_IMPORT_FILTER_VM",
+};
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Loading
+// ---------------------------------------------------------------------------------------------
+
+void QLBResourceStrings::EnsureLoaded()
+{
+    if (s_loaded.load(std::memory_order_acquire))
+        return;
+    if (IsLoadingThread())
+        return;  // a lookup made by the load itself: read the tables as they stand
+
+    {
+        std::lock_guard<std::mutex> lock(s_loadMutex);
+        if (s_loaded.load(std::memory_order_acquire))
+            return;
+        LoadingMark mark;
+        OSInitResourceStrings();
+    }
+    FinishLoad();
+}
+
+void QLBResourceStrings::LoadResourceStrings() { EnsureLoaded(); }
+
+void QLBResourceStrings::ReloadResourceStringsFromFolder(const cppstring& folder)
+{
+    {
+        std::lock_guard<std::mutex> lock(s_loadMutex);
+        s_loaded.store(false, std::memory_order_release);
+        stringData.clear();
+        stringIndices.clear();
+        {
+            std::lock_guard<std::mutex> cacheLock(s_realCacheMutex);
+            stringToReal.clear();
+        }
+        ForgetTranslationPairs();
+        QLBLocalizableSensorStrings::Clear();
+        LoadingMark mark;
+        InitResourceStringsFromFolder(folder);
+    }
+    FinishLoad();
+}
+
+void QLBResourceStrings::FreeResourceStrings()
+{
+    std::lock_guard<std::mutex> lock(s_loadMutex);
+    stringData.clear();
+    stringIndices.clear();
+    s_loaded.store(false, std::memory_order_release);
+}
+
+void QLBResourceStrings::InitResourceStringsFromFolder(const cppstring& folder)
+{
+    const auto startTime = std::chrono::steady_clock::now();
+
+    auto pathOf = [&folder](const wchar_t* fileName) {
+        cppstring path = folder;
+        if (!path.empty() && path.back() != L'/')
+            path += L'/';
+        path += fileName;
+        return path;
+    };
+    const cppstring localizablePath = pathOf(kLocalizableStringsFileName);
+    const cppstring englishPath = pathOf(kEnglishStringsFileName);
+    const cppstring userSettingsPath = pathOf(kUserSettingsFileName);
+    const cppstring sensorPath = pathOf(kSensorStringsFileName);
+
+    const bool localizableRead = ReadStringsFromFile(localizablePath);
+    const bool englishRead = ReadStringsFromFile(englishPath);
+    const bool userSettingsRead = ReadStringsFromFile(userSettingsPath);
+    const bool sensorRead = QLBLocalizableSensorStrings::ReadStringsFromFile(sensorPath);
+
+    const std::pair<bool, const cppstring*> results[] = {
+        {localizableRead, &localizablePath},
+        {englishRead, &englishPath},
+        {userSettingsRead, &userSettingsPath},
+        {sensorRead, &sensorPath},
+    };
+    for (const auto& [read, path] : results)
+        if (!read)
+            GSTD_TRACE(cppstring(L"Could not open the string file ") + *path);
+
+    if (!localizableRead || !userSettingsRead || !englishRead)
+    {
+        const cppstring& failedPath = !localizableRead ? localizablePath
+                                      : !userSettingsRead ? userSettingsPath
+                                                          : englishPath;
+        ShowMessage(cppstring(L"Error opening support file: ") + failedPath + L"\n" +
+                    L"Your installation may be corrupted. Please reinstall this software.");
+    }
+    if (!localizableRead)
+    {
+        // Without the main file nearly every text is missing: nothing useful can follow. A plain
+        // exit after the message, not an assertion report, since nothing in the program failed.
+        if (!IsLoadingThread())
+            ExitForMissingMainFile();
+        s_exitAfterLoad = true;
+        return;
+    }
+
+    // The markers as the reader left them, before any entry is rewritten.
+    const cppstring ampersandMarker = StringValueForKey(L"IDSX_AMPERSAND_SUB");
+    const cppstring okDoneMarker = StringValueForKey(L"IDSX_OK_DONE_SUB");
+    const cppstring doneReplacement = StringValueForKey(L"IDSX_DONE_REPLACEMENT");
+    const cppstring appNameMarker = StringValueForKey(L"IDSX_APPNAME_SUB");
+    const cppstring applicationName = GApplicationBrain::GetApplicationName();
+
+    for (std::size_t i = 0; i < stringData.size(); ++i)
+    {
+        cppstring text = stringData[i];
+        // Before the escapes are resolved: afterwards "&#153;" is already a control character.
+        GTextUtils::StringReplace(&text, L"&#153;", L"\u2122");
+        GTextUtils::ReplaceCharacterEscapesWithCharacters(&text);
+        GTextUtils::StringReplace(&text, ampersandMarker, L"");
+        GTextUtils::StringReplace(&text, L"...", L"\u2026");
+        GTextUtils::StringReplace(&text, appNameMarker, applicationName);
+        GTextUtils::StringReplace(&text, L"&euro;", L"\u20AC");
+        GTextUtils::StringReplace(&text, okDoneMarker, doneReplacement);
+        stringData[i] = ReplaceEmbeddedKeys(text);
+    }
+
+    PostReadStringFixUp();
+
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - startTime).count();
+    GSTD_TRACE(cppstring(L"Init: Reading strings file: ") + GTextUtils::LongToCPPString(static_cast<long>(elapsed)) +
+               L" ms\r");
+}
+
+bool QLBResourceStrings::ReadStringsFromFile(const cppstring& path)
+{
+    cppstring text;
+    if (!ReadFileAsText(path, &text))
+        return false;
+    std::wistringstream in(text);
+    ReadStringsFromStream(in);
+    return true;
+}
+
+void QLBResourceStrings::ReadStringsFromStream(std::wistream& in)
+{
+    uint64_t nextIndex = stringData.size();
+    std::wstring rawLine;
+    long lineNumber = 0;
+    while (std::getline(in, rawLine, L'\n'))
+    {
+        ++lineNumber;
+        const cppstring line = CutComment(rawLine);
+        if (line.empty())
+            continue;
+        const cppstring key = line.substr(0, line.find_first_of(L" \t"));
+        if (key.find(L"IDSX") == cppstring::npos && key.find(L"LINUXSX_") == cppstring::npos)
+            continue;
+
+        cppstring text;
+        const std::size_t firstQuote = line.find(L'"');
+        if (firstQuote != cppstring::npos)
+        {
+            const std::size_t lastQuote = line.rfind(L'"');
+            if (lastQuote == firstQuote)
+            {
+                // A damaged line (the user's own settings file too) must not stop the program.
+                GSTD_TRACE(cppstring(L"String file line ") + GTextUtils::LongToCPPString(lineNumber) +
+                           L" has only one double quote: " + line);
+                text = line.substr(firstQuote + 1);
+            }
+            else
+                text = line.substr(firstQuote + 1, lastQuote - firstQuote - 1);
+            text = ResolveReaderEscapes(text);
+        }
+        stringIndices[key] = nextIndex++;
+        stringData.push_back(std::move(text));
+    }
+}
+
+void QLBResourceStrings::PostReadStringFixUp()
+{
+    const cppstring targetFilter = StringValueForKey(L"IDSX_AMBL_TARGET_FILTER");
+    const cppstring tightTargetFilter = StringValueForKey(L"IDSX_AMBL_TARGET_FILTER_TIGHT");
+
+    cppstring openSaveTarget, openSaveTight, importTarget, importTight;
+    if (GApplicationBrain::SupportVM4InFilters())
+    {
+        openSaveTarget = targetFilter;
+        importTarget = targetFilter;
+        openSaveTight = GApplicationBrain::SupportALLVM4TypesInOpenSaveFilters()
+                            ? StringValueForKey(L"IDSX_ALL_AMBL_TYPES_TIGHT")
+                            : tightTargetFilter;
+        importTight = GApplicationBrain::SupportALLVM4TypesInImportFilters()
+                          ? StringValueForKey(L"IDSX_ALL_AMBL_TYPES_TIGHT")
+                          : tightTargetFilter;
+    }
+
+    for (int position = 0; position < 9; ++position)
+    {
+        cppstring filter = StringValueForKey(kFilterKeys[position]);
+        const uint64_t index = GetStringIndexByKey(kFilterKeys[position]);
+        GTextUtils::StringReplace(&filter, targetFilter, L"####");
+        GTextUtils::StringReplace(&filter, tightTargetFilter, L"@@@@");
+        const bool openSave = position < 6;
+        GTextUtils::StringReplace(&filter, L"####", openSave ? openSaveTarget : importTarget);
+        GTextUtils::StringReplace(&filter, L"@@@@", openSave ? openSaveTight : importTight);
+        // A filter key missing from the files has been reported and has nowhere to go.
+        if (index < stringData.size())
+            stringData[index] = filter;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lookups
+// ---------------------------------------------------------------------------------------------
+
+void QLBResourceStrings::ReportMissingKey(const cppstring& traceText, const cppstring& messageText)
+{
+    GSTD_TRACE(traceText);
+    if (t_messageSuppression == 0)
+        ShowMessage(messageText);
+}
+
+cppstring QLBResourceStrings::StringValueForKey(const wchar_t* key)
+{
+    EnsureLoaded();
+    const cppstring keyText(key);
+    const auto found = stringIndices.find(keyText);
+    if (found == stringIndices.end())
+    {
+        ReportMissingKey(cppstring(L"Bad Key: ") + keyText,
+                         cppstring(L"Error finding text string for key: ") + keyText + L"\n" +
+                             L"Support Folder: " + GUtils::OSGetSupportFolder() + L"\n" +
+                             L"Your installation support files may need to be updated.");
+        return keyText;
+    }
+    return found->second < stringData.size() ? stringData[found->second] : cppstring();
+}
+
+uint64_t QLBResourceStrings::GetStringIndexByKey(const wchar_t* key)
+{
+    EnsureLoaded();
+    const cppstring keyText(key);
+    const auto found = stringIndices.find(keyText);
+    if (found == stringIndices.end())
+    {
+        GSTD_TRACE(cppstring(L"Key: {") + keyText + L"} not found in resource strings)");
+        return kNotFoundIndex;
+    }
+    return found->second;
+}
+
+cppstring QLBResourceStrings::GetStringByIndex(uint64_t index)
+{
+    EnsureLoaded();
+    if (index < stringData.size())
+        return stringData[index];
+    GSTD_TRACE(cppstring(L"Bad Index: ") + GTextUtils::Size_tToCPPString(static_cast<std::size_t>(index)));
+    GSTD_ASSERT(false);
+    return cppstring();
+}
+
+cppstring QLBResourceStrings::StringValueForKeyOrDefault(const wchar_t* key, cppstring defaultValue)
+{
+    EnsureLoaded();
+    const cppstring keyText(key);
+    const auto found = stringIndices.find(keyText);
+    if (found == stringIndices.end())
+    {
+        GSTD_TRACE(cppstring(L"Bad Key with default value: ") + keyText);
+        return defaultValue;
+    }
+    return found->second < stringData.size() ? stringData[found->second] : cppstring();
+}
+
+std::string QLBResourceStrings::GetNarrowStringByKey(const wchar_t* key)
+{
+    EnsureLoaded();
+    const cppstring keyText(key);
+    const auto found = stringIndices.find(keyText);
+    if (found == stringIndices.end() || found->second >= stringData.size())
+    {
+        const cppstring report =
+            keyText + (found == stringIndices.end() ? L": Bad key (not found)" : L": Bad key (index too big)");
+        ReportMissingKey(report, report);
+        return GTextUtils::ConvertUTF16WideStringToUTF8String(keyText);
+    }
+    return GTextUtils::ConvertUTF16WideStringToUTF8String(stringData[found->second]);
+}
+
+double QLBResourceStrings::GetRealFromStringsFile(const cppstring& key, double defaultValue)
+{
+    {
+        std::lock_guard<std::mutex> lock(s_realCacheMutex);
+        const auto cached = stringToReal.find(key);
+        if (cached != stringToReal.end())
+            return cached->second;
+    }
+    // Outside the lock: a missing key shows a message, and the lookup may load the tables.
+    double value = GTextUtils::CPPStringToReal(StringValueForKey(key.c_str()));
+    if (!GUtils::OSIsValidNumber(value))
+        value = defaultValue;
+    std::lock_guard<std::mutex> lock(s_realCacheMutex);
+    // Another thread may have got there first; its value stands for the rest of the run.
+    return stringToReal.emplace(key, value).first->second;
+}
+
+cppstring QLBResourceStrings::ReplaceEmbeddedKeys(const cppstring& text)
+{
+    EmbeddedKeyExpansion expansion;
+    return expansion.Expand(text);
+}

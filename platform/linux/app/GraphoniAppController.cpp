@@ -1,11 +1,13 @@
 #include "app/GraphoniAppController.h"
 
 #include <QMainWindow>
+#include <QMetaObject>
 #include <QString>
 
-#include <syslog.h>
+#include <utility>
 
 #include "app/GApplicationBrain.h"
+#include "core/GUtils.h"
 
 namespace
 {
@@ -50,6 +52,29 @@ void GraphoniAppController::setIsShowingModalDialog(bool showing)
     if (--m_modalCount < 0)
     {
         m_modalCount = 0;
-        syslog(LOG_WARNING, "*** Warning: modal dialog count went negative.");
+        GUtils::OSTrace(L"*** Warning: modal dialog count went negative.");
     }
+    if (m_modalCount == 0 && !m_deferredOpenRequests.isEmpty())
+    {
+        const QStringList requests = std::exchange(m_deferredOpenRequests, QStringList());
+        for (const QString& path : requests)
+        {
+            postOpenDocument(path);
+            GUtils::OSTrace(L"### Posted deferred file open: " + cppstring(path.toStdWString()));
+        }
+    }
+}
+
+void GraphoniAppController::requestOpenDocument(const QString& path)
+{
+    if (m_modalCount > 0)
+        m_deferredOpenRequests.append(path);
+    else
+        postOpenDocument(path);
+}
+
+void GraphoniAppController::postOpenDocument(const QString& path)
+{
+    QMetaObject::invokeMethod(
+        this, [this, path] { emit openDocumentRequested(path); }, Qt::QueuedConnection);
 }

@@ -2,6 +2,8 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -28,10 +30,23 @@ public:
 
     QMainWindow* mainWindow() const;
 
+    // Every modal alert and dialog counts itself in while it shows. Timers that must pause under
+    // a modal dialog look at the count (Qt's nested loops fire every timer).
     void setIsShowingModalDialog(bool showing);
     int modalDialogCount() const { return m_modalCount; }
 
+    // A request from outside to open a document. While a modal dialog shows it waits, and is
+    // posted once the last modal dialog has closed.
+    void requestOpenDocument(const QString& path);
+
+signals:
+    // Posted (queued) for each document the program is asked to open.
+    void openDocumentRequested(const QString& path);
+
 private:
+    void postOpenDocument(const QString& path);
+
+    QStringList m_deferredOpenRequests;
     std::unique_ptr<GApplicationBrain> m_brain;
     std::unique_ptr<QMainWindow> m_mainWindow;
     int m_modalCount = 0;

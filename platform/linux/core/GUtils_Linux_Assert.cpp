@@ -1,0 +1,82 @@
+#include "core/GUtils.h"
+
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <QMetaObject>
+#include <QThread>
+
+#include <atomic>
+#include <climits>
+#include <functional>
+
+#include "app/GApplicationBrain.h"
+#include "app/GraphoniAppController.h"
+#include "core/GQLBThread.h"
+#include "objects/GMessenger.h"
+#include "objects/GMsg.h"
+#include "text/GTextUtils.h"
+
+namespace
+{
+// Set by the first failed assertion and never cleared: the program ends with that report.
+// Taken atomically, so of two threads failing at once exactly one reports and the other
+// returns false at once (it may be the main thread, which the report needs).
+std::atomic<bool> s_handlingAssert{false};
+
+constexpr long kAssertLockLimit = 2147483647;
+
+// Runs the report where the user interface lives. A failure on another thread hands the report
+// to the main thread and waits there for the end of the program.
+void RunOnMainThread(const std::function<void()>& work)
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application || QThread::currentThread() == application->thread())
+    {
+        work();
+        return;
+    }
+    QMetaObject::invokeMethod(application, work, Qt::BlockingQueuedConnection);
+}
+}  // namespace
+
+bool GUtils::OSAssert(bool condition, const char* file, const char* function, int line, const cppstring& testingInfo)
+{
+    if (condition)
+        return true;
+    if (s_handlingAssert.exchange(true))
+        return false;
+
+    static void* s_assertMutex = GQLBThread::OSCreateMutex(L"");  // made once, safely; never released
+    if (s_assertMutex)
+        GQLBThread::OSTryLockMutex(s_assertMutex, kAssertLockLimit);
+
+    const cppstring fileName =
+        GTextUtils::GetFileNameAndExtension(file ? GTextUtils::ConvertUTF8StringToUTF16WideString(file) : cppstring());
+    const cppstring functionName = function ? GTextUtils::ConvertUTF8StringToUTF16WideString(function) : cppstring();
+
+    // From here on every trace of every thread is collected for the report.
+    InstallAltTraceDest();
+
+    // The object tree belongs to the main thread, and so do the window and the alert.
+    RunOnMainThread([&] {
+        GMessenger::AppMessage(GMsg::kDebugTrace, nullptr);
+
+        OSTrace(L"****** Application Assert *** ");
+        OSTrace(L"Source file: " + fileName + L"\nFunction: " + functionName + L"-Line " +
+                GTextUtils::LongToCPPString(line) + L".\nTestingInfo:\n" + testingInfo + L"\nThe program will now exit.");
+
+        if (GraphoniAppController* controller = GraphoniAppController::appController())
+            if (QMainWindow* window = controller->mainWindow())
+                window->hide();
+
+        m_nLine = line;
+        m_sFile = fileName;
+        m_sFunction = functionName;
+        m_sTestingInfo = testingInfo;
+        m_sDebugTrace = GetAltTraceText();
+
+        AssertDialog(fileName, functionName, line, testingInfo, m_sDebugTrace, cppstring());
+        GApplicationBrain::OSEmergencyExit();
+    });
+    GApplicationBrain::OSEmergencyExit();
+}

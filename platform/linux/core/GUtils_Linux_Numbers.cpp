@@ -1,0 +1,5 @@
+#include <cmath>
+
+#include "core/GUtils.h"
+
+bool GUtils::OSIsValidNumber(double x) { return std::isfinite(x); }

@@ -1,0 +1,258 @@
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "TestEnvironment.h"
+#include "core/GUtils.h"
+#include "fileio/MCPathUtils.h"
+#include "text/QLBResourceStrings.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+std::string Narrow(const cppstring& text) { return QFile::encodeName(QString::fromStdWString(text)).toStdString(); }
+
+// Sets an environment variable for the length of a scope.
+class ScopedEnv
+{
+public:
+    ScopedEnv(const char* name, const std::string& value) : m_name(name)
+    {
+        if (const char* old = std::getenv(name))
+            m_old = old;
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv()
+    {
+        if (m_old)
+            ::setenv(m_name, m_old->c_str(), 1);
+        else
+            ::unsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+// A fresh folder inside the test's private home.
+std::string FreshFolder(const std::string& name)
+{
+    const fs::path path = fs::path(GraphoniTest::TemporaryHome()) / name;
+    fs::remove_all(path);
+    fs::create_directories(path);
+    return path.string();
+}
+
+struct stat LStat(const std::string& path)
+{
+    struct stat info = {};
+    EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
+    return info;
+}
+
+// A real folder (not a link), ours, closed to everyone else.
+void ExpectPrivateFolder(const std::string& path)
+{
+    const struct stat info = LStat(path);
+    EXPECT_TRUE(S_ISDIR(info.st_mode)) << path;
+    EXPECT_EQ(info.st_uid, ::geteuid()) << path;
+    EXPECT_EQ(info.st_mode & 0777, 0700u) << path;
+}
+
+// Runs /usr/bin/python3 with a script and returns its standard output, trimmed.
+std::string Python(const QString& script)
+{
+    if (!QFile::exists(QStringLiteral("/usr/bin/python3")))
+    {
+        ADD_FAILURE() << "/usr/bin/python3 is missing; scripts/install-deps installs it";
+        return std::string();
+    }
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script});
+    EXPECT_TRUE(python.waitForFinished(30000));
+    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    return QString::fromUtf8(python.readAllStandardOutput()).trimmed().toStdString();
+}
+
+// Records alerts instead of showing them.
+std::vector<GUtils::SAlertRequest> s_alerts;
+int RecordAlert(const GUtils::SAlertRequest& request)
+{
+    s_alerts.push_back(request);
+    return 0;
+}
+}  // namespace
+
+TEST(PlatformFolders, SystemTemporaryFolderIsAPrivatePerUserFolder)
+{
+    const std::string base = FreshFolder("tmp-usual");
+    ScopedEnv tmpdir("TMPDIR", base);
+    const std::string expected = base + "/graphoni-" + std::to_string(::geteuid());
+
+    const cppstring folder = GUtils::OSGetSystemTemporaryFolder();
+    EXPECT_EQ(Narrow(folder), expected + "/");
+    ExpectPrivateFolder(expected);
+    EXPECT_EQ(GUtils::OSGetSystemTemporaryFolder(), folder);  // found again, not made anew
+}
+
+TEST(PlatformFolders, SystemTemporaryFolderOfOursOpenToOthersIsClosed)
+{
+    const std::string base = FreshFolder("tmp-open");
+    ScopedEnv tmpdir("TMPDIR", base);
+    const std::string usual = base + "/graphoni-" + std::to_string(::geteuid());
+    fs::create_directory(usual);
+    ::chmod(usual.c_str(), 0777);
+
+    EXPECT_EQ(Narrow(GUtils::OSGetSystemTemporaryFolder()), usual + "/");
+    ExpectPrivateFolder(usual);
+}
+
+TEST(PlatformFolders, SystemTemporaryFolderNeverFollowsWhatSitsInItsPlace)
+{
+    // Whatever sits at the usual name (a link to someone's folder, a file) is left alone and a
+    // fresh private folder is used instead.
+    const std::string base = FreshFolder("tmp-squatted");
+    ScopedEnv tmpdir("TMPDIR", base);
+    const std::string usual = base + "/graphoni-" + std::to_string(::geteuid());
+    const std::string target = FreshFolder("someone-elses");
+    ::chmod(target.c_str(), 0755);
+
+    for (const bool asLink : {true, false})
+    {
+        fs::remove_all(usual);
+        if (asLink)
+            fs::create_directory_symlink(target, usual);
+        else
+            std::ofstream(usual) << "not a folder";
+
+        std::string folder = Narrow(GUtils::OSGetSystemTemporaryFolder());
+        ASSERT_FALSE(folder.empty());
+        ASSERT_EQ(folder.back(), '/');
+        folder.pop_back();
+        EXPECT_NE(folder, usual);
+        EXPECT_NE(fs::canonical(folder), fs::canonical(target));
+        ExpectPrivateFolder(folder);
+        EXPECT_EQ(LStat(target).st_mode & 0777, 0755u);
+        EXPECT_TRUE(fs::is_empty(target));
+    }
+}
+
+TEST(PlatformFolders, ApplicationTemporaryFolderLivesInTheApplicationsOwnFolder)
+{
+    s_alerts.clear();
+    const auto previous = GUtils::OSSetAlertResponder(&RecordAlert);
+    const std::string folder = Narrow(GUtils::OSGetApplicationTemporaryFolder());
+    GUtils::OSSetAlertResponder(previous);
+
+    const std::string ownFolder = Narrow(MCPathUtils::pathToAppSupportFolderInDomain(MCPathUtils::kUserDomain, false));
+    ASSERT_FALSE(ownFolder.empty());
+    EXPECT_EQ(folder, ownFolder + "/Temporary Items/");
+    EXPECT_EQ(folder.rfind(GraphoniTest::TemporaryHome(), 0), 0u) << folder;
+    ExpectPrivateFolder(folder.substr(0, folder.size() - 1));
+    EXPECT_TRUE(s_alerts.empty());
+}
+
+TEST(PlatformFolders, WithoutAnOwnFolderTheTemporaryItemsGoToThePrivateTemporaryFolder)
+{
+    const std::string base = FreshFolder("tmp-fallback");
+    ScopedEnv tmpdir("TMPDIR", base);
+    // A file wherever the application's own folder could go, so none can be made.
+    const QString name = QStringLiteral("Graphoni Lite");
+    std::vector<std::string> blocked;
+    for (const auto location : {QStandardPaths::GenericDataLocation, QStandardPaths::DesktopLocation,
+                                QStandardPaths::DocumentsLocation, QStandardPaths::RuntimeLocation,
+                                QStandardPaths::HomeLocation})
+    {
+        const QString parent = QStandardPaths::writableLocation(location);
+        if (parent.isEmpty())
+            continue;
+        const std::string path = QFile::encodeName(parent + QLatin1Char('/') + name).toStdString();
+        fs::remove_all(path);
+        fs::create_directories(fs::path(path).parent_path());
+        std::ofstream(path) << "in the way";
+        blocked.push_back(path);
+    }
+    ASSERT_TRUE(MCPathUtils::pathToAppSupportFolderInDomain(MCPathUtils::kUserDomain, true).empty());
+
+    s_alerts.clear();
+    const auto previous = GUtils::OSSetAlertResponder(&RecordAlert);
+    const std::string folder = Narrow(GUtils::OSGetApplicationTemporaryFolder());
+    GUtils::OSSetAlertResponder(previous);
+    for (const std::string& path : blocked)
+        fs::remove(path);
+
+    const std::string privateFolder = Narrow(GUtils::OSGetSystemTemporaryFolder());
+    EXPECT_EQ(privateFolder.rfind(base + "/", 0), 0u) << privateFolder;
+    EXPECT_EQ(folder, privateFolder + "Temporary Items/");
+    ExpectPrivateFolder(folder.substr(0, folder.size() - 1));
+    ASSERT_EQ(s_alerts.size(), 1u);
+    const cppstring shown = s_alerts[0].message + s_alerts[0].info;
+    const cppstring expected = QLBResourceStrings::StringValueForKey(L"IDSX_MAC_NO_SUPPORT_FOLDER_MSG");
+    EXPECT_NE(shown.find(expected.substr(0, 20)), cppstring::npos);
+}
+
+TEST(PlatformFolders, SupportFolderIsTheResourcesFolderWithOneTrailingSlash)
+{
+    const std::string resources = FreshFolder("resources");
+    for (const std::string& setting : {resources, resources + "/"})
+    {
+        ScopedEnv env("GRAPHONI_RESOURCES", setting);
+        EXPECT_EQ(Narrow(GUtils::OSGetSupportFolder()), resources + "/") << setting;
+    }
+}
+
+TEST(PlatformFolders, ExecutableFolderHoldsTheRunningProgram)
+{
+    const std::string folder = Narrow(GUtils::OSGetExecutableFolder());
+    EXPECT_EQ(folder, QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString() + "/");
+}
+
+TEST(PlatformFolders, WebRootIsTheFirstSystemDataFolderHoldingThePackageAsAFolder)
+{
+    const std::string first = FreshFolder("share-a");
+    const std::string second = FreshFolder("share-b");
+    fs::create_directories(first + "/Talwick");
+    std::ofstream(first + "/Talwick/probe-pkg.wpkg") << "a file, not a package";
+    ScopedEnv dataDirs("XDG_DATA_DIRS", first + ":relative/ignored:" + second + "/");
+
+    EXPECT_EQ(GUtils::OSGetWebRootForPackage(L"probe-pkg"), cppstring());
+
+    fs::create_directories(second + "/Talwick/probe-pkg.wpkg");
+    EXPECT_EQ(Narrow(GUtils::OSGetWebRootForPackage(L"probe-pkg")), second + "/Talwick/probe-pkg.wpkg");
+
+    fs::remove(first + "/Talwick/probe-pkg.wpkg");
+    fs::create_directories(first + "/Talwick/probe-pkg.wpkg");
+    EXPECT_EQ(Narrow(GUtils::OSGetWebRootForPackage(L"probe-pkg")), first + "/Talwick/probe-pkg.wpkg");
+}
+
+TEST(PlatformServices, UserNameIsTheAccountName)
+{
+    const std::string expected = Python(QStringLiteral("import os, pwd; print(pwd.getpwuid(os.getuid()).pw_name)"));
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(Narrow(GUtils::OSGetUserName()), expected);
+}
+
+TEST(PlatformServices, VersionStringNamesTheRunningKernel)
+{
+    const std::string release = Python(QStringLiteral(
+        "import os, re; n = [int(x) for x in re.findall(r'\\d+', os.uname().release)[:3]]; n += [0] * (3 - len(n)); "
+        "print('Linux %d.%d.%d' % tuple(n))"));
+    const std::string version = Narrow(GUtils::OSGetVersionString());
+    EXPECT_EQ(version.rfind(release, 0), 0u) << version << " vs " << release;
+}

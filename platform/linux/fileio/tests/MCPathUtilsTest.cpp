@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QStandardPaths>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+#include "TestEnvironment.h"
+#include "core/GUtils.h"
+#include "fileio/MCPathUtils.h"
+#include "text/GTextUtils.h"
+#include "text/QLBStringConversion.h"
+
+namespace
+{
+std::vector<cppstring> s_logLines;
+void CollectLogLine(const cppstring& line) { s_logLines.push_back(line); }
+
+std::string Narrow(const cppstring& text) { return GTextUtils::ConvertUTF16WideStringToUTF8String(text); }
+
+std::string Location(QStandardPaths::StandardLocation location)
+{
+    return QStandardPaths::writableLocation(location).toStdString();
+}
+
+// Restores an environment variable when the test ends.
+class ScopedEnvironment
+{
+public:
+    explicit ScopedEnvironment(const char* name) : m_Name(name)
+    {
+        if (const char* value = std::getenv(name))
+            m_Old = value, m_Had = true;
+    }
+    ~ScopedEnvironment()
+    {
+        if (m_Had)
+            ::setenv(m_Name, m_Old.c_str(), 1);
+        else
+            ::unsetenv(m_Name);
+    }
+
+private:
+    const char* m_Name;
+    std::string m_Old;
+    bool m_Had = false;
+};
+}  // namespace
+
+TEST(MCPathUtils, ResourcesFolder)
+{
+    ScopedEnvironment keep("GRAPHONI_RESOURCES");
+    ::setenv("GRAPHONI_RESOURCES", "/some/where/res//", 1);
+    EXPECT_EQ(MCPathUtils::pathToAppResources(), L"/some/where/res");
+
+    // Not installed: the test binary has no ../share/graphoni-lite, so the source tree's folder.
+    ::unsetenv("GRAPHONI_RESOURCES");
+    const cppstring fallback = MCPathUtils::pathToAppResources();
+    EXPECT_EQ(std::filesystem::canonical(Narrow(fallback)), std::filesystem::canonical(GRAPHONI_SOURCE_RESOURCES_DIR));
+    EXPECT_NE(fallback.back(), L'/');
+}
+
+TEST(MCPathUtils, SupportFolderCandidatesInOrder)
+{
+    const auto previousSink = GUtils::OSSetSystemLogSink(&CollectLogLine);
+    s_logLines.clear();
+
+    const std::string data = Location(QStandardPaths::GenericDataLocation) + "/Graphoni Lite";
+    const std::string desktop = Location(QStandardPaths::DesktopLocation) + "/Graphoni Lite";
+    const std::string documents = Location(QStandardPaths::DocumentsLocation) + "/Graphoni Lite";
+    for (const std::string& p : {data, desktop, documents})
+        std::filesystem::remove_all(p);
+
+    // Nothing there and nothing to be made: the search passes every missing candidate over.
+    const std::string runtime = Location(QStandardPaths::RuntimeLocation) + "/Graphoni Lite";
+    const std::string home = QDir::homePath().toStdString() + "/Graphoni Lite";
+    ASSERT_FALSE(std::filesystem::exists(runtime));
+    ASSERT_FALSE(std::filesystem::exists(home));
+    EXPECT_EQ(MCPathUtils::pathToAppSupportFolderInDomain(MCPathUtils::kUserDomain, false), L"");
+
+    // The first candidate is made, private to the user.
+    const cppstring made = MCPathUtils::pathToAppSupportFolderInDomain(MCPathUtils::kUserDomain, true);
+    EXPECT_EQ(Narrow(made), data);
+    struct stat info;
+    ASSERT_EQ(::stat(data.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    EXPECT_EQ(MCPathUtils::pathToAppSupportFolderInDomain(MCPathUtils::kUserDomain, true), made);
+
+    // A folder its owner may not write to is logged with its permissions and passed over; so is
+    // a file of that name.
+    ::chmod(data.c_str(), 0500);
+    std::filesystem::create_directories(std::filesystem::path(desktop).parent_path());
+    std::ofstream(desktop) << "not a folder";
+    s_logLines.clear();
+    EXPECT_EQ(Narrow(MCPathUtils::pathToAppSupportFolderInDomain(MCPathUtils::kUserDomain, true)), documents);
+    ASSERT_EQ(s_logLines.size(), 2u);
+    EXPECT_NE(s_logLines[0].find(L"0500"), cppstring::npos);
+    EXPECT_NE(s_logLines[0].find(GTextUtils::ConvertUTF8StringToUTF16WideString(data)), cppstring::npos);
+    EXPECT_NE(s_logLines[1].find(GTextUtils::ConvertUTF8StringToUTF16WideString(desktop)), cppstring::npos);
+
+    // A symbolic link to a usable folder is followed.
+    ::chmod(data.c_str(), 0700);
+    std::filesystem::remove_all(data);
+    const std::string target = GraphoniTest::TemporaryHome() + "/support-target";
+    std::filesystem::create_directories(target);
+    std::filesystem::create_directory_symlink(target, data);
+    EXPECT_EQ(Narrow(MCPathUtils::pathToAppSupportFolderInDomain(MCPathUtils::kUserDomain, true)), data);
+
+    std::filesystem::remove(data);
+    std::filesystem::remove(desktop);
+    std::filesystem::remove_all(documents);
+    GUtils::OSSetSystemLogSink(previousSink);
+}

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include "text/QLBStringConversion.h"
+
+namespace
+{
+cppstring Chars(std::initializer_list<std::uint32_t> values)
+{
+    cppstring s;
+    for (std::uint32_t v : values)
+        s.push_back(static_cast<wchar_t>(v));
+    return s;
+}
+}  // namespace
+
+TEST(QLBStringConversion, RoundTripIsLossless)
+{
+    const cppstring texts[] = {
+        L"plain",
+        Chars({0x1F600, 0x41, 0x10FFFF, 0x10000}),
+        Chars({0x61, 0x0000, 0x62}),  // U+0000 inside the text
+        Chars({0xB0, 0x43, 0x2206, 0xFFFD, 0xFEFF}),
+    };
+    for (const cppstring& text : texts)
+        EXPECT_EQ(QLBStringConversion::cppString(QLBStringConversion::stringWithCppString(text)), text);
+}
+
+TEST(QLBStringConversion, CodePointsAboveTheBMPArePairsInQt)
+{
+    const QString s = QStringFromCppString(Chars({0x1F600}));
+    ASSERT_EQ(s.size(), 2);
+    EXPECT_TRUE(s.at(0).isHighSurrogate());
+    EXPECT_EQ(s, QString::fromUtf8("\xF0\x9F\x98\x80"));
+    EXPECT_EQ(CppStringFromQString(QString::fromUtf8("a\xF0\x9F\x98\x80z")), Chars({0x61, 0x1F600, 0x7A}));
+}
+
+TEST(QLBStringConversion, EmptyAndInvalidTexts)
+{
+    const QString empty = QLBStringConversion::stringWithCppString(cppstring());
+    EXPECT_TRUE(empty.isEmpty());
+    EXPECT_FALSE(empty.isNull());
+    EXPECT_TRUE(QLBStringConversion::cppString(QString()).empty());
+
+    // Not valid UTF-32: no string.
+    EXPECT_TRUE(QLBStringConversion::stringWithCppString(Chars({0x41, 0xD800})).isNull());
+    EXPECT_TRUE(QLBStringConversion::stringWithCppString(Chars({0x110000})).isNull());
+    EXPECT_TRUE(QLBStringConversion::stringWithCppString(Chars({0xFFFFFFFFu})).isNull());
+
+    // An unpaired surrogate cannot be encoded: the empty text.
+    const QChar lone[] = {QChar(u'a'), QChar(char16_t(0xD83D))};
+    EXPECT_TRUE(QLBStringConversion::cppString(QString(lone, 2)).empty());
+    const QChar lowFirst[] = {QChar(char16_t(0xDE00)), QChar(u'a')};
+    EXPECT_TRUE(QLBStringConversion::cppString(QString(lowFirst, 2)).empty());
+}

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <locale>
+#include <memory>
+#include <vector>
+
+#include "app/GApplicationBrain.h"
+#include "core/GUtils.h"
+#include "data/GDataWorld.h"
+#include "objects/GMessenger.h"
+#include "prefs/GPreferences.h"
+
+namespace
+{
+// The application brain the program runs under: the shared one when the test environment made
+// it, otherwise one of our own for this test.
+class BrainScope
+{
+public:
+    BrainScope()
+    {
+        m_brain = GetAppBrain();
+        if (!m_brain)
+        {
+            m_owned = std::make_unique<GApplicationBrain>();
+            m_brain = m_owned.get();
+        }
+    }
+    GApplicationBrain* operator->() const { return m_brain; }
+    GApplicationBrain* get() const { return m_brain; }
+
+private:
+    std::unique_ptr<GApplicationBrain> m_owned;
+    GApplicationBrain* m_brain = nullptr;
+};
+
+// Collects the system-log lines while it lives.
+class TraceCapture
+{
+public:
+    TraceCapture()
+    {
+        s_lines.clear();
+        m_previous = GUtils::OSSetSystemLogSink([](const cppstring& line) { s_lines.push_back(line); });
+    }
+    ~TraceCapture() { GUtils::OSSetSystemLogSink(m_previous); }
+    const std::vector<cppstring>& Lines() const { return s_lines; }
+    cppstring All() const
+    {
+        cppstring all;
+        for (const cppstring& line : s_lines)
+            all += line;
+        return all;
+    }
+
+private:
+    static inline std::vector<cppstring> s_lines;
+    GUtils::SystemLogSink m_previous = nullptr;
+};
+
+struct CommaDecimal : std::numpunct<char>
+{
+    char do_decimal_point() const override { return ','; }
+};
+
+GStdObject* AddChild(GStdObject* parent, EStdObjectType type)
+{
+    auto* child = new GStdObject(type, parent);
+    parent->GetChildPtrList().push_back(child);
+    return child;
+}
+}  // namespace
+
+TEST(GApplicationBrain, FixedAnswersOfThisEdition)
+{
+    EXPECT_EQ(GApplicationBrain::GetApplicationName(), cppstring(L"Graphoni Lite"));
+    EXPECT_FALSE(GApplicationBrain::SupportVM4InFilters());
+    EXPECT_FALSE(GApplicationBrain::SupportALLVM4TypesInOpenSaveFilters());
+    EXPECT_TRUE(GApplicationBrain::SupportALLVM4TypesInImportFilters());
+}
+
+TEST(GApplicationBrain, OwnsPreferencesAndTheDataWorld)
+{
+    BrainScope brain;
+    EXPECT_EQ(GetAppBrain(), brain.get());
+    EXPECT_EQ(brain->GetID(), 2u);
+    EXPECT_EQ(GStdObject::GetStdObjectPtr(2), brain.get());
+    EXPECT_EQ(GetAppPrefs(), brain->GetPreferences());
+    ASSERT_NE(brain->GetDataWorld(), nullptr);
+    EXPECT_EQ(GStdObject::GetStdObjectPtr(6), brain->GetDataWorld());
+    EXPECT_EQ(brain->GetDataWorld()->GetParent(), brain.get());
+}
+
+TEST(GApplicationBrain, BrainIsGoneAfterItsDestruction)
+{
+    if (GetAppBrain())
+        GTEST_SKIP() << "the test environment keeps an application brain for the whole run";
+    EXPECT_EQ(GMessenger::AppMessage(GMsg::kGetDecimalPointChar, nullptr), -1);
+    {
+        GApplicationBrain brain;
+        EXPECT_EQ(GetAppBrain(), &brain);
+    }
+    EXPECT_EQ(GetAppBrain(), nullptr);
+    EXPECT_EQ(GStdObject::GetStdObjectPtr(2), nullptr);
+    EXPECT_EQ(GStdObject::GetStdObjectPtr(6), nullptr);
+    wchar_t point = L'.';
+    EXPECT_EQ(GMessenger::AppMessage(GMsg::kGetDecimalPointChar, &point), -1);
+    EXPECT_EQ(point, L'.');
+}
+
+TEST(GApplicationBrain, DecimalPointMessageAnswersThePreferences)
+{
+    BrainScope brain;
+    GPreferences* prefs = GetAppPrefs();
+    const std::locale previous = prefs->GetLocale();
+
+    wchar_t point = L'?';
+    EXPECT_EQ(GMessenger::AppMessage(GMsg::kGetDecimalPointChar, &point), 0);
+    EXPECT_EQ(point, L'.');
+
+    prefs->SetLocale(std::locale(std::locale::classic(), new CommaDecimal));
+    point = L'.';
+    GMessenger::AppMessage(GMsg::kGetDecimalPointChar, &point);
+    EXPECT_EQ(point, L',');
+    prefs->SetLocale(previous);
+}
+
+TEST(GApplicationBrain, DebugTraceMessageWithTextTracesItBare)
+{
+    BrainScope brain;
+    TraceCapture capture;
+    cppstring text = L"a note\rwith two lines";
+    EXPECT_EQ(GMessenger::AppMessage(GMsg::kDebugTrace, &text), 0);
+    ASSERT_EQ(capture.Lines().size(), 1u);
+    EXPECT_EQ(capture.Lines()[0], text);
+}
+
+TEST(GApplicationBrain, DebugTraceMessageDumpsTheWholeObjectTree)
+{
+    BrainScope brain;
+    GDataWorld* world = brain->GetDataWorld();
+    GStdObject* dataSet = AddChild(world, kDataSetType);
+
+    TraceCapture capture;
+    GMessenger::AppMessage(GMsg::kDebugTrace, nullptr);
+    ASSERT_GE(capture.Lines().size(), 3u);
+    EXPECT_EQ(capture.Lines().front(), cppstring(std::wstring(38, L'=')) + L"\r");
+    EXPECT_EQ(capture.Lines().back().substr(0, 2), cppstring(L"\r\r"));
+
+    // The brain, the data world and the data set each describe themselves: the data world hands
+    // the message on to its data sets.
+    const cppstring all = capture.All();
+    size_t position = 0;
+    for (StdIDT id : {StdIDT(2), StdIDT(6), dataSet->GetID()})
+    {
+        const cppstring mark = L" ID: " + std::to_wstring(id) + L" ";
+        position = all.find(mark, position);
+        EXPECT_NE(position, cppstring::npos) << "no description of object " << id;
+        if (position == cppstring::npos)
+            break;
+    }
+
+    world->GetChildPtrList().remove(dataSet);
+    delete dataSet;
+}

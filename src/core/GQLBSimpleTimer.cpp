@@ -1,0 +1,29 @@
+#include "core/GQLBSimpleTimer.h"
+
+#include <utility>
+
+GQLBSimpleTimer::GQLBSimpleTimer(GQLBSimpleTimerClient* client, void* context)
+    : m_pClient(client), m_pContext(context)
+{
+}
+
+GQLBSimpleTimer::~GQLBSimpleTimer() { OSStop(); }
+
+void GQLBSimpleTimer::SimpleTimerFired()
+{
+    if (m_pClient)
+        m_pClient->TimerFired(this, m_pContext);
+}
+
+GQLBFunctionTimer::GQLBFunctionTimer(std::function<void(GQLBFunctionTimer*)> function)
+    : GQLBSimpleTimer(nullptr, nullptr), m_Function(std::move(function))
+{
+}
+
+GQLBFunctionTimer::~GQLBFunctionTimer() = default;
+
+void GQLBFunctionTimer::SimpleTimerFired()
+{
+    if (m_Function)
+        m_Function(this);
+}

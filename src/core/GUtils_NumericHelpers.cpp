@@ -1,0 +1,288 @@
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <numbers>
+#include <string>
+
+#include "core/GUtils.h"
+#include "data/GColumn.h"
+#include "gx/SRealPoint.h"
+#include "text/GTextUtils.h"
+#include "text/QLBResourceStrings.h"
+#include "units/GTimeUtils.h"
+
+namespace
+{
+// The C library's lower-case mapping, only for the codes it is defined on; others stay.
+int LowerCode(int code) { return code >= 0 && code <= 255 ? std::tolower(code) : code; }
+
+template <typename Values, typename GetValue>
+bool IsMonotonicBy(const Values& values, GetValue value)
+{
+    bool rises = false;
+    bool falls = false;
+    for (size_t i = 1; i < values.size(); ++i)
+    {
+        const double earlier = value(values[i - 1]);
+        const double later = value(values[i]);
+        if (later > earlier)
+            rises = true;
+        else if (later < earlier)
+            falls = true;  // equal values and NaN mark nothing
+        if (rises && falls)
+            return false;
+    }
+    return true;
+}
+}  // namespace
+
+int GUtils::GetDecimalPlacesUsed(double x)
+{
+    double v = std::fabs(x);
+    double fraction = std::fabs(v - std::floor(v));
+    int count = 0;
+    // Ends: from 2^52 on a double has no fraction, and an overflow to infinity gives a NaN fraction.
+    while (fraction > kRealMin)
+    {
+        v *= 10.0;
+        fraction = std::fabs(v - std::floor(v));
+        ++count;
+    }
+    return count;
+}
+
+std::uint64_t GUtils::CalculateNumberOfDivisions(double start, double end, double increment)
+{
+    if (end > start)
+        increment = std::fabs(increment);
+    else if (start > end)
+        increment = -std::fabs(increment);
+
+    const double total = std::fabs((start - end) / increment) + 1.0;
+    if (total >= GColumn::kTooManyCells)
+        return static_cast<std::uint64_t>(GColumn::kTooManyCells);
+    if (!((end - start) * increment > 0.0))
+        return 0;
+
+    const int places = std::max(GetDecimalPlacesUsed(start), GetDecimalPlacesUsed(increment));
+    const bool rising = increment > 0.0;
+    std::uint64_t n = static_cast<std::uint64_t>(std::fabs((end - start) / increment));
+    while (true)
+    {
+        ++n;
+        double v = start + static_cast<double>(n) * increment;
+        // Round to the decimals of the inputs, so a value that meets the end only up to
+        // floating-point error counts as reaching it.
+        // Fixed notation with "." whatever the C locale says; room for the largest double.
+        std::string buffer(static_cast<size_t>(places) + 400, '\0');
+        const std::to_chars_result fixed =
+            std::to_chars(buffer.data(), buffer.data() + buffer.size(), v, std::chars_format::fixed, places);
+        if (fixed.ec != std::errc())
+            break;
+        const cppstring rounded(std::wstring(buffer.data(), fixed.ptr));
+        if (!GTextUtils::IsStringRealNumber(rounded, &v))
+            break;
+        if (rising ? !(v <= end) : !(v >= end))
+            break;
+    }
+    return n;
+}
+
+void GUtils::CalculateLinearFit(const std::vector<SRealPoint>& points, double* slope, double* intercept,
+                                double* correlation, double* standardDeviation, double* slopeUncertainty,
+                                double* interceptUncertainty)
+{
+    for (double* output : {slope, intercept, correlation, standardDeviation, slopeUncertainty, interceptUncertainty})
+    {
+        if (output)
+            *output = 0.0;
+    }
+    if (!slope || !intercept)
+        return;
+
+    const size_t count = points.size();
+    if (count < 2)
+    {
+        GUtils::Trace(L"Not enough points in GUtils::CalculateLinearFit!", __FILE__, "CalculateLinearFit", __LINE__);
+        return;
+    }
+
+    if (count == 2)
+    {
+        const SRealPoint& p0 = points[0];
+        const SRealPoint& p1 = points[1];
+        if (p0.x == p1.x)
+        {
+            GUtils::Trace(L"Vertical line in GUtils::CalculateLinearFit!", __FILE__, "CalculateLinearFit", __LINE__);
+            return;
+        }
+        *slope = (p1.y - p0.y) / (p1.x - p0.x);
+        *intercept = p0.y - *slope * p0.x;
+        if (correlation)
+            *correlation = 1.0;  // two points lie on their line, rising or falling
+        return;
+    }
+
+    const double n = static_cast<double>(count);
+    double sx = 0.0, sy = 0.0, sxx = 0.0, sxy = 0.0;
+    for (const SRealPoint& p : points)
+    {
+        sx += p.x;
+        sy += p.y;
+        sxx += p.x * p.x;
+        sxy += p.x * p.y;
+    }
+    const double delta = n * sxx - sx * sx;
+    if (delta == 0.0)
+    {
+        GUtils::Trace(L"Delta is 0 in in GUtils::CalculateLinearFit!", __FILE__, "CalculateLinearFit", __LINE__);
+        return;
+    }
+    *slope = (n * sxy - sx * sy) / delta;
+    *intercept = (sxx * sy - sx * sxy) / delta;
+
+    if (standardDeviation)
+    {
+        double squares = 0.0;
+        for (const SRealPoint& p : points)
+        {
+            const double residual = p.y - (*slope * p.x + *intercept);
+            squares += residual * residual;
+        }
+        *standardDeviation = std::sqrt(squares / (n - 2.0));
+    }
+
+    if (!correlation && !slopeUncertainty && !interceptUncertainty)
+        return;
+
+    const double meanX = sx / n;
+    const double meanY = sy / n;
+    double cxy = 0.0, cxx = 0.0, cyy = 0.0;
+    for (const SRealPoint& p : points)
+    {
+        cxy += (p.x - meanX) * (p.y - meanY);
+        cxx += (p.x - meanX) * (p.x - meanX);
+        cyy += (p.y - meanY) * (p.y - meanY);
+    }
+    if (correlation)
+        *correlation = cxx * cyy == 0.0 ? 0.0 : cxy / std::sqrt(cxx * cyy);
+
+    if (!slopeUncertainty && !interceptUncertainty)
+        return;
+
+    // The uncertainties pass over invalid values.
+    double vxx = 0.0, vx = 0.0, vy = 0.0, vxy = 0.0;
+    for (const SRealPoint& p : points)
+    {
+        const bool validX = OSIsValidNumber(p.x);
+        const bool validY = OSIsValidNumber(p.y);
+        if (validX)
+        {
+            vxx += p.x * p.x;
+            vx += p.x;
+        }
+        if (validY)
+            vy += p.y;
+        if (validX && validY)
+            vxy += p.x * p.y;
+    }
+    const double validDelta = n * vxx - vx * vx;
+    if (validDelta == 0.0)
+        return;
+    const double a = (vxx * vy - vx * vxy) / validDelta;
+    const double b = (n * vxy - vx * vy) / validDelta;
+    double squares = 0.0;
+    for (const SRealPoint& p : points)
+    {
+        if (OSIsValidNumber(p.x) && OSIsValidNumber(p.y))
+        {
+            const double residual = p.y - a - b * p.x;
+            squares += residual * residual;
+        }
+    }
+    const double variance = squares / (n - 2.0);
+    if (slopeUncertainty)
+        *slopeUncertainty = std::sqrt(n * variance / validDelta);
+    if (interceptUncertainty)
+        *interceptUncertainty = std::sqrt(variance * vxx / validDelta);
+}
+
+void GUtils::CalculateLinearFit(const std::vector<double>& x, const std::vector<double>& y, double* slope,
+                                double* intercept, double* correlation, double* standardDeviation,
+                                double* slopeUncertainty, double* interceptUncertainty)
+{
+    std::vector<SRealPoint> points;
+    const size_t count = std::min(x.size(), y.size());
+    points.reserve(count);
+    for (size_t i = 0; i < count; ++i)
+        points.emplace_back(x[i], y[i]);
+    CalculateLinearFit(points, slope, intercept, correlation, standardDeviation, slopeUncertainty,
+                       interceptUncertainty);
+}
+
+bool GUtils::IsMonotonic(const std::vector<SRealPoint>& points)
+{
+    return IsMonotonicBy(points, [](const SRealPoint& p) { return p.x; });
+}
+
+bool GUtils::IsMonotonic(const std::vector<double>& values)
+{
+    return IsMonotonicBy(values, [](double v) { return v; });
+}
+
+std::int16_t GUtils::MakeDataChecksum(const unsigned char* data, unsigned short length)
+{
+    std::uint16_t sum = 0;
+    if (!data)
+        return 0;
+    for (unsigned short i = 0; i < length; ++i)
+        sum = static_cast<std::uint16_t>(sum + data[i]);
+    return static_cast<std::int16_t>(sum);
+}
+
+cppstring GUtils::GetUniqueIDString()
+{
+    cppstring text = GTimeUtils::OSGetCurrentStdDateTimeText();
+    text += OSGetUserName();
+    text += std::to_wstring(std::rand());
+    text += std::to_wstring(std::rand());
+    return text;
+}
+
+bool GUtils::IsIgnoreStatisticsOptions()
+{
+    if (GTextUtils::CPPStringToLong(QLBResourceStrings::StringValueForKey(L"IDSX_IGNORE_STATISTICS_OPTIONS")) != 1)
+        return false;
+    const long precision =
+        GTextUtils::CPPStringToLong(QLBResourceStrings::StringValueForKey(L"IDSX_STATISTICS_OPTIONS_DLG_PRECISION"));
+    if (precision < 0 || precision > 9)
+        return false;
+    const long isDecimal =
+        GTextUtils::CPPStringToLong(QLBResourceStrings::StringValueForKey(L"IDSX_STATISTICS_OPTIONS_DLG_IS_DECIMAL"));
+    return isDecimal == 0 || isDecimal == 1;
+}
+
+SRealPoint GUtils::RotatePoint(double x, double y, double angle, bool inDegrees)
+{
+    const double radians = inDegrees ? angle * std::numbers::pi / 180.0 : angle;
+    return SRealPoint(x * std::cos(radians) - y * std::sin(radians), x * std::sin(radians) + y * std::cos(radians));
+}
+
+cppstring GUtils::ToLower(const cppstring& text)
+{
+    cppstring lower = text;
+    for (wchar_t& c : lower)
+        c = static_cast<wchar_t>(LowerCode(static_cast<int>(c)));
+    return lower;
+}
+
+std::string GUtils::ToNarrowLower(const std::string& text)
+{
+    std::string lower = text;
+    for (char& c : lower)
+        c = static_cast<char>(LowerCode(static_cast<unsigned char>(c)));
+    return lower;
+}

@@ -1,0 +1,64 @@
+#include "gx/GXColor.h"
+
+const GXColor::SStandardRGB GXColor::kStandardColorRGB[GXColor::kNumStandardColors] = {
+    {0xFFFF, 0xCCCC, 0xCCCC},  //  0 pink
+    {0xCCCC, 0x6666, 0x6666},  //  1 dark pink
+    {0xFFFF, 0x0000, 0x3333},  //  2 red
+    {0xCCCC, 0x3333, 0x3333},  //  3 tomato
+    {0xD1D1, 0x0000, 0x1616},  //  4 brick red
+    {0x9999, 0x0000, 0x0000},  //  5 dark red
+    {0xFFFF, 0xFFFF, 0xE0E0},  //  6 cream
+    {0xFFFF, 0xFFFF, 0x9999},  //  7 lemon
+    {0xFFFF, 0xFFFF, 0x0000},  //  8 yellow
+    {0xDADA, 0xA5A5, 0x2020},  //  9 goldenrod
+    {0xFFFF, 0xD3D3, 0x9696},  // 10 peach
+    {0xFFFF, 0x9999, 0x0000},  // 11 butterscotch
+    {0xFFFF, 0x7F7F, 0x0000},  // 12 orange
+    {0xFFFF, 0x6666, 0x0000},  // 13 dark orange
+    {0xCDCD, 0x6666, 0x0000},  // 14 pumpkin
+    {0xCCCC, 0xFFFF, 0xCCCC},  // 15 light green
+    {0x9898, 0xDEDE, 0xDEDE},  // 16 pale green
+    {0x6666, 0xCCCC, 0x6666},  // 17 green
+    {0x0000, 0x9999, 0x9999},  // 18 teal
+    {0x0000, 0x8B8B, 0x4545},  // 19 hunter green
+    {0x2F2F, 0x4F4F, 0x2F2F},  // 20 dark green
+    {0xB0B0, 0xE2E2, 0xFFFF},  // 21 sky blue
+    {0x6363, 0xB8B8, 0xFFFF},  // 22 steel blue
+    {0x6666, 0x9999, 0xFFFF},  // 23 azure
+    {0x4141, 0x6969, 0xE1E1},  // 24 royal blue
+    {0x0000, 0x0000, 0xFFFF},  // 25 blue
+    {0x0000, 0x0000, 0x9999},  // 26 dark blue
+    {0x2727, 0x4040, 0x8B8B},  // 27 cobalt
+    {0xE6E6, 0xE4E4, 0xEEEE},  // 28 blue zircon
+    {0xCCCC, 0xCCCC, 0xFFFF},  // 29 tanzanite
+    {0x8484, 0x7070, 0xFFFF},  // 30 cornflower
+    {0x6666, 0x3333, 0xCCCC},  // 31 midnight blue
+    {0x4848, 0x3D3D, 0x8B8B},  // 32 indigo
+    {0xFFFF, 0xE1E1, 0xFFFF},  // 33 thistle
+    {0xEEEE, 0xAEAE, 0xEEEE},  // 34 lavender
+    {0xCCCC, 0x0000, 0xFFFF},  // 35 violet
+    {0x9999, 0x0000, 0x9999},  // 36 pansy
+    {0x8B8B, 0x4747, 0x8989},  // 37 plum
+    {0x6666, 0x0000, 0x6666},  // 38 dark purple
+    {0xCDCD, 0xC8C8, 0xB1B1},  // 39 taupe
+    {0xFFFF, 0xE4E4, 0xC4C4},  // 40 bisque
+    {0xFFFF, 0xFFFF, 0xFFFF},  // 41 white
+    {0xDADA, 0xDADA, 0xDADA},  // 42 light gray
+    {0xC0C0, 0xC0C0, 0xC0C0},  // 43 gray
+    {0x8080, 0x8080, 0x8080},  // 44 dark gray
+    {0x6363, 0x6363, 0x6363},  // 45 graphite
+    {0x0000, 0x0000, 0x0000},  // 46 black
+};
+
+// Every standard colour repeats its 8-bit value in both bytes of each component, so comparing
+// with the component's 8-bit value (its high byte) finds a standard colour from either byte.
+EColor GXColor::GetEColorForRGB(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
+{
+    for (int i = 0; i < kNumStandardColors; ++i)
+    {
+        const SStandardRGB& entry = kStandardColorRGB[i];
+        if ((entry.red >> 8) == red && (entry.green >> 8) == green && (entry.blue >> 8) == blue)
+            return i;
+    }
+    return kNoStandardColor;
+}

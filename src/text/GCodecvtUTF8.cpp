@@ -1,0 +1,363 @@
+#include "text/GCodecvtUTF8.h"
+
+#include <algorithm>
+#include <cstring>
+
+static_assert(sizeof(wchar_t) == 4, "the wide text holds one 32-bit code point per element");
+static_assert(sizeof(std::mbstate_t) >= sizeof(std::uint64_t),
+              "the byte-order-mark flag lives in the first 64-bit word of the conversion state");
+
+const char32_t GCodecvtUTF8::kHighAsciiToUTF16[128] = {
+    // 80-8F
+    0x20AC, 0x0000, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x0000, 0x017D, 0x0000,
+    // 90-9F
+    0x0000, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x0000, 0x017E, 0x0178,
+    // A0-FF are the Latin-1 code points themselves
+    0xA0, 0xA1, 0xA2, 0xA3, 0xA4, 0xA5, 0xA6, 0xA7, 0xA8, 0xA9, 0xAA, 0xAB, 0xAC, 0xAD, 0xAE, 0xAF,
+    0xB0, 0xB1, 0xB2, 0xB3, 0xB4, 0xB5, 0xB6, 0xB7, 0xB8, 0xB9, 0xBA, 0xBB, 0xBC, 0xBD, 0xBE, 0xBF,
+    0xC0, 0xC1, 0xC2, 0xC3, 0xC4, 0xC5, 0xC6, 0xC7, 0xC8, 0xC9, 0xCA, 0xCB, 0xCC, 0xCD, 0xCE, 0xCF,
+    0xD0, 0xD1, 0xD2, 0xD3, 0xD4, 0xD5, 0xD6, 0xD7, 0xD8, 0xD9, 0xDA, 0xDB, 0xDC, 0xDD, 0xDE, 0xDF,
+    0xE0, 0xE1, 0xE2, 0xE3, 0xE4, 0xE5, 0xE6, 0xE7, 0xE8, 0xE9, 0xEA, 0xEB, 0xEC, 0xED, 0xEE, 0xEF,
+    0xF0, 0xF1, 0xF2, 0xF3, 0xF4, 0xF5, 0xF6, 0xF7, 0xF8, 0xF9, 0xFA, 0xFB, 0xFC, 0xFD, 0xFE, 0xFF,
+};
+
+namespace
+{
+constexpr unsigned char kByteOrderMark[3] = {0xEF, 0xBB, 0xBF};
+
+// Length of the sequence a lead byte starts (0: not a lead byte) and the value bits it carries.
+inline int SequenceLength(unsigned char lead)
+{
+    if (lead < 0x80)
+        return 1;
+    if (lead < 0xC0)
+        return 0;
+    if (lead < 0xE0)
+        return 2;
+    if (lead < 0xF0)
+        return 3;
+    if (lead < 0xF8)
+        return 4;
+    if (lead < 0xFC)
+        return 5;
+    return 6;
+}
+
+inline std::uint32_t LeadBits(unsigned char lead, int length)
+{
+    switch (length)
+    {
+    case 1: return lead;
+    case 2: return lead & 0x1Fu;
+    case 3: return lead & 0x0Fu;
+    case 4: return lead & 0x07u;
+    default: return lead & 0x03u;  // five- and six-byte forms
+    }
+}
+
+enum class DecodeStep
+{
+    kDecoded,     // a character was decoded
+    kIncomplete,  // the sequence runs past the end of the input: nothing consumed
+    kBadLead,     // a continuation byte where a character must start: that byte consumed
+    kBadTrail     // a byte outside 80-BF where a continuation is due: bytes before it consumed
+};
+
+// Decodes one UTF-8 sequence at p. Never looks at bytes at or past end.
+inline DecodeStep DecodeOne(const unsigned char* p, const unsigned char* end, std::uint32_t& value,
+                            const unsigned char*& next)
+{
+    const int length = SequenceLength(*p);
+    if (length == 0)
+    {
+        next = p + 1;
+        return DecodeStep::kBadLead;
+    }
+    if (end - p < length)
+    {
+        next = p;
+        return DecodeStep::kIncomplete;
+    }
+    std::uint32_t v = LeadBits(*p, length);
+    for (int k = 1; k < length; ++k)
+    {
+        const unsigned char b = p[k];
+        if ((b & 0xC0u) != 0x80u)
+        {
+            next = p + k;
+            return DecodeStep::kBadTrail;
+        }
+        v = (v << 6) | (b & 0x3Fu);
+    }
+    value = v;
+    next = p + length;
+    return DecodeStep::kDecoded;
+}
+}  // namespace
+
+GCodecvtUTF8::GCodecvtUTF8() : std::codecvt<wchar_t, char, std::mbstate_t>(std::size_t(0)), m_EncodingType(kEncodingUTF8)
+{
+}
+
+GCodecvtUTF8::~GCodecvtUTF8() = default;
+
+std::uint64_t GCodecvtUTF8::GetStateWord(const std::mbstate_t& state)
+{
+    std::uint64_t word = 0;
+    std::memcpy(&word, &state, sizeof word);
+    return word;
+}
+
+void GCodecvtUTF8::SetStateWord(std::mbstate_t& state, std::uint64_t word)
+{
+    std::memcpy(&state, &word, sizeof word);
+}
+
+std::mbstate_t GCodecvtUTF8::MakeState(std::uint64_t word)
+{
+    std::mbstate_t state{};
+    SetStateWord(state, word);
+    return state;
+}
+
+int GCodecvtUTF8::EncodeCharacter(wchar_t c, char* out)
+{
+    const std::int32_t value = static_cast<std::int32_t>(c);
+    if (value < 0)
+        return 0;
+    const std::uint32_t u = static_cast<std::uint32_t>(value);
+    int length;
+    unsigned char lead;
+    if (u < 0x80u)
+    {
+        out[0] = static_cast<char>(u);
+        return 1;
+    }
+    else if (u < 0x800u)
+    {
+        length = 2;
+        lead = static_cast<unsigned char>(0xC0u | (u >> 6));
+    }
+    else if (u < 0x10000u)
+    {
+        length = 3;
+        lead = static_cast<unsigned char>(0xE0u | (u >> 12));
+    }
+    else if (u < 0x200000u)
+    {
+        length = 4;
+        lead = static_cast<unsigned char>(0xF0u | (u >> 18));
+    }
+    else if (u < 0x4000000u)
+    {
+        length = 5;
+        lead = static_cast<unsigned char>(0xF8u | (u >> 24));
+    }
+    else
+    {
+        length = 6;
+        lead = static_cast<unsigned char>(0xFCu | ((u >> 30) & 3u));
+    }
+    out[0] = static_cast<char>(lead);
+    for (int i = 1; i < length; ++i)
+    {
+        const int shift = 6 * (length - 1 - i);
+        out[i] = static_cast<char>(0x80u | ((u >> shift) & 0x3Fu));
+    }
+    return length;
+}
+
+GCodecvtUTF8::result GCodecvtUTF8::do_out(state_type& state, const intern_type* from,
+                                          const intern_type* fromEnd, const intern_type*& fromNext,
+                                          extern_type* to, extern_type* toEnd,
+                                          extern_type*& toNext) const
+{
+    fromNext = from;
+    toNext = to;
+    char form[6];
+    while (fromNext != fromEnd && toNext != toEnd)
+    {
+        const int length = EncodeCharacter(*fromNext, form);
+        if (length == 0)
+            return error;
+        if (GetStateWord(state) == 0)
+        {
+            // The mark goes only where it fits whole; otherwise nothing is written and the mark
+            // stays due for the next call.
+            if (toEnd - toNext < 3)
+                break;
+            std::memcpy(toNext, kByteOrderMark, 3);
+            toNext += 3;
+            SetStateWord(state, 1);
+        }
+        if (toEnd - toNext < length)
+            break;
+        std::memcpy(toNext, form, static_cast<std::size_t>(length));
+        toNext += length;
+        ++fromNext;
+    }
+    return fromNext == from ? partial : ok;
+}
+
+GCodecvtUTF8::result GCodecvtUTF8::do_in(state_type& state, const extern_type* from,
+                                         const extern_type* fromEnd, const extern_type*& fromNext,
+                                         intern_type* to, intern_type* toEnd,
+                                         intern_type*& toNext) const
+{
+    fromNext = from;
+    toNext = to;
+
+    if (m_EncodingType != kEncodingUTF8)
+    {
+        const std::size_t n = std::min(static_cast<std::size_t>(fromEnd - from), static_cast<std::size_t>(toEnd - to));
+        const unsigned char* bytes = reinterpret_cast<const unsigned char*>(from);
+        if (m_EncodingType == kEncodingWindows1252)
+        {
+            for (std::size_t i = 0; i < n; ++i)
+                to[i] = bytes[i] < 0x80 ? static_cast<wchar_t>(bytes[i])
+                                        : static_cast<wchar_t>(kHighAsciiToUTF16[bytes[i] - 0x80]);
+        }
+        else
+        {
+            for (std::size_t i = 0; i < n; ++i)
+                to[i] = static_cast<wchar_t>(bytes[i]);
+        }
+        fromNext = from + n;
+        toNext = to + n;
+        return ok;
+    }
+
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(from);
+    const unsigned char* const end = reinterpret_cast<const unsigned char*>(fromEnd);
+    bool marked = GetStateWord(state) != 0;
+    while (p != end && toNext != toEnd)
+    {
+        // Plain ASCII needs no sequence logic.
+        if (*p < 0x80)
+        {
+            *toNext++ = static_cast<wchar_t>(*p++);
+            if (!marked)
+            {
+                SetStateWord(state, 1);
+                marked = true;
+            }
+            continue;
+        }
+        std::uint32_t value = 0;
+        const unsigned char* next = p;
+        const DecodeStep step = DecodeOne(p, end, value, next);
+        if (step == DecodeStep::kIncomplete)
+            break;
+        if (step != DecodeStep::kDecoded)
+        {
+            fromNext = reinterpret_cast<const extern_type*>(next);
+            return error;
+        }
+        p = next;
+        if (!marked)
+        {
+            SetStateWord(state, 1);
+            marked = true;
+        }
+        *toNext++ = static_cast<wchar_t>(value);
+    }
+    fromNext = reinterpret_cast<const extern_type*>(p);
+    return fromNext == from ? partial : ok;
+}
+
+GCodecvtUTF8::result GCodecvtUTF8::do_unshift(state_type&, extern_type* to, extern_type*,
+                                              extern_type*& toNext) const
+{
+    toNext = to;
+    return ok;
+}
+
+int GCodecvtUTF8::do_encoding() const noexcept
+{
+    return m_EncodingType == kEncodingUTF8 ? 0 : 1;
+}
+
+bool GCodecvtUTF8::do_always_noconv() const noexcept
+{
+    return false;
+}
+
+int GCodecvtUTF8::do_length(state_type&, const extern_type* from, const extern_type* fromEnd,
+                            std::size_t max) const
+{
+    if (m_EncodingType != kEncodingUTF8)
+        return static_cast<int>(std::min(max, static_cast<std::size_t>(fromEnd - from)));
+
+    // Decoding one character at a time touches no state the caller could see.
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(from);
+    const unsigned char* const end = reinterpret_cast<const unsigned char*>(fromEnd);
+    std::size_t count = 0;
+    while (count < max && p != end)
+    {
+        std::uint32_t value = 0;
+        const unsigned char* next = p;
+        if (DecodeOne(p, end, value, next) != DecodeStep::kDecoded)
+            break;
+        p = next;
+        ++count;
+    }
+    return static_cast<int>(p - reinterpret_cast<const unsigned char*>(from));
+}
+
+int GCodecvtUTF8::do_max_length() const noexcept
+{
+    return m_EncodingType == kEncodingUTF8 ? 6 : 1;
+}
+
+void GCodecvtUTF8::UTF16ToUTF8(std::string& out, const std::wstring& in)
+{
+    m_EncodingType = kEncodingUTF8;
+    out.clear();
+    if (in.empty())
+        return;
+
+    // The text ends at the first character without a form (negative) or at U+0000; measure up to
+    // there so the conversion writes straight into the result.
+    std::size_t count = 0;
+    std::size_t bytes = 0;
+    char form[6];
+    for (; count < in.size(); ++count)
+    {
+        const wchar_t c = in[count];
+        if (c == 0)
+            break;
+        const int length = EncodeCharacter(c, form);
+        if (length == 0)
+            break;
+        bytes += static_cast<std::size_t>(length);
+    }
+    if (bytes == 0)
+        return;
+
+    out.resize(bytes);
+    std::mbstate_t state = MakeState(1);  // no byte-order mark
+    const wchar_t* fromNext = nullptr;
+    char* toNext = nullptr;
+    do_out(state, in.data(), in.data() + count, fromNext, out.data(), out.data() + bytes, toNext);
+    out.resize(static_cast<std::size_t>(toNext - out.data()));
+}
+
+void GCodecvtUTF8::UTF8ToUTF16(std::wstring& out, const std::string& in) const
+{
+    out.clear();
+    if (in.empty())
+        return;
+
+    // Every character takes at least one byte, so one wide slot per byte is always enough.
+    out.resize(in.size());
+    std::mbstate_t state = MakeState(0);
+    const char* fromNext = nullptr;
+    wchar_t* toNext = nullptr;
+    do_in(state, in.data(), in.data() + in.size(), fromNext, out.data(), out.data() + out.size(), toNext);
+    std::size_t produced = static_cast<std::size_t>(toNext - out.data());
+    if (const wchar_t* nul = std::wmemchr(out.data(), L'\0', produced))
+        produced = static_cast<std::size_t>(nul - out.data());
+    out.resize(produced);
+}

@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <locale>
+#include <memory>
+#include <string>
+
+#include "app/GApplicationBrain.h"
+#include "prefs/GPreferences.h"
+#include "text/GTextUtils.h"
+#include "text/QLBResourceStrings.h"
+
+namespace
+{
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// A number locale with a decimal comma, as a German user's would be; grouping optional.
+template <typename Char>
+struct CommaPunct : std::numpunct<Char>
+{
+    explicit CommaPunct(std::string grouping) : m_grouping(std::move(grouping)) {}
+    Char do_decimal_point() const override { return ','; }
+    Char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return m_grouping; }
+    std::string m_grouping;
+};
+
+std::locale CommaLocale(const std::string& grouping = std::string())
+{
+    return std::locale(std::locale(std::locale::classic(), new CommaPunct<char>(grouping)),
+                       new CommaPunct<wchar_t>(grouping));
+}
+
+// The formatters read the number locale from the preferences, which live in the brain.
+class NumberFormat : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!GetAppBrain())
+            m_brain = std::make_unique<GApplicationBrain>();
+        m_savedLocale = GetAppPrefs()->GetLocale();
+    }
+    void TearDown() override
+    {
+        GetAppPrefs()->SetLocale(m_savedLocale);
+        m_brain.reset();
+    }
+    static cppstring NaNText() { return QLBResourceStrings::StringValueForKey(L"IDSX_NOT_A_NUMBER"); }
+
+    std::unique_ptr<GApplicationBrain> m_brain;
+    std::locale m_savedLocale;
+};
+
+struct FormatCase
+{
+    double value;
+    int count;
+    EFloatStyle style;
+    const wchar_t* expected;
+};
+
+TEST_F(NumberFormat, StylesGiveTheirForms)
+{
+    const FormatCase cases[] = {
+        {3.14159, 2, kFloatStyleDecimalPlaces, L"3.14"},
+        {3.14159, 0, kFloatStyleDecimalPlaces, L"3"},
+        // Negative values that round to zero lose their sign.
+        {-0.004, 2, kFloatStyleDecimalPlaces, L"0.00"},
+        {-0.5, 0, kFloatStyleDecimalPlaces, L"0"},
+        {-0.0, 1, kFloatStyleDecimalPlaces, L"0.0"},
+        {-1.004, 2, kFloatStyleDecimalPlaces, L"-1.00"},
+        {-0.006, 2, kFloatStyleDecimalPlaces, L"-0.01"},
+        // Long fixed texts give way to strictly shorter scientific ones.
+        {12345678.9, 2, kFloatStyleDecimalPlaces, L"1.23E+07"},
+        {123456.78, 2, kFloatStyleDecimalPlaces, L"123456.78"},
+        {1234567890, 0, kFloatStyleDecimalPlaces, L"1E+09"},
+        {12345.6789, 4, kFloatStyleDecimalPlaces, L"12345.6789"},  // a tie keeps the fixed text
+        {0.1, 20, kFloatStyleDecimalPlaces, L"0.10000000000000000555"},
+        // Exact ties go to the even digit, as the exact binary value decides.
+        {0.125, 2, kFloatStyleDecimalPlaces, L"0.12"},
+        {0.375, 2, kFloatStyleDecimalPlaces, L"0.38"},
+        {2.5, 0, kFloatStyleDecimalPlaces, L"2"},
+        {2.675, 2, kFloatStyleDecimalPlaces, L"2.67"},  // stored as 2.67499999...
+        {1.5, 7, kFloatStyleDecimalPlacesOrGeneral, L"1.5000000"},
+        {1.5, 8, kFloatStyleDecimalPlacesOrGeneral, L"1.5"},
+        {1.0 / 3.0, 8, kFloatStyleDecimalPlacesOrGeneral, L"0.333333333333"},
+        {0.1, 3, kFloatStyleGeneral, L"0.1"},
+        {1.0 / 3.0, 3, kFloatStyleGeneral, L"0.333333333333"},
+        {0.00001, 3, kFloatStyleGeneral, L"1E-05"},
+        {0.0001, 3, kFloatStyleGeneral, L"0.0001"},
+        {1234567890123.0, 3, kFloatStyleGeneral, L"1.23456789012E+12"},
+        {123456789012.0, 3, kFloatStyleGeneral, L"123456789012"},
+        {1e100, 3, kFloatStyleGeneral, L"1E+100"},
+        {-2.5e-300, 3, kFloatStyleGeneral, L"-2.5E-300"},
+        {1234.56, 3, kFloatStyleScientific, L"1.235E+03"},
+        {0.0, 3, kFloatStyleScientific, L"0.000E+00"},
+        {1234.56, 0, kFloatStyleScientific, L"1E+03"},
+        {2.0, 3, kFloatStyleSignificantFigures, L"2.00"},
+        {1000000.0, 3, kFloatStyleSignificantFigures, L"1.00E+06"},
+        {0.0, 3, kFloatStyleSignificantFigures, L"0"},
+        {0.5, 3, kFloatStyleSignificantFigures, L"0.500"},
+        {-2.0, 3, kFloatStyleSignificantFigures, L"-2.00"},
+        {123.0, 3, kFloatStyleSignificantFigures, L"123"},
+        {0.000012345, 3, kFloatStyleSignificantFigures, L"1.23E-05"},
+        {0.1, 5, kFloatStyleSignificantFigures, L"0.10000"},
+        {100.0, 5, kFloatStyleSignificantFigures, L"100.00"},
+        {99.96, 3, kFloatStyleSignificantFigures, L"100"},
+        {7.0, 0, kFloatStyleSignificantFigures, L"7"},
+        // A negative count always means the general style.
+        {1.0 / 3.0, -1, kFloatStyleScientific, L"0.333333333333"},
+        {1.0 / 3.0, -4, kFloatStyleDecimalPlaces, L"0.333333333333"},
+        {1.5, 3, static_cast<EFloatStyle>(5), L""},
+        {1.5, 3, static_cast<EFloatStyle>(-1), L""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GTextUtils::RealToCPPString(c.value, c.count, c.style, false), cppstring(c.expected))
+            << c.value << " count " << c.count << " style " << c.style;
+}
+
+TEST_F(NumberFormat, BrokenValuesShowTheNotANumberTextInEveryStyle)
+{
+    for (const double value : {kNaN, kInf, -kInf})
+        for (int style = 0; style <= 5; ++style)
+            for (const bool period : {false, true})
+                EXPECT_EQ(GTextUtils::RealToCPPString(value, 3, static_cast<EFloatStyle>(style), period), NaNText())
+                    << value << " style " << style;
+}
+
+TEST_F(NumberFormat, AnyDigitCountIsHonoured)
+{
+    // The exact binary value of 0.1 has 55 decimals; everything after is zeros.
+    const cppstring text = GTextUtils::RealToCPPString(0.1, 400, kFloatStyleScientific, false);
+    ASSERT_EQ(text.size(), 406u);
+    EXPECT_EQ(text.substr(0, 58), L"1.00000000000000005551115123125782702118158340454101562500");
+    EXPECT_EQ(text.substr(text.size() - 4), L"E-01");
+
+    const cppstring big = GTextUtils::RealToCPPString(1e300, 2, kFloatStyleDecimalPlaces, false);
+    EXPECT_EQ(big, L"1.00E+300");
+    const cppstring general = GTextUtils::RealToCPPString(1e22, 3, kFloatStyleDecimalPlacesOrGeneral, false);
+    EXPECT_EQ(general, L"1.000E+22");
+}
+
+TEST_F(NumberFormat, DecimalPlacesOrSignificantFiguresByFlag)
+{
+    EXPECT_EQ(GTextUtils::RealToCPPString(2.0, 3, true), L"2.000");
+    EXPECT_EQ(GTextUtils::RealToCPPString(2.0, 3, false), L"2.00");
+    EXPECT_EQ(GTextUtils::GetFloatStyle(true, false), kFloatStyleDecimalPlaces);
+    EXPECT_EQ(GTextUtils::GetFloatStyle(false, false), kFloatStyleSignificantFigures);
+    EXPECT_EQ(GTextUtils::GetFloatStyle(true, true), kFloatStyleScientific);
+    EXPECT_EQ(GTextUtils::GetFloatStyle(false, true), kFloatStyleScientific);
+}
+
+TEST_F(NumberFormat, DecimalCommaLocaleAndThePeriodFlag)
+{
+    GetAppPrefs()->SetLocale(CommaLocale());
+    EXPECT_EQ(GTextUtils::RealToCPPString(1.5, 2, kFloatStyleDecimalPlaces, false), L"1,50");
+    EXPECT_EQ(GTextUtils::RealToCPPString(1.5, 2, kFloatStyleDecimalPlaces, true), L"1.50");
+    EXPECT_EQ(GTextUtils::RealToCPPString(1234.56, 3, kFloatStyleScientific, false), L"1,235E+03");
+    EXPECT_EQ(GTextUtils::RealToCPPString(0.25, 3, kFloatStyleGeneral, false), L"0,25");
+    // The zero fill asks the brain for the decimal character.
+    EXPECT_EQ(GTextUtils::RealToCPPString(2.0, 3, kFloatStyleSignificantFigures, false), L"2,00");
+    EXPECT_EQ(GTextUtils::RealToCPPString(1e6, 3, kFloatStyleSignificantFigures, false), L"1,00E+06");
+    EXPECT_EQ(GTextUtils::RealToCPPString(0.5, 3, kFloatStyleSignificantFigures, true), L"0.500");
+
+    // A change of the preferences' locale shows in the next text.
+    GetAppPrefs()->SetLocale(std::locale::classic());
+    EXPECT_EQ(GTextUtils::RealToCPPString(1.5, 2, kFloatStyleDecimalPlaces, false), L"1.50");
+}
+
+TEST_F(NumberFormat, GroupingOfTheLocaleIsWritten)
+{
+    GetAppPrefs()->SetLocale(CommaLocale("\3"));
+    EXPECT_EQ(GTextUtils::RealToCPPString(1234567.25, 3, kFloatStyleGeneral, false), L"1.234.567,25");
+    EXPECT_EQ(GTextUtils::RealToCPPString(-123456.5, 3, kFloatStyleGeneral, false), L"-123.456,5");
+    EXPECT_EQ(GTextUtils::RealToCPPString(999.0, 3, kFloatStyleGeneral, false), L"999");
+    // Grouping separators are not significant figures.
+    EXPECT_EQ(GTextUtils::RealToCPPString(1234.0, 6, kFloatStyleSignificantFigures, false), L"1.234,00");
+}
+
+TEST_F(NumberFormat, DisplayTextRoundsHalfUpToThePower)
+{
+    const struct
+    {
+        double value;
+        int power;
+        const wchar_t* expected;
+    } cases[] = {
+        {3.14159, 2, L"3.14"}, {1234.5, -2, L"1200"}, {2.5, 0, L"3"},
+        {-2.5, 0, L"-2"},      {0.5, 0, L"1"},        {1.0 / 3.0, 20, L"0.333333333333"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GTextUtils::RealToDisplayCPPString(c.value, c.power), cppstring(c.expected)) << c.value;
+}
+
+TEST_F(NumberFormat, RecommendedPrecision)
+{
+    const struct
+    {
+        double value;
+        int places;
+    } cases[] = {
+        {1.25, 2}, {2.0, 0}, {3.0, 0}, {0.1, 1}, {1e-12, 0}, {1e-10, 0}, {0.123456789, 9},
+        {0.1234567891, 9}, {-0.5, 1}, {1e300, 0}, {kNaN, -1}, {kInf, -1}, {-kInf, -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GTextUtils::RecommendedPrecisionForValue(c.value), c.places) << c.value;
+}
+
+TEST_F(NumberFormat, StripTrailingDecimalZeros)
+{
+    const struct
+    {
+        const wchar_t* in;
+        const wchar_t* out;
+    } cases[] = {
+        {L"1.500", L"1.5"}, {L"2.000", L"2"}, {L"100", L"100"}, {L"1.5E+03", L"1.5E+03"},
+        {L"1.50e3", L"1.50e3"}, {L"0.0", L"0"}, {L"", L""}, {L"10.", L"10"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GTextUtils::StringStripTrailingDecimalZeros(c.in), cppstring(c.out)) << c.in;
+
+    GetAppPrefs()->SetLocale(CommaLocale());
+    EXPECT_EQ(GTextUtils::StringStripTrailingDecimalZeros(L"1,500"), L"1,5");
+    EXPECT_EQ(GTextUtils::StringStripTrailingDecimalZeros(L"1.500"), L"1.500");
+}
+
+TEST_F(NumberFormat, FileSizesInUnitsOfThousand)
+{
+    const struct
+    {
+        double bytes;
+        bool gigabytes;
+        const wchar_t* expected;
+    } cases[] = {
+        {999999, false, L"999 KB"}, {500, false, L"0 KB"},         {1000000, false, L"2 MB"},
+        {2500000, false, L"3 MB"},  {5e9, true, L"5 GB"},          {5e9, false, L"5001 MB"},
+        {999999999, true, L"1000 MB"}, {1e9, true, L"1 GB"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GTextUtils::RealToFileSizeString(c.bytes, c.gigabytes), cppstring(c.expected)) << c.bytes;
+}
+
+TEST_F(NumberFormat, BCDBytes)
+{
+    const cppstring question = QLBResourceStrings::StringValueForKey(L"IDSX_QUESTIONMARK");
+    EXPECT_EQ(GTextUtils::ByteToBCDCPPString(0x12), L"12");
+    EXPECT_EQ(GTextUtils::ByteToBCDCPPString(0x05), L"05");
+    EXPECT_EQ(GTextUtils::ByteToBCDCPPString(0x99), L"99");
+    EXPECT_EQ(GTextUtils::ByteToBCDCPPString(0xA3), question + L"3");
+    EXPECT_EQ(GTextUtils::ByteToBCDCPPString(0xFF), question + question);
+}
+}  // namespace

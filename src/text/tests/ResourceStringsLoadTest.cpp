@@ -1,0 +1,160 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "ResourceStringsTestSupport.h"
+#include "text/QLBLocalizableSensorStrings.h"
+
+using namespace ResourceStringsTest;
+using ::testing::AllOf;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+namespace
+{
+class ResourceStringsLoad : public ResourceStringsFixture
+{
+};
+
+TEST_F(ResourceStringsLoad, EveryTextIsFixedUpOnce)
+{
+    AlertRecorder alerts;
+    LoadFolder(FixtureFolder("strings_basic"));
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+        {L"IDSX_T_ELLIPSIS", L"Open\u2026"},
+        // The reference for 153 is the trade mark sign, not the control character it encodes.
+        {L"IDSX_T_TRADEMARK", L"Brand\u2122"},
+        {L"IDSX_T_EURO", L"5 \u20AC"},
+        {L"IDSX_T_DEGREE", L"\u00B0C"},
+        {L"IDSX_T_MNEMONIC", L"Save"},
+        {L"IDSX_T_APPNAME", L"About Graphoni Lite"},
+        {L"IDSX_T_OKDONE", L"Press Done."},
+        // An embedded key brings the referenced text as it stands: rewritten when it comes earlier
+        // in the tables, as read when it comes later.
+        {L"IDSX_T_EMBED_LOWER", L"About Graphoni Lite now"},
+        {L"IDSX_T_EMBED_HIGHER", L"Later..."},
+        {L"IDSX_T_LATER", L"Later\u2026"},
+        {L"IDSX_T_MIDDLE", L"middle inner"},
+        // The markers' own entries are rewritten like the others.
+        {L"IDSX_APPNAME_SUB", L"Graphoni Lite"},
+        {L"IDSX_AMPERSAND_SUB", L""},
+        {L"IDSX_OK_DONE_SUB", L"Done"},
+    };
+    for (const auto& [key, text] : cases)
+        EXPECT_EQ(QLBResourceStrings::StringValueForKey(key), text) << key;
+    EXPECT_TRUE(alerts.Alerts().empty());
+}
+
+TEST_F(ResourceStringsLoad, LaterFilesOverrideEarlierOnesByKeyOnly)
+{
+    LoadFolder(FixtureFolder("strings_basic"));
+    EXPECT_EQ(QLBResourceStrings::StringValueForKey(L"IDSX_T_OVERRIDDEN"), L"from the user settings");
+    const uint64_t before = QLBResourceStrings::GetStringIndexByKey(L"IDSX_T_BEFORE_OVERRIDDEN");
+    EXPECT_EQ(QLBResourceStrings::GetStringByIndex(before + 1), L"from the main file");
+    EXPECT_EQ(QLBResourceStrings::StringValueForKey(L"IDSX_T_ENGLISH_ONLY"), L"english");
+}
+
+TEST_F(ResourceStringsLoad, FileFiltersLoseTheOtherApplicationsType)
+{
+    LoadFolder(FixtureFolder("strings_basic"));
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+        {L"IDSX_NATIVE_FILE_OPEN_FILTER_GN", L"Ours (*.cmbl)"},
+        {L"IDSX_NATIVE_FILE_OPEN_FILTER_TZ", L"Ours (*.gmbl)"},
+        {L"IDSX_NATIVE_FILE_OPEN_FILTER_VM", L"Both (*.cmbl)"},
+        {L"IDSX_NATIVE_FILE_SAVE_FILTER_GN", L"Ours (*.cmbl)"},
+        {L"IDSX_NATIVE_FILE_SAVE_FILTER_TZ", L"Ours (*.gmbl)"},
+        {L"IDSX_NATIVE_FILE_SAVE_FILTER_VM", L"Ours (*.cmbl)"},
+        {L"IDSX_NATIVE_FILE_IMPORT_FILTER_TZ", L"Import (*.gmbl)"},
+        {L"IDSX_NATIVE_FILE_IMPORT_FILTER_GN", L"Import (*.cmbl)"},
+        {L"IDSX_NATIVE_FILE_IMPORT_FILTER_VM", L"Import (*.cmbl)"},
+    };
+    for (const auto& [key, text] : cases)
+        EXPECT_EQ(QLBResourceStrings::StringValueForKey(key), text) << key;
+}
+
+TEST_F(ResourceStringsLoad, ADamagedUserSettingsLineIsTracedAndTheProgramGoesOn)
+{
+    TraceRecorder traces;
+    AlertRecorder alerts;
+    LoadFolder(FixtureFolder("strings_basic"));
+    EXPECT_EQ(QLBResourceStrings::StringValueForKey(L"IDSX_T_BROKEN"), L"a closing quote is missing");
+    EXPECT_EQ(QLBResourceStrings::StringValueForKey(L"IDSX_T_AFTER_BROKEN"), L"still read");
+    EXPECT_EQ(TraceRecorder::CountContaining(L"only one double quote"), 1);
+    EXPECT_TRUE(alerts.Alerts().empty());
+}
+
+struct MissingFilesCase
+{
+    std::initializer_list<const char*> present;
+    const wchar_t* namedInMessage;  // null: no message
+};
+
+TEST_F(ResourceStringsLoad, AMissingFileIsShownAndTracedAndTheLoadGoesOn)
+{
+    const MissingFilesCase cases[] = {
+        {{"LocalizableStrings.txt", "EnglishStrings.txt", "UserSettings.txt"}, nullptr},
+        {{"LocalizableStrings.txt", "LocalizableSensorStrings.txt"}, L"UserSettings.txt"},
+        {{"LocalizableStrings.txt", "UserSettings.txt", "LocalizableSensorStrings.txt"}, L"EnglishStrings.txt"},
+    };
+    for (const MissingFilesCase& c : cases)
+    {
+        const auto folder = CopyOfFixture("strings_basic", c.present);
+        SCOPED_TRACE(folder.string());
+        TraceRecorder traces;
+        AlertRecorder alerts;
+        LoadFolder(folder);
+        EXPECT_EQ(TraceRecorder::CountContaining(L"Could not open the string file"), 4 - int(c.present.size()));
+        if (c.namedInMessage)
+        {
+            ASSERT_EQ(alerts.Alerts().size(), 1u);
+            const cppstring text = AlertRecorder::Texts()[0];
+            EXPECT_NE(text.find(L"Error opening support file: " + Wide(folder) + L"/" + c.namedInMessage),
+                      cppstring::npos)
+                << GTextUtils::ConvertUTF16WideStringToUTF8String(text);
+            EXPECT_NE(text.find(L"Your installation may be corrupted. Please reinstall this software."),
+                      cppstring::npos);
+        }
+        else
+            EXPECT_TRUE(alerts.Alerts().empty());
+        // What was read is there.
+        EXPECT_EQ(QLBResourceStrings::StringValueForKey(L"IDSX_T_APPNAME"), L"About Graphoni Lite");
+    }
+}
+
+TEST_F(ResourceStringsLoad, AMissingMainFileShowsTheMessageAndExitsWithStatusOne)
+{
+    const auto folder = CopyOfFixture("strings_basic", {"EnglishStrings.txt", "UserSettings.txt"});
+    AlertRecorder alerts;
+    EXPECT_EXIT(LoadFolder(folder), testing::ExitedWithCode(1),
+                AllOf(HasSubstr("[alert] Error opening support file: "), HasSubstr("/LocalizableStrings.txt"),
+                      Not(HasSubstr("Application Assert"))));
+}
+
+TEST_F(ResourceStringsLoad, ALoadThatYieldsNothingEndsAndIsNotRepeatedOnEveryLookup)
+{
+    const auto folder = CopyOfFixture("strings_basic", {"LocalizableSensorStrings.txt"});
+    for (const char* name : {"LocalizableStrings.txt", "EnglishStrings.txt", "UserSettings.txt"})
+        WriteFile(folder / name, "// nothing but a note\n");
+    TraceRecorder traces;
+    AlertRecorder alerts;
+    LoadFolder(folder);
+    EXPECT_EQ(TraceRecorder::CountContaining(L"Init: Reading strings file: "), 1);
+
+    EXPECT_EQ(QLBResourceStrings::StringValueForKey(L"IDSX_T_APPNAME"), L"IDSX_T_APPNAME");
+    EXPECT_EQ(QLBResourceStrings::StringValueForKey(L"IDSX_T_APPNAME"), L"IDSX_T_APPNAME");
+    EXPECT_EQ(TraceRecorder::CountContaining(L"Init: Reading strings file: "), 1);
+    // Each of the two lookups reported its key once.
+    EXPECT_EQ(TraceRecorder::CountContaining(L"Bad Key: IDSX_T_APPNAME"), 2);
+}
+
+TEST_F(ResourceStringsLoad, AfterFreeingTheNextLookupLoadsAgain)
+{
+    LoadFolder(FixtureFolder("strings_basic"));
+    TraceRecorder traces;
+    QLBResourceStrings::FreeResourceStrings();
+    EXPECT_EQ(TraceRecorder::CountContaining(L"Init: Reading strings file: "), 0);
+    // The program's own files: the platform half finds them in the resources folder.
+    EXPECT_EQ(QLBResourceStrings::StringValueForKey(L"IDSX_OK"), L"OK");
+    EXPECT_EQ(QLBResourceStrings::StringValueForKey(L"IDSX_CANCEL"), L"Cancel");
+    EXPECT_EQ(TraceRecorder::CountContaining(L"Init: Reading strings file: "), 1);
+}
+}  // namespace

@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <latch>
+#include <set>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include "ResourceStringsTestSupport.h"
+
+using namespace ResourceStringsTest;
+
+namespace
+{
+class ResourceStringsLookup : public ResourceStringsFixture
+{
+protected:
+    void SetUp() override { LoadFolder(FixtureFolder("strings_basic")); }
+};
+
+bool Contains(const cppstring& text, const cppstring& part) { return text.find(part) != cppstring::npos; }
+
+TEST_F(ResourceStringsLookup, AnEmptyTextIsAnAnswerAndAMissingKeyIsReported)
+{
+    TraceRecorder traces;
+    AlertRecorder alerts;
+    EXPECT_EQ(QLBResourceStrings::StringValueForKey(L"IDSX_T_EMPTY"), L"");
+    EXPECT_TRUE(alerts.Alerts().empty());
+    EXPECT_EQ(TraceRecorder::CountContaining(L"Bad Key"), 0);
+
+    EXPECT_EQ(QLBResourceStrings::StringValueForKey(L"IDSX_T_NOWHERE"), L"IDSX_T_NOWHERE");
+    EXPECT_EQ(TraceRecorder::CountContaining(L"Bad Key: IDSX_T_NOWHERE"), 1);
+    ASSERT_EQ(alerts.Alerts().size(), 1u);
+    const cppstring text = AlertRecorder::Texts()[0];
+    EXPECT_TRUE(Contains(text, L"Error finding text string for key: IDSX_T_NOWHERE"));
+    EXPECT_TRUE(Contains(text, L"Support Folder: " + GUtils::OSGetSupportFolder()));
+    EXPECT_TRUE(Contains(text, L"Your installation support files may need to be updated."));
+    // The box's button is the fixture's own OK text.
+    EXPECT_EQ(alerts.Alerts()[0].buttons, std::vector<cppstring>{L"Okay"});
+}
+
+TEST_F(ResourceStringsLookup, TheOtherLookupsAnswerAMissingKeyTheirOwnWay)
+{
+    TraceRecorder traces;
+    AlertRecorder alerts;
+    EXPECT_EQ(QLBResourceStrings::StringValueForKeyOrDefault(L"IDSX_T_NOWHERE", L"fallback"), L"fallback");
+    EXPECT_EQ(QLBResourceStrings::StringValueForKeyOrDefault(L"IDSX_T_WORD", L"fallback"), L"two");
+    EXPECT_EQ(TraceRecorder::CountContaining(L"Bad Key with default value: IDSX_T_NOWHERE"), 1);
+    EXPECT_TRUE(alerts.Alerts().empty());
+
+    EXPECT_EQ(QLBResourceStrings::GetStringIndexByKey(L"IDSX_T_NOWHERE"), 0xFFFFFFFFFFFFFFFFull);
+    EXPECT_EQ(TraceRecorder::CountContaining(L"Key: {IDSX_T_NOWHERE} not found in resource strings)"), 1);
+    EXPECT_TRUE(alerts.Alerts().empty());
+
+    EXPECT_EQ(QLBResourceStrings::GetNarrowStringByKey(L"IDSX_T_DEGREE"), "\xC2\xB0" "C");
+    EXPECT_EQ(QLBResourceStrings::GetNarrowStringByKey(L"IDSX_T_NOWHERE"), "IDSX_T_NOWHERE");
+    ASSERT_EQ(alerts.Alerts().size(), 1u);
+    EXPECT_TRUE(Contains(AlertRecorder::Texts()[0], L"IDSX_T_NOWHERE: Bad key (not found)"));
+}
+
+TEST_F(ResourceStringsLookup, AnIndexBeyondTheTableIsAFailedAssertion)
+{
+    AlertRecorder alerts;
+    const uint64_t beyond = QLBResourceStrings::GetStringIndexByKey(L"IDSX_T_SETTING") + 1;
+    EXPECT_EXIT(QLBResourceStrings::GetStringByIndex(beyond), testing::ExitedWithCode(1),
+                "Bad Index: " + std::to_string(beyond));
+}
+
+TEST_F(ResourceStringsLookup, NumericSettingsAreReadOnceAndCached)
+{
+    struct Case
+    {
+        const wchar_t* key;
+        double defaultValue;
+        double expected;
+    };
+    const Case cases[] = {
+        {L"IDSX_T_NUMBER", 9.0, 2.5},
+        {L"IDSX_T_SETTING", 9.0, 7.0},
+        {L"IDSX_T_WORD", 9.0, 9.0},
+        {L"IDSX_T_EMPTY", -1.0, -1.0},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(QLBResourceStrings::GetRealFromStringsFile(c.key, c.defaultValue), c.expected) << c.key;
+        // The first answer stands, whatever default a later caller passes.
+        EXPECT_EQ(QLBResourceStrings::GetRealFromStringsFile(c.key, 123.0), c.expected) << c.key;
+    }
+}
+
+TEST_F(ResourceStringsLookup, AMissingNumericSettingIsReportedOnTheFirstCallOnly)
+{
+    AlertRecorder alerts;
+    EXPECT_EQ(QLBResourceStrings::GetRealFromStringsFile(L"IDSX_T_NO_SETTING", 4.0), 4.0);
+    EXPECT_EQ(QLBResourceStrings::GetRealFromStringsFile(L"IDSX_T_NO_SETTING", 5.0), 4.0);
+    ASSERT_EQ(alerts.Alerts().size(), 1u);
+    EXPECT_TRUE(Contains(AlertRecorder::Texts()[0], L"Error finding text string for key: IDSX_T_NO_SETTING"));
+}
+
+TEST_F(ResourceStringsLookup, EmbeddedKeysAreExpanded)
+{
+    AlertRecorder alerts;
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+        {L"<IDSX_T_WORD> + <IDSX_T_WORD> = <IDSX_T_NUMBER>?", L"two + two = 2.5?"},
+        {L"[<IDSX_T_MIDDLE>]", L"[middle inner]"},
+        {L"<OTHER_KEY> and <IDSX stay", L"<OTHER_KEY> and <IDSX stay"},
+        {L"no keys at all", L"no keys at all"},
+        {L"", L""},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(QLBResourceStrings::ReplaceEmbeddedKeys(text), expected);
+    EXPECT_TRUE(alerts.Alerts().empty());
+}
+
+TEST_F(ResourceStringsLookup, AMissingEmbeddedKeyBecomesItsNameAndIsReportedOnce)
+{
+    AlertRecorder alerts;
+    EXPECT_EQ(QLBResourceStrings::ReplaceEmbeddedKeys(L"<IDSX_T_GONE>, <IDSX_T_GONE>!"), L"IDSX_T_GONE, IDSX_T_GONE!");
+    ASSERT_EQ(alerts.Alerts().size(), 1u);
+    EXPECT_TRUE(Contains(AlertRecorder::Texts()[0], L"IDSX_T_GONE"));
+}
+
+TEST_F(ResourceStringsLookup, SelfReferencesAndUnclosedKeysEndTheExpansion)
+{
+    // Texts straight from the reader, before any expansion.
+    std::wistringstream raw(L"IDSX_T_LOOP \"x <IDSX_T_LOOP>\"\n"
+                            L"IDSX_T_PING \"ping <IDSX_T_PONG>\"\n"
+                            L"IDSX_T_PONG \"pong <IDSX_T_PING>\"\n");
+    QLBResourceStrings::ReadStringsFromStream(raw);
+
+    TraceRecorder traces;
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+        // One round of expansion, then the key's name stands in for the text that embeds itself.
+        {L"<IDSX_T_LOOP>", L"x x IDSX_T_LOOP"},
+        {L"<IDSX_T_PING>", L"ping pong IDSX_T_PING"},
+        {L"x <IDSX_T_WORD> <IDSX_T_WORD and no end", L"x two <IDSX_T_WORD and no end"},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(QLBResourceStrings::ReplaceEmbeddedKeys(text), expected);
+    EXPECT_EQ(TraceRecorder::CountContaining(L"Embedded key refers to itself"), 2);
+    EXPECT_EQ(TraceRecorder::CountContaining(L"Embedded key without a closing"), 1);
+}
+
+TEST_F(ResourceStringsLookup, TheLoadEndsOnTextsThatEmbedThemselves)
+{
+    // Each entry expands with the texts as they stand at its turn: earlier entries already
+    // rewritten, its own and later ones as read.
+    EXPECT_EQ(QLBResourceStrings::StringValueForKey(L"IDSX_T_SELF"), L"me me IDSX_T_SELF");
+    EXPECT_EQ(QLBResourceStrings::StringValueForKey(L"IDSX_T_CYCLE_A"), L"a b a IDSX_T_CYCLE_B");
+    EXPECT_EQ(QLBResourceStrings::StringValueForKey(L"IDSX_T_CYCLE_B"), L"b a b a IDSX_T_CYCLE_B");
+}
+
+TEST_F(ResourceStringsLookup, AMissingOKKeyCannotMakeTheBoxAndTheLookupCallEachOther)
+{
+    // The main file without its OK entry.
+    const auto folder = CopyOfFixture("strings_basic", {"EnglishStrings.txt", "UserSettings.txt",
+                                                         "LocalizableSensorStrings.txt"});
+    std::ifstream in(FixtureFolder("strings_basic") / "LocalizableStrings.txt");
+    std::string line, text;
+    while (std::getline(in, line))
+        if (line.rfind("IDSX_OK ", 0) != 0)
+            text += line + "\n";
+    WriteFile(folder / "LocalizableStrings.txt", text);
+    LoadFolder(folder);
+
+    AlertRecorder alerts;
+    EXPECT_EQ(QLBResourceStrings::StringValueForKey(L"IDSX_T_NOWHERE"), L"IDSX_T_NOWHERE");
+    ASSERT_EQ(alerts.Alerts().size(), 1u);
+    EXPECT_EQ(alerts.Alerts()[0].buttons, std::vector<cppstring>{L"IDSX_OK"});
+
+    // A plain box reports the missing button title once, and that report's own button falls back.
+    GUtils::MessageBox(L"Hello.");
+    EXPECT_LE(alerts.Alerts().size(), 3u);
+}
+
+TEST_F(ResourceStringsLookup, ConcurrentFirstLookupsLoadOnce)
+{
+    // The program's own files, loaded once on this thread, give the expected answers.
+    QLBResourceStrings::ReloadResourceStringsFromFolder(Wide(GRAPHONI_SOURCE_RESOURCES_DIR));
+    const uint64_t okIndex = QLBResourceStrings::GetStringIndexByKey(L"IDSX_OK");
+    const uint64_t lastIndex = QLBResourceStrings::GetStringIndexByKey(L"IDSX_USER_PARAMETER_LAST");
+
+    QLBResourceStrings::FreeResourceStrings();
+    TraceRecorder traces;
+    constexpr int kThreads = 8;
+    std::latch start(kThreads);
+    std::vector<uint64_t> okIndices(kThreads), lastIndices(kThreads);
+    std::vector<cppstring> texts(kThreads);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kThreads; ++i)
+        threads.emplace_back([&, i] {
+            start.arrive_and_wait();
+            texts[i] = QLBResourceStrings::StringValueForKey(L"IDSX_CANCEL");
+            okIndices[i] = QLBResourceStrings::GetStringIndexByKey(L"IDSX_OK");
+            lastIndices[i] = QLBResourceStrings::GetStringIndexByKey(L"IDSX_USER_PARAMETER_LAST");
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+
+    EXPECT_EQ(TraceRecorder::CountContaining(L"Init: Reading strings file: "), 1);
+    for (int i = 0; i < kThreads; ++i)
+    {
+        EXPECT_EQ(texts[i], L"Cancel");
+        EXPECT_EQ(okIndices[i], okIndex);
+        EXPECT_EQ(lastIndices[i], lastIndex);
+    }
+}
+
+TEST_F(ResourceStringsLookup, ConcurrentNumericSettingsAgreeOnOneValue)
+{
+    constexpr int kThreads = 8;
+    std::latch start(kThreads);
+    std::vector<double> words(kThreads), numbers(kThreads);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kThreads; ++i)
+        threads.emplace_back([&, i] {
+            start.arrive_and_wait();
+            for (int round = 0; round < 200; ++round)
+            {
+                words[i] = QLBResourceStrings::GetRealFromStringsFile(L"IDSX_T_WORD", 100.0 + i);
+                numbers[i] = QLBResourceStrings::GetRealFromStringsFile(L"IDSX_T_NUMBER", 100.0 + i);
+            }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    // Whichever thread came first set the default of the text that is no number, for all.
+    EXPECT_EQ(std::set<double>(words.begin(), words.end()).size(), 1u);
+    EXPECT_GE(words[0], 100.0);
+    EXPECT_EQ(std::set<double>(numbers.begin(), numbers.end()), std::set<double>{2.5});
+}
+}  // namespace
