@@ -6,6 +6,7 @@
 #include "text/cppstring.h"
 
 class GDataWorld;
+class GDocument;
 class GPreferences;
 
 // The application object: owner of the core objects and router of application messages.
@@ -27,6 +28,8 @@ public:
 
     GPreferences* GetPreferences() const { return m_pPreferences.get(); }
     GDataWorld* GetDataWorld() const { return m_pDataWorld.get(); }
+    // The application's document (the single object of kind 5), or null while there is none.
+    GDocument* GetDocument() const;
 
     // The display name of this edition; usable before the brain exists.
     static cppstring GetApplicationName();

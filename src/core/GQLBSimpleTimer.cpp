@@ -27,3 +27,17 @@ void GQLBFunctionTimer::SimpleTimerFired()
     if (m_Function)
         m_Function(this);
 }
+
+void GQLBFunctionTimer::OneShot(int ms, std::function<void()> fn)
+{
+    if (!fn)
+        return;
+    auto* timer = new GQLBFunctionTimer([fn = std::move(fn)](GQLBFunctionTimer* self) {
+        // Stopped first, so a modal loop run by fn cannot fire it a second time.
+        self->OSStop();
+        const std::function<void()> run = fn;  // outlives the timer and its function object
+        delete self;
+        run();
+    });
+    timer->OSStart(ms);
+}

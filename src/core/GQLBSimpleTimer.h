@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "core/GQLBRunLoop.h"
+
 class GQLBSimpleTimer;
 
 // What a GQLBSimpleTimer calls back on every firing.
@@ -14,9 +16,9 @@ public:
     virtual void TimerFired(GQLBSimpleTimer* timer, void* context) = 0;
 };
 
-// A repeating timer on the event loop of the thread that starts it, calling back a client with
-// the timer and a context pointer. It keeps firing while modal dialogs run. The timer is started,
-// stopped, fired and destroyed on that one thread; the client must outlive the running timer.
+// A repeating timer on the main run loop, calling back a client with the timer and a context
+// pointer. It keeps firing while modal dialogs run. The timer is started, stopped, fired and
+// destroyed on the main thread; the client must outlive the running timer.
 class GQLBSimpleTimer
 {
 public:
@@ -31,19 +33,20 @@ public:
     // Called on every firing: passes this timer and the context to the client, if any.
     virtual void SimpleTimerFired();
 
-    // Starts firing every ms milliseconds on the calling thread's event loop; does nothing when
-    // the timer already runs. Timers always run on the starting thread's loop here, so a run
-    // loop other than null is not used.
-    void OSStart(int ms, void* runLoop = nullptr);
-    // Stops firing; harmless on a stopped timer.
+    // Starts firing every ms milliseconds on runLoop (null: the main loop in use); does nothing
+    // when the timer already runs, so the first interval stays.
+    void OSStart(int ms, GQLBRunLoop* runLoop = nullptr);
+    // Stops firing; harmless on a stopped timer and inside the timer's own firing.
     void OSStop();
 
-    bool IsRunning() const { return m_pOSData != nullptr; }
+    bool IsRunning() const { return m_nOSTimer != 0; }
 
 private:
     GQLBSimpleTimerClient* m_pClient;
     void* m_pContext;
-    void* m_pOSData = nullptr;  // the platform timer while running
+    // The platform timer while running, and the loop it runs on.
+    GQLBRunLoop* m_pRunLoop = nullptr;
+    GQLBRunLoop::TimerID m_nOSTimer = 0;
 };
 
 // A simple timer that runs a function object on every firing. The function gets the timer and
@@ -55,6 +58,10 @@ public:
     ~GQLBFunctionTimer() override;
 
     void SimpleTimerFired() override;
+
+    // Runs fn once, about ms milliseconds from now, on the main loop; the timer frees itself
+    // after that firing. Nothing is made for an empty fn, and nothing cancels it.
+    static void OneShot(int ms, std::function<void()> fn);
 
 private:
     std::function<void(GQLBFunctionTimer*)> m_Function;

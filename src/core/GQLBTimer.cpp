@@ -11,7 +11,7 @@ GQLBTimer::~GQLBTimer()
 void GQLBTimer::Initialize(int ms, GStdObject* target, GMsg::EMessage message, void* param)
 {
     m_nInterval = ms;
-    m_pTarget = target;
+    m_nTargetID = target ? target->GetID() : 0;
     m_nMessage = message;
     m_pTimerParam = param;
     m_nTimerStatus = kTimerStopped;
@@ -24,6 +24,8 @@ void GQLBTimer::StopTimer() { OSStopTimer(); }
 
 void GQLBTimer::TimerFired()
 {
-    if (m_pTarget)
-        m_pTarget->Message(m_nMessage, m_pTimerParam);
+    if (m_nTargetID == 0)
+        return;
+    if (GStdObject* target = GStdObject::GetStdObjectPtr(m_nTargetID))
+        target->Message(m_nMessage, m_pTimerParam);
 }

@@ -11,6 +11,8 @@
 
 struct SRealPoint;
 struct SStdIDPair;
+enum EAppType : std::int32_t;  // core/EAppType.h
+enum EDataType : int;          // the kind of dragged or pasted data
 
 // Static utilities of the core: diagnostics, message boxes, ID and value collections as text,
 // numeric helpers and platform services. Never instantiated; each group lives in its own
@@ -202,6 +204,70 @@ public:
     // Lower case by the C library's mapping of the current C locale; the length never changes.
     static cppstring ToLower(const cppstring& text);
     static std::string ToNarrowLower(const std::string& text);
+    // An invalid number below is a NaN or an infinity; NaN is the "no result" of several helpers.
+    // Base-10 logarithm for x > 0; NaN otherwise.
+    static double GetLogValue(double x);
+    // The greatest valid value at positions first to last (clamped to the end), the first of
+    // equal ones; its position goes to index (-1 when none), and NaN is returned when none.
+    static double Max(const std::vector<double>& values, size_t* index, size_t first = 0,
+                      size_t last = static_cast<size_t>(-1));
+    // The least valid value of the whole vector, likewise.
+    static double Min(const std::vector<double>& values, size_t* index);
+    static double ComputeDistanceBetween(SRealPoint a, SRealPoint b);
+    static size_t GetNumBitsOn(unsigned char byte);
+    // Truncation toward zero, saturating at 0 and at the largest size_t; 0 for an invalid number.
+    static size_t ConvertRealToSizeT(double x);
+    // True when no two of the listed columns belong to the same data set; IDs of no column are
+    // passed over.
+    static bool IsOneColumnPerDataSet(const std::vector<std::uint64_t>* ids);
+    // Equal within kRealSmallValueMultiplier of the greater, or within kFloatErrorAmount when
+    // either is exactly 0. Any NaN, and equal infinities, are not equal.
+    static bool IsRealNumbersEqual(double a, double b);
+    // Rounds x to digits + 1 significant digits, halves toward positive infinity. An invalid x
+    // comes back unchanged.
+    static double FixRealRoundingError(double x, size_t digits);
+    // atan2 of the step from a to b, in radians, -pi to pi.
+    static double GetAngleFromPointAToB(SRealPoint a, SRealPoint b);
+    // The private pasteboard name of a drag data type; empty for a type without one.
+    static cppstring StringRepresentationOfEDataType(EDataType type);
+    // Whether an angular frequency (in the document's angle unit per unit of time) lies above the
+    // Nyquist limit of the sampling interval; false for an interval of 0.
+    static bool IsFrequencyGreaterThanNyquist(double frequency, double interval);
+    // Over the valid values only; NaN when none is valid.
+    static double ComputeMean(const std::vector<double>& values);
+    // Sample variance about the given mean over the valid values; NaN when fewer than two.
+    static double ComputeStdDeviationSquared(double mean, const std::vector<double>& values);
+    // Whether the character must be drawn in the substitute font (IDSX_FORCE_DOULOUS_SIL is "yes").
+    static bool IsForceDoulousFont(wchar_t character, const cppstring& fontName);
+    // The tone of a value within low ... high: IDSX_AUDIO_GRAPH_NUM_OCTAVES octaves upward from
+    // IDSX_AUDIO_GRAPH_LOW_FREQ Hz; 0 when low equals high.
+    static double FindFrequencyHz(double value, double low, double high);
+    // "sounds/" in the support folder.
+    static cppstring GetSoundsFolder();
+    // Nearest integer, halves away from zero.
+    static int NearbyInt(double x);
+    static double ConvertMetersToFeet(double x);
+    static double ConvertFeetToMeters(double x);
+
+    // ---- Application identity ----
+    // This edition's two-letter acronym, "GN"; resource keys of edition texts are built with it.
+    static cppstring GetApplicationAcronym();
+    // The catalogue number shown in the About box (IDSX_GN_APPLICATION_ISBN).
+    static cppstring GetApplicationISBN();
+    // The document file extension, without dot (IDSX_NATIVE_FILE_EXTENSION_GN).
+    static cppstring GetNativeFileExtension();
+    // The display name of the application that wrote a document; "Application" for an unknown type.
+    static cppstring GetAppNameFromAppType(EAppType type);
+
+    // The version queries of the two device libraries, as their C interfaces have them: status 0
+    // on success. They are installed by whoever loads the libraries; until then (or after null is
+    // installed) a library counts as absent.
+    using HVIOGetDLLVersionProc = std::int32_t (*)(void* library, std::uint16_t* major, std::uint16_t* minor);
+    using ZipIOGetDLLVersionProc = std::int32_t (*)(std::uint16_t* major, std::uint16_t* minor);
+    static void SetDeviceLibraryVersionQueries(HVIOGetDLLVersionProc hvio, ZipIOGetDLLVersionProc zipIO);
+    // "major.minor" of the library; empty when it is absent or its query fails.
+    static cppstring GetHVIOLibVersion();
+    static cppstring GetZipIOLibVersion();
 
     // ---- Platform services ----
     // Byte order of device and file protocols: the first byte is always the least significant.
@@ -300,6 +366,9 @@ public:
     // reference - tolerance < value < reference + tolerance.
     static bool RealEquivalence(double tolerance, double reference, double value);
 };
+
+// Replaces the contents of to with the texts of from, in order.
+void TempConvertVectorWStringToStringVector(const std::vector<std::wstring>& from, std::vector<cppstring>* to);
 
 // Call sites pass their own source location.
 #define GSTD_TRACE(text) GUtils::Trace((text), __FILE__, __func__, __LINE__)

@@ -84,9 +84,8 @@ bool WriteReportPrivately(const cppstring& folder, const cppstring& name, const 
         if (fd >= 0)
         {
             struct stat fileInfo{};
-            // Written as the program's file stream writes text: UTF-8 after a byte-order mark.
             written = ::fstat(fd, &fileInfo) == 0 && S_ISREG(fileInfo.st_mode) &&
-                      WriteAll(fd, "\xEF\xBB\xBF" + GTextUtils::ConvertUTF16WideStringToUTF8String(text));
+                      WriteAll(fd, GTextUtils::ConvertUTF16WideStringToUTF8String(text));
             written = (::close(fd) == 0) && written;
         }
     }

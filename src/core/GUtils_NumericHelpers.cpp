@@ -4,12 +4,16 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <numbers>
 #include <string>
 
+#include "app/GApplicationBrain.h"
 #include "core/GUtils.h"
 #include "data/GColumn.h"
+#include "document/GDocument.h"
 #include "gx/SRealPoint.h"
+#include "text/GCharacters.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 #include "units/GTimeUtils.h"
@@ -285,4 +289,214 @@ std::string GUtils::ToNarrowLower(const std::string& text)
     for (char& c : lower)
         c = static_cast<char>(LowerCode(static_cast<unsigned char>(c)));
     return lower;
+}
+
+double GUtils::GetLogValue(double x)
+{
+    if (x > 0.0)
+        return std::log10(x);
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+namespace
+{
+// The position of the first valid value that beats every other by the comparison, or -1.
+template <typename Beats>
+size_t FindExtreme(const std::vector<double>& values, size_t first, size_t last, Beats beats)
+{
+    size_t found = static_cast<size_t>(-1);
+    if (values.empty())
+        return found;
+    if (last == static_cast<size_t>(-1) || last >= values.size())
+        last = values.size() - 1;
+    for (size_t i = first; i <= last; ++i)
+    {
+        if (GUtils::OSIsValidNumber(values[i]) && (found == static_cast<size_t>(-1) || beats(values[i], values[found])))
+            found = i;
+    }
+    return found;
+}
+
+double ValueAt(const std::vector<double>& values, size_t position, size_t* index)
+{
+    if (index)
+        *index = position;
+    return position == static_cast<size_t>(-1) ? std::numeric_limits<double>::quiet_NaN() : values[position];
+}
+}  // namespace
+
+double GUtils::Max(const std::vector<double>& values, size_t* index, size_t first, size_t last)
+{
+    return ValueAt(values, FindExtreme(values, first, last, [](double a, double b) { return a > b; }), index);
+}
+
+double GUtils::Min(const std::vector<double>& values, size_t* index)
+{
+    return ValueAt(values, FindExtreme(values, 0, static_cast<size_t>(-1), [](double a, double b) { return a < b; }),
+                   index);
+}
+
+double GUtils::ComputeDistanceBetween(SRealPoint a, SRealPoint b)
+{
+    const double dx = a.x - b.x;
+    const double dy = a.y - b.y;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+size_t GUtils::GetNumBitsOn(unsigned char byte)
+{
+    size_t count = 0;
+    for (; byte != 0; byte = static_cast<unsigned char>(byte & (byte - 1)))
+        ++count;
+    return count;
+}
+
+size_t GUtils::ConvertRealToSizeT(double x)
+{
+    if (!OSIsValidNumber(x) || x <= 0.0)
+        return 0;
+    // 2^64 as a double: anything from there on does not fit.
+    constexpr double kBeyondSizeT = 18446744073709551616.0;
+    if (x >= kBeyondSizeT)
+        return std::numeric_limits<size_t>::max();
+    return static_cast<size_t>(x);
+}
+
+bool GUtils::IsOneColumnPerDataSet(const std::vector<std::uint64_t>* ids)
+{
+    if (!ids)
+        return true;
+    std::vector<const GColumn*> columns;
+    for (std::uint64_t id : *ids)
+        columns.push_back(dynamic_cast<const GColumn*>(GStdObject::GetStdObjectPtr(id)));
+
+    bool oneEach = true;
+    for (const GColumn* a : columns)
+    {
+        if (!a)
+            continue;
+        for (const GColumn* b : columns)
+        {
+            if (b && a->GetID() != b->GetID() && a->GetParentID() == b->GetParentID())
+                oneEach = false;
+        }
+    }
+    return oneEach;
+}
+
+bool GUtils::IsRealNumbersEqual(double a, double b)
+{
+    // The greater signed value; a when they are equal or unordered.
+    double tolerance = (b > a ? b : a) * kRealSmallValueMultiplier;
+    if (a == 0.0 || b == 0.0)
+        tolerance = kFloatErrorAmount;
+    return std::fabs(tolerance) > std::fabs(a - b);
+}
+
+double GUtils::FixRealRoundingError(double x, size_t digits)
+{
+    if (x == 0.0 || !OSIsValidNumber(x))
+        return x;
+    const int exponent = static_cast<int>(static_cast<double>(digits) - std::floor(std::log10(std::fabs(x))));
+    const double factor = std::pow(10.0, exponent);
+    return std::floor(x * factor + 0.5) / factor;
+}
+
+double GUtils::GetAngleFromPointAToB(SRealPoint a, SRealPoint b) { return std::atan2(b.y - a.y, b.x - a.x); }
+
+cppstring GUtils::StringRepresentationOfEDataType(EDataType type)
+{
+    switch (static_cast<int>(type))
+    {
+    case 0:
+        return L"QLB_DragType_Text";
+    case 2:
+        return L"QLB_DragType_DataObjects";
+    default:
+        return cppstring();
+    }
+}
+
+bool GUtils::IsFrequencyGreaterThanNyquist(double frequency, double interval)
+{
+    if (interval == 0.0)
+        return false;
+    GApplicationBrain* brain = GetAppBrain();
+    const GDocument* document = brain ? brain->GetDocument() : nullptr;
+    // Without a document the angle unit is the program's starting one, radians.
+    const bool radians = document ? document->IsRadians() : true;
+    const double cycles = radians ? frequency / (2.0 * std::numbers::pi) : frequency / 360.0;
+    return cycles > 1.0 / (2.0 * std::fabs(interval));
+}
+
+double GUtils::ComputeMean(const std::vector<double>& values)
+{
+    double sum = 0.0;
+    size_t count = 0;
+    for (double v : values)
+    {
+        if (OSIsValidNumber(v))
+        {
+            sum += v;
+            ++count;
+        }
+    }
+    return count == 0 ? std::numeric_limits<double>::quiet_NaN() : sum / static_cast<double>(count);
+}
+
+double GUtils::ComputeStdDeviationSquared(double mean, const std::vector<double>& values)
+{
+    double squares = 0.0;
+    size_t count = 0;
+    for (double v : values)
+    {
+        if (OSIsValidNumber(v))
+        {
+            squares += (v - mean) * (v - mean);
+            ++count;
+        }
+    }
+    return count < 2 ? std::numeric_limits<double>::quiet_NaN() : squares / static_cast<double>(count - 1);
+}
+
+bool GUtils::IsForceDoulousFont(wchar_t character, const cppstring& /*fontName*/)
+{
+    static const cppstring sForceDoulous = QLBResourceStrings::StringValueForKey(L"IDSX_FORCE_DOULOUS_SIL");
+    if (sForceDoulous != L"yes")
+        return false;
+    // Above Latin-1, and the superscript two, three and one.
+    return character > 255 || character == 178 || character == 179 || character == 185;
+}
+
+double GUtils::FindFrequencyHz(double value, double low, double high)
+{
+    static const double fLow = QLBResourceStrings::GetRealFromStringsFile(L"IDSX_AUDIO_GRAPH_LOW_FREQ", 220.0);
+    static const double fNumOctaves = QLBResourceStrings::GetRealFromStringsFile(L"IDSX_AUDIO_GRAPH_NUM_OCTAVES", 2.0);
+    if (low == high)
+        return 0.0;
+    if (low > high)
+        std::swap(low, high);
+    return fLow * std::pow(2.0, (value - low) * fNumOctaves / (high - low));
+}
+
+cppstring GUtils::GetSoundsFolder() { return OSGetSupportFolder() + L"sounds" + kOSPathSeparatorChar; }
+
+int GUtils::NearbyInt(double x)
+{
+    if (x >= 0.0)
+        return static_cast<int>(std::floor(x + 0.5));
+    return static_cast<int>(-std::floor(-x + 0.5));
+}
+
+double GUtils::ConvertMetersToFeet(double x) { return x / kfMetersPerFoot; }
+
+double GUtils::ConvertFeetToMeters(double x) { return x * kfMetersPerFoot; }
+
+void TempConvertVectorWStringToStringVector(const std::vector<std::wstring>& from, std::vector<cppstring>* to)
+{
+    if (!to)
+        return;
+    to->clear();
+    for (const std::wstring& text : from)
+        to->push_back(cppstring(text));
 }

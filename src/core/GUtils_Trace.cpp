@@ -1,17 +1,16 @@
 #include "core/GUtils.h"
 
 #include <atomic>
-#include <cstdio>
 #include <ctime>
 #include <exception>
-#include <fstream>
 #include <iterator>
-#include <memory>
 #include <mutex>
 #include <sstream>
 
 #include "core/GQLBThread.h"
 #include "devices/nexbench/GMBLNexbenchBaseSource.h"
+#include "fileio/GFileRef.h"
+#include "fileio/GQLBStream.h"
 #include "gx/GDeviceRect.h"
 #include "gx/GRealRect.h"
 #include "text/GTextUtils.h"
@@ -22,35 +21,10 @@ namespace
 // Entries that the trace itself writes name this file, however the class is split into files.
 constexpr const char* kGUtilsSourceName = "GUtils";
 
-// The open log file: UTF-8 with a byte-order mark, flushed after every entry.
-class LogFileStream
-{
-public:
-    bool Open(const cppstring& path)
-    {
-        m_file.open(GTextUtils::ConvertUTF16WideStringToUTF8String(path), std::ios::out | std::ios::binary | std::ios::trunc);
-        if (m_file.is_open())
-            m_file.write("\xEF\xBB\xBF", 3);
-        return m_file.is_open();
-    }
-
-    void WriteEntry(const cppstring& entry)
-    {
-        if (!m_file.is_open())
-            return;
-        const std::string bytes = GTextUtils::ConvertUTF16WideStringToUTF8String(entry);
-        m_file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        m_file.flush();
-    }
-
-private:
-    std::ofstream m_file;
-};
-
 // The log mutex ("mtxLogfile"): made by the first OpenLog and kept until the process ends.
 std::atomic<void*> s_LogFileLock{nullptr};
 // The log counts as open exactly while this is not null; guarded by s_LogFileLock.
-std::atomic<LogFileStream*> s_pLogOStream{nullptr};
+std::atomic<GQLBStream*> s_pLogOStream{nullptr};
 
 // Try limits of the log mutex, in milliseconds.
 constexpr long kWriteLockLimit = 100;
@@ -73,63 +47,6 @@ void SetHVIOThreshold(int threshold)
 {
     if (void* library = GMBLNexbenchBaseSource::GetHVIOLibraryHandle())
         GMBLNexbenchBaseSource::SetHVIODebugTraceThreshold(library, threshold);
-}
-
-// A UTF-8 decoder for whole files: a leading byte-order mark is dropped, and a malformed
-// sequence becomes U+FFFD so the rest of the text survives.
-cppstring DecodeUTF8File(const std::string& bytes)
-{
-    std::size_t i = 0;
-    if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0)
-        i = 3;
-    cppstring text;
-    text.reserve(bytes.size() - i);
-    const auto byteAt = [&](std::size_t n) { return static_cast<unsigned char>(bytes[n]); };
-    while (i < bytes.size())
-    {
-        const unsigned char lead = byteAt(i);
-        int length = 0;
-        char32_t code = 0;
-        if (lead < 0x80)
-        {
-            length = 1;
-            code = lead;
-        }
-        else if (lead >= 0xC2 && lead < 0xE0)
-        {
-            length = 2;
-            code = lead & 0x1F;
-        }
-        else if (lead >= 0xE0 && lead < 0xF0)
-        {
-            length = 3;
-            code = lead & 0x0F;
-        }
-        else if (lead >= 0xF0 && lead < 0xF5)
-        {
-            length = 4;
-            code = lead & 0x07;
-        }
-        bool valid = length > 0 && i + static_cast<std::size_t>(length) <= bytes.size();
-        for (int k = 1; valid && k < length; ++k)
-        {
-            const unsigned char next = byteAt(i + static_cast<std::size_t>(k));
-            valid = (next & 0xC0) == 0x80;
-            code = (code << 6) | (next & 0x3F);
-        }
-        static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (valid && (code < kSmallest[length] || code > 0x10FFFF))
-            valid = false;
-        if (!valid)
-        {
-            text.push_back(L'\xFFFD');
-            ++i;
-            continue;
-        }
-        text.push_back(static_cast<wchar_t>(code));
-        i += static_cast<std::size_t>(length);
-    }
-    return text;
 }
 }  // namespace
 
@@ -192,12 +109,11 @@ void GUtils::WriteToLog(cppstring message, const char* file, const char* functio
         return;
     if (!GQLBThread::OSTryLockMutex(lock, kWriteLockLimit))
         return;  // a busy log drops the entry rather than hold up the caller
-    if (LogFileStream* stream = s_pLogOStream.load())
+    if (GQLBStream* stream = s_pLogOStream.load())
     {
-        const cppstring entry = GTimeUtils::OSGetCurrentStdTimeText() + L" " +
-                                GTextUtils::GetFileNameWithoutExtension(FromUTF8(file)) + L" " + FromUTF8(function) +
-                                L":" + GTextUtils::LongToCPPString(line) + L" " + message + L"\r";
-        stream->WriteEntry(entry);
+        *stream << GTimeUtils::OSGetCurrentStdTimeText() << L" " << GTextUtils::GetFileNameWithoutExtension(FromUTF8(file))
+                << L" " << FromUTF8(function) << L":" << GTextUtils::LongToCPPString(line) << L" " << message << L"\r";
+        stream->flush();  // what was written survives a crash
     }
     GQLBThread::OSUnlockMutex(lock);
 }
@@ -230,9 +146,13 @@ cppstring GUtils::OpenLog()
     cppstring failure;
     try
     {
-        auto* stream = new LogFileStream;
+        auto* stream = new GQLBStream;
         s_pLogOStream.store(stream);
-        stream->Open(path);
+        stream->SetDoCompression(false);
+        GFileRef file(path.c_str());
+        if (!file.OSIsFileExists())
+            file.OSCreateFile(kFileTypeDocument);
+        stream->open(path.c_str(), std::ios::out);
     }
     catch (const std::bad_exception& exception)
     {
@@ -257,7 +177,7 @@ void GUtils::CloseLog()
     void* lock = s_LogFileLock.load();
     if (lock && GQLBThread::OSTryLockMutex(lock, kCloseLockLimit))
     {
-        std::unique_ptr<LogFileStream> stream(s_pLogOStream.exchange(nullptr));
+        delete s_pLogOStream.exchange(nullptr);  // closes the file
         GQLBThread::OSUnlockMutex(lock);
     }
     SetHVIOThreshold(kHVIOThresholdLogClosed);
@@ -294,12 +214,12 @@ bool GUtils::ReadFileIntoString(const cppstring& path, cppstring* text)
 {
     if (!GSTD_ASSERT(text != nullptr))
         return false;
-    std::ifstream in(GTextUtils::ConvertUTF16WideStringToUTF8String(path), std::ios::in | std::ios::binary);
-    if (!in.is_open())
+    GFileRef file;
+    file.SetFilePath(path);
+    file.SetEncodingType(kEncodingUTF8);
+    if (!file.OSOpenFStream(std::ios::in | std::ios::binary, false, kFileTypeText) || !file.IsOpen())
         return false;
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return false;
-    *text = DecodeUTF8File(bytes);
+    text->assign(std::istreambuf_iterator<wchar_t>(*file.GetFStream()), std::istreambuf_iterator<wchar_t>());
+    file.OSCloseFStream();
     return true;
 }

@@ -13,6 +13,8 @@
 namespace
 {
 constexpr wchar_t kReplacementCharacter = 0xFFFD;
+// zlib's own buffer; larger than its default so that big documents move in big pieces.
+constexpr unsigned kZlibBufferBytes = 128 * 1024;
 
 gzFile File(void* handle)
 {
@@ -24,6 +26,259 @@ bool Has(unsigned int mode, std::ios_base::openmode bit)
     return (mode & static_cast<unsigned int>(bit)) != 0;
 }
 }  // namespace
+
+// ------------------------------------------------------------------------------------------
+// gzstreambuf
+
+gzstreambuf::gzstreambuf() : m_Buffer(kPutBackBytes + kBufferBytes)
+{
+    char* const data = m_Buffer.data();
+    setg(data + kPutBackBytes, data + kPutBackBytes, data + kPutBackBytes);
+    setp(data, data);
+}
+
+gzstreambuf::~gzstreambuf()
+{
+    close();
+}
+
+gzstreambuf* gzstreambuf::open(const wchar_t* name, int mode, bool compress)
+{
+    if (name == nullptr)
+        return nullptr;
+    return OpenPath(GTextUtils::ConvertUTF16WideStringToUTF8String(name), mode, compress, true);
+}
+
+gzstreambuf* gzstreambuf::open(const char* name, int mode, bool compress)
+{
+    if (name == nullptr)
+        return nullptr;
+    return OpenPath(name, mode, compress, false);
+}
+
+gzstreambuf* gzstreambuf::OpenPath(const std::string& path, int mode, bool compress, bool withLevel)
+{
+    if (is_open())
+        return nullptr;
+    const unsigned bits = static_cast<unsigned>(mode);
+    const bool reading = Has(bits, std::ios_base::in);
+    const bool writing = Has(bits, std::ios_base::out);
+    if (Has(bits, std::ios_base::ate) || Has(bits, std::ios_base::app) || reading == writing)
+        return nullptr;
+
+    // "T" asks zlib for plain bytes; zlib refuses it for reading, so readers ask for compression
+    // and then read plain files unchanged too.
+    std::string zmode = reading ? "rb" : "wb";
+    if (!compress)
+        zmode += "T";
+    else if (withLevel)
+        zmode += "1";
+    gzFile file = gzopen(path.c_str(), zmode.c_str());
+    if (file == nullptr)
+        return nullptr;
+    gzbuffer(file, kZlibBufferBytes);
+
+    m_File = file;
+    m_bOpened = true;
+    m_nMode = mode;
+    m_bCompress = compress;
+    char* const data = m_Buffer.data();
+    setg(data + kPutBackBytes, data + kPutBackBytes, data + kPutBackBytes);
+    // One byte stays free, so overflow always has room for the character it is given.
+    if (writing)
+        setp(data, data + m_Buffer.size() - 1);
+    else
+        setp(data, data);
+    return this;
+}
+
+gzstreambuf* gzstreambuf::close()
+{
+    if (!is_open())
+        return nullptr;
+    const bool flushed = !CanWrite() || FlushBuffer();
+    m_bOpened = false;
+    const int closed = gzclose(File(m_File));
+    m_File = nullptr;
+    char* const data = m_Buffer.data();
+    setg(data + kPutBackBytes, data + kPutBackBytes, data + kPutBackBytes);
+    setp(data, data);
+    return flushed && closed == Z_OK ? this : nullptr;
+}
+
+bool gzstreambuf::CanRead() const
+{
+    return is_open() && Has(static_cast<unsigned>(m_nMode), std::ios_base::in);
+}
+
+bool gzstreambuf::CanWrite() const
+{
+    return is_open() && Has(static_cast<unsigned>(m_nMode), std::ios_base::out);
+}
+
+void gzstreambuf::backup()
+{
+    if (eback() < gptr())
+        gbump(-1);
+}
+
+gzstreambuf::int_type gzstreambuf::underflow()
+{
+    if (gptr() < egptr())
+        return traits_type::to_int_type(*gptr());
+    if (!CanRead())
+        return traits_type::eof();
+
+    // Keep up to four bytes before the read position, so that the last bytes read can be handed
+    // back.
+    char* const data = m_Buffer.data();
+    const std::size_t kept = std::min<std::size_t>(static_cast<std::size_t>(gptr() - eback()), kPutBackBytes);
+    std::memmove(data + kPutBackBytes - kept, gptr() - kept, kept);
+    const int n = gzread(File(m_File), data + kPutBackBytes, static_cast<unsigned>(kBufferBytes));
+    if (n <= 0)
+    {
+        setg(data + kPutBackBytes - kept, data + kPutBackBytes, data + kPutBackBytes);
+        return traits_type::eof();  // a read error ends the data as the end of the file does
+    }
+    setg(data + kPutBackBytes - kept, data + kPutBackBytes, data + kPutBackBytes + n);
+    return traits_type::to_int_type(*gptr());
+}
+
+std::streamsize gzstreambuf::xsgetn(char* s, std::streamsize n)
+{
+    std::streamsize done = 0;
+    while (done < n)
+    {
+        const std::streamsize available = egptr() - gptr();
+        if (available > 0)
+        {
+            const std::streamsize part = std::min(available, n - done);
+            std::memcpy(s + done, gptr(), static_cast<std::size_t>(part));
+            gbump(static_cast<int>(part));
+            done += part;
+            continue;
+        }
+        if (!CanRead())
+            break;
+        if (n - done >= static_cast<std::streamsize>(kBufferBytes))
+        {
+            const unsigned part = static_cast<unsigned>(std::min<std::streamsize>(n - done, INT_MAX / 2));
+            const int got = gzread(File(m_File), s + done, part);
+            if (got <= 0)
+                break;
+            done += got;
+            continue;
+        }
+        if (traits_type::eq_int_type(underflow(), traits_type::eof()))
+            break;
+    }
+    return done;
+}
+
+bool gzstreambuf::FlushBuffer()
+{
+    const std::ptrdiff_t count = pptr() - pbase();
+    if (count <= 0)
+        return true;
+    const int written = gzwrite(File(m_File), pbase(), static_cast<unsigned>(count));
+    pbump(static_cast<int>(-count));
+    return written == count;
+}
+
+gzstreambuf::int_type gzstreambuf::overflow(int_type c)
+{
+    if (!CanWrite())
+        return traits_type::eof();
+    if (!traits_type::eq_int_type(c, traits_type::eof()))
+    {
+        *pptr() = traits_type::to_char_type(c);
+        pbump(1);
+    }
+    if (!FlushBuffer())
+        return traits_type::eof();
+    return traits_type::not_eof(c);
+}
+
+std::streamsize gzstreambuf::xsputn(const char* s, std::streamsize n)
+{
+    if (!CanWrite() || n <= 0)
+        return 0;
+    if (n <= epptr() - pptr())
+    {
+        std::memcpy(pptr(), s, static_cast<std::size_t>(n));
+        pbump(static_cast<int>(n));
+        return n;
+    }
+    if (!FlushBuffer())
+        return 0;
+    if (n < epptr() - pbase())
+    {
+        std::memcpy(pptr(), s, static_cast<std::size_t>(n));
+        pbump(static_cast<int>(n));
+        return n;
+    }
+    std::streamsize done = 0;
+    while (done < n)
+    {
+        const unsigned part = static_cast<unsigned>(std::min<std::streamsize>(n - done, INT_MAX / 2));
+        const int written = gzwrite(File(m_File), s + done, part);
+        if (written <= 0)
+            break;
+        done += written;
+        if (static_cast<unsigned>(written) != part)
+            break;
+    }
+    return done;
+}
+
+int gzstreambuf::sync()
+{
+    // Hands the buffered bytes to zlib; the compressed stream is not flushed, which would cost
+    // compression and a marker in the file each time.
+    if (CanWrite() && pptr() > pbase())
+        return FlushBuffer() ? 0 : -1;
+    return 0;
+}
+
+// ------------------------------------------------------------------------------------------
+// gzstreambase, gzstream
+
+gzstreambase::gzstreambase()
+{
+    init(&m_Buffer);
+}
+
+gzstreambase::~gzstreambase()
+{
+    m_Buffer.close();
+}
+
+void gzstreambase::open(const wchar_t* name, unsigned int mode, bool compress)
+{
+    if (m_Buffer.open(name, static_cast<int>(mode), compress) == nullptr)
+        clear(rdstate() | std::ios_base::badbit);
+}
+
+void gzstreambase::open(const char* name, unsigned int mode, bool compress)
+{
+    if (m_Buffer.open(name, static_cast<int>(mode), compress) == nullptr)
+        clear(rdstate() | std::ios_base::badbit);
+}
+
+void gzstreambase::close()
+{
+    if (m_Buffer.is_open() && m_Buffer.close() == nullptr)
+        clear(rdstate() | std::ios_base::badbit);
+}
+
+gzstream::gzstream() : std::iostream(gzstreambase::rdbuf())
+{
+}
+
+gzstream::~gzstream() = default;
+
+// ------------------------------------------------------------------------------------------
+// GQLBStreambuf
 
 GQLBStreambuf::GQLBStreambuf() : m_State(GCodecvtUTF8::MakeState(1)), m_Raw(kRawBytes)
 {
@@ -44,30 +299,20 @@ bool GQLBStreambuf::open(const wchar_t* name, unsigned int mode)
         setg(m_Get, m_Get, m_Get);
         return true;
     }
-    if (name == nullptr || Has(mode, std::ios_base::ate) || Has(mode, std::ios_base::app))
-        return false;
-    const bool reading = Has(mode, std::ios_base::in);
-    const bool writing = Has(mode, std::ios_base::out);
-    if (reading == writing)
+    m_GZStream.clear();
+    m_GZStream.open(name, mode, m_bCompress);
+    if (!m_GZStream.is_open())
         return false;
 
-    // zlib refuses "T" (transparent) for reading: a reader must ask for compression, and then
-    // reads plain files unchanged too.
-    std::string zmode = reading ? "rb" : "wb";
-    zmode += m_Compress ? "1" : "T";
-    const std::string path = GTextUtils::ConvertUTF16WideStringToUTF8String(name);
-    gzFile file = gzopen(path.c_str(), zmode.c_str());
-    if (file == nullptr)
-        return false;
-
-    m_File = file;
-    m_Mode = mode;
-    m_WriteFailed = false;
-    m_TracedBadBytes = false;
+    m_nMode = mode;
+    m_bWriteFailed = false;
+    m_bTracedBadBytes = false;
     m_RawBegin = m_RawEnd = 0;
-    m_RawAtEnd = false;
+    m_ChunkBegin = m_ChunkEnd = 0;
+    m_bChunkEndsInput = false;
+    m_bRawAtEnd = false;
     setg(m_Get, m_Get, m_Get);
-    if (writing)
+    if (Has(mode, std::ios_base::out))
         setp(m_Put, m_Put + kPutChars);
     else
         setp(m_Put, m_Put);
@@ -79,16 +324,36 @@ bool GQLBStreambuf::close()
     if (!is_open())
         return false;
     const bool written = WritePending();
-    const int closed = gzclose(File(m_File));
-    m_File = nullptr;
+    const bool closed = m_GZStream.rdbuf()->close() != nullptr;
+    if (!closed)
+        m_GZStream.setstate(std::ios_base::badbit);
     setg(m_Get, m_Get, m_Get);
     setp(m_Put, m_Put);
-    return written && !m_WriteFailed && closed == Z_OK;
+    return written && !m_bWriteFailed && closed;
+}
+
+void GQLBStreambuf::SetEncodingType(EncodingType type)
+{
+    if (type != m_EncodingType && gptr() < egptr())
+    {
+        // Characters decoded ahead under the old type are dropped and their bytes decoded again
+        // under the new one: find where the first of them began by decoding the chunk once more,
+        // as far as the characters already read.
+        wchar_t scratch[kChunkBytes + 1];
+        wchar_t* scratchNext = scratch;
+        bool badBytes = false;
+        m_Decoder.SetEncodingType(m_EncodingType);
+        const char* const stop = Decode(m_Raw.data() + m_ChunkBegin, m_Raw.data() + m_ChunkEnd, m_bChunkEndsInput,
+                                        scratch, scratch + (gptr() - eback()), &scratchNext, &badBytes);
+        m_RawBegin = static_cast<std::size_t>(stop - m_Raw.data());
+        setg(m_Get, m_Get, m_Get);
+    }
+    m_EncodingType = type;
 }
 
 void GQLBStreambuf::FillRaw()
 {
-    if (m_RawAtEnd || m_RawEnd - m_RawBegin >= kChunkBytes)
+    if (m_bRawAtEnd || m_RawEnd - m_RawBegin >= kChunkBytes)
         return;
     if (m_RawBegin > 0)
     {
@@ -96,21 +361,56 @@ void GQLBStreambuf::FillRaw()
         m_RawEnd -= m_RawBegin;
         m_RawBegin = 0;
     }
-    while (m_RawEnd < kChunkBytes && !m_RawAtEnd)
+    const std::streamsize wanted = static_cast<std::streamsize>(m_Raw.size() - m_RawEnd);
+    const std::streamsize got = m_GZStream.rdbuf()->sgetn(m_Raw.data() + m_RawEnd, wanted);
+    if (got > 0)
+        m_RawEnd += static_cast<std::size_t>(got);
+    if (got < wanted)
+        m_bRawAtEnd = true;  // zlib answers short only at the end of the data or on an error
+}
+
+const char* GQLBStreambuf::Decode(const char* begin, const char* end, bool endsInput, wchar_t* out,
+                                  wchar_t* outEnd, wchar_t** outNext, bool* badBytes)
+{
+    const char* from = begin;
+    wchar_t* to = out;
+    while (from < end && to < outEnd)
     {
-        const int n = gzread(File(m_File), m_Raw.data() + m_RawEnd, static_cast<unsigned>(m_Raw.size() - m_RawEnd));
-        if (n <= 0)
-            m_RawAtEnd = true;  // a read error ends the data as the end of the file does
-        else
-            m_RawEnd += static_cast<std::size_t>(n);
+        std::mbstate_t state = GCodecvtUTF8::MakeState(1);
+        const char* fromNext = from;
+        wchar_t* toNext = to;
+        const auto result = m_Decoder.in(state, from, end, fromNext, to, outEnd, toNext);
+        from = fromNext;
+        to = toNext;
+        if (result == std::codecvt_base::error)
+        {
+            // An invalid byte costs one replacement character, not the rest of the chunk. The
+            // decoder stops with room left, so there is room for it.
+            *to++ = kReplacementCharacter;
+            *badBytes = true;
+            continue;
+        }
+        if (from == end || to == outEnd)
+            break;
+        // What is left is a sequence cut by the end of the bytes. Where more bytes follow, they
+        // complete it in the next chunk; at the end of the file it is one bad character.
+        if (!endsInput)
+            break;
+        *to++ = kReplacementCharacter;
+        *badBytes = true;
+        ++from;
+        while (from < end && (static_cast<unsigned char>(*from) & 0xC0u) == 0x80u)
+            ++from;
     }
+    *outNext = to;
+    return from;
 }
 
 GQLBStreambuf::int_type GQLBStreambuf::underflow()
 {
     if (gptr() < egptr())
         return traits_type::to_int_type(*gptr());
-    if (!is_open() || !Has(m_Mode, std::ios_base::in))
+    if (!is_open() || !Has(m_nMode, std::ios_base::in))
         return traits_type::eof();
 
     FillRaw();
@@ -132,44 +432,18 @@ GQLBStreambuf::int_type GQLBStreambuf::underflow()
     // Decode one chunk. Every character consumes at least one byte, so the get area (one slot
     // per byte of the chunk) never fills before the chunk is done.
     m_Decoder.SetEncodingType(m_EncodingType);
-    const char* const chunkBegin = m_Raw.data() + m_RawBegin;
-    const char* const chunkEnd = chunkBegin + std::min(kChunkBytes, m_RawEnd - m_RawBegin);
-    const bool chunkEndsInput = m_RawAtEnd && chunkEnd == m_Raw.data() + m_RawEnd;
-    const char* from = chunkBegin;
+    m_ChunkBegin = m_RawBegin;
+    m_ChunkEnd = m_RawBegin + std::min(kChunkBytes, m_RawEnd - m_RawBegin);
+    m_bChunkEndsInput = m_bRawAtEnd && m_ChunkEnd == m_RawEnd;
     wchar_t* to = m_Get;
     bool badBytes = false;
-    while (from < chunkEnd)
-    {
-        std::mbstate_t state = GCodecvtUTF8::MakeState(1);
-        const char* fromNext = from;
-        wchar_t* toNext = to;
-        const auto result = m_Decoder.in(state, from, chunkEnd, fromNext, to, m_Get + kChunkBytes, toNext);
-        from = fromNext;
-        to = toNext;
-        if (result == std::codecvt_base::error)
-        {
-            // An invalid byte costs one replacement character, not the rest of the chunk.
-            *to++ = kReplacementCharacter;
-            badBytes = true;
-            continue;
-        }
-        if (from == chunkEnd)
-            break;
-        // What is left is a sequence cut by the end of the chunk. Where more bytes follow, they
-        // complete it in the next chunk; at the end of the file it is one bad character.
-        if (!chunkEndsInput)
-            break;
-        *to++ = kReplacementCharacter;
-        badBytes = true;
-        ++from;
-        while (from < chunkEnd && (static_cast<unsigned char>(*from) & 0xC0u) == 0x80u)
-            ++from;
-    }
-    m_RawBegin = static_cast<std::size_t>(from - m_Raw.data());
+    const char* const stop = Decode(m_Raw.data() + m_ChunkBegin, m_Raw.data() + m_ChunkEnd, m_bChunkEndsInput,
+                                    m_Get, m_Get + kChunkBytes, &to, &badBytes);
+    m_RawBegin = static_cast<std::size_t>(stop - m_Raw.data());
 
-    if (badBytes && !m_TracedBadBytes)
+    if (badBytes && !m_bTracedBadBytes)
     {
-        m_TracedBadBytes = true;
+        m_bTracedBadBytes = true;
         GSTD_TRACE(L"Invalid UTF-8 bytes in a file read: each bad sequence reads as U+FFFD");
     }
     setg(m_Get, m_Get, to);
@@ -184,7 +458,7 @@ bool GQLBStreambuf::WritePending()
     if (count <= 0)
         return true;
     setp(pbase(), epptr());
-    if (!is_open() || !Has(m_Mode, std::ios_base::out))
+    if (!is_open() || !Has(m_nMode, std::ios_base::out))
         return false;
 
     m_Encoded.clear();
@@ -202,24 +476,19 @@ bool GQLBStreambuf::WritePending()
         if (m_Put[i] != 0)  // U+0000 writes no byte
             m_Encoded.append(form, static_cast<std::size_t>(length));
     }
-    std::size_t done = 0;
-    while (done < m_Encoded.size())
+    const std::streamsize size = static_cast<std::streamsize>(m_Encoded.size());
+    if (m_GZStream.rdbuf()->sputn(m_Encoded.data(), size) != size)
     {
-        const unsigned part = static_cast<unsigned>(std::min<std::size_t>(m_Encoded.size() - done, INT_MAX / 2));
-        const int written = gzwrite(File(m_File), m_Encoded.data() + done, part);
-        if (written <= 0 || static_cast<unsigned>(written) != part)
-        {
-            m_WriteFailed = true;
-            return false;
-        }
-        done += part;
+        m_bWriteFailed = true;
+        m_GZStream.setstate(std::ios_base::failbit);
+        return false;
     }
     return true;
 }
 
 GQLBStreambuf::int_type GQLBStreambuf::overflow(int_type c)
 {
-    if (!is_open() || !Has(m_Mode, std::ios_base::out) || m_WriteFailed)
+    if (!is_open() || !Has(m_nMode, std::ios_base::out) || m_bWriteFailed)
         return traits_type::eof();
     if (!WritePending())
         return traits_type::eof();
@@ -232,9 +501,17 @@ GQLBStreambuf::int_type GQLBStreambuf::overflow(int_type c)
 
 int GQLBStreambuf::sync()
 {
-    // Hands what is pending to zlib, which writes it to the file when its buffer fills or at close.
-    return WritePending() ? 0 : -1;
+    // Hands what is pending to zlib, which writes it to the file when its buffer fills or at
+    // close; the compressed stream itself is never flushed early.
+    if (!WritePending())
+        return -1;
+    if (is_open() && Has(m_nMode, std::ios_base::out))
+        return m_GZStream.rdbuf()->pubsync();
+    return 0;
 }
+
+// ------------------------------------------------------------------------------------------
+// GQLBStream
 
 GQLBStream::GQLBStream() : std::wiostream(&m_Buffer)
 {

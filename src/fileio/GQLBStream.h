@@ -1,18 +1,108 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cwchar>
-#include <istream>
+#include <iostream>
 #include <streambuf>
 #include <string>
 #include <vector>
 
 #include "text/GCodecvtUTF8.h"
 
-// The program's wide file stream. Writing produces UTF-8, as gzip (level 1) or plain bytes as
-// chosen before opening; reading accepts gzip and plain files alike and decodes by the encoding
-// type. The conversion state's first word is the byte-order-mark flag: 0 makes the next read look
-// for (and drop) a leading EF BB BF, or the next write put one first; new buffers hold 1.
+// ---- The narrow gzip layer ----
+
+// A narrow stream buffer over a zlib file handle. Reading accepts gzip and plain files alike
+// (zlib recognises the gzip header itself); writing makes a gzip file at level 1, or with
+// compression off a plain file holding exactly the bytes written. Nothing here ever flushes the
+// compressed stream before closing: bytes wait in zlib's buffer until it fills or the file
+// closes, so the file compresses as one piece. Positioning is not supported.
+class gzstreambuf : public std::streambuf
+{
+public:
+    gzstreambuf();
+    ~gzstreambuf() override;
+
+    gzstreambuf(const gzstreambuf&) = delete;
+    gzstreambuf& operator=(const gzstreambuf&) = delete;
+
+    // Mode: std::ios_base bits, in or out but not both, never ate or app. Reading needs compress
+    // set (zlib refuses to read in transparent mode). Returns this, or null on any failure.
+    gzstreambuf* open(const wchar_t* name, int mode, bool compress);
+    // A byte-string name goes to zlib unchanged; compression then uses zlib's default level.
+    gzstreambuf* open(const char* name, int mode, bool compress);
+    // Writes what is pending and closes the handle; null when not open or when the final
+    // write or zlib's close failed.
+    gzstreambuf* close();
+    bool is_open() const { return m_bOpened; }
+
+    void SetDoCompression(bool compress) { m_bCompress = compress; }
+    bool IsDoCompression() const { return m_bCompress; }
+
+    // Steps the read position back one byte when a byte read lies before it in the buffer.
+    void backup();
+
+protected:
+    int sync() override;
+    int_type underflow() override;
+    int_type overflow(int_type c) override;
+    // Large transfers go straight between the caller and zlib.
+    std::streamsize xsgetn(char* s, std::streamsize n) override;
+    std::streamsize xsputn(const char* s, std::streamsize n) override;
+
+private:
+    static constexpr std::size_t kPutBackBytes = 4;
+    static constexpr std::size_t kBufferBytes = 4096;
+
+    gzstreambuf* OpenPath(const std::string& path, int mode, bool compress, bool withLevel);
+    bool FlushBuffer();
+    bool CanRead() const;
+    bool CanWrite() const;
+
+    void* m_File = nullptr;  // gzFile
+    std::vector<char> m_Buffer;
+    bool m_bOpened = false;
+    int m_nMode = 0;
+    bool m_bCompress = false;
+};
+
+// Owns a gzstreambuf and installs it as the buffer of the stream that derives from it.
+class gzstreambase : virtual public std::ios
+{
+public:
+    gzstreambase();
+    ~gzstreambase() override;
+
+    // A failed open adds badbit.
+    void open(const wchar_t* name, unsigned int mode, bool compress);
+    void open(const char* name, unsigned int mode, bool compress);
+    // A failed close adds badbit.
+    void close();
+    bool is_open() const { return m_Buffer.is_open(); }
+    gzstreambuf* rdbuf() { return &m_Buffer; }
+
+protected:
+    gzstreambuf m_Buffer;
+};
+
+// The narrow stream over a gzip (or plain) file.
+class gzstream : public gzstreambase, public std::iostream
+{
+public:
+    gzstream();
+    ~gzstream() override;
+
+    void open(const wchar_t* name, unsigned int mode, bool compress) { gzstreambase::open(name, mode, compress); }
+    void open(const char* name, unsigned int mode, bool compress) { gzstreambase::open(name, mode, compress); }
+    gzstreambuf* rdbuf() { return gzstreambase::rdbuf(); }
+};
+
+// ---- The wide layer ----
+
+// The program's wide file stream buffer. Writing produces UTF-8 through the gzip layer; reading
+// decodes by the encoding type. The conversion state's first word is the byte-order-mark flag:
+// 0 makes the next read look for (and drop) a leading EF BB BF, or the next write put one first;
+// new buffers hold 1.
 class GQLBStreambuf : public std::wstreambuf
 {
 public:
@@ -28,15 +118,18 @@ public:
     bool open(const wchar_t* name, unsigned int mode);
     // Writes what is pending and closes the file; false when a write or the final close failed.
     bool close();
-    bool is_open() const { return m_File != nullptr; }
+    bool is_open() const { return m_GZStream.is_open(); }
 
-    void SetDoCompression(bool compress) { m_Compress = compress; }
-    bool IsDoCompression() const { return m_Compress; }
-    // Takes effect with the next chunk of bytes decoded.
-    void SetEncodingType(EncodingType type) { m_EncodingType = type; }
+    void SetDoCompression(bool compress) { m_bCompress = compress; }
+    bool IsDoCompression() const { return m_bCompress; }
+    // Applies from the next character read on: characters decoded ahead under the old type and
+    // not yet read are decoded again from their bytes.
+    void SetEncodingType(EncodingType type);
     EncodingType GetEncodingType() const { return m_EncodingType; }
     std::mbstate_t GetState() const { return m_State; }
     void SetState(std::mbstate_t state) { m_State = state; }
+
+    gzstream& GetGZStream() { return m_GZStream; }
 
 protected:
     int_type underflow() override;
@@ -44,28 +137,36 @@ protected:
     int sync() override;
 
 private:
-    // Bytes are decoded in chunks of at most this many, so a change of encoding type applies
-    // from the next chunk on.
+    // Bytes are decoded in chunks of at most this many.
     static constexpr std::size_t kChunkBytes = 255;
     static constexpr std::size_t kRawBytes = 16384;
     static constexpr std::size_t kPutChars = 1024;
 
     void FillRaw();
+    // Decodes bytes [begin, end) into [out, outEnd) and returns where decoding stopped in the
+    // bytes; *outNext is where it stopped in the characters. Each invalid sequence becomes
+    // one U+FFFD. A sequence cut by the end is left undecoded unless endsInput.
+    const char* Decode(const char* begin, const char* end, bool endsInput, wchar_t* out, wchar_t* outEnd,
+                       wchar_t** outNext, bool* badBytes);
     bool WritePending();
 
-    void* m_File = nullptr;  // gzFile
-    unsigned int m_Mode = 0;
-    bool m_Compress = false;
+    gzstream m_GZStream;
+    unsigned int m_nMode = 0;
+    bool m_bCompress = false;
     EncodingType m_EncodingType = kEncodingUTF8;
     std::mbstate_t m_State;
-    bool m_WriteFailed = false;
-    bool m_TracedBadBytes = false;
+    bool m_bWriteFailed = false;
+    bool m_bTracedBadBytes = false;
 
     GCodecvtUTF8 m_Decoder;
     std::vector<char> m_Raw;
     std::size_t m_RawBegin = 0;
     std::size_t m_RawEnd = 0;
-    bool m_RawAtEnd = false;
+    bool m_bRawAtEnd = false;
+    // The bytes the get area was decoded from, to decode them again after a change of type.
+    std::size_t m_ChunkBegin = 0;
+    std::size_t m_ChunkEnd = 0;
+    bool m_bChunkEndsInput = false;
     wchar_t m_Get[kChunkBytes + 1];
     wchar_t m_Put[kPutChars];
     std::string m_Encoded;

@@ -1,11 +1,78 @@
 #pragma once
 
-// Every message number of the program, in one enum.
+// Every message number of the program, in one enum. One number has one primary name; other names
+// that code uses for the same number are aliases of that value, listed right after it. A name never
+// stands for two numbers.
 namespace GMsg
 {
 enum EMessage : int
 {
-    kDebugTrace = 57,
-    kGetDecimalPointChar = 59,
+    kNoMessage = 0,
+
+    // ---- Generic object messages (handled by every GStdObject) ----
+    kDeleteTaggedChildren = 35,    // no data
+    kSetTagged = 36,               // bool*
+    kSetWriteOn = 37,              // bool*
+    kDeleteChildObject = 38,       // StdIDT*: the child (anywhere below) to delete; answers 1, 0 or -1
+    kDeleteSelf = 39,              // no data
+    kDeleteObjects = 40,           // std::vector<StdIDT>*
+    kDeleteColumns = kDeleteObjects,
+    kCollectUntaggedObjects = 41,  // std::vector<GStdObject*>*
+    kCollectTaggedObjects = 42,    // std::vector<GStdObject*>*
+    kSetVisible = 44,              // bool*
+    kRegisterListener = 45,        // StdIDT*
+    kRemoveListener = 46,          // StdIDT*
+    kRemoveNullListeners = 47,     // no data: drop listener IDs whose objects are gone
+    kRemoveVanishedListeners = kRemoveNullListeners,
+    kEnableBroadcasting = 48,
+    kDisableBroadcasting = 49,
+    kResetBroadcasting = 50,       // counter back to 1
+    kValidateObjectIDs = 52,       // no data: objects repair references to objects that are gone
+    kRefreshDocument = kValidateObjectIDs,
+    kDebugTrace = 57,              // no data: one-object description; the brain also takes a cppstring*
+    kTraceAll = kDebugTrace,
+    kTraceObjectTree = kDebugTrace,
+
+    // ---- Application ----
+    kGetDecimalPointChar = 59,     // wchar_t*
+    kShowMessageBox = 60,          // cppstring* (owned when posted)
+    kNewDocument = 126,
+    kOpenDocument = 127,           // GFileRef* (owned when posted)
+    kStartReplay = 181,
+    kHelperObjectClosed = 259,     // StdIDT*
+    kDestroySource = 274,          // StdIDT* (owned when posted)
+    kOpenRemoteDocument = 301,     // GFileRef* (owned when posted)
+    kUSBPlugged = 329,
+    kUSBUnplugMessage = 330,
+    kBluetoothDeviceDisconnected = 332,
+
+    // ---- Object changes, deletion and ID remapping ----
+    kObjectChanged = 569,          // GStdObject*: the object that changed
+    kObjectUpdated = kObjectChanged,
+    kObjectRefreshed = kObjectChanged,
+    kCalculationUpdated = kObjectChanged,
+    kObjectDeleted = 570,          // StdIDT*: the ID of the object being destroyed
+    kDependentObjectDeleted = 571,
+    kWillBeDeleted = 572,          // no data: sent just before the object is removed and destroyed
+    kAboutToBeDeleted = kWillBeDeleted,
+    kWillDelete = kWillBeDeleted,
+    kFinishTaggedObject = 573,
+    kObjectIDChanged = 574,        // SStdIDPair*: (old ID, new ID)
+    kChangeObjectID = kObjectIDChanged,
+    kReplaceBroadcaster = kObjectIDChanged,
+    kChangeOldIDToNewID = kObjectIDChanged,
+    kApplyIDPair = kObjectIDChanged,
+    kRenumberIDs = kObjectIDChanged,
+    kObjectDuplicated = 575,       // SStdIDPair*: (old ID, ID of its new copy)
+    kObjectIDsRemapped = 576,
+    kReregisterListeners = kObjectIDsRemapped,
+    kOptionsChanged = 577,         // GStdObject*: the object whose options changed
+    kOptionsSet = kOptionsChanged,
+
+    kRefresh = 590,                // no data: views redraw
+    kRefreshViews = kRefresh,
+    kRefreshPageObjects = kRefresh,
+    kActivateUIObject = 616,       // cppstring* (owned when posted)
+    kRunFunction = 646,            // a posted record's action runs instead of a dispatch
 };
-}
+}  // namespace GMsg

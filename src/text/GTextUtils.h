@@ -99,6 +99,9 @@ public:
     static cppstring RealToCPPString(double value, int count, EFloatStyle style, bool usePeriod = false);
     // kFloatStyleDecimalPlaces or kFloatStyleSignificantFigures.
     static cppstring RealToCPPString(double value, int count, bool decimalPlaces);
+    // A style kept as a plain number must be cast to EFloatStyle; it would otherwise be taken
+    // for the decimal-places flag.
+    static cppstring RealToCPPString(double value, int count, int style, bool usePeriod = false) = delete;
     // General form with that many significant figures, filled up with zeros (2 gives 2.00).
     static cppstring RealToCPPStringRoundedToSigDigits(double value, int digits);
     // Rounded half up to power decimal places, then the general style.

@@ -1,12 +1,11 @@
 #include "text/QLBLocalizableSensorStrings.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 
 #include "core/GUtils.h"
+#include "fileio/GFileRef.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
@@ -23,27 +22,18 @@ bool IsEnglishInstallation()
     return QLBResourceStrings::StringValueForKey(L"IDSX_LOCALIZED_LANGUAGE") == kEnglishLanguage;
 }
 
-bool ReadFileAsText(const cppstring& path, cppstring* text)
-{
-    std::ifstream in(GTextUtils::ConvertUTF16WideStringToUTF8String(path), std::ios::in | std::ios::binary);
-    if (!in.is_open())
-        return false;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0)
-        bytes.erase(0, 3);
-    *text = GTextUtils::ConvertUTF8StringToUTF16WideString(bytes);
-    return true;
-}
 
 }  // namespace
 
 bool QLBLocalizableSensorStrings::ReadStringsFromFile(const cppstring& path)
 {
-    cppstring text;
-    if (!ReadFileAsText(path, &text))
+    GFileRef file;
+    file.SetFilePath(path);
+    file.SetEncodingType(kEncodingUTF8);
+    if (!file.OSOpenFStream(std::ios_base::in | std::ios_base::binary, false, kFileTypeText))
         return false;
-    std::wistringstream in(text);
-    ReadStringsFromStream(in);
+    ReadStringsFromStream(*file.GetFStream());
+    file.OSCloseFStream();
     return true;
 }
 

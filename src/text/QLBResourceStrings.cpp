@@ -5,14 +5,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <istream>
 #include <mutex>
-#include <sstream>
 #include <thread>
 
 #include "app/GApplicationBrain.h"
 #include "core/GUtils.h"
+#include "fileio/GFileRef.h"
 #include "text/GTextUtils.h"
 #include "text/QLBLocalizableSensorStrings.h"
 
@@ -136,21 +135,6 @@ cppstring ResolveReaderEscapes(cppstring text)
     return text;
 }
 
-// Reads the whole file as UTF-8, without a leading byte-order mark.
-bool ReadFileAsText(const cppstring& path, cppstring* text)
-{
-    std::ifstream in(GTextUtils::ConvertUTF16WideStringToUTF8String(path), std::ios::in | std::ios::binary);
-    if (!in.is_open())
-        return false;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0)
-        bytes.erase(0, 3);
-    *text = GTextUtils::ConvertUTF8StringToUTF16WideString(bytes);
-    return true;
-}
-
-// ---- Fix-ups of the load ----
-
 // ---- Embedded keys ----
 
 struct EmbeddedKeyExpansion
@@ -213,7 +197,7 @@ struct EmbeddedKeyExpansion
     }
 };
 
-// The three queries of the file-filter fix-up, answered by the application core.
+// The file filters of the open and save dialogs (positions 0 to 5) and of the import dialog (6 to 8).
 const wchar_t* const kFilterKeys[9] = {
     L"IDSX_NATIVE_FILE_OPEN_FILTER_GN",   L"IDSX_NATIVE_FILE_OPEN_FILTER_TZ",   L"IDSX_NATIVE_FILE_OPEN_FILTER_VM",
     L"IDSX_NATIVE_FILE_SAVE_FILTER_GN",   L"IDSX_NATIVE_FILE_SAVE_FILTER_TZ",   L"IDSX_NATIVE_FILE_SAVE_FILTER_VM",
@@ -351,15 +335,17 @@ void QLBResourceStrings::InitResourceStringsFromFolder(const cppstring& folder)
 
 bool QLBResourceStrings::ReadStringsFromFile(const cppstring& path)
 {
-    cppstring text;
-    if (!ReadFileAsText(path, &text))
+    GFileRef file;
+    file.SetFilePath(path);
+    file.SetEncodingType(kEncodingUTF8);
+    if (!file.OSOpenFStream(std::ios_base::in | std::ios_base::binary, false, kFileTypeText))
         return false;
-    std::wistringstream in(text);
-    ReadStringsFromStream(in);
+    ReadStringsFromStream(*file.GetFStream(), path);
+    file.OSCloseFStream();
     return true;
 }
 
-void QLBResourceStrings::ReadStringsFromStream(std::wistream& in)
+void QLBResourceStrings::ReadStringsFromStream(std::wistream& in, const cppstring& sourceName)
 {
     uint64_t nextIndex = stringData.size();
     std::wstring rawLine;
@@ -382,8 +368,8 @@ void QLBResourceStrings::ReadStringsFromStream(std::wistream& in)
             if (lastQuote == firstQuote)
             {
                 // A damaged line (the user's own settings file too) must not stop the program.
-                GSTD_TRACE(cppstring(L"String file line ") + GTextUtils::LongToCPPString(lineNumber) +
-                           L" has only one double quote: " + line);
+                GSTD_TRACE(cppstring(L"String file ") + sourceName + L", line " +
+                           GTextUtils::LongToCPPString(lineNumber) + L", has only one double quote: " + line);
                 text = line.substr(firstQuote + 1);
             }
             else

@@ -70,8 +70,9 @@ public:
     // Appends the entries of one resource-string file; false (tables unchanged) when it cannot be
     // opened.
     static bool ReadStringsFromFile(const cppstring& path);
-    // The same for text already decoded; the reader of ReadStringsFromFile.
-    static void ReadStringsFromStream(std::wistream& in);
+    // The same for text already decoded; the reader of ReadStringsFromFile. The source name only
+    // goes into the trace of a damaged line.
+    static void ReadStringsFromStream(std::wistream& in, const cppstring& sourceName = cppstring());
     // Rewrites the nine file-filter texts.
     static void PostReadStringFixUp();
     // Empties the texts and the key map (not the numeric cache nor the formula-name lists); the

@@ -15,6 +15,10 @@ public:
     // One character, whatever its value: U+0000 gives a text of length 1.
     cppstring(wchar_t c) : std::wstring(1, c) {}
     cppstring(std::wstring text) : std::wstring(std::move(text)) {}
+    // The base's counted forms: count copies of c, and the first length characters of text
+    // (U+0000 included).
+    cppstring(size_type count, wchar_t c) : std::wstring(count, c) {}
+    cppstring(const wchar_t* text, size_type length) : std::wstring(text, length) {}
 
     cppstring(const cppstring&) = default;
     cppstring& operator=(const cppstring&) = default;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -62,6 +63,8 @@ int main(int argc, char** argv)
     ::setenv("GRAPHONI_RESOURCES", GRAPHONI_SOURCE_RESOURCES_DIR, 1);
 
     QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");  // as the program does after start
+    QApplication::setApplicationVersion(QStringLiteral(GRAPHONI_VERSION));
     QApplication::setOrganizationName(QStringLiteral("Graphoni"));
     QApplication::setApplicationName(QStringLiteral("Graphoni Lite"));
     QStandardPaths::setTestModeEnabled(true);

@@ -2,12 +2,17 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <clocale>
+
 #include "app/GApplicationBrain.h"
 #include "app/GraphoniAppController.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // Qt takes the C library's locale from the environment; numbers in files must not follow it.
+    std::setlocale(LC_NUMERIC, "C");
+    QApplication::setApplicationVersion(QStringLiteral(GRAPHONI_VERSION));
     QApplication::setOrganizationName(QStringLiteral("Graphoni"));
     QApplication::setApplicationName(QString::fromStdWString(GApplicationBrain::GetApplicationName()));
 

@@ -1,22 +1,21 @@
 #include "core/GQLBSimpleTimer.h"
 
-#include "MCTimerFunctionWrapper.h"
-#include "core/GUtils.h"
-
-void GQLBSimpleTimer::OSStart(int ms, void* /*runLoop*/)
+void GQLBSimpleTimer::OSStart(int ms, GQLBRunLoop* runLoop)
 {
-    if (m_pOSData)
+    if (m_nOSTimer != 0)
         return;
-    GQLBSimpleTimer* timer = this;
-    m_pOSData = MCTimerFunctionWrapper::Start(ms, [timer]() {
-        if (GSTD_ASSERT(timer != nullptr))
-            timer->SimpleTimerFired();
-    });
+    GQLBRunLoop& loop = runLoop ? *runLoop : GQLBRunLoop::Main();
+    // The timer stops its platform timer before it goes away, so the tick may hold its address.
+    m_nOSTimer = loop.StartTimer(ms, [this]() { SimpleTimerFired(); });
+    m_pRunLoop = m_nOSTimer != 0 ? &loop : nullptr;
 }
 
 void GQLBSimpleTimer::OSStop()
 {
-    void* platformTimer = m_pOSData;
-    m_pOSData = nullptr;
-    MCTimerFunctionWrapper::Stop(platformTimer);
+    GQLBRunLoop* loop = m_pRunLoop;
+    const GQLBRunLoop::TimerID timer = m_nOSTimer;
+    m_pRunLoop = nullptr;
+    m_nOSTimer = 0;
+    if (loop)
+        loop->StopTimer(timer);
 }

@@ -1,17 +1,16 @@
 #include "core/GQLBTimer.h"
 
-#include "MCTimerFunctionWrapper.h"
-#include "core/GUtils.h"
-
 void GQLBTimer::OSStartTimer()
 {
     if (m_nTimerStatus != kTimerStopped)
         return;
-    GQLBTimer* timer = this;
-    m_pOSData = MCTimerFunctionWrapper::Start(m_nInterval, [timer]() {
-        if (GSTD_ASSERT(timer != nullptr))
-            timer->TimerFired();
-    });
+    GQLBRunLoop& loop = GQLBRunLoop::Main();
+    // The timer stops its platform timer before it goes away, so the tick may hold its address.
+    const GQLBRunLoop::TimerID timer = loop.StartTimer(m_nInterval, [this]() { TimerFired(); });
+    if (timer == 0)
+        return;
+    m_pRunLoop = &loop;
+    m_nOSTimer = timer;
     m_nTimerStatus = kTimerRunning;
 }
 
@@ -19,8 +18,11 @@ void GQLBTimer::OSStopTimer()
 {
     if (m_nTimerStatus != kTimerRunning)
         return;
-    void* platformTimer = m_pOSData;
-    m_pOSData = nullptr;
+    GQLBRunLoop* loop = m_pRunLoop;
+    const GQLBRunLoop::TimerID timer = m_nOSTimer;
+    m_pRunLoop = nullptr;
+    m_nOSTimer = 0;
     m_nTimerStatus = kTimerStopped;
-    MCTimerFunctionWrapper::Stop(platformTimer);
+    if (loop)
+        loop->StopTimer(timer);
 }

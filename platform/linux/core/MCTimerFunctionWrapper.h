@@ -2,9 +2,10 @@
 
 #include <functional>
 
-// The platform timers behind GQLBTimer and GQLBSimpleTimer: precise repeating QTimers on the
-// calling thread's event loop. Qt's nested exec() loops fire them, so they keep running while a
-// modal dialog or alert is up.
+// The platform timers behind the main run loop's timers (GQLBTimer, GQLBSimpleTimer and the
+// block timers): precise repeating QTimers on the calling thread's event loop, which is the main
+// thread's. Qt's nested exec() loops fire them, so they keep running while a modal dialog or
+// alert is up.
 class MCTimerFunctionWrapper
 {
 public:

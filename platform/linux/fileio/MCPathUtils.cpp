@@ -1,12 +1,14 @@
 #include "fileio/MCPathUtils.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QString>
 
 #include <cerrno>
 #include <cstdlib>
+#include <cwchar>
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
@@ -37,7 +39,7 @@ QString ExecutableFolder()
 cppstring PermissionBits(mode_t mode)
 {
     wchar_t bits[8];
-    std::swprintf(bits, 8, L"%04o", static_cast<unsigned>(mode & 07777));
+    std::swprintf(bits, 8, L"%o", static_cast<unsigned>(mode & 07777));
     return cppstring(bits);
 }
 
@@ -104,30 +106,68 @@ cppstring MCPathUtils::pathToAppSupportFolderInDomain(EDomain, bool create)
     {
         if (base.isEmpty() || name.isEmpty())
             continue;
-        const cppstring candidate = CppStringFromQString(WithoutTrailingSlash(base) + QLatin1Char('/') + name);
-        const std::string native = GTextUtils::ConvertUTF16WideStringToUTF8String(candidate);
+        const QString candidatePath = WithoutTrailingSlash(base) + QLatin1Char('/') + name;
+        cppstring candidate = CppStringFromQString(candidatePath);
 
         struct stat info;
-        if (::stat(native.c_str(), &info) == 0)  // follows a symbolic link
+        if (::stat(QFile::encodeName(candidatePath).constData(), &info) != 0)  // follows a symbolic link
         {
-            if (!S_ISDIR(info.st_mode))
-            {
-                GUtils::OSTrace(L"Application support candidate is a file, not a folder: " + candidate);
+            if (!create)
                 continue;
-            }
-            if ((info.st_mode & S_IWUSR) != 0 && info.st_uid == ::geteuid())
+            int error = 0;
+            if (MakeFolders(QFile::encodeName(candidatePath).toStdString(), error))
                 return candidate;
-            GUtils::OSTrace(L"Application support folder " + candidate + L" is not writable by its owner or not ours, permissions " +
-                            PermissionBits(info.st_mode));
+            GUtils::OSTrace(L"*** could not create the directory " + candidate +
+                            L" [Graphoni app support folder]. Err=" +
+                            GTextUtils::ConvertUTF8StringToUTF16WideString(std::strerror(error)));
             continue;
         }
-        if (!create)
+        if (!S_ISDIR(info.st_mode))
+        {
+            GUtils::OSTrace(L"*** found " + candidate +
+                            L" [Graphoni app support folder] but it's a file, not a directory. Gonna try something else");
             continue;
-        int error = 0;
-        if (MakeFolders(native, error))
+        }
+        const QFileInfo candidateInfo(candidatePath);
+        if (candidateInfo.isSymLink())
+            candidate = CppStringFromQString(WithoutTrailingSlash(candidateInfo.symLinkTarget()));
+        // Only a folder of our own: one someone else owns is no place for our files.
+        if ((info.st_mode & S_IWUSR) != 0 && info.st_uid == ::geteuid())
             return candidate;
-        GUtils::OSTrace(L"Could not create application support folder " + candidate + L": " +
-                        GTextUtils::ConvertUTF8StringToUTF16WideString(std::strerror(error)));
+        GUtils::OSTrace(L"*** Graphoni App Support Folder found (" + candidate + L"), but permissions are wrong: 0" +
+                        PermissionBits(info.st_mode));
+    }
+    return cppstring();
+}
+
+cppstring MCPathUtils::pathToFolderDomain(long long, unsigned int folderType, bool create)
+{
+    struct SFolderType
+    {
+        const char* code;
+        QStandardPaths::StandardLocation location;
+    };
+    static const SFolderType kFolderTypes[] = {
+        {"asup", QStandardPaths::GenericDataLocation}, {"desk", QStandardPaths::DesktopLocation},
+        {"docs", QStandardPaths::DocumentsLocation},   {"down", QStandardPaths::DownloadLocation},
+        {"pdoc", QStandardPaths::PicturesLocation},    {"mdoc", QStandardPaths::MoviesLocation},
+        {"temp", QStandardPaths::TempLocation},        {"pref", QStandardPaths::GenericConfigLocation},
+        {"cach", QStandardPaths::GenericCacheLocation}, {"cusr", QStandardPaths::HomeLocation},
+    };
+    for (const SFolderType& type : kFolderTypes)
+    {
+        const unsigned int code = (static_cast<unsigned int>(type.code[0]) << 24) |
+                                  (static_cast<unsigned int>(type.code[1]) << 16) |
+                                  (static_cast<unsigned int>(type.code[2]) << 8) |
+                                  static_cast<unsigned int>(type.code[3]);
+        if (code != folderType)
+            continue;
+        const QString path = WithoutTrailingSlash(QStandardPaths::writableLocation(type.location));
+        if (path.isEmpty())
+            return cppstring();
+        if (!QFileInfo(path).isDir() && !(create && QDir().mkpath(path)))
+            return cppstring();
+        return CppStringFromQString(path);
     }
     return cppstring();
 }

@@ -112,10 +112,18 @@ TEST(LockedObject, AThrowingFunctionDoesNotLeaveTheObjectLocked)
 {
     const auto previous = GQLBThread::OSSetMutexRetryPause(&NoPause);
     GQLBLockedObject<int> value;
-    EXPECT_THROW(value.Access([](int&) { throw std::runtime_error("boom"); }), std::runtime_error);
+    const std::function<void(int&)> throwing = [](int& v) {
+        ++v;
+        throw std::runtime_error("boom");
+    };
+    EXPECT_THROW(value.Access(throwing), std::runtime_error);
+    EXPECT_THROW(value.TryAccess(0, throwing), std::runtime_error);
+    // Another thread gets the lock at its first try, and sees what the functions did.
+    int seen = 0;
     bool reached = false;
-    std::thread other([&] { reached = value.TryAccess(0, [](int&) {}); });
+    std::thread other([&] { reached = value.TryAccess(0, [&](int& v) { seen = v; }); });
     other.join();
     EXPECT_TRUE(reached);
+    EXPECT_EQ(seen, 2);
     GQLBThread::OSSetMutexRetryPause(previous);
 }

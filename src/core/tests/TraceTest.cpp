@@ -68,14 +68,13 @@ std::time_t LocalTime(int year, int month, int day, int hour, int minute, int se
 
 std::string Narrow(const cppstring& text) { return GTextUtils::ConvertUTF16WideStringToUTF8String(text); }
 
-// The log file as Python reads it: it must be UTF-8 after a byte-order mark. Carriage returns
+// The log file as Python reads it: it must be UTF-8. Carriage returns
 // come back as "\r" so entries can be told apart.
 std::string DecodeWithPython(const cppstring& path)
 {
     const std::string command =
         "/usr/bin/python3 -c \"import sys; d = open(sys.argv[1], 'rb').read(); "
-        "assert d.startswith(b'\\xef\\xbb\\xbf'), 'no byte-order mark'; "
-        "sys.stdout.write(d[3:].decode('utf-8').replace('\\r', '<CR>'))\" '" +
+                "sys.stdout.write(d.decode('utf-8').replace('\\r', '<CR>'))\" '" +
         Narrow(path) + "'";
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe)
@@ -245,7 +244,7 @@ TEST_F(TraceTest, EntriesOfManyThreadsNeverInterleave)
     ASSERT_FALSE(path.empty());
     constexpr int kThreads = 4;
     constexpr int kEntries = 200;
-    const cppstring payload(300, L'é');
+    const cppstring payload(std::wstring(300, L'é'));
     std::vector<std::thread> writers;
     for (int t = 0; t < kThreads; ++t)
         writers.emplace_back([&, t] {

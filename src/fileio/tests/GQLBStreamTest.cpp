@@ -13,54 +13,16 @@
 #include "text/GTextUtils.h"
 #include "text/tests/CodecOracle.h"
 #include "TestEnvironment.h"
+#include "fileio/tests/TagFileTestSupport.h"
 
 namespace
 {
-const unsigned kIn = static_cast<unsigned>(std::ios_base::in | std::ios_base::binary);
-const unsigned kOut = static_cast<unsigned>(std::ios_base::out);
-
-std::string TestPath(const std::string& name)
-{
-    const std::string folder = GraphoniTest::TemporaryHome() + "/stream-tests";
-    std::filesystem::create_directories(folder);
-    return folder + "/" + name;
-}
-
-cppstring WidePath(const std::string& path)
-{
-    return GTextUtils::ConvertUTF8StringToUTF16WideString(path);
-}
-
-void WriteBytes(const std::string& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
+using namespace TagFileTest;
 
 const char* GzipTool()
 {
-    for (const char* candidate : {"/usr/bin/gzip", "/bin/gzip"})
-        if (::access(candidate, X_OK) == 0)
-            return candidate;
-    ADD_FAILURE() << "gzip is missing: install it (scripts/install-deps)";
-    return "gzip";
-}
-
-// Runs a shell command and returns its standard output; a failing command fails the test.
-std::string RunCommand(const std::string& command)
-{
-    std::string output;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr)
-    {
-        ADD_FAILURE() << "could not run " << command;
-        return output;
-    }
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        output.append(buffer, n);
-    EXPECT_EQ(::pclose(pipe), 0) << command;
-    return output;
+    static const std::string gzip = Tool("gzip");
+    return gzip.c_str();
 }
 
 std::wstring ReadAll(const std::string& path, EncodingType type = kEncodingUTF8, bool dropMark = false)
@@ -298,4 +260,150 @@ TEST(GQLBStreamOpen, ReopenAfterCloseWritesANewFile)
     stream << L"two\u00e9";
     stream.close();
     EXPECT_EQ(CodecOracle::ReadFileBytes(path), "two\xC3\xA9");
+}
+
+TEST(GQLBStreamRead, GzipFilesOfOtherMakersReadBack)
+{
+    const std::string utf8 = CodecOracle::RunPython(kSampleScript);
+    const cppstring expected = GTextUtils::ConvertUTF8StringToUTF16WideString(utf8);
+
+    // The gzip tool at its strongest level, with the file name in the header.
+    const std::string source = TestPath("best.txt");
+    WriteBytes(source, utf8);
+    RunCommand(std::string(GzipTool()) + " -9 -f " + Quoted(source));
+    EXPECT_EQ(ReadAll(source + ".gz"), expected);
+
+    // python's gzip module: header fields, stored blocks, and a file of several members.
+    struct Case
+    {
+        const char* name;
+        const char* script;
+    } const cases[] = {
+        {"header fields",
+         "import gzip, sys, io\n"
+         "data = open(sys.argv[1], 'rb').read()\n"
+         "out = io.BytesIO()\n"
+         "with gzip.GzipFile(filename='Lab 3.gmbl', mode='wb', compresslevel=6, fileobj=out, mtime=1700000000) as f:\n"
+         "    f.write(data)\n"
+         "sys.stdout.buffer.write(out.getvalue())\n"},
+        {"stored blocks",
+         "import gzip, sys\n"
+         "sys.stdout.buffer.write(gzip.compress(open(sys.argv[1], 'rb').read(), compresslevel=0))\n"},
+        {"several members",
+         "import gzip, sys\n"
+         "data = open(sys.argv[1], 'rb').read()\n"
+         "cut = len(data) // 3 + 1\n"
+         "sys.stdout.buffer.write(gzip.compress(data[:cut], 1) + gzip.compress(data[cut:], 9))\n"},
+    };
+    for (const Case& c : cases)
+    {
+        const std::string path = TestPath("python.gz");
+        WriteBytes(path, CodecOracle::RunPython(c.script, utf8));
+        EXPECT_EQ(ReadAll(path), expected) << c.name;
+    }
+}
+
+TEST(GQLBStreamWrite, LineFlushesDoNotFlushTheCompressedStream)
+{
+    // Lines ended with std::endl flush the wide stream each time; the gzip stream must still be
+    // one piece, as large as zlib makes it at level 1 without any flush.
+    std::wstring text;
+    for (int i = 0; i < 20000; ++i)
+        text += L"    <ColumnCells>" + std::to_wstring(i * 7919 % 10007) + L".25\t\u00b5A</ColumnCells>\n";
+    const std::string path = TestPath("lines.txt.gz");
+    {
+        GQLBStream stream;
+        OpenForWriting(stream, path, true);
+        std::size_t begin = 0;
+        while (begin < text.size())
+        {
+            const std::size_t end = text.find(L'\n', begin);
+            stream << text.substr(begin, end - begin) << std::endl;
+            begin = end + 1;
+        }
+        EXPECT_TRUE(stream.good());
+        EXPECT_TRUE(stream.close());
+    }
+    const std::string utf8 = GTextUtils::ConvertUTF16WideStringToUTF8String(text);
+    RunCommand(Tool("gzip") + " -t " + Quoted(path));
+    EXPECT_TRUE(RunCommand(Tool("zcat") + " " + Quoted(path)) == utf8);
+
+    const std::size_t unflushed = std::stoul(CodecOracle::RunPython(
+        "import gzip, sys\nprint(len(gzip.compress(open(sys.argv[1], 'rb').read(), compresslevel=1, mtime=0)))\n", utf8));
+    const std::size_t written = CodecOracle::ReadFileBytes(path).size();
+    EXPECT_LE(written, unflushed + unflushed / 100 + 64) << "written " << written << ", unflushed " << unflushed;
+}
+
+TEST(GQLBStreamRead, AnEncodingChangeAppliesFromTheNextCharacter)
+{
+    struct Case
+    {
+        std::string bytes;
+        EncodingType before;
+        std::size_t readBefore;  // characters read before the change
+        EncodingType after;
+        std::wstring expected;
+    };
+    std::vector<Case> cases;
+    // Windows code page 1252 text after a UTF-8 header, with the change at and around the
+    // chunk boundaries of the decoder.
+    for (std::size_t prefix : {0u, 3u, 200u, 253u, 254u, 255u, 256u, 600u})
+        cases.push_back({std::string(prefix, 'h') + "\x80\xE9 caf\xE9", kEncodingUTF8, prefix, kEncodingNarrow,
+                         std::wstring(prefix, L'h') + L"\u20ac\u00e9 caf\u00e9"});
+    // Back from a single-byte type to UTF-8 in the middle of what read as two characters.
+    cases.push_back({"ab\xC3\xA9" "c", kEncodingLatin1, 2, kEncodingUTF8, L"ab\u00e9c"});
+    // Characters read before the change include a replacement for an invalid byte.
+    cases.push_back({"\x80x\xC3\xA9", kEncodingUTF8, 2, kEncodingLatin1, L"\ufffdx\u00c3\u00a9"});
+    // A change to the type in use changes nothing.
+    cases.push_back({"\xC3\xA9\xC3\xA9", kEncodingUTF8, 1, kEncodingUTF8, L"\u00e9\u00e9"});
+
+    for (const Case& c : cases)
+    {
+        const std::string path = TestPath("switch.txt");
+        WriteBytes(path, c.bytes);
+        GQLBStream stream;
+        OpenForReading(stream, path, c.before);
+        std::wstring read;
+        wchar_t ch;
+        while (read.size() < c.readBefore && stream.get(ch))
+            read.push_back(ch);
+        stream.SetEncodingType(c.after);
+        read += std::wstring(std::istreambuf_iterator<wchar_t>(stream), std::istreambuf_iterator<wchar_t>());
+        EXPECT_EQ(read, c.expected) << "change after " << c.readBefore << " characters";
+    }
+}
+
+TEST(GQLBStreamNarrow, TheGzipLayerReadsWritesAndHandsBackBytes)
+{
+    const std::string path = TestPath("narrow.gz");
+    std::string bytes;
+    for (int i = 0; i < 3000; ++i)
+        bytes += "line " + std::to_string(i) + "\n";
+    {
+        gzstream out;
+        out.open(WidePath(path).c_str(), kOut, true);
+        ASSERT_TRUE(out.is_open());
+        out << bytes;
+        out.close();
+        EXPECT_TRUE(out.good());
+    }
+    EXPECT_TRUE(RunCommand(Tool("zcat") + " " + Quoted(path)) == bytes);
+
+    gzstream in;
+    in.open(WidePath(path).c_str(), kIn, true);
+    ASSERT_TRUE(in.is_open());
+    char first[5] = {};
+    in.read(first, 4);
+    EXPECT_EQ(std::string(first), "line");
+    in.rdbuf()->backup();
+    in.rdbuf()->backup();
+    EXPECT_EQ(in.get(), 'n');
+    const std::string rest{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_TRUE(rest == bytes.substr(3)) << rest.substr(0, 20);
+
+    // A refused open leaves the stream closed and bad.
+    gzstream refused;
+    refused.open(WidePath(path).c_str(), static_cast<unsigned>(std::ios_base::in | std::ios_base::out), true);
+    EXPECT_FALSE(refused.is_open());
+    EXPECT_TRUE(refused.bad());
 }

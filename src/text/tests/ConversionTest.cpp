@@ -38,6 +38,8 @@ TEST(ConversionCppstring, Constructors)
     wchar_t buffer[] = L"abc";
     EXPECT_EQ(cppstring(buffer), L"abc");
     EXPECT_EQ(cppstring(std::wstring(L"x\0y", 3)).size(), 3u);
+    EXPECT_EQ(cppstring(3, L'\u00e9'), L"\u00e9\u00e9\u00e9");
+    EXPECT_EQ(cppstring(L"a\0bc", 3), std::wstring(L"a\0b", 3));
 
     cppstring source(L"moved");
     cppstring target(std::move(source));

@@ -63,7 +63,7 @@ TEST_F(LocalizedSensorNames, AnEmptyNameNeedsNoLanguageSwitch)
                                                          "LocalizableSensorStrings.txt"});
     WriteFile(folder / "LocalizableStrings.txt", "IDSX_OK \"Okay\"\n");
     LoadFolder(folder);
-    AlertRecorder alerts;
+    AlertRecorder alerts;  // from here on
     EXPECT_EQ(QLBLocalizableSensorStrings::GetLocalizedSensorString(L""), L"");
     EXPECT_TRUE(alerts.Alerts().empty());
     // A missing switch is not "_ENGLISH": the names are translated.

@@ -78,7 +78,7 @@ TEST_F(ResourceStringsLoad, ADamagedUserSettingsLineIsTracedAndTheProgramGoesOn)
     LoadFolder(FixtureFolder("strings_basic"));
     EXPECT_EQ(QLBResourceStrings::StringValueForKey(L"IDSX_T_BROKEN"), L"a closing quote is missing");
     EXPECT_EQ(QLBResourceStrings::StringValueForKey(L"IDSX_T_AFTER_BROKEN"), L"still read");
-    EXPECT_EQ(TraceRecorder::CountContaining(L"only one double quote"), 1);
+    EXPECT_EQ(TraceRecorder::CountContaining(L"UserSettings.txt, line 3, has only one double quote"), 1);
     EXPECT_TRUE(alerts.Alerts().empty());
 }
 

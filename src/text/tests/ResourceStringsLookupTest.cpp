@@ -131,7 +131,7 @@ TEST_F(ResourceStringsLookup, SelfReferencesAndUnclosedKeysEndTheExpansion)
     TraceRecorder traces;
     const std::pair<const wchar_t*, const wchar_t*> cases[] = {
         // One round of expansion, then the key's name stands in for the text that embeds itself.
-        {L"<IDSX_T_LOOP>", L"x x IDSX_T_LOOP"},
+        {L"<IDSX_T_LOOP>", L"x IDSX_T_LOOP"},
         {L"<IDSX_T_PING>", L"ping pong IDSX_T_PING"},
         {L"x <IDSX_T_WORD> <IDSX_T_WORD and no end", L"x two <IDSX_T_WORD and no end"},
     };

@@ -136,8 +136,10 @@ protected:
     }
     void TearDown() override
     {
-        AlertRecorder quiet;  // never a real box from a test
         QLBResourceStrings::ReloadResourceStringsFromFolder(Wide(GRAPHONI_SOURCE_RESOURCES_DIR));
     }
+
+private:
+    AlertRecorder m_noRealBoxes;  // a box nobody answers would stop the test
 };
 }  // namespace ResourceStringsTest

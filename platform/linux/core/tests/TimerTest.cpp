@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/GQLBRunLoop.h"
 #include "core/GQLBSimpleTimer.h"
 #include "core/GQLBTimer.h"
 #include "objects/GStdObject.h"
@@ -242,4 +243,38 @@ TEST(MessageTimer, ATimerWithoutATargetTicksHarmlessly)
     referenceTimer.OSStart(1);
     EXPECT_TRUE(RunLoopUntil([&] { return reference.m_count >= 3; }));
     // Destroying a running timer stops it.
+}
+
+TEST(MessageTimer, TicksNeverReachATargetDeletedWhileTheTimerRuns)
+{
+    int deletedCalls = 0;
+    auto target = std::make_unique<CountingObject>();
+    target->m_onMessage = [&](int) { ++deletedCalls; };
+    GQLBTimer timer;
+    timer.Initialize(1, target.get(), GMsg::kDebugTrace, nullptr);
+    timer.StartTimer();
+    ASSERT_TRUE(RunLoopUntil([&] { return deletedCalls >= 2; }));
+    target.reset();
+    const int before = deletedCalls;
+
+    CountingClient reference;
+    GQLBSimpleTimer referenceTimer(&reference, nullptr);
+    referenceTimer.OSStart(1);
+    ASSERT_TRUE(RunLoopUntil([&] { return reference.m_count >= 5; }));
+    EXPECT_EQ(deletedCalls, before);
+    EXPECT_EQ(timer.GetTimerStatus(), GQLBTimer::kTimerRunning);
+}
+
+TEST(FunctionTimer, OneShotRunsOnceOnTheMainLoop)
+{
+    int calls = 0;
+    GQLBFunctionTimer::OneShot(1, [&] { ++calls; });
+    EXPECT_EQ(calls, 0);  // never inside the call
+    ASSERT_TRUE(GQLBRunLoop::Main().RunUntil([&] { return calls == 1; }, kDeadlineMs));
+
+    CountingClient reference;
+    GQLBSimpleTimer referenceTimer(&reference, nullptr);
+    referenceTimer.OSStart(1);
+    ASSERT_TRUE(RunLoopUntil([&] { return reference.m_count >= 5; }));
+    EXPECT_EQ(calls, 1);
 }

@@ -100,17 +100,18 @@ TEST(MCPathUtils, SupportFolderCandidatesInOrder)
     s_logLines.clear();
     EXPECT_EQ(Narrow(MCPathUtils::pathToAppSupportFolderInDomain(MCPathUtils::kUserDomain, true)), documents);
     ASSERT_EQ(s_logLines.size(), 2u);
-    EXPECT_NE(s_logLines[0].find(L"0500"), cppstring::npos);
-    EXPECT_NE(s_logLines[0].find(GTextUtils::ConvertUTF8StringToUTF16WideString(data)), cppstring::npos);
-    EXPECT_NE(s_logLines[1].find(GTextUtils::ConvertUTF8StringToUTF16WideString(desktop)), cppstring::npos);
+    EXPECT_EQ(s_logLines[0], L"*** Graphoni App Support Folder found (" + GTextUtils::ConvertUTF8StringToUTF16WideString(data) +
+                                 L"), but permissions are wrong: 0500");
+    EXPECT_EQ(s_logLines[1], L"*** found " + GTextUtils::ConvertUTF8StringToUTF16WideString(desktop) +
+                                 L" [Graphoni app support folder] but it's a file, not a directory. Gonna try something else");
 
-    // A symbolic link to a usable folder is followed.
+    // A symbolic link to a usable folder stands for its destination.
     ::chmod(data.c_str(), 0700);
     std::filesystem::remove_all(data);
     const std::string target = GraphoniTest::TemporaryHome() + "/support-target";
     std::filesystem::create_directories(target);
     std::filesystem::create_directory_symlink(target, data);
-    EXPECT_EQ(Narrow(MCPathUtils::pathToAppSupportFolderInDomain(MCPathUtils::kUserDomain, true)), data);
+    EXPECT_EQ(Narrow(MCPathUtils::pathToAppSupportFolderInDomain(MCPathUtils::kUserDomain, true)), target);
 
     std::filesystem::remove(data);
     std::filesystem::remove(desktop);

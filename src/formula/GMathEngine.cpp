@@ -1,0 +1,3 @@
+#include "formula/GMathEngine.h"
+
+bool GMathEngine::kbRadians = true;
