@@ -2,6 +2,10 @@
 
 #include "core/GUtils.h"
 #include "data/GDataWorld.h"
+#include "document/GDocument.h"
+#include "fileio/GFileIO.h"
+#include "objects/GMessenger.h"
+#include "objects/GTemporaryObjects.h"
 #include "prefs/GPreferences.h"
 #include "text/QLBResourceStrings.h"
 
@@ -15,11 +19,17 @@ GApplicationBrain::GApplicationBrain() : GStdObject(kApplicationBrainType, nullp
     // Set first, so that the core objects made below already find the brain.
     g_pBrain = this;
     m_pPreferences = std::make_unique<GPreferences>();
+    GFileIO::InitTagTypes();
     m_pDataWorld = std::make_unique<GDataWorld>(this);
+    m_pTemporaryObjects = std::make_unique<GTemporaryObjects>();
 }
 
 GApplicationBrain::~GApplicationBrain()
 {
+    GUtils::CloseLog();
+    // Posted messages name objects that are about to go.
+    GMessenger::DeleteAllPendingMessages();
+    m_pTemporaryObjects.reset();
     m_pDataWorld.reset();
     if (g_pBrain == this)
         g_pBrain = nullptr;
@@ -48,12 +58,42 @@ long GApplicationBrain::Message(GMsg::EMessage message, void* data)
     }
 }
 
+std::vector<GStdObject*> GApplicationBrain::CoreObjects() const
+{
+    std::vector<GStdObject*> objects;
+    for (GStdObject* object : {static_cast<GStdObject*>(m_pDataWorld.get()), static_cast<GStdObject*>(GetDocument()),
+                               static_cast<GStdObject*>(m_pTemporaryObjects.get())})
+    {
+        if (object)
+            objects.push_back(object);
+    }
+    return objects;
+}
+
 long GApplicationBrain::MessageToAllObjects(GMsg::EMessage message, void* data)
 {
     long result = 0;
-    if (m_pDataWorld)
-        result = m_pDataWorld->Message(message, data);
+    for (GStdObject* object : CoreObjects())
+    {
+        result = object->Message(message, data);
+        if (result != 0)
+            break;
+    }
     return result;
+}
+
+long GApplicationBrain::MessageToTaggedChildren(GMsg::EMessage message, void* data)
+{
+    for (GStdObject* object : CoreObjects())
+        object->MessageToTaggedChildren(message, data);
+    return 0;
+}
+
+long GApplicationBrain::MessageToUnTaggedChildren(GMsg::EMessage message, void* data)
+{
+    for (GStdObject* object : CoreObjects())
+        object->MessageToUnTaggedChildren(message, data);
+    return 0;
 }
 
 void GApplicationBrain::DebugTrace()

@@ -1,13 +1,17 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
+#include "app/EApplicationMode.h"
 #include "objects/GStdObject.h"
 #include "text/cppstring.h"
 
+class GAccessibility;
 class GDataWorld;
 class GDocument;
 class GPreferences;
+class GTemporaryObjects;
 
 // The application object: owner of the core objects and router of application messages.
 class GApplicationBrain : public GStdObject
@@ -25,9 +29,14 @@ public:
 
     // Offers the message to the core objects in turn until one answers non-zero.
     long MessageToAllObjects(GMsg::EMessage message, void* data);
+    // The walks over tagged or untagged objects go through every core object's subtree; the
+    // brain itself takes no part.
+    long MessageToTaggedChildren(GMsg::EMessage message, void* data) override;
+    long MessageToUnTaggedChildren(GMsg::EMessage message, void* data) override;
 
     GPreferences* GetPreferences() const { return m_pPreferences.get(); }
     GDataWorld* GetDataWorld() const { return m_pDataWorld.get(); }
+    GTemporaryObjects* GetTemporaryObjects() const { return m_pTemporaryObjects.get(); }
     // The application's document (the single object of kind 5), or null while there is none.
     GDocument* GetDocument() const;
 
@@ -42,9 +51,25 @@ public:
     // process with status 1. Platform half.
     [[noreturn]] static void OSEmergencyExit();
 
+    // ---- prefstore: what the preferences ask of the brain ----
+    // The accessibility object (the singleton of its kind), or null while there is none.
+    GAccessibility* GetAccessibility() const;
+    EApplicationMode GetApplicationMode() const { return m_eApplicationMode; }
+    void SetApplicationMode(EApplicationMode mode) { m_eApplicationMode = mode; }
+    // Empties the undo and redo stacks.
+    void ClearUndoAndRedo();
+
+private:
+    EApplicationMode m_eApplicationMode = kApplicationModeNormal;
+    // ---- end prefstore ----
+
 private:
     std::unique_ptr<GPreferences> m_pPreferences;
     std::unique_ptr<GDataWorld> m_pDataWorld;
+    std::unique_ptr<GTemporaryObjects> m_pTemporaryObjects;
+
+    // The core objects that exist so far, in the order messages reach them.
+    std::vector<GStdObject*> CoreObjects() const;
 };
 
 // The single application brain, or null before it is made and after it is destroyed.

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
 #include "objects/GStdObject.h"
+#include "units/ETimeUnit.h"
 
 // A column of cells, owned by its data set (its parent).
 class GColumn : public GStdObject
@@ -18,4 +21,16 @@ public:
     bool BroadcastToDuplicateObjects(StdIDT oldID) override;
 
     std::string GetClassnameString() const override { return "GColumn"; }
+
+    // ---- Time-of-day values (time unit and start time) ----
+    // The unit of the column's time values; -1 when the column has none.
+    ETimeUnit GetCollectionTimeUnit() const { return m_nCollectionTimeUnit; }
+    void SetCollectionTimeUnit(ETimeUnit unit) { m_nCollectionTimeUnit = unit; }
+    // Whole seconds since 1970-01-01 00:00:00 UTC that a time-of-day column's values count from.
+    std::int64_t GetStartTime() const { return m_nStartTime; }
+    void SetStartTime(std::int64_t seconds) { m_nStartTime = seconds; }
+
+private:
+    ETimeUnit m_nCollectionTimeUnit = static_cast<ETimeUnit>(-1);
+    std::int64_t m_nStartTime = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <istream>
+#include <ostream>
 
 // A rectangle in device units, stored top, left, bottom, right.
 class GDeviceRect
@@ -29,3 +31,8 @@ public:
     std::int32_t bottom_ = 0;
     std::int32_t right_ = 0;
 };
+
+// The text form preferences keep: left, top, right and bottom as decimal integers, separated by
+// the IDSX_SPACE text; the reader takes four integers in that order.
+std::wostream& operator<<(std::wostream& stream, const GDeviceRect& rect);
+std::wistream& operator>>(std::wistream& stream, GDeviceRect& rect);

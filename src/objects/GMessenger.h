@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <list>
+#include <vector>
 
 #include "objects/GMsg.h"
 #include "objects/SMessage.h"
@@ -23,15 +24,23 @@ public:
     static long AppMessage(GMsg::EMessage message, void* data);
     // Sends to the object registered under the ID; 0 when there is none.
     static long DispatchMessage(std::uint64_t id, GMsg::EMessage message, void* data);
+    // Sends to each ID in order; unless sendToAll is set, stops after the first receiver that
+    // answers 1. Returns the last answer; 0 for a null or empty vector.
+    static long DispatchMessage(const std::vector<std::uint64_t>* ids, GMsg::EMessage message, void* data,
+                                bool sendToAll);
 
     // ---- Posting (any thread) ----
 
-    // Queues the record at the back, then drops later queued messages with equal contents. A
+    // Queues the record at the back, then drops later queued messages with equal contents (the
+    // new record itself when it repeats one that waits). A
     // record whose file is empty is stamped with the poster's file, function and line. Owned data
     // pass to the queue. Never fatal: when the queue stays busy the poster waits for it.
     static void PostAsyncMessage(SMessage record, const char* file, const char* function, int line);
     static void PostAsyncMessage(std::uint64_t target, GMsg::EMessage message, const char* file,
                                  const char* function, int line);
+    // One message without data to each ID, in order.
+    static void PostAsyncMessage(const std::vector<std::uint64_t>& targets, GMsg::EMessage message,
+                                 const char* file, const char* function, int line);
     // The same at the front of the queue, without duplicate removal.
     static void PostFrontAsyncMessage(SMessage record, const char* file, const char* function, int line);
     static void PostFrontAsyncMessage(std::uint64_t target, GMsg::EMessage message, const char* file,
@@ -39,16 +48,23 @@ public:
 
     // ---- Delivery and queue maintenance (main thread) ----
 
-    // Delivers queued messages front first, with the queue unlocked during each delivery. Messages
-    // posted meanwhile are delivered too, within a budget of the queue length at the start plus
-    // 100, so that handlers that keep posting cannot hold the pass for ever. Does nothing while
-    // delivery is switched off.
+    // One delivery pass: drops duplicates, then delivers front first with the queue unlocked
+    // during each delivery, so that receivers may post or drain themselves. Adjacent repeats
+    // (same number and target, no owned data) are delivered once. A low-priority message for
+    // which a later one of its number waits is dropped, and that ends the pass. The pass also
+    // ends when the queue is empty, delivery is switched off or the queue stays busy, and after
+    // the queue length at its start plus 100 turns, so that receivers that keep posting cannot
+    // hold it for ever.
     static void DeliverAllPendingMessages();
     // Runs the action of a message 646 that has one (data neither passed nor freed); otherwise
     // dispatches to the target and then frees owned data. Returns the receiver's answer.
     static long DeliverPendingMessage(SMessage record);
-    // Drops every queued message, freeing owned data; keeps the queue while delivery is off.
+    // Drops queued messages front first, freeing owned data, while delivery is switched on.
     static void ClearPendingMessages();
+    // Drops every queued message with the number, whatever its target, freeing owned data.
+    static void ClearPendingMessagesByMatchingID(GMsg::EMessage message);
+    // Whether a message with the number waits in the queue.
+    static bool IsMessageInPostedQueue(GMsg::EMessage message);
     // Drops every queued message, freeing owned data, whatever the switch says (at teardown).
     static void DeleteAllPendingMessages();
     // A copy of the queue, front first (diagnostics and tests).
@@ -57,8 +73,14 @@ public:
     // Whether two posted messages do the same thing: same number (not 646) and target, and data
     // both absent, or the same ID record (38, 259, 531), equal texts (60) or equal ID pairs (574).
     static bool AreMessageContentsEqual(const SMessage& a, const SMessage& b);
-    // Frees the record's owned data as its message number says and clears the pointer.
+    // Frees the record's owned data, with the record's deleter or as its message number says,
+    // and clears the pointer. Owned data that nothing says how to free are traced and left.
     static void DeletePData(SMessage* record);
+
+    // The messages that a later one of the same number supersedes in a delivery pass: 192, 351,
+    // 180, 315, 181, 533. Filled on the first delivery pass.
+    static void InitLowPriorityMessages();
+    static std::vector<GMsg::EMessage> GetLowPriorityMessages();
 
     // The switch that holds posted messages back; the last call wins.
     static void SetDeliveringMessages(bool deliver);
@@ -71,11 +93,18 @@ public:
 
 private:
     static std::list<SMessage>& PendingMessages();
+    static std::vector<GMsg::EMessage>& LowPriorityMessages();
     static void Post(SMessage record, bool atFront, const char* file, const char* function, int line);
     // Takes the queue mutex: a 2 s try first, then, traced, an unbounded wait.
     static bool LockQueue(const char* function);
-    // Under the lock: keeps the first of each group of equal messages; the others' owned data
-    // are collected into freed, to be freed after the lock is released.
+    // Under the lock: keeps the first of each group of equal messages. Removed records go to
+    // freed, whose owned data the caller frees after releasing the lock.
     static void RemoveAllDuplicateMessages(std::list<SMessage>& freed);
+    // Under the lock: moves every record behind kept whose contents equal it to freed.
+    static void ClearPendingMessagesByMatchingMessage(std::list<SMessage>::iterator kept,
+                                                      std::list<SMessage>& freed);
+    // Under the lock: whether a front post may have left equal messages queued. Otherwise the queue
+    // holds no duplicates, and a post at the back need only be compared with what waits.
+    static bool& QueueMayHoldDuplicates();
     static void FreeOwnedData(std::list<SMessage>& records);
 };

@@ -14,6 +14,7 @@ enum EMessage : int
     kSetTagged = 36,               // bool*
     kSetWriteOn = 37,              // bool*
     kDeleteChildObject = 38,       // StdIDT*: the child (anywhere below) to delete; answers 1, 0 or -1
+    kDeleteObject = kDeleteChildObject,
     kDeleteSelf = 39,              // no data
     kDeleteObjects = 40,           // std::vector<StdIDT>*
     kDeleteColumns = kDeleteObjects,
@@ -38,13 +39,19 @@ enum EMessage : int
     kShowMessageBox = 60,          // cppstring* (owned when posted)
     kNewDocument = 126,
     kOpenDocument = 127,           // GFileRef* (owned when posted)
-    kStartReplay = 181,
+    kSyncDataBrowser = 180,        // no data (low priority when posted)
+    kStartReplay = 181,            // SReplayOptions* (owned when posted; low priority)
+    kUpdateToolbar = 192,          // no data (low priority when posted)
     kHelperObjectClosed = 259,     // StdIDT*
     kDestroySource = 274,          // StdIDT* (owned when posted)
     kOpenRemoteDocument = 301,     // GFileRef* (owned when posted)
+    kAutoSetupLiveInterfaces = 315, // no data (low priority when posted)
+    kReadyForDeviceNotifications = 328,
     kUSBPlugged = 329,
     kUSBUnplugMessage = 330,
     kBluetoothDeviceDisconnected = 332,
+    kUpdateSensorDisplays = 351,   // no data (low priority when posted)
+    kCreateDefaultPageObjects = 533, // no data (low priority when posted)
 
     // ---- Object changes, deletion and ID remapping ----
     kObjectChanged = 569,          // GStdObject*: the object that changed
@@ -74,5 +81,6 @@ enum EMessage : int
     kRefreshPageObjects = kRefresh,
     kActivateUIObject = 616,       // cppstring* (owned when posted)
     kRunFunction = 646,            // a posted record's action runs instead of a dispatch
+    kWarnCorruptIncommingData = 648,
 };
 }  // namespace GMsg

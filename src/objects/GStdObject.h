@@ -149,6 +149,8 @@ public:
     void ReplaceBroadcaster(const SStdIDPair* pair);
     bool IsBroadcastingTo(StdIDT id) const;
     StdIDList GetBroadcastingToList() const { return m_broadcastToList; }
+    // Replaces the listener list by a copy of the given one (the object's own list changes nothing).
+    void SetBroadcastingToList(const StdIDList& listeners);
     // Whether this object also broadcasts to the pasted copy of a listener; asked by message 575.
     virtual bool BroadcastToDuplicateObjects(StdIDT oldID);
 
@@ -215,6 +217,8 @@ public:
     // appears once for each entry it matches.
 
     StdObjectPtrList GetListOfChildPtrsByType(EStdObjectType type) const;
+    // The number of direct children of the kind (grandchildren are not counted).
+    std::uint64_t GetNumberOfChildrenByType(EStdObjectType type) const;
     // Grouped by entry: the matches of the first kind, then those of the second ...
     StdObjectPtrList GetListOfChildPtrsByTypeVector(const std::vector<EStdObjectType>& types) const;
     StdObjectPtrList GetDeepListOfChildPtrsByType(EStdObjectType type) const;

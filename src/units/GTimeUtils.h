@@ -2,8 +2,17 @@
 
 #include <cstdint>
 #include <ctime>
+#include <vector>
 
+#include "collection/GMBLSource.h"
 #include "text/cppstring.h"
+#include "units/ETimeUnit.h"
+
+// How SecondsToTimeCPPString is asked to write seconds; every value writes them the same way.
+enum ETimeFormatIndex : std::int32_t
+{
+    kTimeFormatSeconds = 0
+};
 
 // Clock readings and the standard texts of dates and times. Static members only.
 class GTimeUtils
@@ -24,5 +33,68 @@ public:
     // with SetWallClock so texts made from it are repeatable; null returns to the system clock.
     using WallClock = std::time_t (*)();
     static std::time_t GetWallClockTime();
+    // The same clock with the fraction of the second (a pinned clock gives whole seconds).
+    static double GetWallClockSeconds();
     static void SetWallClock(WallClock clock);
+
+    // ---- System clock and elapsed-time texts ----
+    // Calendar seconds now (the wall clock above, whole seconds since 1970-01-01 UTC).
+    static std::int64_t OSTime();
+    // Seconds of the monotonic event clock (since the system started), with fraction.
+    static double OSGetSystemClockTime();
+    // The local time of the seconds pointed to (of 0 when null). The record belongs to the calling
+    // thread and is overwritten by that thread's next call: copy it at once.
+    static const std::tm* OSLocalTime(const std::int64_t* seconds);
+    // Local broken-down time back to calendar seconds; out-of-range fields are normalised and the
+    // record is updated.
+    static std::int64_t OSMkTime(std::tm* localTime);
+    // The zone now: daylight saving in force, the standard-time offset in seconds west of
+    // Greenwich, and the standard and daylight abbreviations (the same twice without DST).
+    static void OSTimeInfo(bool& daylight, std::int64_t& offsetWest, cppstring& standardName,
+                           cppstring& daylightName);
+    // As OSTimeInfo, with the zone's identifier ("Europe/Paris") instead of the abbreviations.
+    static void OSGetTimeZoneInfo(bool& daylight, std::int64_t& offsetWest, cppstring& zoneName);
+    // The seconds with the given number of decimal places; the format index is not consulted.
+    static cppstring SecondsToTimeCPPString(double seconds, ETimeFormatIndex format, int places);
+    // A span of seconds as [D:][HH:][MM:]SS[.mmm], truncated, never rounded; see the .cpp.
+    static cppstring ConvertAbsoluteSecondsToTimeFormat(double seconds, bool abbreviations, bool milliseconds,
+                                                        bool showSeconds, bool showMinutes);
+
+    // ---- Time-of-day texts ----
+    // Fills a time-of-day template with the local date and time of seconds + reference.
+    static cppstring ConvertToTimeOfDayFormat(std::int64_t seconds, const cppstring& format, std::int64_t reference,
+                                              bool withDate);
+    // Reads a text laid out by a template; the decimal seconds of the parsed local time minus the
+    // reference. Fields the text does not supply keep the reference's values.
+    static cppstring ParseTimeOfDayText(const cppstring& text, const cppstring& format, std::int64_t reference);
+
+    // ---- Time units ----
+    // Names are looked up afresh at each call. A unit outside the four gives an empty name,
+    // and the conversions hand its value back unchanged.
+    static cppstring GetStringFromTimeUnit(ETimeUnit unit, bool abbreviated, bool plural);
+    // The time in the unit (general number style), a blank, and the unit's name.
+    static cppstring GetStringForTimeInUnitsFromSeconds(double seconds, ETimeUnit unit, bool abbreviated,
+                                                        bool plural);
+    // The names of the units from smallestUnit up to hours, smallest first.
+    static std::vector<cppstring> GetTimeUnitStrings(bool abbreviated, bool plural, ETimeUnit smallestUnit);
+    // The unit whose abbreviation equals the text exactly; seconds when none does. The flag has
+    // no effect.
+    static ETimeUnit GetTimeUnitFromString(const cppstring& text, bool unusedFlag);
+    static SColumnHeader GetTimeColumnHeader(ETimeUnit unit);
+    // NaN and infinities come back unchanged.
+    static double ConvertTimeToSeconds(double value, ETimeUnit unit);
+    static double ConvertSecondsToTime(double seconds, ETimeUnit unit);
+    // A rate per second as a rate per unit (samples per minute from samples per second).
+    static double ConvertRateInSecondsToTime(double ratePerSecond, ETimeUnit unit);
+
+    // ---- Build and handheld dates ----
+    // A build text "Mmm dd yyyy hh:mm:ss", or a handheld stamp holding "svn" and "yyyymmdd",
+    // split into its parts; false (with a trace) when they do not make a valid date and time.
+    static bool ConvertBuildDateTime(const cppstring& text, int& year, int& month, int& day, int& hour,
+                                     int& minute, int& second);
+    // -1, 0 or 1 as the first text names an earlier, the same or a later moment than the second;
+    // -1 when either is not valid.
+    static int CompareBuildDateTimes(const cppstring& first, const cppstring& second);
+    // A handheld stamp as a localized date; other texts unchanged; an invalid stamp gives "".
+    static cppstring CleanUpNMBLDate(const cppstring& text);
 };

@@ -11,10 +11,12 @@
 #include <unistd.h>
 
 #include "TestEnvironment.h"
+#include "core/GUtils.h"
 
 namespace
 {
 std::string s_home;
+bool s_ownsHome = true;
 
 void MakePrivateFolder(const std::string& path)
 {
@@ -22,8 +24,22 @@ void MakePrivateFolder(const std::string& path)
     ::chmod(path.c_str(), 0700);
 }
 
+// A box that a test did not expect must not wait for a user who is not there.
+int FailOnUnexpectedAlert(const GUtils::SAlertRequest& request)
+{
+    ADD_FAILURE() << "unexpected alert: " << std::wstring(request.message) << " / " << std::wstring(request.info);
+    return GUtils::kAlertDismissed;
+}
+
 void SetUpPrivateHome()
 {
+    // A death-test child runs this main again: it shares its parent's home, which the parent removes.
+    if (const char* inherited = std::getenv("GRAPHONI_TEST_HOME"); inherited && *inherited)
+    {
+        s_home = inherited;
+        s_ownsHome = false;
+        return;
+    }
     std::string pattern = (std::filesystem::temp_directory_path() / "graphoni-test-XXXXXX").string();
     if (!::mkdtemp(pattern.data()))
     {
@@ -41,6 +57,7 @@ void SetUpPrivateHome()
         ::setenv(variable, (s_home + sub).c_str(), 1);
     }
     ::setenv("HOME", s_home.c_str(), 1);
+    ::setenv("GRAPHONI_TEST_HOME", s_home.c_str(), 1);
 }
 
 class PrivateHomeCleanup : public ::testing::Environment
@@ -48,6 +65,8 @@ class PrivateHomeCleanup : public ::testing::Environment
 public:
     void TearDown() override
     {
+        if (!s_ownsHome)
+            return;
         std::error_code ignored;
         std::filesystem::remove_all(s_home, ignored);  // our own folder; symlinks are not followed
     }
@@ -68,6 +87,8 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Graphoni"));
     QApplication::setApplicationName(QStringLiteral("Graphoni Lite"));
     QStandardPaths::setTestModeEnabled(true);
+
+    GUtils::OSSetAlertResponder(&FailOnUnexpectedAlert);
 
     ::testing::InitGoogleTest(&argc, argv);
     GTEST_FLAG_SET(death_test_style, "threadsafe");

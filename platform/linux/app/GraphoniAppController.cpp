@@ -7,11 +7,19 @@
 #include <utility>
 
 #include "app/GApplicationBrain.h"
+#include "core/GQLBSimpleTimer.h"
 #include "core/GUtils.h"
+#include "objects/GMessenger.h"
+#include "text/QLBResourceStrings.h"
 
 namespace
 {
 GraphoniAppController* s_controller = nullptr;
+
+// Delivers posted messages every half second once start-up is complete; like the other service
+// timers it waits while a modal dialog runs.
+std::unique_ptr<GQLBFunctionTimer> s_deliveryTimer;
+constexpr int kDeliveryIntervalMs = 500;
 }
 
 GraphoniAppController::GraphoniAppController() { s_controller = this; }
@@ -27,17 +35,31 @@ GraphoniAppController* GraphoniAppController::appController() { return s_control
 
 void GraphoniAppController::startUp()
 {
+    // Load the texts first, on the main thread: a missing main string file ends the program here,
+    // before anything else is made.
+    QLBResourceStrings::LoadResourceStrings();
     m_brain = std::make_unique<GApplicationBrain>();
     m_mainWindow = std::make_unique<QMainWindow>();
     m_mainWindow->setWindowTitle(QString::fromStdWString(GApplicationBrain::GetApplicationName()));
     m_mainWindow->resize(1024, 720);
     m_mainWindow->show();
+
+    s_deliveryTimer = std::make_unique<GQLBFunctionTimer>([](GQLBFunctionTimer*) {
+        const GraphoniAppController* controller = GraphoniAppController::appController();
+        if (controller && controller->modalDialogCount() == 0)
+            GMessenger::DeliverAllPendingMessages();
+    });
+    s_deliveryTimer->OSStart(kDeliveryIntervalMs);
 }
 
 void GraphoniAppController::cleanUp()
 {
+    const bool wasStarted = m_brain != nullptr;
+    s_deliveryTimer.reset();
     m_mainWindow.reset();
     m_brain.reset();
+    if (wasStarted)
+        QLBResourceStrings::FreeResourceStrings();
 }
 
 QMainWindow* GraphoniAppController::mainWindow() const { return m_mainWindow.get(); }

@@ -176,7 +176,8 @@ std::vector<cppstring> GFileRef::OSGetFilesInFolder() const
 
 bool GFileRef::OSDeleteFile()
 {
-    int error = ENOENT;
+    // Never the root, never an empty path.
+    int error = EPERM;
     const std::string path = WithoutTrailingSlashes(NativePath(m_FilePath));
     if (!path.empty() && path != "/" && RemoveEntryAt(AT_FDCWD, path.c_str(), error))
         return true;

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "gx/SColor.h"
 #include "objects/GStdObject.h"
 #include "objects/tests/GStdObjectTestSupport.h"
 
@@ -204,4 +208,146 @@ TEST_F(BroadcastTest, DeepNestingIsTracedButStillDelivered)
     EXPECT_EQ(heard.size(), 1u);
     // Broadcasts that start with more than 100 deliveries running: those of the last two links.
     EXPECT_EQ(trace.CountContaining(L"Broadcast depth reached 100!"), 2u);
+}
+
+TEST_F(BroadcastTest, ANewObjectIsSilentUntilEnabledOnceAndTheCounterIsTakenAsGiven)
+{
+    std::vector<SReceived> heard;
+    Recorder listener(kPageGraphCartesianType, nullptr, &heard);
+    GStdObject sender(kColumnType, nullptr);
+    sender.RegisterListener(listener.GetID());
+
+    struct Step
+    {
+        const char* what;
+        void (*change)(GStdObject&);
+        int counter;
+        bool broadcasts;
+    };
+    const Step steps[] = {
+        {"new", [](GStdObject&) {}, 0, false},
+        {"enabled once", [](GStdObject& o) { o.EnableBroadcasting(); }, 1, true},
+        {"enabled twice", [](GStdObject& o) { o.EnableBroadcasting(); }, 2, false},
+        {"one disable", [](GStdObject& o) { o.DisableBroadcasting(); }, 1, true},
+        {"set to 5", [](GStdObject& o) { o.SetBroadcastingEnabled(5); }, 5, false},
+        {"message 50", [](GStdObject& o) { o.Message(GMsg::kResetBroadcasting, nullptr); }, 1, true},
+        {"message 49", [](GStdObject& o) { o.Message(GMsg::kDisableBroadcasting, nullptr); }, 0, false},
+        {"message 48", [](GStdObject& o) { o.Message(GMsg::kEnableBroadcasting, nullptr); }, 1, true},
+        {"set to -3", [](GStdObject& o) { o.SetBroadcastingEnabled(-3); }, -3, false},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.what);
+        heard.clear();
+        step.change(sender);
+        EXPECT_EQ(sender.GetBroadcastingEnabled(), step.counter);
+        EXPECT_EQ(sender.IsBroadcastingEnabled(), step.broadcasts);
+        sender.Broadcast(kSomeMessage, nullptr);
+        EXPECT_EQ(heard.size(), step.broadcasts ? 1u : 0u);
+    }
+}
+
+TEST_F(BroadcastTest, TheGlobalSwitchLeavesEveryCounterAlone)
+{
+    std::vector<SReceived> heard;
+    Recorder listener(kPageGraphCartesianType, nullptr, &heard);
+    auto sender = MakeSender({&listener});
+    GStdObject::SetGlobalBroadcastingEnabled(false);
+    EXPECT_FALSE(GStdObject::IsGlobalBroadcastingEnabled());
+    sender->Broadcast(kSomeMessage, nullptr);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(sender->GetBroadcastingEnabled(), 1);
+    GStdObject::SetGlobalBroadcastingEnabled(true);
+    sender->Broadcast(kSomeMessage, nullptr);
+    EXPECT_EQ(heard.size(), 1u);
+}
+
+TEST_F(BroadcastTest, AListenerListCanBeTakenOverAsACopy)
+{
+    std::vector<SReceived> heard;
+    Recorder first(kPageGraphCartesianType, nullptr, &heard);
+    Recorder second(kPageGraphCartesianType, nullptr, &heard);
+    auto oldSource = MakeSender({&first, &second});
+    auto newSource = MakeSender({});
+
+    // The object's own list changes nothing.
+    oldSource->SetBroadcastingToList(oldSource->GetBroadcastingToList());
+    EXPECT_EQ(oldSource->GetBroadcastingToList(), (StdIDList{first.GetID(), second.GetID()}));
+
+    newSource->SetBroadcastingToList(oldSource->GetBroadcastingToList());
+    oldSource->RemoveListener(first.GetID());  // a copy: the new source keeps its listeners
+    newSource->Broadcast(kSomeMessage, nullptr);
+    EXPECT_EQ(Receivers(heard), (std::vector<StdIDT>{first.GetID(), second.GetID()}));
+
+    newSource->SetBroadcastingToList(StdIDList());
+    EXPECT_TRUE(newSource->GetBroadcastingToList().empty());
+}
+
+TEST(ObjectChildren, CountingChildrenByKindCountsDirectChildrenOnly)
+{
+    GStdObject root(kDataWorldType, nullptr);
+    GStdObject* set = AddChild(&root, nullptr, kDataSetType);
+    AddChild(&root, nullptr, kDataSetType);
+    AddChild(&root, nullptr, kPageType);
+    AddChild(set, nullptr, kDataSetType);  // a grandchild
+    AddChild(set, nullptr, kColumnType);
+    EXPECT_EQ(root.GetNumberOfChildrenByType(kDataSetType), 2u);
+    EXPECT_EQ(root.GetNumberOfChildrenByType(kPageType), 1u);
+    EXPECT_EQ(root.GetNumberOfChildrenByType(kColumnType), 0u);
+    EXPECT_EQ(set->GetNumberOfChildrenByType(kColumnType), 1u);
+}
+
+namespace
+{
+enum ELocalKind : int
+{
+    kKindA = 0,
+    kKindB = 1,
+};
+
+// SetMember on a member holding before, given after: its answer and what the member holds then.
+template <typename T>
+void ExpectSetMember(T before, T after, bool changed)
+{
+    T member = before;
+    EXPECT_EQ(GStdObject::SetMember(after, &member), changed);
+    if constexpr (std::is_floating_point_v<T>)
+    {
+        if (after != after)
+        {
+            EXPECT_TRUE(member != member);
+            return;
+        }
+    }
+    EXPECT_TRUE(member == after);
+}
+}  // namespace
+
+TEST(ChangeReportingSetter, StoresTheValueAndAnswersWhetherItChanged)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    {
+        SCOPED_TRACE("double");
+        ExpectSetMember(1.0, 1.0, false);
+        ExpectSetMember(1.0, 2.0, true);
+        ExpectSetMember(nan, nan, true);  // NaN never equals itself: setting it always reports
+        ExpectSetMember(1.0, nan, true);
+        ExpectSetMember(nan, 1.0, true);
+    }
+    {
+        SCOPED_TRACE("integers, flags, enumerations");
+        ExpectSetMember<std::uint64_t>(7, 7, false);
+        ExpectSetMember<std::uint64_t>(7, 8, true);
+        ExpectSetMember<std::int32_t>(-1, -1, false);
+        ExpectSetMember<std::int32_t>(-1, 1, true);
+        ExpectSetMember(true, true, false);
+        ExpectSetMember(true, false, true);
+        ExpectSetMember(kKindA, kKindA, false);
+        ExpectSetMember(kKindA, kKindB, true);
+    }
+    {
+        SCOPED_TRACE("colours");
+        ExpectSetMember(SColor(1, 2, 3), SColor(1, 2, 3), false);
+        ExpectSetMember(SColor(1, 2, 3), SColor(1, 2, 4), true);
+    }
 }

@@ -1,0 +1,7 @@
+#include "dataserver/QLBDataServer.h"
+
+QLBDataServer* QLBDataServer::GetSharedServer()
+{
+    static QLBDataServer server;
+    return &server;
+}
