@@ -4,6 +4,7 @@
 #include "data/GDataWorld.h"
 #include "document/GDocument.h"
 #include "fileio/GFileIO.h"
+#include "gx/GXColor.h"
 #include "objects/GMessenger.h"
 #include "objects/GTemporaryObjects.h"
 #include "prefs/GPreferences.h"
@@ -20,6 +21,7 @@ GApplicationBrain::GApplicationBrain() : GStdObject(kApplicationBrainType, nullp
     g_pBrain = this;
     m_pPreferences = std::make_unique<GPreferences>();
     GFileIO::InitTagTypes();
+    GXColor::InitializeColors();
     m_pDataWorld = std::make_unique<GDataWorld>(this);
     m_pTemporaryObjects = std::make_unique<GTemporaryObjects>();
 }

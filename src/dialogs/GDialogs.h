@@ -1,29 +1,152 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
+#include <memory>
+
+#include "dialogs/ControlKey.h"
+#include "dialogs/DlgHost.h"
+#include "dialogs/DlgLayout.h"
+#include "dialogs/GXPlatformDlg.h"
+#include "gx/SColor.h"
 #include "text/cppstring.h"
 
 struct SAppError;
 
-// Entry points of the dialogs. Static members only.
-class GDialogs
+// The dialog functions: running dialogs, the control access layer, opening web addresses and
+// files. No objects.
+//
+// Adding a dialog: its area declares the layout (a function returning a static DlgLayout) and the
+// logic class (on GXPlatformDlg, with Initialize(DlgHost*, Record*) and OnOK()), and adds its entry
+// to this namespace in its own header and source, so this header never depends on the areas:
+//   header:  namespace GDialogs { bool OSSetDeltaDialog(SSetDelta* record); }
+//   source:  bool GDialogs::OSSetDeltaDialog(SSetDelta* r) { return RunDialog<GSetDeltaDlg>(&SetDeltaDlgLayout(), r); }
+namespace GDialogs
 {
-public:
-    GDialogs() = delete;
+// ---- Running dialogs ----
 
-    // The application error alert: a modal critical alert with the error's message and
-    // informative text, and the buttons OK (default) and one that opens the error's file.
-    // Always true; the alert does not end the program.
-    static bool OSAppErrorDialog(SAppError* error);
+// Makes the dialog's logic object for a built host, sets it up (the logic's Initialize) and
+// hands it over; null when it cannot.
+using DlgSetup = std::function<std::unique_ptr<GXPlatformDlg>(DlgHost* host)>;
 
-    // Opens a web address, or with isFile a local file or folder, with the system's default
-    // handler. A failure shows the message IDSX_OPEN_URL_ERROR.
-    static bool OSOpenURL(const cppstring& url, bool isFile);
-    // The same, without a message on failure.
-    static bool OSLaunchURL(const cppstring& url, bool isFile);
+// Runs one dialog modally and answers its modal result: 1 OK, 0 Cancel, DlgHost::kModalAbort
+// when it was ended from a timer. A layout that is missing or that no host can build, or a set-up
+// that makes no logic, is reported to the log and answers 0, showing nothing. The application
+// counts the dialog as a modal one while it shows. After the run the host and logic are deleted.
+int RunModalDialog(const DlgLayout* layout, const DlgSetup& setup);
 
-    // Test seam: while set, the opener receives what would be opened, instead of the system,
-    // and answers whether it succeeded. Returns the opener it replaces; null restores the system.
-    using URLOpener = bool (*)(const cppstring& url, bool isFile);
-    static URLOpener SetURLOpener(URLOpener opener);
-    static URLOpener GetURLOpener();
-};
+// The common entry: a fresh logic of class Dlg, set up with Initialize(host, args...); true when
+// the modal result is not 0 (OK, or an end from a timer).
+template <class Dlg, class... Args>
+bool RunDialog(const DlgLayout* layout, Args... args)
+{
+    return RunModalDialog(layout, [args...](DlgHost* host) -> std::unique_ptr<GXPlatformDlg> {
+               auto logic = std::make_unique<Dlg>();
+               logic->SetOSDlg(host);
+               logic->Initialize(host, args...);
+               return logic;
+           }) != 0;
+}
+
+// The platform half of RunModalDialog, given a layout that passed its check.
+int OSRunModalDialog(const DlgLayout& layout, const DlgSetup& setup);
+
+// Test seam: while set, dialogs run through the runner (a fake host) instead of on screen.
+// Returns the runner it replaces; an empty one restores the screen.
+using ModalRunner = std::function<int(const DlgLayout& layout, const DlgSetup& setup)>;
+ModalRunner SetModalRunner(ModalRunner runner);
+
+// ---- Alerts ----
+
+// The application error alert: a modal critical alert with the error's message and informative
+// text, and the buttons OK (default) and one that opens the error's file. Always true; the alert
+// does not end the program.
+bool OSAppErrorDialog(SAppError* error);
+
+// ---- Control access ----
+// The first two arguments name the control: the dialog's host and the control's key. A key that
+// names no control (a wrong or placeholder key) logs the not-found line, changes nothing and
+// gives neutral results (false, 0, empty text); a control of a kind the operation does not handle
+// logs "unhandled" and leaves the results as they were (a text becomes empty).
+
+// The control, or null (logged).
+DlgControl* FindView(DlgHost* dlg, ControlKey key);
+
+void OSEnableControl(DlgHost* dlg, ControlKey key, bool enable);
+void OSSetTextControlEditable(DlgHost* dlg, ControlKey key, bool editable);
+void OSIsControlEnabled(DlgHost* dlg, ControlKey key, bool* enabled);
+void OSShowControl(DlgHost* dlg, ControlKey key, bool show);
+// Return presses it.
+void OSSetDefaultButton(DlgHost* dlg, ControlKey key);
+void OSSetFocus(DlgHost* dlg, ControlKey key);
+void OSGetFocus(DlgHost* dlg, ControlKey key, bool* focused);
+void OSUpdate(DlgHost* dlg, ControlKey key);
+// Titles of buttons and groups, texts of labels and fields, a pop-up's chosen item.
+void OSSetControlText(DlgHost* dlg, ControlKey key, const cppstring& text);
+void OSGetControlText(DlgHost* dlg, ControlKey key, cppstring* text);
+// Check boxes and radio buttons; a box in the mixed state reads true.
+void OSSetButtonValue(DlgHost* dlg, ControlKey key, bool on);
+void OSGetButtonValue(DlgHost* dlg, ControlKey key, bool* on);
+// A three-state box stands for a setting several objects share: known says whether they agree,
+// on is the shared value; known false shows the mixed state.
+void OSTriStateSetState(DlgHost* dlg, ControlKey key, bool known, bool on);
+void OSTriStateGetState(DlgHost* dlg, ControlKey key, bool* known, bool* on);
+// From the box's handler: a box the click moved to mixed becomes on, and known becomes true, so
+// the user never clicks a box into the mixed state.
+void OSTriStateOnClick(DlgHost* dlg, ControlKey key, bool* known);
+void OSSetSliderValue(DlgHost* dlg, ControlKey key, int value);
+void OSGetSliderValue(DlgHost* dlg, ControlKey key, int* value);
+void OSSetNewSliderValue(DlgHost* dlg, ControlKey key, int value);
+void OSGetNewSliderValue(DlgHost* dlg, ControlKey key, int* value);
+void OSSetStepperRange(DlgHost* dlg, ControlKey key, int minimum, int maximum);
+void OSSetStepperValue(DlgHost* dlg, ControlKey key, int value);
+void OSGetStepperValue(DlgHost* dlg, ControlKey key, int* value);
+void OSSetScrollPosition(DlgHost* dlg, ControlKey key, int position);
+// Null pointers are passed over.
+void OSGetScrollPosition(DlgHost* dlg, ControlKey key, int* position);
+// Sliders and steppers take the minimum and maximum; scroll bars also the page.
+void OSSetScrollRange(DlgHost* dlg, ControlKey key, int minimum, int maximum, int page);
+void OSGetScrollRange(DlgHost* dlg, ControlKey key, int* minimum, int* maximum, int* page);
+// The text colour: one of the standard colours.
+void OSSetControlColor(DlgHost* dlg, ControlKey key, EColor color);
+void OSSetControlTooltip(DlgHost* dlg, ControlKey key, const cppstring& tip);
+// Character positions from 0; end is one past the last selected character. An end of
+// kSelectionEnd stands for the end of the text.
+constexpr std::size_t kSelectionEnd = static_cast<std::size_t>(-1);
+void OSEditGetSelectionIndex(DlgHost* dlg, ControlKey key, std::size_t* start, std::size_t* end);
+void OSEditSetSelectionIndex(DlgHost* dlg, ControlKey key, std::size_t start, std::size_t end);
+void OSEditReplaceSelection(DlgHost* dlg, ControlKey key, const cppstring& text);
+
+// ---- The dialog as a whole ----
+// Ends the modal run with 1 (ok) or 0, and hides the dialog.
+void OSEndDialog(DlgHost* dlg, bool ok);
+// From a timer: ends the run with DlgHost::kModalAbort whatever ok says.
+void OSEndDialogFromTimer(DlgHost* dlg, bool ok);
+void OSSetDialogTitle(DlgHost* dlg, const cppstring& title);
+void OSGetDialogTitle(DlgHost* dlg, cppstring* title);
+void* OSGetWindow(DlgHost* dlg);
+// The visible page of the dialog's tabs.
+unsigned long OSGetActivePageIndex(DlgHost* dlg);
+void OSSetActivePageIndex(DlgHost* dlg, unsigned long index);
+
+// ---- Opening web addresses and files ----
+
+// Opens a web address, or with isFile a file or folder, with the system's default handler. Only
+// http and https addresses and paths inside the program's own folders (its resources, its log
+// folder, its private temporary folder) are opened; anything else is refused and traced. A
+// failure or refusal shows the message IDSX_OPEN_URL_ERROR naming the target.
+bool OSOpenURL(const cppstring& url, bool isFile);
+// The same, without a message.
+bool OSLaunchURL(const cppstring& url, bool isFile);
+// Whether OSLaunchURL would hand the target to the system.
+bool IsOpenableTarget(const cppstring& url, bool isFile);
+// The system's half: hands an allowed target to the default handler.
+bool OSLaunchAllowedURL(const cppstring& url, bool isFile);
+
+// Test seam: while set, the opener receives what would be opened (after the check above),
+// instead of the system, and answers whether it succeeded. Returns the opener it replaces; null
+// restores the system.
+using URLOpener = bool (*)(const cppstring& url, bool isFile);
+URLOpener SetURLOpener(URLOpener opener);
+URLOpener GetURLOpener();
+}  // namespace GDialogs

@@ -1,5 +1,89 @@
 #include "gx/GXColor.h"
 
+#include "app/GApplicationBrain.h"
+#include "core/GUtils.h"
+#include "prefs/GPreferences.h"
+#include "text/QLBResourceStrings.h"
+
+namespace
+{
+const wchar_t* const kStandardColorNameKeys[GXColor::kNumStandardColors] = {
+    L"IDSX_PINK",
+    L"IDSX_DARKPINK",
+    L"IDSX_RED",
+    L"IDSX_TOMATO",
+    L"IDSX_BRICKRED",
+    L"IDSX_DARKRED",
+    L"IDSX_CREAM",
+    L"IDSX_LEMON",
+    L"IDSX_YELLOW",
+    L"IDSX_GOLDENROD",
+    L"IDSX_PEACH",
+    L"IDSX_BUTTERSCOTCH",
+    L"IDSX_ORANGE",
+    L"IDSX_DARKORANGE",
+    L"IDSX_PUMPKIN",
+    L"IDSX_LIGHTGREEN",
+    L"IDSX_PALEGREEN",
+    L"IDSX_GREEN",
+    L"IDSX_TEAL",
+    L"IDSX_HUNTERGREEN",
+    L"IDSX_DARKGREEN",
+    L"IDSX_SKYBLUE",
+    L"IDSX_STEELBLUE",
+    L"IDSX_AZURE",
+    L"IDSX_ROYALBLUE",
+    L"IDSX_BLUE",
+    L"IDSX_DARKBLUE",
+    L"IDSX_COBALT",
+    L"IDSX_BLUEZIRCON",
+    L"IDSX_TANZANITE",
+    L"IDSX_CORNFLOWER",
+    L"IDSX_MIDNIGHTBLUE",
+    L"IDSX_INDIGO",
+    L"IDSX_THISTLE",
+    L"IDSX_LAVENDER",
+    L"IDSX_VIOLET",
+    L"IDSX_PANSY",
+    L"IDSX_PLUM",
+    L"IDSX_DARKPURPLE",
+    L"IDSX_TAUPE",
+    L"IDSX_BISQUE",
+    L"IDSX_WHITE",
+    L"IDSX_LIGHTGRAY",
+    L"IDSX_GRAY",
+    L"IDSX_DARKGRAY",
+    L"IDSX_GRAPHITE",
+    L"IDSX_BLACK",
+};
+
+const EColor kFamilyColors[GXColor::kNumColorFamilies * GXColor::kNumColorsPerFamily] = {
+    2, 25, 19, 12, 35,  // red, blue, hunter green, orange, violet
+    5, 26, 20, 14, 38,  // dark red, dark blue, dark green, pumpkin, dark purple
+    1, 23, 18, 9, 37,   // dark pink, azure, teal, goldenrod, plum
+    3, 21, 16, 11, 34,  // tomato, sky blue, pale green, butterscotch, lavender
+};
+
+const EColor kSingleColumnColors[GXColor::kNumSingleColumnColors] = {
+    2, 25, 19, 12, 35, 5, 20, 26, 14, 38, 1, 18, 23, 9, 37,
+};
+
+SColor TableColor(EColor color)
+{
+    const GXColor::SStandardRGB& rgb = GXColor::kStandardColorRGB[color];
+    return SColor(rgb.red, rgb.green, rgb.blue);
+}
+}  // namespace
+
+SColor GXColor::gStandardColors[GXColor::kNumStandardColors];
+std::uint64_t GXColor::gStandardColorNameIDs[GXColor::kNumStandardColors] = {};
+SColor GXColor::gDefaultNewColumnColor[GXColor::kNumColorFamilies * GXColor::kNumColorsPerFamily];
+SColor GXColor::gDefaultNewSingleColumnColor[GXColor::kNumSingleColumnColors];
+const EColor GXColor::gTickColors[GXColor::kNumTickColors] = {kColorCustom, kColorBlack, kColorDarkGray,
+                                                              kColorLightGray, kColorGray, kColorWhite};
+SColor GXColor::gDarkSelectColor;
+SColor GXColor::gLightSelectColor;
+
 const GXColor::SStandardRGB GXColor::kStandardColorRGB[GXColor::kNumStandardColors] = {
     {0xFFFF, 0xCCCC, 0xCCCC},  //  0 pink
     {0xCCCC, 0x6666, 0x6666},  //  1 dark pink
@@ -50,15 +134,148 @@ const GXColor::SStandardRGB GXColor::kStandardColorRGB[GXColor::kNumStandardColo
     {0x0000, 0x0000, 0x0000},  // 46 black
 };
 
-// Every standard colour repeats its 8-bit value in both bytes of each component, so comparing
-// with the component's 8-bit value (its high byte) finds a standard colour from either byte.
-EColor GXColor::GetEColorForRGB(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
+
+void GXColor::InitializeColors()
 {
-    for (int i = 0; i < kNumStandardColors; ++i)
+    OSInitSelectionColors();
+    for (EColor i = 0; i < kNumStandardColors; ++i)
+    {
+        gStandardColors[i] = TableColor(i);
+        gStandardColorNameIDs[i] = QLBResourceStrings::GetStringIndexByKey(kStandardColorNameKeys[i]);
+    }
+    for (int i = 0; i < kNumColorFamilies * kNumColorsPerFamily; ++i)
+        gDefaultNewColumnColor[i] = gStandardColors[kFamilyColors[i]];
+    for (int i = 0; i < kNumSingleColumnColors; ++i)
+        gDefaultNewSingleColumnColor[i] = gStandardColors[kSingleColumnColors[i]];
+
+    const SColor dark = GetStandardColorWithSub(kColorDarkSelection, kColorBlack);
+    if (dark.eColor == kColorDarkSelection)
+        gDarkSelectColor = dark;
+    const SColor light = GetStandardColorWithSub(kColorLightSelection, kColorBlack);
+    if (light.eColor == kColorLightSelection)
+        gLightSelectColor = light;
+}
+
+void GXColor::OSInitSelectionColors()
+{
+    gLightSelectColor = SColor(0xF7F7, 0xF7F7, 0xF7F7);
+    gDarkSelectColor = SColor(0xF0F0, 0xF0F0, 0xF0F0);
+}
+
+SColor GXColor::GetStandardColor(EColor color)
+{
+    GSTD_ASSERT(color >= 0 && color < kNumStandardColors);
+    if (color < 0 || color >= kNumStandardColors)
+        return SColor();
+    return gStandardColors[color];
+}
+
+std::uint64_t GXColor::GetStandardColorStringID(EColor color)
+{
+    if (color == kColorTransparent)
+        return QLBResourceStrings::GetStringIndexByKey(L"IDSX_TRANSPARENT");
+    if (color == kColorCustom)
+        return QLBResourceStrings::GetStringIndexByKey(L"IDSX_CUSTOM");
+    const bool known = color >= 0 && color < kNumStandardColors;
+    GSTD_ASSERT(known);
+    return known ? gStandardColorNameIDs[color] : QLBResourceStrings::kNotFoundIndex;
+}
+
+cppstring GXColor::GetStandardColorName(EColor color)
+{
+    GSTD_ASSERT(color >= kColorCustom && color < kNumStandardColors);
+    if (color < kColorCustom || color >= kNumStandardColors)
+        return cppstring();
+    return QLBResourceStrings::GetStringByIndex(GetStandardColorStringID(color));
+}
+
+bool GXColor::OSSupportsThisColor(EColor color, bool* isTableEntry)
+{
+    *isTableEntry = true;
+    if (color >= kColorCustom && color < kNumStandardColors)
+    {
+        if (color == kColorCustom)
+            *isTableEntry = false;
+        return true;
+    }
+    if (color == kColorDarkSelection || color == kColorLightSelection || color == kColorWindowBackground)
+    {
+        *isTableEntry = false;
+        return true;
+    }
+    return false;
+}
+
+SColor GXColor::GetStandardColorWithSub(EColor color, EColor substitute)
+{
+    SColor result = TableColor(kColorBlack);
+    bool isTableEntry = true;
+    EColor chosen = kColorBlack;
+    bool found = false;
+    if (OSSupportsThisColor(color, &isTableEntry))
+    {
+        chosen = color;
+        found = true;
+    }
+    else if (OSSupportsThisColor(substitute, &isTableEntry))
+    {
+        chosen = substitute;
+        found = true;
+    }
+    if (found)
+    {
+        if (isTableEntry)
+            result = TableColor(chosen);
+        else
+            result.eColor = chosen;
+    }
+    return result;
+}
+
+// Colours read from text carry 16-bit components: compare them with the table as they are, so a
+// colour matches only the entry it really is.
+EColor GXColor::GetEColorForColor(const SColor& color)
+{
+    for (EColor i = 0; i < kNumStandardColors; ++i)
     {
         const SStandardRGB& entry = kStandardColorRGB[i];
-        if ((entry.red >> 8) == red && (entry.green >> 8) == green && (entry.blue >> 8) == blue)
+        if (entry.red == color.red && entry.green == color.green && entry.blue == color.blue)
             return i;
     }
     return kNoStandardColor;
+}
+
+EColor GXColor::GetEColorForRGB(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
+{
+    // Widening by 257 repeats the byte: 0xAB becomes 0xABAB.
+    return GetEColorForColor(SColor(static_cast<unsigned short>(red * 257), static_cast<unsigned short>(green * 257),
+                                    static_cast<unsigned short>(blue * 257)));
+}
+
+SColor GXColor::RGBToSColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
+{
+    return SColor(static_cast<unsigned short>((red & 0xF8) * 256), static_cast<unsigned short>((green & 0xF8) * 256),
+                  static_cast<unsigned short>((blue & 0xF8) * 256));
+}
+
+SColor GXColor::GetDefaultNewColumnColor(std::uint64_t dataSetNumber, std::uint64_t columnNumber)
+{
+    if (columnNumber == 0)
+        return gStandardColors[kColorBlack];
+    if (GetAppPrefs()->IsColorFamilySame())
+        return gDefaultNewColumnColor[(dataSetNumber & 3) * kNumColorsPerFamily + (columnNumber - 1) % kNumColorsPerFamily];
+    return GetDefaultNewSingleColumnColor(dataSetNumber);
+}
+
+SColor GXColor::GetDefaultNewSingleColumnColor(std::uint64_t number)
+{
+    return gDefaultNewSingleColumnColor[number % kNumSingleColumnColors];
+}
+
+EColor GXColor::GetTickColor(int index)
+{
+    GSTD_ASSERT(index >= 0 && index < kNumTickColors);
+    if (index < 0 || index >= kNumTickColors)
+        return kColorBlack;
+    return gTickColors[index];
 }

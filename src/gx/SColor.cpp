@@ -120,8 +120,6 @@ std::wistream& operator>>(std::wistream& stream, SColor& color)
     color.blue = static_cast<unsigned short>(NumberOf(blueText));
 
     if (color.eColor == GXColor::kNoStandardColor)
-        color.eColor = GXColor::GetEColorForRGB(static_cast<std::uint8_t>(color.red & 0xFF),
-                                                static_cast<std::uint8_t>(color.green & 0xFF),
-                                                static_cast<std::uint8_t>(color.blue & 0xFF));
+        color.eColor = GXColor::GetEColorForColor(color);
     return stream;
 }

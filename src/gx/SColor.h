@@ -32,6 +32,9 @@ struct SColor
     float GetBPercent() const;
     float GetAPercent() const;
 
+    // Scales alpha by the percentage (truncated); the other components stay.
+    void OSSoften(double percentage);
+
     // "#rrggbb" in lower-case hexadecimal; alpha is not part of it.
     cppstring GetHTMLColor() const;
 };

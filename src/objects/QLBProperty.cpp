@@ -1,8 +1,6 @@
 #include "objects/QLBProperty.h"
 
 #include <limits>
-#include <locale>
-#include <sstream>
 
 #include "core/GUtils.h"
 #include "text/GTextUtils.h"
@@ -67,14 +65,4 @@ void QLBProperty::StreamJSON(std::wostream&, std::uint64_t, bool) const
 std::string QLBProperty::GetDescription() const
 {
     return GTextUtils::ConvertUTF16WideStringToUTF8String(GenerateJSONText(this));
-}
-
-cppstring QLBProperty::GenerateJSONText(const QLBProperty* node)
-{
-    if (!node)
-        return cppstring();
-    std::wostringstream stream;
-    stream.imbue(std::locale::classic());
-    node->StreamJSON(stream, 0, true);
-    return stream.str();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <string>
@@ -63,4 +64,29 @@ public:
 
     // The JSON text of the node and everything below it, formatted; empty for no node.
     static cppstring GenerateJSONText(const QLBProperty* node);
+    // GenerateJSONText of this node.
+    cppstring GenerateJSONString() const;
+    // Reads one JSON value from the start of the text; what follows it is ignored. A new tree that
+    // the caller owns, or null when the text starts with no value or a container in it does not
+    // read (that is traced).
+    static QLBProperty* ParseJSONText(const cppstring& text);
+
+protected:
+    // Pieces of the JSON text that every node class writes the same way.
+    // A quoted string, with quotes, backslashes and the control characters U+0000 to U+001F
+    // escaped, so that browsers accept it.
+    static void StreamJSONString(std::wostream& stream, const cppstring& text);
+    // The real with the given significant digits (%.Ng); null for NaN and infinities, which JSON
+    // has no word for.
+    static void StreamJSONReal(std::wostream& stream, double x, int significantDigits);
+    // A comma when asked, then with the layout flag a line feed and level tabs.
+    static void StreamJSONLineStart(std::wostream& stream, std::uint64_t level, bool formatted, bool comma = false);
+    // The same into a buffer of at least kMaxJSONIndent + 2 characters, for levels up to
+    // kMaxJSONIndent; returns the number of characters.
+    static constexpr std::uint64_t kMaxJSONIndent = 64;
+    static std::size_t JSONMemberStart(wchar_t* buffer, bool comma, std::uint64_t level, bool formatted);
 };
+
+// Node equality, through the first node's Equals.
+inline bool operator==(const QLBProperty& a, const QLBProperty& b) { return a.Equals(b); }
+inline bool operator!=(const QLBProperty& a, const QLBProperty& b) { return !a.Equals(b); }

@@ -50,7 +50,7 @@ namespace
 cppstring TwoDigits(std::uint64_t value)
 {
     const cppstring digits = GTextUtils::LongToCPPString(static_cast<long>(value));
-    return value < 10 ? L"0" + digits : digits;
+    return value < 10 ? cppstring(L"0" + digits) : digits;
 }
 }  // namespace
 

@@ -161,6 +161,9 @@ public:
     static double OSGetCurrentTimezoneOffsetFromGMTSeconds(bool includeDaylightSaving);
     // The identifier of the current time zone ("America/Chicago"), empty when unknown.
     static cppstring OSGetCurrentTimezoneID();
+    // Drops the cached locale-aware formatters (every thread's), so that the next texts follow a
+    // change of the user's locale, formats or time zone.
+    static void OSLocaleSettingsChanged();
 
 private:
     double m_seconds = 0.0;

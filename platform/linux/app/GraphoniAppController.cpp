@@ -9,6 +9,7 @@
 #include "app/GApplicationBrain.h"
 #include "core/GQLBSimpleTimer.h"
 #include "core/GUtils.h"
+#include "gx/GDrawing.h"
 #include "objects/GMessenger.h"
 #include "text/QLBResourceStrings.h"
 
@@ -43,6 +44,8 @@ void GraphoniAppController::startUp()
     m_mainWindow->setWindowTitle(QString::fromStdWString(GApplicationBrain::GetApplicationName()));
     m_mainWindow->resize(1024, 720);
     m_mainWindow->show();
+    // Screen and client metrics come from the window just shown.
+    GDrawing::Initialize();
 
     s_deliveryTimer = std::make_unique<GQLBFunctionTimer>([](GQLBFunctionTimer*) {
         const GraphoniAppController* controller = GraphoniAppController::appController();

@@ -1,13 +1,34 @@
 #include "dialogs/GDialogs.h"
 
 #include <QDesktopServices>
+#include <QMainWindow>
 #include <QString>
 #include <QUrl>
 
+#include "app/GraphoniAppController.h"
 #include "core/GUtils.h"
 #include "core/GUtils_Linux_MessageBox.h"
 #include "core/SAppError.h"
+#include "dialogs/QtDlgHost.h"
 #include "text/QLBResourceStrings.h"
+
+int GDialogs::OSRunModalDialog(const DlgLayout& layout, const DlgSetup& setup)
+{
+    QWidget* parent = nullptr;
+    if (GraphoniAppController* controller = GraphoniAppController::appController())
+        parent = controller->mainWindow();
+
+    // The host owns the logic and goes, with it, when the run is over.
+    QtDlgHost host(layout, parent);
+    std::unique_ptr<GXPlatformDlg> logic = setup(&host);
+    if (!logic)
+    {
+        GSTD_TRACE(L"*** The dialog " + cppstring(layout.titleKey) + L" was not set up.");
+        return 0;
+    }
+    host.AdoptLogic(std::move(logic));
+    return host.RunModal();
+}
 
 bool GDialogs::OSAppErrorDialog(SAppError* error)
 {
@@ -28,18 +49,14 @@ bool GDialogs::OSAppErrorDialog(SAppError* error)
     return true;
 }
 
-bool GDialogs::OSOpenURL(const cppstring& url, bool isFile)
+bool GDialogs::OSLaunchAllowedURL(const cppstring& url, bool isFile)
 {
-    if (OSLaunchURL(url, isFile))
-        return true;
-    GUtils::MessageBox(QLBResourceStrings::StringValueForKey(L"IDSX_OPEN_URL_ERROR"));
-    return false;
-}
-
-bool GDialogs::OSLaunchURL(const cppstring& url, bool isFile)
-{
-    if (URLOpener opener = GetURLOpener())
-        return opener(url, isFile);
     const QString text = QString::fromStdWString(url);
-    return QDesktopServices::openUrl(isFile ? QUrl::fromLocalFile(text) : QUrl(text));
+    const QUrl target = isFile ? QUrl::fromLocalFile(text) : QUrl(text, QUrl::StrictMode);
+    if (!target.isValid())
+    {
+        GSTD_TRACE(L"*** OSOpenURL failed to create URL.");
+        return false;
+    }
+    return QDesktopServices::openUrl(target);
 }

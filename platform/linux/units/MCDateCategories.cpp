@@ -193,8 +193,12 @@ ETimeFormatStyle NSDateFormatterQLBDate::QLBFormatStyleForFormat(int platformSty
                                                       : kTimeFormatStyleNone;
 }
 
+// Each setter keeps the ICU formatter when nothing changes: the log sets the same clock pattern
+// for every line it writes.
 void NSDateFormatterQLBDate::SetQLBDateStyle(ETimeFormatStyle style)
 {
+    if (!m_hasPattern && m_dateStyle == FormatForQLBFormatStyle(style))
+        return;
     m_dateStyle = FormatForQLBFormatStyle(style);
     m_hasPattern = false;
     m_format.reset();
@@ -202,6 +206,8 @@ void NSDateFormatterQLBDate::SetQLBDateStyle(ETimeFormatStyle style)
 
 void NSDateFormatterQLBDate::SetQLBTimeStyle(ETimeFormatStyle style)
 {
+    if (!m_hasPattern && m_timeStyle == FormatForQLBFormatStyle(style))
+        return;
     m_timeStyle = FormatForQLBFormatStyle(style);
     m_hasPattern = false;
     m_format.reset();
@@ -209,7 +215,10 @@ void NSDateFormatterQLBDate::SetQLBTimeStyle(ETimeFormatStyle style)
 
 void NSDateFormatterQLBDate::SetDateFormat(const cppstring& pattern)
 {
-    m_pattern = QLBDateICU::ToUnicodeString(pattern);
+    const icu::UnicodeString unicodePattern = QLBDateICU::ToUnicodeString(pattern);
+    if (m_hasPattern && m_pattern == unicodePattern)
+        return;
+    m_pattern = unicodePattern;
     m_hasPattern = true;
     m_format.reset();
 }

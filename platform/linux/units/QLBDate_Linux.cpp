@@ -69,6 +69,8 @@ cppstring QLBDate::OSGetCurrentTimezoneID()
     }());
 }
 
+void QLBDate::OSLocaleSettingsChanged() { NSDateFormatterQLBDate::DestroyCachedFormatters(); }
+
 QLBDateComponents QLBDate::OSLocaleGetComponents() const
 {
     QLBDateComponents components = NSDateComponentsQLBDate::QLBDateComponentsFromCalendar(CalendarAt(m_seconds));

@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include <gtest/gtest.h>
 
 #include <locale>
@@ -12,51 +13,8 @@
 
 namespace
 {
-// The application brain the program runs under: the shared one when the test environment made
-// it, otherwise one of our own for this test.
-class BrainScope
-{
-public:
-    BrainScope()
-    {
-        m_brain = GetAppBrain();
-        if (!m_brain)
-        {
-            m_owned = std::make_unique<GApplicationBrain>();
-            m_brain = m_owned.get();
-        }
-    }
-    GApplicationBrain* operator->() const { return m_brain; }
-    GApplicationBrain* get() const { return m_brain; }
-
-private:
-    std::unique_ptr<GApplicationBrain> m_owned;
-    GApplicationBrain* m_brain = nullptr;
-};
-
-// Collects the system-log lines while it lives.
-class TraceCapture
-{
-public:
-    TraceCapture()
-    {
-        s_lines.clear();
-        m_previous = GUtils::OSSetSystemLogSink([](const cppstring& line) { s_lines.push_back(line); });
-    }
-    ~TraceCapture() { GUtils::OSSetSystemLogSink(m_previous); }
-    const std::vector<cppstring>& Lines() const { return s_lines; }
-    cppstring All() const
-    {
-        cppstring all;
-        for (const cppstring& line : s_lines)
-            all += line;
-        return all;
-    }
-
-private:
-    static inline std::vector<cppstring> s_lines;
-    GUtils::SystemLogSink m_previous = nullptr;
-};
+using GraphoniTest::BrainScope;
+using GraphoniTest::TraceCapture;
 
 struct CommaDecimal : std::numpunct<char>
 {

@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include <gtest/gtest.h>
 
 #include <list>
@@ -15,26 +16,7 @@ namespace
 using IDs = std::vector<std::uint64_t>;
 using Texts = std::vector<cppstring>;
 
-// The application brain the program runs under: the shared one when the test environment made
-// it, otherwise one of our own for this test.
-class BrainScope
-{
-public:
-    BrainScope()
-    {
-        m_brain = GetAppBrain();
-        if (!m_brain)
-        {
-            m_owned = std::make_unique<GApplicationBrain>();
-            m_brain = m_owned.get();
-        }
-    }
-    GDataWorld* World() const { return m_brain->GetDataWorld(); }
-
-private:
-    std::unique_ptr<GApplicationBrain> m_owned;
-    GApplicationBrain* m_brain = nullptr;
-};
+using GraphoniTest::BrainScope;
 
 // Makes a child of the given kind and hands it to its parent, as creators do.
 GStdObject* AddChild(GStdObject* parent, EStdObjectType type)

@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,22 +20,7 @@ struct FitResult
     double slope = -1, intercept = -1, correlation = -1, sd = -1, slopeSD = -1, interceptSD = -1;
 };
 
-// Collects the system-log lines while it lives.
-class TraceCapture
-{
-public:
-    TraceCapture()
-    {
-        s_lines.clear();
-        m_previous = GUtils::OSSetSystemLogSink([](const cppstring& line) { s_lines.push_back(line); });
-    }
-    ~TraceCapture() { GUtils::OSSetSystemLogSink(m_previous); }
-    const std::vector<cppstring>& Lines() const { return s_lines; }
-
-private:
-    static inline std::vector<cppstring> s_lines;
-    GUtils::SystemLogSink m_previous = nullptr;
-};
+using GraphoniTest::TraceCapture;
 
 FitResult Fit(const std::vector<SRealPoint>& points)
 {

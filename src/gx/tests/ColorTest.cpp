@@ -89,8 +89,8 @@ TEST(Color, ReadsThreeWordsAndLooksUpTheStandardColour)
     EXPECT_EQ(mixed.red, 0xFFFF);
     EXPECT_EQ(mixed.green, 0xFF);
     EXPECT_EQ(mixed.blue, 0xFFFF);
-    // The look-up sees the low bytes only: ff ff ff is white.
-    EXPECT_EQ(mixed.eColor, 41);
+    // The look-up compares whole 16-bit components: a green of 00ff is not white's ffff.
+    EXPECT_EQ(mixed.eColor, GXColor::kNoStandardColor);
 
     const SColor custom = Read(L"0x1234 0x5678 0x9abc");
     EXPECT_EQ(custom.eColor, GXColor::kNoStandardColor);
@@ -155,6 +155,21 @@ TEST(Color, ReadsBackWhatItWrites)
         EXPECT_EQ(back, SColor(rgb.red, rgb.green, rgb.blue));
         EXPECT_EQ(back.eColor, i);
     }
+}
+
+TEST(Color, MatchesAStandardColourOnlyWhenAllSixteenBitsAgree)
+{
+    // Colours with one byte of a standard colour's components are not that colour.
+    const std::wstring notStandard[] = {L"0xff 0xff 0xff", L"0xff00 0xff00 0xff00", L"0xffff 0xcccc 0xcccd",
+                                        L"0x00ff 0x0 0x0033", L"0x7f 0x7f7f 0x7f7f"};
+    for (const std::wstring& text : notStandard)
+        EXPECT_EQ(Read(text).eColor, GXColor::kNoStandardColor) << text;
+    EXPECT_EQ(Read(L"0xffff 0xcccc 0xcccc").eColor, 0);
+    EXPECT_EQ(Read(L"0xffff 0xffff 0xffff").eColor, 41);
+    EXPECT_EQ(Read(L"0xdada 0xa5a5 0x2020").eColor, 9);
+    // The colour object look-up agrees with the text reader.
+    EXPECT_EQ(GXColor::GetEColorForColor(SColor(0x6363, 0xB8B8, 0xFFFF)), 22);
+    EXPECT_EQ(GXColor::GetEColorForColor(SColor(0x63, 0xB8, 0xFF)), GXColor::kNoStandardColor);
 }
 
 TEST(Color, FindsTheFirstStandardColourForEightBitValues)

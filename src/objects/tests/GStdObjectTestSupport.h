@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TestSupport.h"
 #include <functional>
 #include <memory>
 #include <vector>
@@ -73,46 +74,6 @@ inline Recorder* AddChild(GStdObject* parent, std::vector<SReceived>* log = null
     return child;
 }
 
-// The application brain broadcasting needs: the shared one when the test environment made it,
-// otherwise one of our own for this test.
-class BrainScope
-{
-public:
-    BrainScope()
-    {
-        if (!GetAppBrain())
-            m_owned = std::make_unique<GApplicationBrain>();
-    }
-
-private:
-    std::unique_ptr<GApplicationBrain> m_owned;
-};
-
-// Collects the system-log lines while it lives.
-class TraceCapture
-{
-public:
-    TraceCapture()
-    {
-        Lines().clear();
-        m_previous = GUtils::OSSetSystemLogSink([](const cppstring& line) { Lines().push_back(line); });
-    }
-    ~TraceCapture() { GUtils::OSSetSystemLogSink(m_previous); }
-
-    static std::vector<cppstring>& Lines()
-    {
-        static std::vector<cppstring> lines;
-        return lines;
-    }
-    std::size_t CountContaining(const cppstring& text) const
-    {
-        std::size_t count = 0;
-        for (const cppstring& line : Lines())
-            count += line.find(text) != cppstring::npos ? 1 : 0;
-        return count;
-    }
-
-private:
-    GUtils::SystemLogSink m_previous = nullptr;
-};
+using GraphoniTest::BrainScope;
+using GraphoniTest::TraceCapture;
 }  // namespace ObjectTest

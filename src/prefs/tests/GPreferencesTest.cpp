@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <clocale>
 #include <locale>
 #include <string>
+#include <thread>
 
 #include "prefs/GPreferences.h"
 
@@ -47,5 +50,48 @@ TEST(GPreferences, OperatingSystemVersionAndLargeText)
     cppstring version = prefs.GetVersion();
     version += L"x";
     EXPECT_NE(prefs.GetVersion(), version);
+}
+TEST(GPreferences, SetUpMakesTheNumberLocaleClassicAndLeavesTheProcessLocaleAlone)
+{
+    const std::string processLocale = std::locale().name();
+    const std::string cLocale = std::setlocale(LC_ALL, nullptr);
+    GPreferences prefs;
+    prefs.SetLocale(std::locale(std::locale::classic(), new CommaPoint));
+    ASSERT_EQ(prefs.GetDecimalPointChar(), L',');
+    prefs.OSSetupLocale();
+    EXPECT_EQ(prefs.GetLocale(), std::locale::classic());
+    EXPECT_EQ(prefs.GetDecimalPointChar(), L'.');
+    EXPECT_EQ(std::locale().name(), processLocale);
+    EXPECT_EQ(std::setlocale(LC_ALL, nullptr), cLocale);
+}
+
+TEST(GPreferences, SwitchingToCAroundAFileLeavesOtherThreadsFormattingUndisturbed)
+{
+    GPreferences prefs;
+    prefs.OSSetupLocale();
+    std::atomic<bool> stop{false};
+    std::atomic<long> wrong{0};
+    std::atomic<long> formatted{0};
+    // A thread formatting numbers in the number locale while the main thread runs the readers'
+    // switch to "C" and back many times over.
+    std::thread formatter([&] {
+        while (!stop.load() || formatted.load() < 1000)
+        {
+            const std::locale locale = prefs.GetLocale();
+            if (std::use_facet<std::numpunct<char>>(locale).decimal_point() != '.' || prefs.GetDecimalPointChar() != L'.')
+                ++wrong;
+            ++formatted;
+        }
+    });
+    for (int i = 0; i < 20000; ++i)
+    {
+        const std::locale previous = prefs.GetLocale();
+        prefs.SetLocale(std::locale::classic());
+        prefs.SetLocale(previous);
+    }
+    stop = true;
+    formatter.join();
+    EXPECT_EQ(wrong.load(), 0);
+    EXPECT_EQ(std::locale().name(), std::locale::classic().name());
 }
 }  // namespace

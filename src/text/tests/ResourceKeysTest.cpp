@@ -32,6 +32,10 @@ const std::vector<KeyRun>& KeyRuns()
     static const std::vector<KeyRun> runs = {
         // Completed with GUtils::GetApplicationAcronym(), fixed for this edition.
         {"IDSX_NATIVE_FILE_EXTENSION_", {"GN"}},
+        // The date-time axis interval table: IDSX_ILT_ENTRY_COUNT entries numbered from 0.
+        {"IDSX_ILT_ENTRY", {"0",  "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10",
+                            "11", "12", "13", "14", "15", "16", "17", "18", "19", "20", "21",
+                            "22", "23", "24", "25", "26", "27", "28", "29", "30", "31"}},
     };
     return runs;
 }

@@ -4,6 +4,11 @@
 #include <limits>
 #include <vector>
 
+#include <locale>
+#include <memory>
+
+#include "app/GApplicationBrain.h"
+#include "prefs/GPreferences.h"
 #include "text/GTextUtils.h"
 #include "units/GTimeUtils.h"
 
@@ -14,9 +19,36 @@ const double kInf = std::numeric_limits<double>::infinity();
 const ETimeUnit kBadUnits[] = {static_cast<ETimeUnit>(-1), static_cast<ETimeUnit>(4), static_cast<ETimeUnit>(99)};
 
 std::string Narrow(const cppstring& text) { return GTextUtils::ConvertUTF16WideStringToUTF8String(text); }
+
+// A number locale with a decimal comma.
+template <typename Char>
+struct CommaPunct : std::numpunct<Char>
+{
+    Char do_decimal_point() const override { return ','; }
+};
+
+// Numbers are written in the preferences' number locale, which lives in the brain.
+class TimeUnits : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!GetAppBrain())
+            m_brain = std::make_unique<GApplicationBrain>();
+        m_savedLocale = GetAppPrefs()->GetLocale();
+    }
+    void TearDown() override
+    {
+        GetAppPrefs()->SetLocale(m_savedLocale);
+        m_brain.reset();
+    }
+
+    std::unique_ptr<GApplicationBrain> m_brain;
+    std::locale m_savedLocale;
+};
 }  // namespace
 
-TEST(TimeUnits, NamesFollowTheFlagsAndTheAbbreviationWinsOverPlural)
+TEST_F(TimeUnits, NamesFollowTheFlagsAndTheAbbreviationWinsOverPlural)
 {
     struct Case
     {
@@ -38,7 +70,7 @@ TEST(TimeUnits, NamesFollowTheFlagsAndTheAbbreviationWinsOverPlural)
         EXPECT_EQ(GTimeUtils::GetStringFromTimeUnit(bad, false, true), cppstring()) << bad;
 }
 
-TEST(TimeUnits, UnitListsRunFromTheSmallestUnitUpToHours)
+TEST_F(TimeUnits, UnitListsRunFromTheSmallestUnitUpToHours)
 {
     using List = std::vector<cppstring>;
     EXPECT_EQ(GTimeUtils::GetTimeUnitStrings(false, true, kTimeUnitSeconds), (List{L"seconds", L"minutes", L"hours"}));
@@ -49,7 +81,7 @@ TEST(TimeUnits, UnitListsRunFromTheSmallestUnitUpToHours)
     EXPECT_TRUE(GTimeUtils::GetTimeUnitStrings(false, true, static_cast<ETimeUnit>(4)).empty());
 }
 
-TEST(TimeUnits, OnlyTheExactAbbreviationIsRecognisedAndAnythingElseMeansSeconds)
+TEST_F(TimeUnits, OnlyTheExactAbbreviationIsRecognisedAndAnythingElseMeansSeconds)
 {
     struct Case
     {
@@ -69,7 +101,7 @@ TEST(TimeUnits, OnlyTheExactAbbreviationIsRecognisedAndAnythingElseMeansSeconds)
     }
 }
 
-TEST(TimeUnits, TimeColumnHeaderCarriesTheUnitsAbbreviation)
+TEST_F(TimeUnits, TimeColumnHeaderCarriesTheUnitsAbbreviation)
 {
     const SColumnHeader header = GTimeUtils::GetTimeColumnHeader(kTimeUnitMinutes);
     EXPECT_EQ(header.name, cppstring(L"Time"));
@@ -84,7 +116,7 @@ TEST(TimeUnits, TimeColumnHeaderCarriesTheUnitsAbbreviation)
     }
 }
 
-TEST(TimeUnits, TimesConvertBothWaysInEveryUnit)
+TEST_F(TimeUnits, TimesConvertBothWaysInEveryUnit)
 {
     struct Case
     {
@@ -111,7 +143,7 @@ TEST(TimeUnits, TimesConvertBothWaysInEveryUnit)
     }
 }
 
-TEST(TimeUnits, InvalidTimesPassThroughUnchanged)
+TEST_F(TimeUnits, InvalidTimesPassThroughUnchanged)
 {
     for (int u = kTimeUnitMilliseconds; u <= kTimeUnitHours; ++u)
     {
@@ -123,7 +155,7 @@ TEST(TimeUnits, InvalidTimesPassThroughUnchanged)
     }
 }
 
-TEST(TimeUnits, RatesPerSecondBecomeRatesPerUnit)
+TEST_F(TimeUnits, RatesPerSecondBecomeRatesPerUnit)
 {
     EXPECT_EQ(GTimeUtils::ConvertRateInSecondsToTime(2.0, kTimeUnitMinutes), 120.0);
     EXPECT_EQ(GTimeUtils::ConvertRateInSecondsToTime(2.0, kTimeUnitMilliseconds), 0.002);
@@ -134,7 +166,7 @@ TEST(TimeUnits, RatesPerSecondBecomeRatesPerUnit)
     EXPECT_EQ(GTimeUtils::ConvertRateInSecondsToTime(-kInf, kTimeUnitMinutes), -kInf);
 }
 
-TEST(TimeUnits, TimeInUnitsTextIsTheNumberABlankAndTheName)
+TEST_F(TimeUnits, TimeInUnitsTextIsTheNumberABlankAndTheName)
 {
     struct Case
     {
@@ -154,4 +186,11 @@ TEST(TimeUnits, TimeInUnitsTextIsTheNumberABlankAndTheName)
     for (const Case& c : cases)
         EXPECT_EQ(Narrow(GTimeUtils::GetStringForTimeInUnitsFromSeconds(c.seconds, c.unit, c.abbreviated, c.plural)),
                   Narrow(c.expected));
+}
+
+TEST_F(TimeUnits, TimeInUnitsTextUsesThePreferencesDecimalMark)
+{
+    GetAppPrefs()->SetLocale(std::locale(std::locale(std::locale::classic(), new CommaPunct<char>),
+                                         new CommaPunct<wchar_t>));
+    EXPECT_EQ(Narrow(GTimeUtils::GetStringForTimeInUnitsFromSeconds(90.0, kTimeUnitMinutes, true, false)), "1,5 min");
 }

@@ -1,0 +1,286 @@
+#include "dialogs/QtDlgControl.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTextCursor>
+
+namespace
+{
+QString ToQt(const cppstring& text) { return QString::fromStdWString(text); }
+cppstring FromQt(const QString& text) { return cppstring(text.toStdWString()); }
+
+QString UnescapeMnemonic(QString text) { return text.replace(QStringLiteral("&&"), QStringLiteral("&")); }
+
+// Qt counts UTF-16 units; our texts count code points.
+int ToUtf16Index(const QString& text, std::size_t codePoints)
+{
+    int i = 0;
+    for (std::size_t n = 0; n < codePoints && i < text.size(); ++n)
+        i += (text.at(i).isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
+    return i;
+}
+
+std::size_t ToCodePointIndex(const QString& text, int utf16)
+{
+    std::size_t n = 0;
+    for (int i = 0; i < utf16 && i < text.size(); ++n)
+        i += (text.at(i).isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
+    return n;
+}
+}  // namespace
+
+QString QtDlgControl::EscapeMnemonic(const QString& text)
+{
+    QString escaped = text;
+    return escaped.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+void QtDlgControl::SetEnabled(bool enabled)
+{
+    if (m_widget)
+        m_widget->setEnabled(enabled);
+}
+
+bool QtDlgControl::IsEnabled() const { return m_widget && m_widget->isEnabled(); }
+
+void QtDlgControl::SetVisible(bool visible)
+{
+    if (m_widget)
+        m_widget->setVisible(visible);
+}
+
+void QtDlgControl::SetEditable(bool editable)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(m_widget))
+        edit->setReadOnly(!editable);
+    else if (auto* area = qobject_cast<QPlainTextEdit*>(m_widget))
+        area->setReadOnly(!editable);
+}
+
+void QtDlgControl::SetText(const cppstring& text)
+{
+    const QSignalBlocker blocker(m_widget);
+    const QString qtext = ToQt(text);
+    if (auto* label = qobject_cast<QLabel*>(m_widget))
+        label->setText(qtext);
+    else if (auto* edit = qobject_cast<QLineEdit*>(m_widget))
+        edit->setText(qtext);
+    else if (auto* area = qobject_cast<QPlainTextEdit*>(m_widget))
+        area->setPlainText(qtext);
+    else if (auto* button = qobject_cast<QAbstractButton*>(m_widget))
+        button->setText(EscapeMnemonic(qtext));
+    else if (auto* group = qobject_cast<QGroupBox*>(m_widget))
+        group->setTitle(EscapeMnemonic(qtext));
+    else if (auto* popUp = qobject_cast<QComboBox*>(m_widget))
+    {
+        const int index = popUp->findText(qtext);
+        if (index >= 0)
+            popUp->setCurrentIndex(index);
+    }
+}
+
+cppstring QtDlgControl::GetText() const
+{
+    if (auto* label = qobject_cast<QLabel*>(m_widget))
+        return FromQt(label->text());
+    if (auto* edit = qobject_cast<QLineEdit*>(m_widget))
+        return FromQt(edit->text());
+    if (auto* area = qobject_cast<QPlainTextEdit*>(m_widget))
+        return FromQt(area->toPlainText());
+    if (auto* button = qobject_cast<QAbstractButton*>(m_widget))
+        return FromQt(UnescapeMnemonic(button->text()));
+    if (auto* group = qobject_cast<QGroupBox*>(m_widget))
+        return FromQt(UnescapeMnemonic(group->title()));
+    if (auto* popUp = qobject_cast<QComboBox*>(m_widget))
+        return popUp->currentIndex() < 0 ? cppstring() : FromQt(popUp->currentText());
+    return cppstring();
+}
+
+void QtDlgControl::SetOn(bool on)
+{
+    const QSignalBlocker blocker(m_widget);
+    if (auto* box = qobject_cast<QCheckBox*>(m_widget))
+        box->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+    else if (auto* button = qobject_cast<QAbstractButton*>(m_widget))
+        button->setChecked(on);
+}
+
+bool QtDlgControl::IsOn() const
+{
+    if (auto* box = qobject_cast<QCheckBox*>(m_widget))
+        return box->checkState() != Qt::Unchecked;
+    auto* button = qobject_cast<QAbstractButton*>(m_widget);
+    return button && button->isChecked();
+}
+
+void QtDlgControl::SetTriState(bool known, bool on)
+{
+    auto* box = qobject_cast<QCheckBox*>(m_widget);
+    if (!box)
+        return;
+    const QSignalBlocker blocker(box);
+    if (!known)
+    {
+        box->setTristate(true);
+        box->setCheckState(Qt::PartiallyChecked);
+    }
+    else
+        box->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+}
+
+void QtDlgControl::GetTriState(bool* known, bool* on) const
+{
+    auto* box = qobject_cast<QCheckBox*>(m_widget);
+    if (!box)
+        return;
+    *known = box->checkState() != Qt::PartiallyChecked;
+    *on = box->checkState() == Qt::Checked;
+}
+
+void QtDlgControl::SetValue(int value)
+{
+    const QSignalBlocker blocker(m_widget);
+    if (auto* slider = qobject_cast<QAbstractSlider*>(m_widget))
+        slider->setValue(value);
+    else if (auto* stepper = qobject_cast<QSpinBox*>(m_widget))
+        stepper->setValue(value);
+    else if (auto* popUp = qobject_cast<QComboBox*>(m_widget))
+        popUp->setCurrentIndex(value >= 0 && value < popUp->count() ? value : -1);
+}
+
+int QtDlgControl::GetValue() const
+{
+    if (auto* slider = qobject_cast<QAbstractSlider*>(m_widget))
+        return slider->value();
+    if (auto* stepper = qobject_cast<QSpinBox*>(m_widget))
+        return stepper->value();
+    if (auto* popUp = qobject_cast<QComboBox*>(m_widget))
+        return popUp->currentIndex();
+    return 0;
+}
+
+void QtDlgControl::SetRange(int minimum, int maximum, int page)
+{
+    const QSignalBlocker blocker(m_widget);
+    if (auto* scroller = qobject_cast<QScrollBar*>(m_widget))
+    {
+        scroller->setRange(minimum, maximum);
+        scroller->setPageStep(page);
+    }
+    else if (auto* slider = qobject_cast<QAbstractSlider*>(m_widget))
+        slider->setRange(minimum, maximum);
+    else if (auto* stepper = qobject_cast<QSpinBox*>(m_widget))
+        stepper->setRange(minimum, maximum);
+}
+
+void QtDlgControl::GetRange(int* minimum, int* maximum, int* page) const
+{
+    if (auto* slider = qobject_cast<QAbstractSlider*>(m_widget))
+    {
+        *minimum = slider->minimum();
+        *maximum = slider->maximum();
+        *page = qobject_cast<QScrollBar*>(m_widget) ? slider->pageStep() : 0;
+    }
+    else if (auto* stepper = qobject_cast<QSpinBox*>(m_widget))
+    {
+        *minimum = stepper->minimum();
+        *maximum = stepper->maximum();
+        *page = 0;
+    }
+}
+
+bool QtDlgControl::SetFocus()
+{
+    if (!m_widget || !m_widget->isEnabled() || m_widget->focusPolicy() == Qt::NoFocus)
+        return false;
+    m_widget->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+bool QtDlgControl::HasFocus() const { return m_widget && m_widget->hasFocus(); }
+
+void QtDlgControl::MakeDefault()
+{
+    if (auto* button = qobject_cast<QPushButton*>(m_widget))
+        button->setDefault(true);
+}
+
+void QtDlgControl::SetTextColor(unsigned short red, unsigned short green, unsigned short blue)
+{
+    if (!m_widget)
+        return;
+    QPalette palette = m_widget->palette();
+    const QColor color = QColor::fromRgba64(red, green, blue);
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::Text, color);
+    m_widget->setPalette(palette);
+}
+
+void QtDlgControl::SetTooltip(const cppstring& tip)
+{
+    if (m_widget)
+        m_widget->setToolTip(ToQt(tip));
+}
+
+void QtDlgControl::GetSelection(std::size_t* start, std::size_t* end) const
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(m_widget))
+    {
+        const QString text = edit->text();
+        const int from = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+        const int to = edit->hasSelectedText() ? edit->selectionEnd() : from;
+        *start = ToCodePointIndex(text, from);
+        *end = ToCodePointIndex(text, to);
+    }
+    else if (auto* area = qobject_cast<QPlainTextEdit*>(m_widget))
+    {
+        const QString text = area->toPlainText();
+        const QTextCursor cursor = area->textCursor();
+        *start = ToCodePointIndex(text, cursor.selectionStart());
+        *end = ToCodePointIndex(text, cursor.selectionEnd());
+    }
+}
+
+void QtDlgControl::SetSelection(std::size_t start, std::size_t end)
+{
+    const QSignalBlocker blocker(m_widget);
+    if (auto* edit = qobject_cast<QLineEdit*>(m_widget))
+    {
+        const QString text = edit->text();
+        const int from = ToUtf16Index(text, start);
+        edit->setSelection(from, ToUtf16Index(text, end) - from);
+    }
+    else if (auto* area = qobject_cast<QPlainTextEdit*>(m_widget))
+    {
+        const QString text = area->toPlainText();
+        QTextCursor cursor = area->textCursor();
+        cursor.setPosition(ToUtf16Index(text, start));
+        cursor.setPosition(ToUtf16Index(text, end), QTextCursor::KeepAnchor);
+        area->setTextCursor(cursor);
+    }
+}
+
+void QtDlgControl::ReplaceSelection(const cppstring& text)
+{
+    const QSignalBlocker blocker(m_widget);
+    if (auto* edit = qobject_cast<QLineEdit*>(m_widget))
+        edit->insert(ToQt(text));
+    else if (auto* area = qobject_cast<QPlainTextEdit*>(m_widget))
+        area->insertPlainText(ToQt(text));
+}
+
+void QtDlgControl::Update()
+{
+    if (m_widget)
+        m_widget->update();
+}

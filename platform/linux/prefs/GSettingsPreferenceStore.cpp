@@ -1,0 +1,45 @@
+#include "prefs/GSettingsPreferenceStore.h"
+
+#include <QVariant>
+
+#include "app/GApplicationBrain.h"
+#include "text/QLBStringConversion.h"
+
+namespace
+{
+QString Key(const cppstring& key) { return QStringFromCppString(key); }
+}  // namespace
+
+GSettingsPreferenceStore::GSettingsPreferenceStore(const QString& iniPath) : m_settings(iniPath, QSettings::IniFormat) {}
+
+std::unique_ptr<GSettingsPreferenceStore> GSettingsPreferenceStore::MakeUserStore()
+{
+    // The organisation and application names are fixed here, so the file does not depend on what
+    // the Qt application object was told.
+    const QSettings user(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Graphoni"),
+                         QStringFromCppString(GApplicationBrain::GetApplicationName()));
+    return std::make_unique<GSettingsPreferenceStore>(user.fileName());
+}
+
+bool GSettingsPreferenceStore::ReadText(const cppstring& key, cppstring* text)
+{
+    const QVariant value = m_settings.value(Key(key));
+    if (!value.isValid() || value.typeId() != QMetaType::QString)
+        return false;
+    if (text)
+        *text = CppStringFromQString(value.toString());
+    return true;
+}
+
+void GSettingsPreferenceStore::WriteText(const cppstring& key, const cppstring& text)
+{
+    m_settings.setValue(Key(key), QStringFromCppString(text));
+}
+
+void GSettingsPreferenceStore::Remove(const cppstring& key) { m_settings.remove(Key(key)); }
+
+bool GSettingsPreferenceStore::Flush()
+{
+    m_settings.sync();
+    return m_settings.status() == QSettings::NoError;
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "text/cppstring.h"
+
+// The kinds of controls (and the containers that arrange them) a dialog layout declares.
+enum class EDlgControlKind : int
+{
+    kLabel,        // fixed text
+    kEdit,         // one-line text field
+    kTextArea,     // multi-line text
+    kPushButton,
+    kCheckBox,
+    kTriStateBox,  // a check box that can show "mixed" (several objects that disagree)
+    kRadio,        // exclusive with the other radio buttons of its group (or of the dialog)
+    kPopUp,        // a choice among items; its value is the chosen index
+    kSlider,
+    kStepper,      // a number with up and down arrows
+    kScrollBar,
+    // Containers. Only a group and the tabs take a key (to show, hide or enable them whole).
+    kRow,
+    kColumn,
+    kGroup,  // a titled frame
+    kTabs,
+    kTab,  // one page of the tabs
+};
+
+// The operations of the control access layer, for the table of which kinds handle which.
+enum class EDlgOp : int
+{
+    kEnable,
+    kShow,
+    kEditable,
+    kText,
+    kButtonValue,
+    kTriState,
+    kValue,
+    kRange,
+    kFocus,
+    kDefaultButton,
+    kTextColor,
+    kTooltip,
+    kSelection,
+    kUpdate,
+};
+
+// Whether controls of the kind have the property. Both hosts follow this one table, so logic
+// tested on the fake host meets the same answers on screen.
+bool DlgKindHandles(EDlgControlKind kind, EDlgOp op);
+const char* DlgKindName(EDlgControlKind kind);
+
+// One control of a host, as the control access layer reaches it. The layer calls an operation
+// only when DlgKindHandles says the control's kind has it. Texts and selection indexes count
+// code points (cppstring elements). Setting a value from code never runs the control's handler.
+class DlgControl
+{
+public:
+    virtual ~DlgControl() = default;
+
+    virtual EDlgControlKind GetKind() const = 0;
+
+    virtual void SetEnabled(bool enabled) = 0;
+    virtual bool IsEnabled() const = 0;
+    virtual void SetVisible(bool visible) = 0;
+    virtual void SetEditable(bool editable) = 0;
+    // A pop-up's text is its chosen item; setting it chooses the item with that text, if any.
+    virtual void SetText(const cppstring& text) = 0;
+    virtual cppstring GetText() const = 0;
+    // On reads true for a check box in the mixed state too.
+    virtual void SetOn(bool on) = 0;
+    virtual bool IsOn() const = 0;
+    // known false: mixed (and mixed is allowed from then on).
+    virtual void SetTriState(bool known, bool on) = 0;
+    virtual void GetTriState(bool* known, bool* on) const = 0;
+    virtual void SetValue(int value) = 0;
+    virtual int GetValue() const = 0;
+    // The page is kept only by scroll bars.
+    virtual void SetRange(int minimum, int maximum, int page) = 0;
+    virtual void GetRange(int* minimum, int* maximum, int* page) const = 0;
+    // Answers false when the window refuses.
+    virtual bool SetFocus() = 0;
+    virtual bool HasFocus() const = 0;
+    virtual void MakeDefault() = 0;
+    // 16-bit components.
+    virtual void SetTextColor(unsigned short red, unsigned short green, unsigned short blue) = 0;
+    virtual void SetTooltip(const cppstring& tip) = 0;
+    virtual void GetSelection(std::size_t* start, std::size_t* end) const = 0;
+    // The host keeps start <= end <= length.
+    virtual void SetSelection(std::size_t start, std::size_t end) = 0;
+    virtual void ReplaceSelection(const cppstring& text) = 0;
+    virtual void Update() = 0;
+};

@@ -1,0 +1,3 @@
+#include "gx/GStWaitCursor.h"
+
+std::int32_t GStWaitCursor::sNestLevel = 0;

@@ -1,0 +1,21 @@
+#include <gtest/gtest.h>
+
+#include "gx/GStWaitCursor.h"
+
+namespace
+{
+TEST(WaitCursor, CountsNestedMarks)
+{
+    const std::int32_t start = GStWaitCursor::GetNestLevel();
+    {
+        GStWaitCursor outer;
+        EXPECT_EQ(GStWaitCursor::GetNestLevel(), start + 1);
+        {
+            GStWaitCursor inner;
+            EXPECT_EQ(GStWaitCursor::GetNestLevel(), start + 2);
+        }
+        EXPECT_EQ(GStWaitCursor::GetNestLevel(), start + 1);
+    }
+    EXPECT_EQ(GStWaitCursor::GetNestLevel(), start);
+}
+}  // namespace

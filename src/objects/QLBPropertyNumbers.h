@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// Number reading and writing shared by the property values and their JSON text. Everything here
+// works in the classic notation whatever the process locale is (Qt sets the C locale from the
+// user's environment, which would turn decimal points into commas under printf and strtod).
+namespace QLBPropertyNumbers
+{
+// The longest number at text[0, length): optional white space, an optional sign, digits, an
+// optional fraction and an optional exponent, as a stream extraction reads it. Returns how many
+// characters belong to the number (0 when there is none). A magnitude beyond the range of a
+// double gives the largest double of that sign; one too small for a double gives zero.
+std::size_t ReadReal(const wchar_t* text, std::size_t length, double& value);
+
+// Reads optional white space, an optional sign and decimal digits from text[0, length).
+// negative tells the sign, magnitude the digits' value, saturated at the largest 64-bit
+// unsigned value (overflowed tells when it was). Returns the characters used (0: no digits).
+std::size_t ReadInteger(const wchar_t* text, std::size_t length, bool& negative, std::uint64_t& magnitude,
+                        bool& overflowed);
+
+// The real in general notation with the given number of significant digits, as the %.Ng
+// conversion of formatted output writes it in the classic locale. buffer needs 32 characters;
+// returns the number of characters written (no terminating zero).
+std::size_t WriteReal(double x, int significantDigits, wchar_t* buffer);
+}  // namespace QLBPropertyNumbers

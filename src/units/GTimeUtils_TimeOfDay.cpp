@@ -1,0 +1,185 @@
+#include "units/GTimeUtils.h"
+
+#include <array>
+#include <vector>
+
+#include "core/GUtils.h"
+#include "text/GTextUtils.h"
+#include "text/QLBResourceStrings.h"
+
+namespace
+{
+cppstring Text(const wchar_t* key) { return QLBResourceStrings::StringValueForKey(key); }
+
+// The markers in the order both directions try them.
+enum EMarker
+{
+    kYear,
+    kMonth,
+    kMonthAbbreviation,
+    kDay,
+    kHour,
+    kMinute,
+    kSecond,
+    kMarkerCount
+};
+
+std::array<cppstring, kMarkerCount> Markers()
+{
+    return {Text(L"IDSX_TIME_OF_DAY_FORMAT_YEAR_SUB"),   Text(L"IDSX_TIME_OF_DAY_FORMAT_MONTH_SUB"),
+            Text(L"IDSX_TIME_OF_DAY_FORMAT_MONTH_ABBR_SUB"), Text(L"IDSX_TIME_OF_DAY_FORMAT_DAY_SUB"),
+            Text(L"IDSX_TIME_OF_DAY_FORMAT_HOUR_SUB"),   Text(L"IDSX_TIME_OF_DAY_FORMAT_MINUTE_SUB"),
+            Text(L"IDSX_TIME_OF_DAY_FORMAT_SECOND_SUB")};
+}
+
+// The run of string-table entries from the first key up to, not including, the end key.
+std::vector<cppstring> List(const wchar_t* firstKey, const wchar_t* endKey)
+{
+    std::vector<cppstring> entries;
+    const std::uint64_t first = QLBResourceStrings::GetStringIndexByKey(firstKey);
+    const std::uint64_t end = QLBResourceStrings::GetStringIndexByKey(endKey);
+    if (first == QLBResourceStrings::kNotFoundIndex || end == QLBResourceStrings::kNotFoundIndex)
+        return entries;
+    for (std::uint64_t i = first; i < end; ++i)
+        entries.push_back(QLBResourceStrings::GetStringByIndex(i));
+    return entries;
+}
+
+cppstring MonthAbbreviation(int month)  // 0 to 11
+{
+    const std::uint64_t first = QLBResourceStrings::GetStringIndexByKey(L"IDSX_SHORT_MONTH_NAME");
+    if (first == QLBResourceStrings::kNotFoundIndex || month < 0 || month > 11)
+        return cppstring();
+    return QLBResourceStrings::GetStringByIndex(first + static_cast<std::uint64_t>(month));
+}
+
+cppstring TwoDigits(int value)
+{
+    return value < 10 ? Text(L"IDSX_0") + GTextUtils::LongToCPPString(value) : GTextUtils::LongToCPPString(value);
+}
+
+cppstring Replace(const cppstring& text, const cppstring& marker, const cppstring& replacement)
+{
+    return GTextUtils::StringReplace(text, marker, replacement);
+}
+
+constexpr std::size_t kNoPosition = cppstring::npos;
+}  // namespace
+
+cppstring GTimeUtils::ConvertToTimeOfDayFormat(std::int64_t seconds, const cppstring& format, std::int64_t reference,
+                                               bool withDate)
+{
+    cppstring result = format;
+    std::int64_t t = seconds + reference;
+    if (t < 0)
+        t = reference;
+    GSTD_ASSERT(t >= 0);
+    const std::tm local = *OSLocalTime(&t);
+    const std::array<cppstring, kMarkerCount> markers = Markers();
+
+    if (withDate)
+    {
+        result = Replace(result, markers[kYear], TwoDigits((local.tm_year + 1900) % 100));
+        result = Replace(result, markers[kMonth], TwoDigits(local.tm_mon + 1));
+        result = Replace(result, markers[kMonthAbbreviation], MonthAbbreviation(local.tm_mon));
+        result = Replace(result, markers[kDay], TwoDigits(local.tm_mday));
+    }
+    else
+    {
+        for (EMarker marker : {kYear, kMonth, kMonthAbbreviation, kDay})
+            result = Replace(result, markers[marker], cppstring());
+        const cppstring blank = Text(L"IDSX_BLANK");
+        for (const cppstring& delimiter : List(L"IDSX_TIME_OF_DAY_FORMAT_REMOVABLE_DELIMITER",
+                                               L"IDSX_TIME_OF_DAY_FORMAT_REMOVABLE_DELIMITER_LAST"))
+            result = Replace(result, delimiter, blank);
+    }
+    result = Replace(result, markers[kHour], TwoDigits(local.tm_hour));
+    result = Replace(result, markers[kMinute], TwoDigits(local.tm_min));
+    result = Replace(result, markers[kSecond], TwoDigits(local.tm_sec));
+    return result;
+}
+
+cppstring GTimeUtils::ParseTimeOfDayText(const cppstring& text, const cppstring& format, std::int64_t reference)
+{
+    GSTD_ASSERT(reference >= 0);
+    std::tm parsed = *OSLocalTime(&reference);
+    const std::array<cppstring, kMarkerCount> markers = Markers();
+    const std::vector<cppstring> delimiters =
+        List(L"IDSX_TIME_OF_DAY_FORMAT_DELIMITER", L"IDSX_TIME_OF_DAY_FORMAT_DELIMITER_LAST");
+
+    std::size_t formatPosition = 0;
+    std::size_t textPosition = 0;
+    std::size_t formatDelimiter = 0;
+    std::size_t textDelimiter = 0;
+    while (formatDelimiter != kNoPosition && formatDelimiter < format.size() && textDelimiter != kNoPosition)
+    {
+        // The first delimiter entry found anywhere in the rest of the template wins, even when
+        // another entry's character stands nearer.
+        bool found = false;
+        for (const cppstring& delimiter : delimiters)
+        {
+            if (delimiter.empty())
+                continue;
+            const std::size_t at = format.find_first_of(delimiter, formatPosition);
+            if (at != kNoPosition)
+            {
+                formatDelimiter = at;
+                textDelimiter = textPosition <= text.size() ? text.find_first_of(delimiter, textPosition) : kNoPosition;
+                found = true;
+                break;
+            }
+        }
+        if (!found)
+        {
+            formatDelimiter = format.size();
+            textDelimiter = text.size();
+        }
+
+        if (formatDelimiter > formatPosition && textDelimiter != kNoPosition && textDelimiter > textPosition)
+        {
+            const cppstring formatField = format.substr(formatPosition, formatDelimiter - formatPosition);
+            const cppstring textField = text.substr(textPosition, textDelimiter - textPosition);
+            const int value = static_cast<int>(GTextUtils::CPPStringToLong(textField));
+            if (formatField == markers[kYear])
+            {
+                if (value >= 36 && value <= 69)
+                    GUtils::MessageBox(Text(L"IDSX_TIME_OF_DAY_INVALID_YEAR"));
+                else if (value >= 70 && value <= 99)
+                    parsed.tm_year = value;  // 1900 + value
+                else
+                    parsed.tm_year = 100 + value;  // 2000 + value
+            }
+            else if (formatField == markers[kMonth])
+                parsed.tm_mon = value - 1;
+            else if (formatField == markers[kMonthAbbreviation])
+            {
+                const cppstring upper = GTextUtils::ConvertToUppercase(textField);
+                for (int month = 0; month < 12; ++month)
+                {
+                    if (GTextUtils::ConvertToUppercase(MonthAbbreviation(month)) == upper)
+                    {
+                        parsed.tm_mon = month;
+                        break;
+                    }
+                }
+            }
+            else if (formatField == markers[kDay])
+                parsed.tm_mday = value;
+            else if (formatField == markers[kHour])
+                parsed.tm_hour = value;
+            else if (formatField == markers[kMinute])
+                parsed.tm_min = value;
+            else if (formatField == markers[kSecond])
+                parsed.tm_sec = value;
+        }
+        formatPosition = formatDelimiter + 1;
+        if (textDelimiter != kNoPosition)
+            textPosition = textDelimiter + 1;
+    }
+
+    // Let the C library decide daylight saving for the parsed date: the reference's flag would
+    // shift a time in the other season by an hour.
+    parsed.tm_isdst = -1;
+    const std::int64_t parsedSeconds = OSMkTime(&parsed);
+    return GTextUtils::LongToCPPString(static_cast<long>(parsedSeconds - reference));
+}
