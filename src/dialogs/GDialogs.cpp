@@ -70,6 +70,29 @@ int GDialogs::RunModalDialog(const DlgLayout* layout, const DlgSetup& setup)
 
 GDialogs::ModalRunner GDialogs::SetModalRunner(ModalRunner runner) { return std::exchange(s_modalRunner, std::move(runner)); }
 
+// ---- Alerts ----
+
+int GDialogs::OSSaveDontCancelDialog(cppstring, bool)
+{
+    GUtils::SAlertRequest request;
+    request.message = QLBResourceStrings::StringValueForKey(L"IDSX_SAVE_FILE");
+    request.info = QLBResourceStrings::StringValueForKey(L"IDSX_SAVE_FILE_INFORMATION");
+    request.buttons = {QLBResourceStrings::StringValueForKey(L"IDSX_SAVE"),
+                       QLBResourceStrings::StringValueForKey(L"IDSX_CANCEL"),
+                       QLBResourceStrings::StringValueForKey(L"IDSX_DONT_SAVE")};
+    // Escape cancels: a dismissed alert must not save, nor throw the changes away.
+    request.escapeButton = 1;
+    switch (GUtils::OSRunAlert(request))
+    {
+    case 1:
+        return 2;
+    case 2:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
 // ---- Opening web addresses and files ----
 
 bool GDialogs::IsOpenableTarget(const cppstring& url, bool isFile)

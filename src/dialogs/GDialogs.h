@@ -63,6 +63,10 @@ ModalRunner SetModalRunner(ModalRunner runner);
 // does not end the program.
 bool OSAppErrorDialog(SAppError* error);
 
+// The save-changes alert: Save, Cancel and Don't Save. Answers 0 for Save, 1 for Don't Save and
+// 2 for Cancel (also Escape). The name and flag do not enter the alert.
+int OSSaveDontCancelDialog(cppstring name, bool flag);
+
 // ---- Control access ----
 // The first two arguments name the control: the dialog's host and the control's key. A key that
 // names no control (a wrong or placeholder key) logs the not-found line, changes nothing and

@@ -80,6 +80,11 @@ public:
             count += line.find(text) != cppstring::npos ? 1 : 0;
         return count;
     }
+    std::size_t Count() const
+    {
+        std::lock_guard<std::mutex> lock(Mutex());
+        return Lines().size();
+    }
     bool Contains(const std::string& utf8Text) const
     {
         return CountContaining(GTextUtils::ConvertUTF8StringToUTF16WideString(utf8Text)) > 0;

@@ -1,5 +1,6 @@
 #include "prefs/GSettingsPreferenceStore.h"
 
+#include <QStandardPaths>
 #include <QVariant>
 
 #include "app/GApplicationBrain.h"
@@ -14,11 +15,12 @@ GSettingsPreferenceStore::GSettingsPreferenceStore(const QString& iniPath) : m_s
 
 std::unique_ptr<GSettingsPreferenceStore> GSettingsPreferenceStore::MakeUserStore()
 {
-    // The organisation and application names are fixed here, so the file does not depend on what
-    // the Qt application object was told.
-    const QSettings user(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Graphoni"),
-                         QStringFromCppString(GApplicationBrain::GetApplicationName()));
-    return std::make_unique<GSettingsPreferenceStore>(user.fileName());
+    // The names are fixed here, so the file does not depend on what the Qt application object was
+    // told; INI text under the ".conf" name the desktop's other settings files use.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return std::make_unique<GSettingsPreferenceStore>(folder + QStringLiteral("/Graphoni/") +
+                                                      QStringFromCppString(GApplicationBrain::GetApplicationName()) +
+                                                      QStringLiteral(".conf"));
 }
 
 bool GSettingsPreferenceStore::ReadText(const cppstring& key, cppstring* text)

@@ -13,7 +13,7 @@ class GSettingsPreferenceStore : public GPreferenceStore
 {
 public:
     explicit GSettingsPreferenceStore(const QString& iniPath);
-    // The user's own file, ~/.config/Graphoni/Graphoni Lite.conf (under $XDG_CONFIG_HOME).
+    // The user's own file, Graphoni/Graphoni Lite.conf in $XDG_CONFIG_HOME (~/.config).
     static std::unique_ptr<GSettingsPreferenceStore> MakeUserStore();
 
     bool ReadText(const cppstring& key, cppstring* text) override;

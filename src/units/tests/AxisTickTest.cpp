@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "TestSupport.h"
 #include "core/GUtils.h"
 #include "data/GColumn.h"
 #include "text/GTextUtils.h"
@@ -15,28 +16,7 @@ namespace
 {
 std::string Narrow(const cppstring& text) { return GTextUtils::ConvertUTF16WideStringToUTF8String(text); }
 
-// Collects the system-log lines while it lives.
-class TraceCapture
-{
-public:
-    TraceCapture()
-    {
-        s_lines.clear();
-        m_previous = GUtils::OSSetSystemLogSink([](const cppstring& line) { s_lines.push_back(line); });
-    }
-    ~TraceCapture() { GUtils::OSSetSystemLogSink(m_previous); }
-    bool Contains(const std::string& text) const
-    {
-        for (const cppstring& line : s_lines)
-            if (Narrow(line).find(text) != std::string::npos)
-                return true;
-        return false;
-    }
-
-private:
-    static inline std::vector<cppstring> s_lines;
-    GUtils::SystemLogSink m_previous = nullptr;
-};
+using GraphoniTest::TraceCapture;
 
 // Local midnight of a day without a daylight-saving change.
 std::int64_t LocalMidnight()

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QSettings>
+#include <QStandardPaths>
 #include <QVariant>
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -225,5 +227,17 @@ TEST(PreferenceStoreDeathTest, AKindThatIsNoKindEndsTheProgram)
             },
             ::testing::ExitedWithCode(1), reading ? "ReadPreference" : "WritePreference");
     }
+}
+}  // namespace
+
+namespace
+{
+TEST(PreferenceStore, TheUsersStoreIsTheGraphoniFileInTheConfigFolder)
+{
+    // $XDG_CONFIG_HOME, or ~/.config; the tests' private folder while they run.
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    ASSERT_EQ(config.toStdString().rfind(GraphoniTest::TemporaryHome(), 0), 0u) << config.toStdString();
+    const auto store = GSettingsPreferenceStore::MakeUserStore();
+    EXPECT_EQ(store->FileName(), config + QStringLiteral("/Graphoni/Graphoni Lite.conf"));
 }
 }  // namespace
