@@ -7,6 +7,8 @@
 #include "gx/GXColor.h"
 #include "objects/GMessenger.h"
 #include "objects/GTemporaryObjects.h"
+#include "page/GAccessibility.h"
+#include "prefs/GHelp.h"
 #include "prefs/GPreferences.h"
 #include "text/QLBResourceStrings.h"
 
@@ -21,9 +23,14 @@ GApplicationBrain::GApplicationBrain() : GStdObject(kApplicationBrainType, nullp
     g_pBrain = this;
     m_pPreferences = std::make_unique<GPreferences>();
     GFileIO::InitTagTypes();
+    m_pPreferences->ReadApplicationPrefs();
     GXColor::InitializeColors();
     m_pDataWorld = std::make_unique<GDataWorld>(this);
     m_pTemporaryObjects = std::make_unique<GTemporaryObjects>();
+    m_pAccessibility = std::make_unique<GAccessibility>(this);
+    m_pPreferences->ReadAccessibilityPreferences(m_pAccessibility.get());
+    GHelp::InitHelp();
+    m_pPreferences->OSSetupLocale();
 }
 
 GApplicationBrain::~GApplicationBrain()
@@ -31,6 +38,7 @@ GApplicationBrain::~GApplicationBrain()
     GUtils::CloseLog();
     // Posted messages name objects that are about to go.
     GMessenger::DeleteAllPendingMessages();
+    m_pAccessibility.reset();
     m_pTemporaryObjects.reset();
     m_pDataWorld.reset();
     if (g_pBrain == this)
@@ -81,6 +89,9 @@ long GApplicationBrain::MessageToAllObjects(GMsg::EMessage message, void* data)
         if (result != 0)
             break;
     }
+    // The accessibility object hears every message, whatever the others answered.
+    if (m_pAccessibility)
+        m_pAccessibility->Message(message, data);
     return result;
 }
 

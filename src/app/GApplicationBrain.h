@@ -67,6 +67,7 @@ private:
     std::unique_ptr<GPreferences> m_pPreferences;
     std::unique_ptr<GDataWorld> m_pDataWorld;
     std::unique_ptr<GTemporaryObjects> m_pTemporaryObjects;
+    std::unique_ptr<GAccessibility> m_pAccessibility;
 
     // The core objects that exist so far, in the order messages reach them.
     std::vector<GStdObject*> CoreObjects() const;

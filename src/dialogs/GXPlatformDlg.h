@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
+
 #include "dialogs/ControlKey.h"
 #include "dialogs/QLBSimpleControlOwner.h"
 
+enum EHelpPage : std::int32_t;  // prefs/GHelp.h
 class DlgHost;
 class GXPageElement;
 struct SXMouseState;
@@ -46,6 +49,8 @@ public:
 
     DlgHost* GetOSDlg() const { return m_OSDlg; }
     void SetOSDlg(DlgHost* host) { m_OSDlg = host; }
+    // Shows the help page, as a dialog's OnHelp() does.
+    void DoHelp(EHelpPage page);
 
 private:
     DlgHost* m_OSDlg = nullptr;

@@ -10,6 +10,7 @@
 #include "core/GQLBSimpleTimer.h"
 #include "core/GUtils.h"
 #include "gx/GDrawing.h"
+#include "prefs/GPreferences.h"
 #include "objects/GMessenger.h"
 #include "text/QLBResourceStrings.h"
 
@@ -58,6 +59,8 @@ void GraphoniAppController::startUp()
 void GraphoniAppController::cleanUp()
 {
     const bool wasStarted = m_brain != nullptr;
+    if (wasStarted)
+        m_brain->GetPreferences()->WriteApplicationPrefs();
     s_deliveryTimer.reset();
     m_mainWindow.reset();
     m_brain.reset();

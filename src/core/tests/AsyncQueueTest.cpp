@@ -12,10 +12,12 @@
 #include "core/GQLBThread.h"
 #include "core/GUtils.h"
 #include "core/QLBAsyncQueue.h"
+#include "TestSupport.h"
 #include "core/tests/ThreadTestSupport.h"
 
 using ThreadTest::Latch;
-using ThreadTest::LogCapture;
+using GraphoniTest::TraceCapture;
+using ThreadTest::Narrow;
 using ::testing::ElementsAre;
 
 // The queue's logic on a manual main loop: the loop turns only when the test says so.
@@ -122,15 +124,15 @@ TEST(AsyncQueue, AThrowingActionIsTracedAndTheRestOfTheBatchStillRuns)
     GQLBManualRunLoop loop;
     QLBAsyncQueue queue;
     RunLog log;
-    LogCapture trace;
+    TraceCapture trace;
     queue.QueueMainThreadAction(log.Action("before"), false);
     queue.QueueMainThreadAction([] { throw std::runtime_error("boom"); }, false);
     queue.QueueMainThreadAction([] { throw 42; }, false);
     queue.QueueMainThreadAction(log.Action("after"), false);
     loop.RunPosted();
     EXPECT_THAT(log.Ran(), ElementsAre("before", "after"));
-    EXPECT_EQ(trace.Count("*** A main-thread action threw: boom"), 1) << trace.All();
-    EXPECT_EQ(trace.Count("*** A main-thread action threw"), 2) << trace.All();
+    EXPECT_EQ(trace.CountContaining(L"*** A main-thread action threw: boom"), 1u) << Narrow(trace.All());
+    EXPECT_EQ(trace.CountContaining(L"*** A main-thread action threw"), 2u) << Narrow(trace.All());
 }
 
 TEST(AsyncQueue, ADrainThatMissesTheLockIsPlacedAgainSoNothingStalls)

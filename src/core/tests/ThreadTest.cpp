@@ -15,11 +15,13 @@
 #include "core/GQLBThread.h"
 #include "core/GSimpleThread.h"
 #include "core/GUtils.h"
+#include "TestSupport.h"
 #include "core/tests/ThreadTestSupport.h"
 
 using ThreadTest::Eventually;
 using ThreadTest::Latch;
-using ThreadTest::LogCapture;
+using GraphoniTest::TraceCapture;
+using ThreadTest::Narrow;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -163,7 +165,7 @@ TEST_F(ThreadTest, ALoopingWorkerRunsUntilStoppedAndStopWaitsForTheLoopToEnd)
 
 TEST_F(ThreadTest, ABodyAnsweringMinusOneOnItsThirdPassEndsTheLoopAfterTwoPauses)
 {
-    LogCapture log;
+    TraceCapture log;
     Script script;
     // Only the low 32 bits count: the first answer reads as 0, the third as -1.
     script.answers = {0x100000000L, 0, 0xFFFFFFFFL};
@@ -175,7 +177,7 @@ TEST_F(ThreadTest, ABodyAnsweringMinusOneOnItsThirdPassEndsTheLoopAfterTwoPauses
 
     EXPECT_EQ(script.bodyCalls.load(), 3);
     EXPECT_EQ(s_pauses.load(), 2);
-    EXPECT_EQ(log.Count("*** GQLBThread::Main() exited with status -1"), 1) << log.All();
+    EXPECT_EQ(log.CountContaining(L"*** GQLBThread::Main() exited with status -1"), 1u) << Narrow(log.All());
 }
 
 TEST_F(ThreadTest, StopAndStartRequestsSetDuringAPassAreServedStopFirstBeforeTheNextPass)
@@ -215,14 +217,14 @@ TEST_F(ThreadTest, AWorkerWithoutABodyOnlyLocksAndUnlocks)
 
 TEST_F(ThreadTest, AWorkerStoppedBeforeItsFirstPassNeverRunsItsBody)
 {
-    LogCapture log;
+    TraceCapture log;
     Script script;
     script.lockWaitsForEndRequest = true;
     auto worker = MakeWorker(script, false);
     ASSERT_TRUE(worker->OSStartThread(kThreadPriorityLow));
     worker->OSStopThread();
     EXPECT_THAT(script.Events(), ElementsAre("lock", "unlock"));
-    EXPECT_EQ(log.Count("exited with status"), 0);  // Main answered 0
+    EXPECT_EQ(log.CountContaining(L"exited with status"), 0u);  // Main answered 0
 }
 
 TEST_F(ThreadTest, MainAnswersTheLastBodyResultAndZeroWithoutAWorker)
@@ -239,7 +241,7 @@ TEST_F(ThreadTest, MainAnswersTheLastBodyResultAndZeroWithoutAWorker)
 
 TEST_F(ThreadTest, AThrowingBodyEndsTheWorkerReleasesItsLockAndStopReturns)
 {
-    LogCapture log;
+    TraceCapture log;
     Script script;
     script.throwInBody = true;
     auto worker = MakeWorker(script, false);
@@ -249,7 +251,7 @@ TEST_F(ThreadTest, AThrowingBodyEndsTheWorkerReleasesItsLockAndStopReturns)
     worker->OSStopThread();  // used to wait forever for a flag nobody cleared
     EXPECT_FALSE(worker->HasThreadHandle());
     EXPECT_THAT(script.Events(), ElementsAre("lock", "body", "unlock"));
-    EXPECT_EQ(log.Count("*** Worker thread ended by an exception: boom"), 1) << log.All();
+    EXPECT_EQ(log.CountContaining(L"*** Worker thread ended by an exception: boom"), 1u) << Narrow(log.All());
 }
 
 TEST_F(ThreadTest, StoppingOrPrioritisingAWorkerThatWasNeverStartedDoesNothing)
@@ -326,10 +328,10 @@ TEST_F(ThreadTest, ASimpleThreadCallsItsEntryOnEveryPassUntilStopped)
 
 TEST_F(ThreadTest, ASimpleThreadWithoutItsOwnEntryTracesOnEveryPass)
 {
-    LogCapture log;
+    TraceCapture log;
     GSimpleThread thread;
     thread.Start();
-    ASSERT_TRUE(Eventually([&] { return log.Count("*** default ThreadEntry() called. Please override this method. Thanks.") >= 3; }));
+    ASSERT_TRUE(Eventually([&] { return log.CountContaining(L"*** default ThreadEntry() called. Please override this method. Thanks.") >= 3; }));
     thread.Stop();
 }
 

@@ -1,17 +1,14 @@
 #pragma once
 
-// Helpers of the thread, lock, queue and timer tests: waits on conditions with a deadline (never
-// on the clock alone) and a capture of the system log.
+// Helpers of the thread, lock, queue and timer tests: waits on conditions with a deadline, never
+// on the clock alone.
 
-#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <string>
 #include <thread>
-#include <vector>
 
-#include "core/GUtils.h"
 #include "text/GTextUtils.h"
 
 namespace ThreadTest
@@ -64,60 +61,6 @@ bool Eventually(Condition condition)
     return true;
 }
 
-// Collects the system log's lines while it exists (from any thread) instead of logging them.
-class LogCapture
-{
-public:
-    LogCapture() { m_previous = GUtils::OSSetSystemLogSink(&Sink); }
-    ~LogCapture() { GUtils::OSSetSystemLogSink(m_previous); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    std::vector<std::string> Lines() const
-    {
-        std::lock_guard<std::mutex> lock(Mutex());
-        return Store();
-    }
-    // How many lines contain the text.
-    int Count(const std::string& text) const
-    {
-        const auto lines = Lines();
-        return static_cast<int>(
-            std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; }));
-    }
-    std::string All() const
-    {
-        std::string all;
-        for (const auto& line : Lines())
-            all += line + "\n";
-        return all;
-    }
-
-private:
-    static std::mutex& Mutex()
-    {
-        static std::mutex mutex;
-        return mutex;
-    }
-    static std::vector<std::string>& Store()
-    {
-        static std::vector<std::string> lines;
-        return lines;
-    }
-    static void Sink(const cppstring& line)
-    {
-        std::lock_guard<std::mutex> lock(Mutex());
-        Store().push_back(GTextUtils::ConvertUTF16WideStringToUTF8String(line));
-    }
-
-    struct Clear
-    {
-        Clear()
-        {
-            std::lock_guard<std::mutex> lock(Mutex());
-            Store().clear();
-        }
-    } m_clear;
-    GUtils::SystemLogSink m_previous = nullptr;
-};
+// Wide text for test messages.
+inline std::string Narrow(const cppstring& text) { return GTextUtils::ConvertUTF16WideStringToUTF8String(text); }
 }  // namespace ThreadTest

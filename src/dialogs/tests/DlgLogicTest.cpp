@@ -5,6 +5,7 @@
 #include "SampleDlg.h"
 #include "dialogs/GQLBTimerMessageObj.h"
 #include "objects/GStdObject.h"
+#include "prefs/GHelp.h"
 
 namespace
 {
@@ -227,6 +228,21 @@ TEST(GXPlatformDlg, ThePlatformWindowImplementationIsTheHost)
     PlainDlg& dlg = host.Start<PlainDlg>(nullptr);
     EXPECT_EQ(dlg.GetPlatformWindowImplementation(), static_cast<void*>(dlg.GetOSDlg()));
     EXPECT_EQ(dlg.GetOSDlg(), &host);
+}
+
+std::vector<cppstring> s_opened;
+bool RecordOpen(const cppstring& url, bool) { s_opened.push_back(url); return true; }
+
+TEST(GXPlatformDlg, DoHelpShowsTheHelpPage)
+{
+    GHelp::InitHelp();
+    s_opened.clear();
+    const GDialogs::URLOpener previous = GDialogs::SetURLOpener(&RecordOpen);
+    PlainDlg dlg;
+    dlg.DoHelp(kHelpPageUserPreferences);
+    GDialogs::SetURLOpener(previous);
+    ASSERT_EQ(s_opened.size(), 1u);
+    EXPECT_EQ(s_opened[0], GHelp::OSGetHelpPagePath(L"UserPreferences.html"));
 }
 
 TEST(GQLBTimerMessageObj, ForwardsEveryMessageAsATick)

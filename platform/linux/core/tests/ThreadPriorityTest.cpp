@@ -12,11 +12,13 @@
 
 #include "core/GPriorityMutex.h"
 #include "core/GQLBThread.h"
+#include "TestSupport.h"
 #include "core/tests/ThreadTestSupport.h"
 
 using ThreadTest::Eventually;
 using ThreadTest::Latch;
-using ThreadTest::LogCapture;
+using GraphoniTest::TraceCapture;
+using ThreadTest::Narrow;
 
 // Levels are niceness values of the calling thread. Each case runs on a thread of its own, so
 // the test binary's main thread keeps its priority (lowering it could not be undone without a
@@ -151,7 +153,7 @@ TEST_F(ThreadPriorityTest, AWorkerRunsAtItsStartLevelAndItsOwnerCanLowerIt)
 
 TEST_F(ThreadPriorityTest, ARefusedLevelIsTracedAndTheWorkerRunsAnyway)
 {
-    LogCapture log;
+    TraceCapture log;
     OnFreshThread([] {
         GQLBThread::OSSetCurrentThreadPriority(kThreadPriorityLowest);
         DropPriorityPrivilege();
@@ -164,7 +166,7 @@ TEST_F(ThreadPriorityTest, ARefusedLevelIsTracedAndTheWorkerRunsAnyway)
         worker.OSStopThread();
         EXPECT_FALSE(worker.IsThreadAlive());
     });
-    EXPECT_EQ(log.Count("*** Could not set thread priority, result 0xd!"), 1) << log.All();  // EACCES
+    EXPECT_EQ(log.CountContaining(L"*** Could not set thread priority, result 0xd!"), 1u) << Narrow(log.All());  // EACCES
 }
 
 TEST_F(ThreadPriorityTest, APriorityMutexLiftsItsHolderAndGivesTheOldLevelBack)
@@ -172,7 +174,7 @@ TEST_F(ThreadPriorityTest, APriorityMutexLiftsItsHolderAndGivesTheOldLevelBack)
     const bool canRaise = CanRaisePriority();
     for (bool dropped : {false, true})
     {
-        LogCapture log;
+        TraceCapture log;
         OnFreshThread([&] {
             GQLBThread::OSSetCurrentThreadPriority(kThreadPriorityLow);
             if (dropped)
@@ -190,7 +192,7 @@ TEST_F(ThreadPriorityTest, APriorityMutexLiftsItsHolderAndGivesTheOldLevelBack)
             }
         });
         // A thread asking again and again for a refused level is traced once.
-        EXPECT_EQ(log.Count("Could not set thread priority"), (canRaise && !dropped) ? 0 : 1) << log.All();
+        EXPECT_EQ(log.CountContaining(L"Could not set thread priority"), (canRaise && !dropped) ? 0u : 1u) << Narrow(log.All());
     }
 }
 

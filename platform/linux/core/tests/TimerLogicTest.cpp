@@ -8,6 +8,7 @@
 #include "core/GQLBManualRunLoop.h"
 #include "core/GQLBSimpleTimer.h"
 #include "core/GQLBTimer.h"
+#include "core/GUtils.h"
 #include "core/tests/ThreadTestSupport.h"
 #include "objects/GStdObject.h"
 
