@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "text/cppstring.h"
 
@@ -19,6 +20,7 @@ enum class EDlgControlKind : int
     kSlider,
     kStepper,      // a number with up and down arrows
     kScrollBar,
+    kStringList,  // a one-column list of texts; its value is the lowest selected row (-1 none)
     // Containers. Only a group and the tabs take a key (to show, hide or enable them whole).
     kRow,
     kColumn,
@@ -44,6 +46,7 @@ enum class EDlgOp : int
     kTooltip,
     kSelection,
     kUpdate,
+    kItems,  // the items of a pop-up or list
 };
 
 // Whether controls of the kind have the property. Both hosts follow this one table, so logic
@@ -91,4 +94,16 @@ public:
     virtual void SetSelection(std::size_t start, std::size_t end) = 0;
     virtual void ReplaceSelection(const cppstring& text) = 0;
     virtual void Update() = 0;
+
+    // ---- Item lists (pop-ups and string lists) ----
+    // With separators, a text "-" becomes a separator line (pop-ups only; lists show it as a row).
+    // Setting items selects nothing; appending keeps the selection.
+    virtual void SetItems(const std::vector<cppstring>& /*items*/, bool /*separators*/) {}
+    virtual void AddItems(const std::vector<cppstring>& /*items*/) {}
+    virtual std::vector<cppstring> GetItems() const { return {}; }
+    // Rows of a string list, ascending. Setting makes exactly those rows selected (rows that
+    // do not exist are passed over); without multiple selection only the first is kept.
+    virtual void SetSelectedRows(const std::vector<int>& /*rows*/) {}
+    virtual std::vector<int> GetSelectedRows() const { return {}; }
+    virtual void SetMultipleSelection(bool /*allow*/) {}
 };

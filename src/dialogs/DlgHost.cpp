@@ -70,3 +70,30 @@ void DlgHost::TextFocusChanged(ControlKey key, bool gained)
     else
         m_logic->HandleTextEditLoseFocus(key);
 }
+
+void DlgHost::AddPanel(int page, GXPlatformDlg* panel)
+{
+    if (panel)
+        m_panels[page] = panel;
+    else
+        m_panels.erase(page);
+}
+
+void DlgHost::RemovePanel(int page) { m_panels.erase(page); }
+
+int DlgHost::GetCurrentOrPendingPage() const { return m_pendingPage >= 0 ? m_pendingPage : GetActivePageIndex(); }
+
+void DlgHost::PageChanged(int page)
+{
+    if (page < 0 || page == m_lastPage)
+        return;
+    m_pendingPage = page;
+    // The page left first, so it stores its controls before the new page reads the data.
+    if (m_lastPage >= 0)
+        if (auto found = m_panels.find(m_lastPage); found != m_panels.end())
+            found->second->SwapPanelOut();
+    if (auto found = m_panels.find(page); found != m_panels.end())
+        found->second->SwapPanelIn();
+    m_lastPage = page;
+    m_pendingPage = -1;
+}

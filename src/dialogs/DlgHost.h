@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 
 #include "dialogs/ControlKey.h"
@@ -60,6 +61,18 @@ public:
     // A text control began (gained) or ended editing.
     void TextFocusChanged(ControlKey key, bool gained);
 
+    // ---- Tab panels ----
+    // The logic of one tab page's panel, told when its page is shown (SwapPanelIn) or left
+    // (SwapPanelOut). Not owned: the dialog's logic owns its panels and removes them before it
+    // deletes them. Replaces an earlier panel of the page; a page without a panel swaps nothing.
+    void AddPanel(int page, GXPlatformDlg* panel);
+    void RemovePanel(int page);
+    // While panels swap, the page being switched to (so the incoming panel reaches its own
+    // page's controls); otherwise the shown page.
+    int GetCurrentOrPendingPage() const;
+    // The hosts call it after the shown page of the tabs changed.
+    void PageChanged(int page);
+
 protected:
     virtual void OSHideWindow() = 0;
     virtual void OSBringToFront() = 0;
@@ -67,4 +80,7 @@ protected:
 private:
     const DlgLayout& m_layout;
     std::unique_ptr<GXPlatformDlg> m_logic;
+    std::map<int, GXPlatformDlg*> m_panels;
+    int m_lastPage = -1;  // no page swapped in yet
+    int m_pendingPage = -1;
 };

@@ -154,22 +154,24 @@ bool DlgKindHandles(EDlgControlKind kind, EDlgOp op)
     case EDlgOp::kTooltip:
     case EDlgOp::kUpdate:
         return !container;
+    case EDlgOp::kItems:
+        return kind == K::kPopUp || kind == K::kStringList;
     case EDlgOp::kEditable:
     case EDlgOp::kSelection:
         return kind == K::kEdit || kind == K::kTextArea;
     case EDlgOp::kText:
-        return text || button || kind == K::kPopUp || kind == K::kGroup;
+        return text || button || kind == K::kPopUp || kind == K::kGroup || kind == K::kStringList;
     case EDlgOp::kButtonValue:
         return button && kind != K::kPushButton;
     case EDlgOp::kTriState:
         return box;
     case EDlgOp::kValue:
-        return ranged || kind == K::kPopUp;
+        return ranged || kind == K::kPopUp || kind == K::kStringList;
     case EDlgOp::kRange:
         return ranged;
     case EDlgOp::kFocus:
         return kind == K::kEdit || kind == K::kTextArea || button || kind == K::kPopUp || kind == K::kSlider ||
-               kind == K::kStepper;
+               kind == K::kStepper || kind == K::kStringList;
     case EDlgOp::kDefaultButton:
         return kind == K::kPushButton;
     case EDlgOp::kTextColor:
@@ -193,6 +195,7 @@ const char* DlgKindName(EDlgControlKind kind)
     case EDlgControlKind::kSlider: return "slider";
     case EDlgControlKind::kStepper: return "stepper";
     case EDlgControlKind::kScrollBar: return "scroll bar";
+    case EDlgControlKind::kStringList: return "string list";
     case EDlgControlKind::kRow: return "row";
     case EDlgControlKind::kColumn: return "column";
     case EDlgControlKind::kGroup: return "group";
@@ -244,6 +247,12 @@ DlgItem ScrollBar(ControlKey key, int minimum, int maximum, int page)
     item.minimum = minimum;
     item.maximum = maximum;
     item.page = page;
+    return item;
+}
+DlgItem StringList(ControlKey key, std::initializer_list<const wchar_t*> itemKeys)
+{
+    DlgItem item = Make(EDlgControlKind::kStringList, key, nullptr);
+    item.itemKeys = itemKeys;
     return item;
 }
 DlgItem Row(std::vector<DlgItem> children)

@@ -92,6 +92,8 @@ DlgItem PopUp(ControlKey key, std::initializer_list<const wchar_t*> itemKeys = {
 DlgItem Slider(ControlKey key, int minimum, int maximum);
 DlgItem Stepper(ControlKey key, int minimum, int maximum);
 DlgItem ScrollBar(ControlKey key, int minimum, int maximum, int page);
+// A one-column list of texts (filled from code, or with the items given).
+DlgItem StringList(ControlKey key, std::initializer_list<const wchar_t*> itemKeys = {});
 DlgItem Row(std::vector<DlgItem> children);
 DlgItem Column(std::vector<DlgItem> children);
 DlgItem Group(const wchar_t* captionKey, std::vector<DlgItem> children, ControlKey key = ControlKey());

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "dialogs/ControlKey.h"
 #include "dialogs/DlgHost.h"
@@ -120,6 +121,22 @@ constexpr std::size_t kSelectionEnd = static_cast<std::size_t>(-1);
 void OSEditGetSelectionIndex(DlgHost* dlg, ControlKey key, std::size_t* start, std::size_t* end);
 void OSEditSetSelectionIndex(DlgHost* dlg, ControlKey key, std::size_t start, std::size_t end);
 void OSEditReplaceSelection(DlgHost* dlg, ControlKey key, const cppstring& text);
+
+// ---- Item lists: pop-ups and string lists ----
+// Replaces the items; with separators a text "-" is a separator line. Then selects the item
+// with the title, and when index >= 0 (and there are items) the item at the index instead.
+void OSSetStrings(DlgHost* dlg, ControlKey key, const std::vector<cppstring>& texts, const cppstring& title,
+                  int index, bool separators);
+// Appends the items ("-" is an ordinary item); selects by a non-empty title, and a pop-up also
+// by an index >= 0.
+void OSAddStrings(DlgHost* dlg, ControlKey key, const std::vector<cppstring>& texts, const cppstring& title,
+                  int index, bool separators);
+// The chosen item of a pop-up, the lowest selected row of a list (-1: none). The flag is unused.
+void OSSetSelection(DlgHost* dlg, ControlKey key, int index, bool flag);
+void OSGetSelection(DlgHost* dlg, ControlKey key, int* index, bool flag);
+void OSSetAllowsMultiSelection(DlgHost* dlg, ControlKey key, bool allow);
+// The selected rows of a list, ascending; empty when the control is missing.
+void OSGetMultiListSelection(DlgHost* dlg, ControlKey key, std::vector<int>* rows);
 
 // ---- The dialog as a whole ----
 // Ends the modal run with 1 (ok) or 0, and hides the dialog.

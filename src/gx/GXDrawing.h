@@ -1,10 +1,32 @@
 #pragma once
 
+#include <cstdint>
+
 #include "gx/GRealRect.h"
 #include "gx/GXSystemGeometry.h"
+#include "gx/SColor.h"
 #include "gx/SRealPoint.h"
 
 class GFontSpec;
+class GXDrawingContext;
+
+// The marker symbol of a data point: 1 to 7 filled shapes, 8 to 14 the same shapes hollow, 15 and
+// 16 a plus sign hollow and filled; 0 (and any value outside 1 to 16) draws nothing.
+enum EPointProtectorStyle : std::int32_t
+{
+    kPointProtectorNone = 0,
+    kPointProtectorCircle = 1,
+    kPointProtectorSquare = 2,
+    kPointProtectorTriangleUp = 3,
+    kPointProtectorDiamond = 4,
+    kPointProtectorUprightBar = 5,
+    kPointProtectorFlatBar = 6,
+    kPointProtectorTriangleDown = 7,
+    kPointProtectorHollowCircle = 8,
+    kPointProtectorHollowTriangleDown = 14,
+    kPointProtectorPlus = 15,
+    kPointProtectorFilledPlus = 16
+};
 
 // Shared drawing routines and the platform queries they rest on.
 class GXDrawing
@@ -24,4 +46,16 @@ public:
     static double OSGetCellHeightForFontSize(int size, GFontSpec* font);
     // The part of a table cell in which its text is drawn.
     static GRealRect OSGetAdjustedCellRectForText(const GRealRect& cell);
+
+    // ---- Shapes (GXDrawing_Shapes.cpp); each leaves the context as it found it ----
+    // The marker of the style centred on the point, in a square of the size (logical units).
+    static void XDrawPointProtector(GXDrawingContext* context, const SRealPoint& center, EPointProtectorStyle style,
+                                    const SColor& color, double size, double lineWidth);
+    // One half of a spin button filling the rectangle: an up or down arrow on a bevelled face.
+    static void XDrawSpin(GXDrawingContext* context, const GRealRect& rect, bool up, bool pressed);
+    // A raised or sunken bevel around the rectangle, first filled when fill is true.
+    static void XDraw3DRectangle(GXDrawingContext* context, const GRealRect& rect, bool fill, const SColor& fillColor,
+                                 bool sunken);
+    // A resize handle filling the rectangle; the flag does not change the drawing.
+    static void XDrawResizeHandle(GXDrawingContext* context, const GRealRect& rect, bool flag);
 };

@@ -34,6 +34,13 @@ FakeDlgControl::FakeDlgControl(EDlgControlKind kind, const DlgItem* item, int ex
 
 void FakeDlgControl::SetText(const cppstring& text)
 {
+    if (m_kind == EDlgControlKind::kStringList)
+    {
+        auto found = std::find(m_items.begin(), m_items.end(), text);
+        if (found != m_items.end())
+            SetSelectedRows({static_cast<int>(found - m_items.begin())});
+        return;
+    }
     if (m_kind == EDlgControlKind::kPopUp)
     {
         auto found = std::find(m_items.begin(), m_items.end(), text);
@@ -49,6 +56,8 @@ cppstring FakeDlgControl::GetText() const
 {
     if (m_kind == EDlgControlKind::kPopUp)
         return m_value >= 0 && m_value < static_cast<int>(m_items.size()) ? m_items[m_value] : cppstring();
+    if (m_kind == EDlgControlKind::kStringList)
+        return m_rows.empty() ? cppstring() : m_items[m_rows.front()];
     return m_text;
 }
 
@@ -84,8 +93,51 @@ void FakeDlgControl::SetValue(int value)
 {
     if (m_kind == EDlgControlKind::kPopUp)
         m_value = value >= 0 && value < static_cast<int>(m_items.size()) ? value : -1;
+    else if (m_kind == EDlgControlKind::kStringList)
+        SetSelectedRows({value});
     else
         m_value = std::clamp(value, m_minimum, std::max(m_minimum, m_maximum));
+}
+
+int FakeDlgControl::GetValue() const
+{
+    if (m_kind == EDlgControlKind::kStringList)
+        return m_rows.empty() ? -1 : m_rows.front();
+    return m_value;
+}
+
+void FakeDlgControl::SetItems(const std::vector<cppstring>& items, bool separators)
+{
+    m_items.clear();
+    m_rows.clear();
+    for (const cppstring& item : items)
+        // A pop-up's separator line is an item without text, as on screen.
+        m_items.push_back(separators && m_kind == EDlgControlKind::kPopUp && item == L"-" ? cppstring() : item);
+    if (m_kind == EDlgControlKind::kPopUp)
+        m_value = -1;
+}
+
+void FakeDlgControl::AddItems(const std::vector<cppstring>& items)
+{
+    m_items.insert(m_items.end(), items.begin(), items.end());
+}
+
+void FakeDlgControl::SetSelectedRows(const std::vector<int>& rows)
+{
+    if (m_kind != EDlgControlKind::kStringList)
+        return;
+    std::vector<int> chosen;
+    for (int row : rows)
+    {
+        if (row < 0 || row >= static_cast<int>(m_items.size()))
+            continue;
+        chosen.push_back(row);
+        if (!m_multiple)
+            break;
+    }
+    std::sort(chosen.begin(), chosen.end());
+    chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
+    m_rows = chosen;
 }
 
 void FakeDlgControl::SetRange(int minimum, int maximum, int page)
@@ -151,6 +203,9 @@ FakeDlgHost::FakeDlgHost(const DlgLayout& layout) : DlgHost(layout), m_title(Cap
         control->m_host = this;
         m_controls[key.GetName()] = std::move(control);
     }
+    // As the Qt tabs report their first page when built.
+    if (m_pageCount > 0)
+        PageChanged(0);
 }
 
 FakeDlgHost::~FakeDlgHost() { ReleaseLogic(); }
@@ -255,6 +310,18 @@ bool FakeDlgHost::Choose(ControlKey key, int index)
     return true;
 }
 
+bool FakeDlgHost::SelectRows(ControlKey key, const std::vector<int>& rows)
+{
+    FakeDlgControl* control = Control(key);
+    if (!Reachable(control) || control->m_kind != EDlgControlKind::kStringList)
+        return false;
+    const std::vector<int> before = control->m_rows;
+    control->SetSelectedRows(rows);
+    if (control->m_rows != before)
+        PerformAction(key);
+    return true;
+}
+
 bool FakeDlgHost::Move(ControlKey key, int value)
 {
     FakeDlgControl* control = Control(key);
@@ -301,8 +368,10 @@ void FakeDlgHost::TurnOffRadios(int exclusiveGroup)
 
 void FakeDlgHost::SetActivePageIndex(int index)
 {
-    if (index >= 0 && index < m_pageCount)
-        m_activePage = index;
+    if (index < 0 || index >= m_pageCount || index == m_activePage)
+        return;
+    m_activePage = index;
+    PageChanged(index);
 }
 
 void FakeDlgHost::EndDialog(int result)

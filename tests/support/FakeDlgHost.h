@@ -29,7 +29,7 @@ public:
     void SetTriState(bool known, bool on) override;
     void GetTriState(bool* known, bool* on) const override;
     void SetValue(int value) override;
-    int GetValue() const override { return m_value; }
+    int GetValue() const override;
     void SetRange(int minimum, int maximum, int page) override;
     void GetRange(int* minimum, int* maximum, int* page) const override;
     bool SetFocus() override;
@@ -41,6 +41,12 @@ public:
     void SetSelection(std::size_t start, std::size_t end) override;
     void ReplaceSelection(const cppstring& text) override;
     void Update() override { ++m_updates; }
+    void SetItems(const std::vector<cppstring>& items, bool separators) override;
+    void AddItems(const std::vector<cppstring>& items) override;
+    std::vector<cppstring> GetItems() const override { return m_items; }
+    void SetSelectedRows(const std::vector<int>& rows) override;
+    std::vector<int> GetSelectedRows() const override { return m_rows; }
+    void SetMultipleSelection(bool allow) override { m_multiple = allow; }
 
     // What a test reads.
     bool IsVisible() const { return m_visible && (!m_parent || m_parent->IsVisible()); }
@@ -52,7 +58,7 @@ public:
     unsigned short GetGreen() const { return m_green; }
     unsigned short GetBlue() const { return m_blue; }
     int GetUpdateCount() const { return m_updates; }
-    const std::vector<cppstring>& GetItems() const { return m_items; }
+    bool AllowsMultipleSelection() const { return m_multiple; }
     int GetExclusiveGroup() const { return m_exclusiveGroup; }
 
 private:
@@ -79,6 +85,8 @@ private:
     std::size_t m_selStart = 0;
     std::size_t m_selEnd = 0;
     int m_updates = 0;
+    std::vector<int> m_rows;  // the selected rows of a string list, ascending
+    bool m_multiple = false;
     class FakeDlgHost* m_host = nullptr;
     const FakeDlgControl* m_parent = nullptr;  // the enclosing group or tabs with a key
 };
@@ -113,6 +121,8 @@ public:
     bool Type(ControlKey key, const cppstring& text);
     // Chooses a pop-up item.
     bool Choose(ControlKey key, int index);
+    // Selects rows of a string list, as clicks (with shift or control for several) would.
+    bool SelectRows(ControlKey key, const std::vector<int>& rows);
     // Moves a slider, stepper or scroll bar (kept within its range).
     bool Move(ControlKey key, int value);
     // Moves the focus to the control; text controls report gaining and losing it.

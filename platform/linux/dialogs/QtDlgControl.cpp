@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -87,6 +88,15 @@ void QtDlgControl::SetText(const cppstring& text)
         if (index >= 0)
             popUp->setCurrentIndex(index);
     }
+    else if (auto* list = qobject_cast<QListWidget*>(m_widget))
+    {
+        for (int row = 0; row < list->count(); ++row)
+            if (list->item(row)->text() == qtext)
+            {
+                SetSelectedRows({row});
+                break;
+            }
+    }
 }
 
 cppstring QtDlgControl::GetText() const
@@ -103,6 +113,11 @@ cppstring QtDlgControl::GetText() const
         return FromQt(UnescapeMnemonic(group->title()));
     if (auto* popUp = qobject_cast<QComboBox*>(m_widget))
         return popUp->currentIndex() < 0 ? cppstring() : FromQt(popUp->currentText());
+    if (auto* list = qobject_cast<QListWidget*>(m_widget))
+    {
+        const std::vector<int> rows = GetSelectedRows();
+        return rows.empty() ? cppstring() : FromQt(list->item(rows.front())->text());
+    }
     return cppstring();
 }
 
@@ -156,6 +171,8 @@ void QtDlgControl::SetValue(int value)
         stepper->setValue(value);
     else if (auto* popUp = qobject_cast<QComboBox*>(m_widget))
         popUp->setCurrentIndex(value >= 0 && value < popUp->count() ? value : -1);
+    else if (qobject_cast<QListWidget*>(m_widget))
+        SetSelectedRows({value});
 }
 
 int QtDlgControl::GetValue() const
@@ -166,6 +183,11 @@ int QtDlgControl::GetValue() const
         return stepper->value();
     if (auto* popUp = qobject_cast<QComboBox*>(m_widget))
         return popUp->currentIndex();
+    if (qobject_cast<QListWidget*>(m_widget))
+    {
+        const std::vector<int> rows = GetSelectedRows();
+        return rows.empty() ? -1 : rows.front();
+    }
     return 0;
 }
 
@@ -283,4 +305,86 @@ void QtDlgControl::Update()
 {
     if (m_widget)
         m_widget->update();
+}
+
+void QtDlgControl::SetItems(const std::vector<cppstring>& items, bool separators)
+{
+    const QSignalBlocker blocker(m_widget);
+    if (auto* popUp = qobject_cast<QComboBox*>(m_widget))
+    {
+        popUp->clear();
+        for (const cppstring& item : items)
+        {
+            if (separators && item == L"-")
+                popUp->insertSeparator(popUp->count());
+            else
+                popUp->addItem(ToQt(item));
+        }
+        popUp->setCurrentIndex(-1);
+    }
+    else if (auto* list = qobject_cast<QListWidget*>(m_widget))
+    {
+        list->clear();
+        AddItems(items);
+    }
+}
+
+void QtDlgControl::AddItems(const std::vector<cppstring>& items)
+{
+    const QSignalBlocker blocker(m_widget);
+    if (auto* popUp = qobject_cast<QComboBox*>(m_widget))
+    {
+        const int chosen = popUp->currentIndex();
+        for (const cppstring& item : items)
+            popUp->addItem(ToQt(item));
+        popUp->setCurrentIndex(chosen);
+    }
+    else if (auto* list = qobject_cast<QListWidget*>(m_widget))
+        for (const cppstring& item : items)
+            list->addItem(ToQt(item));
+}
+
+std::vector<cppstring> QtDlgControl::GetItems() const
+{
+    std::vector<cppstring> items;
+    if (auto* popUp = qobject_cast<QComboBox*>(m_widget))
+        for (int i = 0; i < popUp->count(); ++i)
+            items.push_back(FromQt(popUp->itemText(i)));
+    else if (auto* list = qobject_cast<QListWidget*>(m_widget))
+        for (int i = 0; i < list->count(); ++i)
+            items.push_back(FromQt(list->item(i)->text()));
+    return items;
+}
+
+void QtDlgControl::SetSelectedRows(const std::vector<int>& rows)
+{
+    auto* list = qobject_cast<QListWidget*>(m_widget);
+    if (!list)
+        return;
+    const QSignalBlocker blocker(list);
+    list->clearSelection();
+    for (int row : rows)
+    {
+        if (row < 0 || row >= list->count())
+            continue;
+        list->item(row)->setSelected(true);
+        if (list->selectionMode() != QAbstractItemView::ExtendedSelection)
+            break;
+    }
+}
+
+std::vector<int> QtDlgControl::GetSelectedRows() const
+{
+    std::vector<int> rows;
+    if (auto* list = qobject_cast<QListWidget*>(m_widget))
+        for (int row = 0; row < list->count(); ++row)
+            if (list->item(row)->isSelected())
+                rows.push_back(row);
+    return rows;
+}
+
+void QtDlgControl::SetMultipleSelection(bool allow)
+{
+    if (auto* list = qobject_cast<QListWidget*>(m_widget))
+        list->setSelectionMode(allow ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
 }

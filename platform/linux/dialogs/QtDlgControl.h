@@ -38,6 +38,12 @@ public:
     void SetSelection(std::size_t start, std::size_t end) override;
     void ReplaceSelection(const cppstring& text) override;
     void Update() override;
+    void SetItems(const std::vector<cppstring>& items, bool separators) override;
+    void AddItems(const std::vector<cppstring>& items) override;
+    std::vector<cppstring> GetItems() const override;
+    void SetSelectedRows(const std::vector<int>& rows) override;
+    std::vector<int> GetSelectedRows() const override;
+    void SetMultipleSelection(bool allow) override;
 
     // Captions of buttons and frames show '&' as itself, not as a shortcut marker.
     static QString EscapeMnemonic(const QString& text);

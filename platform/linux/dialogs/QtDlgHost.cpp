@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMetaObject>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -128,6 +129,12 @@ void QtDlgHost::Build(const DlgItem& item, QBoxLayout* into)
     case EDlgControlKind::kTabs:
     {
         auto* tabs = new QTabWidget(this);
+        if (!m_tabs)
+        {
+            // The panels of the pages swap as the user (or code) changes the page.
+            m_tabs = tabs;
+            connect(tabs, &QTabWidget::currentChanged, this, [this](int page) { PageChanged(page); });
+        }
         for (const DlgItem& tab : item.children)
         {
             auto* page = new QWidget(tabs);
@@ -138,8 +145,6 @@ void QtDlgHost::Build(const DlgItem& item, QBoxLayout* into)
             tabs->addTab(page, Caption(tab.captionKey));
         }
         into->addWidget(tabs);
-        if (!m_tabs)
-            m_tabs = tabs;
         Register(item.key, item.kind, tabs);
         return;
     }
@@ -203,6 +208,14 @@ QWidget* QtDlgHost::MakeControl(const DlgItem& item)
         stepper->setRange(item.minimum, item.maximum);
         return stepper;
     }
+    case EDlgControlKind::kStringList:
+    {
+        auto* list = new QListWidget(this);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        for (const wchar_t* key : item.itemKeys)
+            list->addItem(Caption(key));
+        return list;
+    }
     case EDlgControlKind::kScrollBar:
     {
         auto* scroller = new QScrollBar(Qt::Horizontal, this);
@@ -234,6 +247,8 @@ void QtDlgHost::ConnectAction(const DlgItem& item, QWidget* widget)
         connect(area, &QPlainTextEdit::textChanged, this, act);
     else if (auto* popUp = qobject_cast<QComboBox*>(widget))
         connect(popUp, &QComboBox::activated, this, act);
+    else if (auto* list = qobject_cast<QListWidget*>(widget))
+        connect(list, &QListWidget::itemSelectionChanged, this, act);
     else if (auto* slider = qobject_cast<QAbstractSlider*>(widget))
         connect(slider, &QAbstractSlider::valueChanged, this, act);
     else if (auto* stepper = qobject_cast<QSpinBox*>(widget))

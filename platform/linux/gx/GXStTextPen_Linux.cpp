@@ -86,7 +86,11 @@ private:
 void DrawPlainText(QPainter* painter, const STextAttributes& attributes, const QTextOption& style,
                    const QString& text, const QRectF& box, bool clip)
 {
-    painter->setFont(DrawingFont(attributes));
+    QFont font = DrawingFont(attributes);
+    // Glyphs follow the painter's text anti-aliasing, so pixel-exact drawings stay exact.
+    if (!painter->testRenderHint(QPainter::TextAntialiasing))
+        font.setStyleStrategy(QFont::NoAntialias);
+    painter->setFont(font);
     painter->setPen(DrawingColor(attributes));
     painter->drawText(box, DrawTextFlags(style) | (clip ? 0 : Qt::TextDontClip), text);
 }
@@ -133,7 +137,8 @@ void GXStTextPen::OSDrawStyledTextInRect(GStyledText* styledText, const GRealRec
         return;
     const SSystemRect box = m_pContext->OSConvertRectToSystemRect(rect);
     const std::unique_ptr<QTextDocument> document = MCDrawingUtils::textDocumentForAttributedString(
-        MCDrawingUtils::attributedStringForGStyledText(*styledText), box.width);
+        MCDrawingUtils::attributedStringForGStyledText(*styledText), box.width,
+        painter->testRenderHint(QPainter::TextAntialiasing));
     StTextFrame frame(painter, SSystemPoint{box.x, box.y}, m_font.GetFontRotation());
     document->drawContents(painter, QRectF(0, 0, box.width, box.height));
 }

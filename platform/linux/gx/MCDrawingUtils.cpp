@@ -269,7 +269,7 @@ SAttributedString MCDrawingUtils::attributedStringForGStyledText(const GStyledTe
 }
 
 std::unique_ptr<QTextDocument> MCDrawingUtils::textDocumentForAttributedString(const SAttributedString& string,
-                                                                               double width)
+                                                                               double width, bool antialias)
 {
     auto document = std::make_unique<QTextDocument>();
     document->setDocumentMargin(0);
@@ -278,7 +278,10 @@ std::unique_ptr<QTextDocument> MCDrawingUtils::textDocumentForAttributedString(c
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     document->setDefaultTextOption(option);
     // Text without a run draws in the default font, as the text system does.
-    document->setDefaultFont(fontForGFontSpec(GFontSpec()));
+    QFont defaultFont = fontForGFontSpec(GFontSpec());
+    if (!antialias)
+        defaultFont.setStyleStrategy(QFont::NoAntialias);
+    document->setDefaultFont(defaultFont);
     document->setPlainText(string.text);
 
     QTextCursor cursor(document.get());
@@ -286,7 +289,10 @@ std::unique_ptr<QTextDocument> MCDrawingUtils::textDocumentForAttributedString(c
     {
         cursor.setPosition(static_cast<int>(range.start));
         cursor.setPosition(static_cast<int>(range.start + range.length), QTextCursor::KeepAnchor);
-        cursor.setCharFormat(range.attributes.charFormat);
+        QTextCharFormat format = range.attributes.charFormat;
+        if (!antialias)
+            format.setFontStyleStrategy(QFont::NoAntialias);
+        cursor.setCharFormat(format);
     }
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
     {

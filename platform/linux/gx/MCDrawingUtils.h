@@ -98,9 +98,9 @@ public:
     static SAttributedString attributedStringForGStyledText(const GStyledText& styledText);
     // A document of the attributed string without margins, laid out in the width (no limit when
     // the width is negative). Each paragraph takes the alignment of the run over its first
-    // character, left where none is.
+    // character, left where none is. Without anti-aliasing every font draws aliased.
     static std::unique_ptr<QTextDocument> textDocumentForAttributedString(const SAttributedString& string,
-                                                                          double width);
+                                                                          double width, bool antialias = true);
     // The UTF-16 position of a character position of the text; positions past the end map past
     // the end by one unit each.
     static qsizetype utf16IndexForCharacterIndex(const cppstring& text, std::uint64_t index);

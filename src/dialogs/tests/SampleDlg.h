@@ -24,6 +24,7 @@ GX_CONTROL_KEY(IDC_SAMPLE_LEVEL);
 GX_CONTROL_KEY(IDC_SAMPLE_STEPS);
 GX_CONTROL_KEY(IDC_SAMPLE_SCROLL);
 GX_CONTROL_KEY(IDC_SAMPLE_TABS);
+GX_CONTROL_KEY(IDC_SAMPLE_LIST);
 GX_PLACEHOLDER_KEY(IDC_SAMPLE_FONT_BUTTON, "USED_ONLY_ON_LINUX");
 
 struct SSampleRecord
@@ -131,7 +132,8 @@ inline const DlgLayout& SampleDlgLayout()
                                  Dlg::Row({Dlg::Slider(IDC_SAMPLE_LEVEL, 0, 100), Dlg::Stepper(IDC_SAMPLE_STEPS, 1, 10)})}),
                        Dlg::Tab(L"IDSX_CANCEL",
                                 {Dlg::TextArea(IDC_SAMPLE_NOTES), Dlg::ScrollBar(IDC_SAMPLE_SCROLL, 0, 50, 10),
-                                 Dlg::Radio(IDC_SAMPLE_OTHER_RADIO, L"IDSX_HELP")})}),
+                                 Dlg::Radio(IDC_SAMPLE_OTHER_RADIO, L"IDSX_HELP"),
+                                 Dlg::StringList(IDC_SAMPLE_LIST, {L"IDSX_OK", L"IDSX_CANCEL", L"IDSX_OK"})})}),
         },
         kDlgOKCancelHelp};
     return layout;

@@ -46,6 +46,7 @@ const char* QtClassFor(EDlgControlKind kind)
     case EDlgControlKind::kSlider: return "QSlider";
     case EDlgControlKind::kStepper: return "QSpinBox";
     case EDlgControlKind::kScrollBar: return "QScrollBar";
+    case EDlgControlKind::kStringList: return "QListWidget";
     case EDlgControlKind::kGroup: return "QGroupBox";
     case EDlgControlKind::kTabs: return "QTabWidget";
     default: return "?";
@@ -117,7 +118,17 @@ std::map<std::string, std::string> Snapshot(DlgHost* host)
         GDialogs::OSTriStateGetState(host, key, &known, &triOn);
         GDialogs::OSGetSliderValue(host, key, &value);
         GDialogs::OSGetScrollRange(host, key, &minimum, &maximum, &page);
-        values[key.GetName()] = GTextUtils::ConvertUTF16WideStringToUTF8String(text) + "|" + std::to_string(enabled) +
+        int selection = -99;
+        std::vector<int> rows;
+        GDialogs::OSGetSelection(host, key, &selection, false);
+        GDialogs::OSGetMultiListSelection(host, key, &rows);
+        std::string lists = "|" + std::to_string(selection) + "|";
+        if (DlgControl* control = host->FindControl(key))
+            for (const cppstring& item : control->GetItems())
+                lists += GTextUtils::ConvertUTF16WideStringToUTF8String(item) + ";";
+        for (int row : rows)
+            lists += "r" + std::to_string(row);
+        values[key.GetName()] = lists + GTextUtils::ConvertUTF16WideStringToUTF8String(text) + "|" + std::to_string(enabled) +
                                 std::to_string(on) + std::to_string(known) + std::to_string(triOn) + "|" +
                                 std::to_string(value) + "|" + std::to_string(minimum) + "," + std::to_string(maximum) +
                                 "," + std::to_string(page);
@@ -161,6 +172,25 @@ TEST(QtDlgHost, AnswersAsTheFakeHostDoes)
             GDialogs::OSEnableControl(h, IDC_SAMPLE_UNITS_GROUP, false);
             GDialogs::OSEnableControl(h, IDC_SAMPLE_STEPS, false);
             GDialogs::OSTriStateSetState(h, IDC_SAMPLE_AUTOSCALE, true, true);
+        },
+        [](DlgHost* h) {
+            GDialogs::OSSetControlText(h, IDC_SAMPLE_LIST, QLBResourceStrings::StringValueForKey(L"IDSX_OK"));
+            GDialogs::OSSetStrings(h, IDC_SAMPLE_CHOICE, {L"A", L"-", L"B"}, L"B", -1, true);
+        },
+        [](DlgHost* h) {
+            GDialogs::OSSetStrings(h, IDC_SAMPLE_LIST, {L"b", L"a", L"b"}, L"b", -1, true);
+            GDialogs::OSAddStrings(h, IDC_SAMPLE_LIST, {L"-", L"c"}, L"", 3, false);
+            GDialogs::OSAddStrings(h, IDC_SAMPLE_CHOICE, {L"C"}, L"", 3, false);
+        },
+        [](DlgHost* h) {
+            GDialogs::OSSetSelection(h, IDC_SAMPLE_LIST, 7, false);  // no such row
+            GDialogs::OSSetAllowsMultiSelection(h, IDC_SAMPLE_LIST, true);
+            h->FindControl(IDC_SAMPLE_LIST)->SetSelectedRows({2, 1, 4});
+        },
+        [](DlgHost* h) {
+            GDialogs::OSSetAllowsMultiSelection(h, IDC_SAMPLE_LIST, false);
+            h->FindControl(IDC_SAMPLE_LIST)->SetSelectedRows({3, 1});
+            GDialogs::OSSetStrings(h, IDC_SAMPLE_CHOICE, {}, L"", 0, false);
         },
     };
     int step = 0;

@@ -16,6 +16,7 @@
 #include "gx/GXColor.h"
 #include "gx/GXQtPainting.h"
 #include "gx/MCDrawingUtils.h"
+#include "text/QLBStringConversion.h"
 
 namespace
 {
