@@ -8,6 +8,7 @@
 #include "dialogs/ControlKey.h"
 #include "dialogs/DlgHost.h"
 #include "dialogs/DlgLayout.h"
+#include "dialogs/GNumericFormatValidator.h"
 #include "dialogs/GXPlatformDlg.h"
 #include "gx/SColor.h"
 #include "text/cppstring.h"
@@ -149,6 +150,36 @@ void* OSGetWindow(DlgHost* dlg);
 // The visible page of the dialog's tabs.
 unsigned long OSGetActivePageIndex(DlgHost* dlg);
 void OSSetActivePageIndex(DlgHost* dlg, unsigned long index);
+
+// ---- Numeric entry validation ----
+// Checks a numeric field from its change handler and puts the corrected text back at once, so an
+// unacceptable keystroke does not stay; and reads a field's text as a number. The decimal point is
+// the preferences' at every call.
+
+// The position of the first character that cannot stand in a number being typed, or npos. With the
+// exponent allowed the characters are digits, 'e', 'E', '-', '+' and the decimal point, else digits,
+// '+' and the point. Unfinished entries pass ("", ".", "1e", "1e-"); a second sign, exponent letter
+// or point, a point in the exponent, or a sign anywhere but directly after the exponent letter do
+// not.
+std::size_t ValidateNumericText(const cppstring& text, bool exponentAllowed);
+// The same with a leading minus sign accepted (also without the exponent).
+std::size_t ValidateNumericTextWithNegatives(const cppstring& text, bool exponentAllowed);
+// Removes the first offending character of the field's text (given as text): writes the rest into
+// the field and into corrected, puts the caret where the character was, and answers true. An
+// acceptable text leaves the field alone (corrected = text) and answers false.
+bool ValidateControlNumericText(DlgHost* dlg, ControlKey key, const cppstring& text, cppstring* corrected,
+                                bool exponentAllowed, bool negativesAllowed);
+// Cuts the field's text to the first part that can still become an entry of the kind, or empties it
+// when none can; the caret goes to the end. corrected (may be null) receives that part whatever the
+// result. True when the field was rewritten.
+bool ValidateNumericFormatOnTheFly(DlgHost* dlg, ControlKey key, EValidateNumericType kind, cppstring* corrected,
+                                   bool exponentAllowed, bool negativesAllowed);
+// The real number the text reads as ("1.5e" and "1.5e-" read as 1.5); NaN when there is none, or
+// when it is infinite.
+double GetInterpretedRealNumber(cppstring text, bool exponentAllowed, bool negativesAllowed);
+double GetInterpretedRealNumber(DlgHost* dlg, ControlKey key, bool exponentAllowed, bool negativesAllowed);
+// The field's text as a base-10 integer (blanks around it allowed); 0 when the text is not one.
+long GetDigitsNumber(DlgHost* dlg, ControlKey key);
 
 // ---- Opening web addresses and files ----
 

@@ -22,7 +22,7 @@
 
 namespace
 {
-// The name the specification gave, kept beside the family drawing substituted for it.
+// The font name as stored, kept beside the family that drawing substituted for it.
 constexpr int kStoredFontNameProperty = QTextFormat::UserProperty + 1;
 
 // The light selection colour: the selection colour taken 80% of the way to white.

@@ -28,7 +28,7 @@ class QWidget;
 // colour) and the paragraph style (alignment and wrapping).
 struct STextAttributes
 {
-    // Holds a font only when the specification's size is above 0.
+    // Holds a font only when the font record's size is above 0.
     QTextCharFormat charFormat;
     std::optional<QTextOption> paragraphStyle;
 
