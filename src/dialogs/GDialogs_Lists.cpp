@@ -28,7 +28,9 @@ void GDialogs::OSSetStrings(DlgHost* dlg, ControlKey key, const std::vector<cpps
     if (!control)
         return;
     control->SetItems(texts, separators);
-    control->SetText(title);
+    // Filled lists start with nothing selected; an empty title would only match separators.
+    if (!title.empty())
+        control->SetText(title);
     // The index wins over the title.
     if (index >= 0 && !texts.empty())
         control->SetValue(index);

@@ -1,4 +1,5 @@
 // Numeric entry validation: the checks numeric fields run as the user types, and the readers.
+#include <algorithm>
 #include <cmath>
 
 #include "app/GApplicationBrain.h"
@@ -31,14 +32,17 @@ std::size_t CheckNumericText(const cppstring& text, bool exponentAllowed, bool n
     if (position != npos)
         return position;
 
-    // At most one exponent letter, of either case, after a digit.
+    // At most one exponent letter, of either case, after a digit. Of an 'E' and an 'e' the later
+    // one is the extra letter: refusing the earlier would turn "1e5E" into "15E".
     std::size_t exponent = npos;
     for (wchar_t letter : {L'E', L'e'})
     {
         const std::size_t p = text.find(letter);
         if (p == npos)
             continue;
-        if (exponent != npos || p == 0)
+        if (exponent != npos)
+            return std::max(p, exponent);
+        if (p == 0)
             return p;
         const wchar_t before = text[p - 1];
         if (before == point || IsSignOrExponent(before))

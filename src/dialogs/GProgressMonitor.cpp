@@ -1,11 +1,20 @@
 #include "dialogs/GProgressMonitor.h"
 
+#include <atomic>
+
 #include "units/GTimeUtils.h"
+
+namespace
+{
+std::atomic<GProgressMonitor::TimeStampSource> s_timeStampSource{nullptr};
+}  // namespace
 
 GProgressMonitor::GProgressMonitor(bool flag) : m_flag(flag)
 {
     OSCreate();
     SetMonitorMaxValue(100);
+    SetUpdateNeeded(true);
+    SetForceDraw(true);
 }
 
 GProgressMonitor::~GProgressMonitor()
@@ -32,7 +41,7 @@ void GProgressMonitor::SetMonitorMaxValue(std::uint32_t maxValue)
 void GProgressMonitor::SetMonitorProgress(std::uint32_t value)
 {
     if (m_startTimeStamp == 0)
-        m_startTimeStamp = GTimeUtils::OSGetTimeStamp();
+        m_startTimeStamp = GetTimeStamp();
     m_value = value;
 }
 
@@ -40,4 +49,36 @@ void GProgressMonitor::IncrementMonitorProgress(std::uint32_t amount)
 {
     SetMonitorProgress(m_value + amount);
     OSUpdateMonitor();
+}
+
+void GProgressMonitor::SetUpdateNeeded(bool needed)
+{
+    m_updateNeeded = needed;
+    if (IsForceDraw())
+        OSUpdateMonitor();
+}
+
+std::uint32_t GProgressMonitor::CalculateTimeRemaining() const
+{
+    // Unsigned: the difference stays right across a wrap of the 32-bit clock.
+    const std::uint32_t elapsed = GetTimeStamp() - m_startTimeStamp;
+    const double done = m_value == 0 ? 1.0 : static_cast<double>(m_value);
+    const double milliseconds = static_cast<double>(elapsed) / done * static_cast<double>(m_maxValue) - elapsed;
+    const double seconds = milliseconds / 1000.0;
+    if (!(seconds > 0.0))
+        return 0;
+    return seconds >= 4294967295.0 ? 0xFFFFFFFFu : static_cast<std::uint32_t>(seconds);
+}
+
+cppstring GProgressMonitor::GetTimeRemainingString(std::uint32_t) const { return cppstring(); }
+
+GProgressMonitor::TimeStampSource GProgressMonitor::SetTimeStampSource(TimeStampSource source)
+{
+    return s_timeStampSource.exchange(source);
+}
+
+std::uint32_t GProgressMonitor::GetTimeStamp()
+{
+    const TimeStampSource source = s_timeStampSource.load();
+    return source ? source() : GTimeUtils::OSGetTimeStamp();
 }

@@ -1,6 +1,7 @@
 #include "dialogs/GProgressMonitor.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QScreen>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 
 #include "core/GUtils.h"
 #include "text/QLBStringConversion.h"
@@ -38,22 +40,44 @@ public:
         setMinimumWidth(420);
     }
 
-    void SetRange(int minimum, int maximum, int value)
+    // Answers whether anything changed. A maximum not above the minimum (signed) shows a busy
+    // bar, which animates by itself.
+    bool SetRange(int minimum, int maximum, int value)
     {
-        // An empty range shows a busy bar.
-        if (maximum <= minimum)
-            m_bar->setRange(0, 0);
-        else
-            m_bar->setRange(minimum, maximum);
-        m_bar->setValue(std::clamp(value, minimum, std::max(minimum, maximum)));
+        const bool busy = maximum <= minimum;
+        const int low = busy ? 0 : minimum;
+        const int high = busy ? 0 : maximum;
+        // Out of range the bar would keep its old value: the value is kept inside.
+        const int shown = busy ? 0 : std::clamp(value, minimum, maximum);
+        if (m_bar->minimum() == low && m_bar->maximum() == high && m_bar->value() == shown)
+            return false;
+        m_bar->setRange(low, high);
+        m_bar->setValue(shown);
+        return true;
     }
 
-    void SetTexts(const QString& main, const QString& status)
+    bool SetTexts(const QString& main, const QString& status)
     {
+        bool changed = false;
         if (m_description->text() != main)
+        {
             m_description->setText(main);
+            changed = true;
+        }
         if (m_status->text() != status)
+        {
             m_status->setText(status);
+            changed = true;
+        }
+        return changed;
+    }
+
+protected:
+    // The operation goes on whatever the user does to the panel.
+    void closeEvent(QCloseEvent* event) override
+    {
+        event->ignore();
+        GUtils::OSTrace(L"Somebody pressed the cancel button. Wah! This is not supported. Oh Well.");
     }
 
 private:
@@ -69,10 +93,8 @@ ProgressPanel* Panel(void* window)
     return static_cast<ProgressPanel*>(window);
 }
 
-int ToInt(std::uint32_t value)
-{
-    return static_cast<int>(std::min<std::uint32_t>(value, INT_MAX));
-}
+// As signed 32-bit numbers: a maximum above the largest one turns negative and shows a busy bar.
+int ToSigned(std::uint32_t value) { return static_cast<int>(static_cast<std::int32_t>(value)); }
 }  // namespace
 
 void GProgressMonitor::OSCreate()
@@ -100,6 +122,8 @@ void GProgressMonitor::OSShowMonitor()
         panel->raise();
     }
     OSUpdateMonitor();
+    if (ProgressPanel* panel = Panel(m_window))
+        panel->repaint();  // drawn now, not when the busy main thread next turns the event loop
 }
 
 void GProgressMonitor::OSHideMonitor()
@@ -113,9 +137,13 @@ void GProgressMonitor::OSUpdateMonitor()
     ProgressPanel* panel = Panel(m_window);
     if (panel == nullptr)
         return;
-    panel->SetRange(0, ToInt(m_maxValue), ToInt(m_value));
-    panel->SetTexts(QStringFromCppString(m_mainText), QStringFromCppString(m_statusText));
-    // Drawn now: the main thread is busy with the work and does not return to the event loop.
-    if (panel->isVisible())
+    const std::int32_t maximum = ToSigned(m_maxValue);
+    // A value beyond the largest signed number is beyond any measured maximum too.
+    const int value = m_value > static_cast<std::uint32_t>(INT_MAX) ? INT_MAX : static_cast<int>(m_value);
+    const bool rangeChanged = panel->SetRange(0, maximum, value);
+    const bool textChanged = panel->SetTexts(QStringFromCppString(m_mainText), QStringFromCppString(m_statusText));
+    // Drawn now, and only when something changed: the main thread is busy with the work and
+    // does not return to the event loop.
+    if ((rangeChanged || textChanged) && panel->isVisible())
         panel->repaint();
 }
