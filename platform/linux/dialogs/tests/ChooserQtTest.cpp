@@ -174,9 +174,9 @@ TEST_F(ChooserSheet, ADoubleClickChoosesOnlyThatRow)
 
 TEST_F(ChooserSheet, AReusedRowLosesAnIconItNoLongerHas)
 {
-    rows[0].icon = L":/no-such-icon.png";
-    rows[0].icon = QCoreApplication::applicationFilePath().toStdWString();  // any existing file
+    rows[0].icon = (QString::fromStdWString(QLBResourceStrings::OSGetResourcesPath()) + QStringLiteral("/icon.png")).toStdWString();
     Present();
+    ASSERT_FALSE(Table()->item(0)->icon().isNull());
     rows[0].icon.clear();
     chooser->ReloadTable();
     EXPECT_TRUE(Table()->item(0)->icon().isNull());
@@ -210,9 +210,8 @@ TEST_F(ChooserSheet, DeletingTheChooserTakesDownItsSheetAndNothingCallsIntoItAft
 TEST_F(ChooserSheet, WithoutAnyWindowNoSheetIsShown)
 {
     parent.hide();
-    QWidget* active = QApplication::activeWindow();
+    QApplication::setActiveWindow(nullptr);
     chooser->PresentModally(nullptr);
-    if (!active)
-        EXPECT_EQ(Sheet(), nullptr);
+    EXPECT_EQ(static_cast<QLBSimpleChooserUIQt*>(chooser.get())->GetSheet(), nullptr);
 }
 }  // namespace
