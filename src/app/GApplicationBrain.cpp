@@ -2,6 +2,7 @@
 
 #include "core/GUtils.h"
 #include "data/GDataWorld.h"
+#include "dialogs/GNumericFormatValidator.h"
 #include "document/GDocument.h"
 #include "fileio/GFileIO.h"
 #include "gx/GXColor.h"
@@ -38,6 +39,7 @@ GApplicationBrain::~GApplicationBrain()
     GUtils::CloseLog();
     // Posted messages name objects that are about to go.
     GMessenger::DeleteAllPendingMessages();
+    GNumericFormatValidator::DestroyNumericValidator();
     m_pAccessibility.reset();
     m_pTemporaryObjects.reset();
     m_pDataWorld.reset();

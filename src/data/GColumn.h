@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
-#include "objects/GStdObject.h"
+#include "data/GQLBData.h"
 #include "units/ETimeUnit.h"
 
 // A column of cells, owned by its data set (its parent).
-class GColumn : public GStdObject
+class GColumn : public GQLBData
 {
 public:
     // The most cells a column generated from a start, an end and an increment may have.
@@ -22,6 +22,15 @@ public:
 
     std::string GetClassnameString() const override { return "GColumn"; }
 
+    // ---- Names and units ----
+    // May be empty.
+    cppstring GetUnits() const { return m_units; }
+    void SetUnits(const cppstring& units) { m_units = units; }
+    // The name with the units in the resource template; the name alone when the units are empty.
+    cppstring GetNameWithUnits() const;
+    // The same with the short name, or the name's first character when the short name is empty.
+    cppstring GetShortNameWithUnits() const;
+
     // ---- Time-of-day values (time unit and start time) ----
     // The unit of the column's time values; -1 when the column has none.
     ETimeUnit GetCollectionTimeUnit() const { return m_nCollectionTimeUnit; }
@@ -31,6 +40,9 @@ public:
     void SetStartTime(std::int64_t seconds) { m_nStartTime = seconds; }
 
 private:
+    static cppstring CombineNameAndUnits(const cppstring& name, const cppstring& units);
+
+    cppstring m_units;
     ETimeUnit m_nCollectionTimeUnit = static_cast<ETimeUnit>(-1);
     std::int64_t m_nStartTime = 0;
 };

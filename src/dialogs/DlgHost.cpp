@@ -59,6 +59,7 @@ void DlgHost::PerformAction(ControlKey key)
     const DlgItem* item = m_layout.FindItem(key);
     if (item && item->action)
         item->action(*m_logic);
+    m_events.Notify(key, EDlgEvent::kAction);
 }
 
 void DlgHost::TextFocusChanged(ControlKey key, bool gained)
@@ -69,6 +70,7 @@ void DlgHost::TextFocusChanged(ControlKey key, bool gained)
         m_logic->HandleTextEditGetFocus(key);
     else
         m_logic->HandleTextEditLoseFocus(key);
+    m_events.Notify(key, gained ? EDlgEvent::kEditBegan : EDlgEvent::kEditEnded);
 }
 
 void DlgHost::AddPanel(int page, GXPlatformDlg* panel)
@@ -87,6 +89,7 @@ void DlgHost::PageChanged(int page)
 {
     if (page < 0 || page == m_lastPage)
         return;
+    GUtils::OSTrace(L"shouldchangetab");
     m_pendingPage = page;
     // The page left first, so it stores its controls before the new page reads the data.
     if (m_lastPage >= 0)
@@ -96,4 +99,5 @@ void DlgHost::PageChanged(int page)
         found->second->SwapPanelIn();
     m_lastPage = page;
     m_pendingPage = -1;
+    GUtils::OSTrace(L"didchangetab");
 }

@@ -5,6 +5,7 @@
 
 #include "dialogs/ControlKey.h"
 #include "dialogs/DlgControl.h"
+#include "dialogs/DlgEvents.h"
 #include "dialogs/DlgLayout.h"
 #include "text/cppstring.h"
 
@@ -61,6 +62,10 @@ public:
     // A text control began (gained) or ended editing.
     void TextFocusChanged(ControlKey key, bool gained);
 
+    // Objects that listen to controls beside the layout's handlers (a control binding) connect
+    // here; each hears its control after the declared handler ran.
+    DlgEventHub& GetEvents() { return m_events; }
+
     // ---- Tab panels ----
     // The logic of one tab page's panel, told when its page is shown (SwapPanelIn) or left
     // (SwapPanelOut). Not owned: the dialog's logic owns its panels and removes them before it
@@ -83,4 +88,5 @@ private:
     std::map<int, GXPlatformDlg*> m_panels;
     int m_lastPage = -1;  // no page swapped in yet
     int m_pendingPage = -1;
+    DlgEventHub m_events;
 };

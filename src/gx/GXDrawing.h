@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "gx/GRealRect.h"
 #include "gx/GXSystemGeometry.h"
 #include "gx/SColor.h"
 #include "gx/SRealPoint.h"
+#include "text/cppstring.h"
 
 class GFontSpec;
 class GXDrawingContext;
@@ -26,6 +28,29 @@ enum EPointProtectorStyle : std::int32_t
     kPointProtectorHollowTriangleDown = 14,
     kPointProtectorPlus = 15,
     kPointProtectorFilledPlus = 16
+};
+
+// One coloured piece of a multi-column axis label.
+struct SDisplayString
+{
+    SDisplayString() = default;
+    SDisplayString(const SDisplayString&) = default;
+    SDisplayString(SDisplayString&&) = default;
+    SDisplayString& operator=(const SDisplayString&) = default;
+    SDisplayString& operator=(SDisplayString&&) = default;
+    ~SDisplayString() = default;
+
+    cppstring text;      // separator included
+    SColor colour;       // opaque black by default
+    SRealPoint extent;   // logical width (x) and height (y) as the text pen measured it
+};
+
+// How two texts share a rectangle: stacked on two lines, on one line, or whichever suits it.
+enum EStackedText : std::int32_t
+{
+    kStackedTextTwoLines = 0,
+    kStackedTextOneLine = 1,
+    kStackedTextBestFit = 2
 };
 
 // Shared drawing routines and the platform queries they rest on.
@@ -58,4 +83,24 @@ public:
                                  bool sunken);
     // A resize handle filling the rectangle; the flag does not change the drawing.
     static void XDrawResizeHandle(GXDrawingContext* context, const GRealRect& rect, bool flag);
+
+    // ---- Text fitting (GXDrawing_Text.cpp) ----
+    // The label of an axis showing several columns: one piece per distinct column, shortened step
+    // by step until the total width is at most maxWidth; empty when even an ellipsis does not fit.
+    static std::vector<SDisplayString> XGenerateMultiColumnDisplayStrings(GXDrawingContext* context,
+                                                                          const std::vector<unsigned long>& ids,
+                                                                          double maxWidth, GFontSpec* font);
+    // x: the sum of the widths; y: the largest height.
+    static SRealPoint XTotalDisplayStringsExtents(const std::vector<SDisplayString>& strings);
+    // Draws the two texts as large as the rectangle allows; returns the layout used (0 or 1).
+    static EStackedText XDrawBestFit2LinesText(GXDrawingContext* context, const GRealRect& rect,
+                                               const cppstring& text1, const cppstring& text2, GFontSpec font,
+                                               EStackedText stacked);
+    // Shortens positions from the first onwards until the row is at most the ideal width.
+    static std::vector<cppstring> XFindIdealStringVector(const std::vector<cppstring>& longStrings,
+                                                         const std::vector<double>& longWidths,
+                                                         const std::vector<cppstring>& shortStrings,
+                                                         const std::vector<double>& shortWidths,
+                                                         double separatorWidth, double idealWidth,
+                                                         double* totalWidth);
 };

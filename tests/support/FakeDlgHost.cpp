@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gx/GXScrollBar.h"
 #include "text/QLBResourceStrings.h"
 
 namespace
@@ -96,7 +97,7 @@ void FakeDlgControl::SetValue(int value)
     else if (m_kind == EDlgControlKind::kStringList)
         SetSelectedRows({value});
     else
-        m_value = std::clamp(value, m_minimum, std::max(m_minimum, m_maximum));
+        m_value = std::clamp(value, m_minimum, LastValue());
 }
 
 int FakeDlgControl::GetValue() const
@@ -146,7 +147,15 @@ void FakeDlgControl::SetRange(int minimum, int maximum, int page)
     m_maximum = std::max(minimum, maximum);
     if (m_kind == EDlgControlKind::kScrollBar)
         m_page = page;
-    m_value = std::clamp(m_value, m_minimum, m_maximum);
+    m_value = std::clamp(m_value, m_minimum, LastValue());
+}
+
+int FakeDlgControl::LastValue() const
+{
+    // A scroll bar reads back at most the first value whose page ends at the maximum.
+    if (m_kind == EDlgControlKind::kScrollBar)
+        return GXScrollBar::DialogScrollerLastValue(m_minimum, m_maximum, m_page);
+    return std::max(m_minimum, m_maximum);
 }
 
 void FakeDlgControl::GetRange(int* minimum, int* maximum, int* page) const

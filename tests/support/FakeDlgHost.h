@@ -63,6 +63,7 @@ public:
 
 private:
     friend class FakeDlgHost;
+    int LastValue() const;
 
     EDlgControlKind m_kind;
     int m_exclusiveGroup;

@@ -3,8 +3,10 @@
 #include <QBoxLayout>
 #include <QDialogButtonBox>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -13,6 +15,7 @@
 
 #include "core/GUtils.h"
 #include "dialogs/QLBSimpleChooserUIQt.h"
+#include "gx/GXBitmap.h"
 #include "text/QLBResourceStrings.h"
 
 namespace
@@ -69,7 +72,9 @@ void QLBSimpleChooserUIQt::ConfigureRow(int row)
     if (!item || !delegate)
         return;
     const std::wstring icon = delegate->IconFilenameForRow(this, row);
-    item->setIcon(icon.empty() ? QIcon() : QIcon(ToQt(icon)));
+    // By name among the program's images; a row without one shows none, also in a reused row.
+    const GXPlatformImage image = icon.empty() ? nullptr : GXBitmap::OSLoadAndCacheImage(icon.c_str(), L"");
+    item->setIcon(image ? QIcon(QPixmap::fromImage(*image)) : QIcon());
     item->setText(ToQt(delegate->MainLabelTextForRow(this, row)) + QLatin1Char('\n') +
                   ToQt(delegate->DetailLabelTextForRow(this, row)));
     item->setSizeHint(QSize(0, kRowHeight));

@@ -1,4 +1,5 @@
 #include "dialogs/QtDlgControl.h"
+#include "dialogs/QtDlgScroller.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -195,10 +196,7 @@ void QtDlgControl::SetRange(int minimum, int maximum, int page)
 {
     const QSignalBlocker blocker(m_widget);
     if (auto* scroller = qobject_cast<QScrollBar*>(m_widget))
-    {
-        scroller->setRange(minimum, maximum);
-        scroller->setPageStep(page);
-    }
+        QtDlgScroller::SetModel(scroller, minimum, maximum, page);
     else if (auto* slider = qobject_cast<QAbstractSlider*>(m_widget))
         slider->setRange(minimum, maximum);
     else if (auto* stepper = qobject_cast<QSpinBox*>(m_widget))
@@ -212,6 +210,8 @@ void QtDlgControl::GetRange(int* minimum, int* maximum, int* page) const
         *minimum = slider->minimum();
         *maximum = slider->maximum();
         *page = qobject_cast<QScrollBar*>(m_widget) ? slider->pageStep() : 0;
+        if (auto* scroller = qobject_cast<QScrollBar*>(m_widget))
+            *maximum = QtDlgScroller::GetMaximum(scroller);
     }
     else if (auto* stepper = qobject_cast<QSpinBox*>(m_widget))
     {

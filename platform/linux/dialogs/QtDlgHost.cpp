@@ -1,4 +1,5 @@
 #include "dialogs/QtDlgHost.h"
+#include "dialogs/QtDlgScroller.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -219,8 +220,8 @@ QWidget* QtDlgHost::MakeControl(const DlgItem& item)
     case EDlgControlKind::kScrollBar:
     {
         auto* scroller = new QScrollBar(Qt::Horizontal, this);
-        scroller->setRange(item.minimum, item.maximum);
-        scroller->setPageStep(item.page);
+        QtDlgScroller::SetModel(scroller, item.minimum, item.maximum, item.page);
+        QtDlgScroller::ConnectPaging(scroller);
         return scroller;
     }
     default:

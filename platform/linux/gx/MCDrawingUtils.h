@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QCursor>
+#include <QImage>
 #include <QFont>
 #include <QList>
 #include <QPen>
@@ -15,7 +17,9 @@
 #include <optional>
 #include <vector>
 
+#include "gx/ECursorType.h"
 #include "gx/GDeviceRect.h"
+#include "gx/GXDrawing.h"
 #include "gx/GFontSpec.h"
 #include "gx/SColor.h"
 #include "text/cppstring.h"
@@ -119,4 +123,33 @@ public:
     // The smallest whole-pixel rectangle around the rectangle; an empty one gives all zeros.
     static GDeviceRect deviceRectFromNativeRect(const QRectF& rect);
     static QRectF nativeRectFromGDeviceRect(const GDeviceRect& rect);
+
+    // ---- Cursors, marker images and text widths ----
+    // (MCDrawingUtils_Cursors.cpp)
+    // The cursor of the type; none for kCursorNone. Picture cursors come from the program's
+    // images, a new cursor each call; a picture that cannot be loaded gives the arrow.
+    static std::optional<QCursor> cursorForType(ECursorType type);
+    // Makes the type's cursor the application's current one; kCursorNone keeps the current one.
+    static void setCursorForType(ECursorType type);
+    // The cursor last made current by setCursorForType; the arrow before any.
+    static QCursor currentCursor();
+    // A transparent image of the size with the marker centred, sized from the width less 4 points.
+    static QImage imageForPointProtector(EPointProtectorStyle style, float width, float height, const SColor& color,
+                                         bool antialias = true);
+    // An image of the size filled with the colour and framed in black.
+    static QImage swatchForColor(const QColor& color, const QSizeF& size);
+    // The text's width in points with the font, truncated to a whole point.
+    static std::uint32_t widthOfCPPString(const cppstring* text, const QFont& font);
+    // The width of the strings joined, plus the separator between neighbours; 0 when empty.
+    static std::uint32_t widthOfStringVector(const std::vector<cppstring>* strings, const QFont& font,
+                                             std::uint32_t separatorWidth);
+    // Shortens positions from the first onwards until the saving covers the excess over the
+    // ideal width; shortTotal and longTotal are the caller's widths of the whole row.
+    static std::vector<cppstring> generateIdealStringVector(const std::vector<cppstring>* shortStrings,
+                                                            const std::vector<cppstring>* longStrings,
+                                                            const QFont& font, unsigned long shortTotal,
+                                                            unsigned long longTotal, unsigned long idealWidth,
+                                                            unsigned long* actualWidth);
+    // The largest rectangle of the ratio (width over height) centred in the rectangle.
+    static QRectF largestRectInsideRect(const QRectF& rect, float aspectRatio);
 };

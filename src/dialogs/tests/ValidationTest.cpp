@@ -135,9 +135,13 @@ TEST_F(Validation, CharacterChecksFindTheFirstOffendingCharacter)
         SCOPED_TRACE(testing::Message() << "'" << std::string(c.text, c.text + wcslen(c.text)) << "' exponent "
                                         << c.exponent << " check " << c.check);
         if (c.check != kNegatives)
+        {
             EXPECT_EQ(GDialogs::ValidateNumericText(c.text, c.exponent), c.position);
+        }
         if (c.check != kPlain)
+        {
             EXPECT_EQ(GDialogs::ValidateNumericTextWithNegatives(c.text, c.exponent), c.position);
+        }
     }
 }
 
@@ -217,7 +221,9 @@ TEST_F(Validation, PatternCheckKeepsTheAcceptedPart)
         EXPECT_EQ(dlg.corrected, cppstring(c.field));
         EXPECT_EQ(Text(c.key), cppstring(c.field));
         if (c.caret != npos)
+        {
             EXPECT_EQ(Caret(c.key), c.caret);
+        }
     }
     // An empty field is left alone; the caller's text is emptied.
     host.Type(IDC_VALIDATION_REAL, L"");

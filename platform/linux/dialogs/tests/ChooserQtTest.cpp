@@ -174,7 +174,7 @@ TEST_F(ChooserSheet, ADoubleClickChoosesOnlyThatRow)
 
 TEST_F(ChooserSheet, AReusedRowLosesAnIconItNoLongerHas)
 {
-    rows[0].icon = (QString::fromStdWString(QLBResourceStrings::OSGetResourcesPath()) + QStringLiteral("/icon.png")).toStdWString();
+    rows[0].icon = L"TransparentColorImg";  // one of the program's images
     Present();
     ASSERT_FALSE(Table()->item(0)->icon().isNull());
     rows[0].icon.clear();

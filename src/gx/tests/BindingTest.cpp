@@ -1,0 +1,254 @@
+// A number bound to a text field, a stepper and a slider, driven as the user would on the fake host.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "FakeDlgHost.h"
+#include "app/GApplicationBrain.h"
+#include "dialogs/GXPlatformDlg.h"
+#include "gx/GXControlBinding.h"
+
+namespace
+{
+GX_CONTROL_KEY(IDC_BIND_TEXT);
+GX_CONTROL_KEY(IDC_BIND_STEPPER);
+GX_CONTROL_KEY(IDC_BIND_SLIDER);
+GX_CONTROL_KEY(IDC_BIND_OTHER);
+
+const DlgLayout& BindingDlgLayout()
+{
+    static const DlgLayout layout{L"IDSX_BLANK_NAME",
+                                  {Dlg::Edit(IDC_BIND_TEXT), Dlg::Stepper(IDC_BIND_STEPPER, 0, 100),
+                                   Dlg::Slider(IDC_BIND_SLIDER, 0, 100), Dlg::Edit(IDC_BIND_OTHER)},
+                                  kDlgOKCancel};
+    return layout;
+}
+
+class GBindingDlg : public GXPlatformDlg
+{
+public:
+    void Initialize(DlgHost*) {}
+    bool OnOK() override { return true; }
+};
+
+struct Change
+{
+    double value;
+    EValueChangeType kind;
+    bool operator==(const Change&) const = default;
+};
+
+class Recorder : public GXControlBindingTarget
+{
+public:
+    void OnValueChanged(GXControlBinding*, double value, EValueChangeType kind) override { changes.push_back({value, kind}); }
+    std::vector<Change> changes;
+};
+
+// The number texts read the locale from the preferences, which live in the brain.
+struct BrainFixture
+{
+    BrainFixture()
+    {
+        if (!GetAppBrain())
+            brain = std::make_unique<GApplicationBrain>();
+    }
+    std::unique_ptr<GApplicationBrain> brain;
+};
+
+class BindingTest : public ::testing::Test
+{
+protected:
+    BindingTest()
+    {
+        host.Start<GBindingDlg>();
+        binding = std::make_unique<GXControlBinding>(&host, 7, IDC_BIND_TEXT, IDC_BIND_STEPPER, IDC_BIND_SLIDER);
+        binding->SetTarget(&target);
+    }
+
+    int Stepper() { return host.Control(IDC_BIND_STEPPER)->GetValue(); }
+    int Slider() { return host.Control(IDC_BIND_SLIDER)->GetValue(); }
+    cppstring Text() { return host.Control(IDC_BIND_TEXT)->GetText(); }
+    int StepperMax()
+    {
+        int minimum = 0, maximum = 0, page = 0;
+        host.Control(IDC_BIND_STEPPER)->GetRange(&minimum, &maximum, &page);
+        return maximum;
+    }
+
+    BrainFixture brain;
+    FakeDlgHost host{BindingDlgLayout()};
+    Recorder target;
+    std::unique_ptr<GXControlBinding> binding;
+};
+
+TEST_F(BindingTest, WritesAllControlsWithinTheRange)
+{
+    struct Case
+    {
+        double minimum, maximum, step, value;
+        int stepperMax, stepper, slider;
+        const wchar_t* text;
+    };
+    const Case cases[] = {
+        {30, 300, 5, 35, 54, 1, 2, L"35"},    // 100 * 5 / 270 = 1.85
+        {0, 10, 3, 5, 3, 2, 50, L"5"},        // 10 / 3 truncated; 1.67 to the nearest
+        {-1, 1, 0.5, 0.25, 4, 3, 63, L"0.25"},  // halves away from zero: 2.5 -> 3, 62.5 -> 63
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.value);
+        binding->SetMinMax(c.minimum, c.maximum, c.step);
+        binding->SetValue(c.value);
+        EXPECT_EQ(StepperMax(), c.stepperMax);
+        EXPECT_EQ(Stepper(), c.stepper);
+        EXPECT_EQ(Slider(), c.slider);
+        EXPECT_EQ(Text(), c.text);
+        EXPECT_EQ(binding->GetValue(), c.value);
+    }
+    EXPECT_TRUE(target.changes.empty()) << "writes from code tell nobody";
+}
+
+TEST_F(BindingTest, RefusesValuesOutsideTheRangeAndRaisesToANewMinimum)
+{
+    binding->SetMinMax(0, 10, 1);
+    binding->SetValue(4);
+    for (double refused : {10.5, -0.5, std::nan("")})
+    {
+        binding->SetValue(refused);
+        EXPECT_EQ(binding->GetValue(), 4);
+        EXPECT_EQ(Text(), L"4");
+        EXPECT_EQ(Stepper(), 4);
+    }
+    binding->SetMinMax(6, 20, 2);
+    EXPECT_EQ(binding->GetValue(), 6);
+    EXPECT_EQ(Text(), L"6");
+    EXPECT_EQ(Stepper(), 0);
+    EXPECT_EQ(Slider(), 0);
+}
+
+TEST_F(BindingTest, TypingMovesTheOtherControlsAndEndingRewritesTheField)
+{
+    binding->SetMinMax(0, 100, 5);
+    binding->SetValue(10);
+    ASSERT_TRUE(host.Focus(IDC_BIND_TEXT));
+    ASSERT_TRUE(host.Type(IDC_BIND_TEXT, L"2"));
+    ASSERT_TRUE(host.Type(IDC_BIND_TEXT, L"25"));
+    EXPECT_EQ(Stepper(), 5);
+    EXPECT_EQ(Slider(), 25);
+    ASSERT_TRUE(host.Type(IDC_BIND_TEXT, L"250"));  // out of range: nobody hears of it
+    EXPECT_EQ(Text(), L"250");
+    EXPECT_EQ(binding->GetValue(), 25);
+    EXPECT_EQ(Slider(), 25);
+    ASSERT_TRUE(host.Focus(IDC_BIND_OTHER));
+    EXPECT_EQ(Text(), L"25");
+    const std::vector<Change> expected{{2, kValueChangeTyping}, {25, kValueChangeTyping}, {25, kValueChangeEditEnd}};
+    EXPECT_EQ(target.changes, expected);
+}
+
+TEST_F(BindingTest, StepperAndSliderSetTheValue)
+{
+    binding->SetMinMax(0, 10, 3);
+    ASSERT_TRUE(host.Move(IDC_BIND_STEPPER, 3));  // the top step lies below the maximum
+    EXPECT_EQ(binding->GetValue(), 9);
+    EXPECT_EQ(Text(), L"9");
+    EXPECT_EQ(Slider(), 90);
+    ASSERT_TRUE(host.Move(IDC_BIND_SLIDER, 40));
+    EXPECT_EQ(binding->GetValue(), 4);
+    EXPECT_EQ(Stepper(), 1);  // 1.33 to the nearest
+    const std::vector<Change> expected{{9, kValueChangeStepper}, {4, kValueChangeSlider}};
+    EXPECT_EQ(target.changes, expected);
+}
+
+TEST_F(BindingTest, EnablesItsControlsTogether)
+{
+    binding->SetEnabledState(false);
+    for (ControlKey key : {IDC_BIND_TEXT, IDC_BIND_STEPPER, IDC_BIND_SLIDER})
+        EXPECT_FALSE(host.Control(key)->IsEnabled()) << key.GetName();
+    EXPECT_TRUE(host.Control(IDC_BIND_OTHER)->IsEnabled());
+}
+
+TEST_F(BindingTest, AbsentSliderIsNeverWritten)
+{
+    GXControlBinding noSlider(&host, 8, IDC_BIND_OTHER, IDC_BIND_STEPPER, ControlKey());
+    host.Control(IDC_BIND_SLIDER)->SetValue(77);
+    noSlider.SetMinMax(0, 10, 1);
+    noSlider.SetValue(3);
+    EXPECT_EQ(Slider(), 77);
+    EXPECT_EQ(host.Control(IDC_BIND_OTHER)->GetText(), L"3");
+}
+
+TEST_F(BindingTest, RegistryFindsLiveBindingsOnly)
+{
+    EXPECT_EQ(GXControlBinding::GetBindingWithUID(7), binding.get());
+    auto replacement = std::make_unique<GXControlBinding>(&host, 7, IDC_BIND_OTHER, ControlKey(), ControlKey());
+    EXPECT_EQ(GXControlBinding::GetBindingWithUID(7), replacement.get());
+    binding.reset();  // the one replaced leaves the newer entry alone
+    EXPECT_EQ(GXControlBinding::GetBindingWithUID(7), replacement.get());
+    replacement.reset();
+    EXPECT_EQ(GXControlBinding::GetBindingWithUID(7), nullptr);
+    EXPECT_EQ(GXControlBinding::GetBindingWithUID(123456), nullptr);
+}
+
+// A binding freed before its dialog must not stay the target of its controls.
+TEST_F(BindingTest, FreedBeforeItsDialogHearsNoMoreEvents)
+{
+    binding->SetMinMax(0, 100, 1);
+    binding->SetValue(50);
+    EXPECT_GT(host.GetEvents().GetListenerCount(), 0u);
+    binding.reset();
+    EXPECT_EQ(host.GetEvents().GetListenerCount(), 0u);
+    ASSERT_TRUE(host.Focus(IDC_BIND_TEXT));
+    ASSERT_TRUE(host.Type(IDC_BIND_TEXT, L"20"));
+    ASSERT_TRUE(host.Focus(IDC_BIND_OTHER));
+    ASSERT_TRUE(host.Move(IDC_BIND_STEPPER, 70));
+    ASSERT_TRUE(host.Move(IDC_BIND_SLIDER, 10));
+    EXPECT_TRUE(target.changes.empty());
+    EXPECT_EQ(Text(), L"20");
+    EXPECT_EQ(Stepper(), 70);
+    EXPECT_EQ(Slider(), 10);
+}
+
+TEST(BindingLifetimeTest, OutlivingItsDialogWritesNothing)
+{
+    BrainFixture brain;
+    Recorder target;
+    std::unique_ptr<GXControlBinding> binding;
+    {
+        FakeDlgHost host(BindingDlgLayout());
+        host.Start<GBindingDlg>();
+        binding = std::make_unique<GXControlBinding>(&host, 9, IDC_BIND_TEXT, IDC_BIND_STEPPER, IDC_BIND_SLIDER);
+        binding->SetTarget(&target);
+        binding->SetMinMax(0, 10, 1);
+    }
+    binding->SetValue(5);  // would reach a freed host without the guard
+    binding->SetEnabledState(false);
+    binding->OnStepper();
+    EXPECT_EQ(binding->GetValue(), 5);
+    EXPECT_TRUE(target.changes.empty());
+}
+
+// A listener may free its neighbour while an event is delivered; the freed one is not called.
+TEST(DlgEventHubTest, ListenerFreedDuringDeliveryIsNotCalled)
+{
+    DlgEventHub hub;
+    const ControlKey IDC_HUB_KEY{"IDC_HUB_KEY"};
+    int secondCalls = 0;
+    auto second = std::make_unique<DlgConnection>();
+    DlgConnection first = hub.Connect(IDC_HUB_KEY, [&](EDlgEvent) { second.reset(); });
+    *second = hub.Connect(IDC_HUB_KEY, [&](EDlgEvent) { ++secondCalls; });
+    hub.Notify(IDC_HUB_KEY, EDlgEvent::kAction);
+    EXPECT_EQ(secondCalls, 0);
+    EXPECT_EQ(hub.GetListenerCount(), 1u);
+    {
+        DlgEventHub shortLived;
+        first = shortLived.Connect(IDC_HUB_KEY, [](EDlgEvent) {});
+        EXPECT_TRUE(first.IsConnected());
+    }
+    EXPECT_FALSE(first.IsConnected());  // the hub went first: disconnecting later is harmless
+    first.Disconnect();
+}
+}  // namespace
