@@ -97,6 +97,7 @@ TEST_F(BindingTest, WritesAllControlsWithinTheRange)
         {30, 300, 5, 35, 54, 1, 2, L"35"},    // 100 * 5 / 270 = 1.85
         {0, 10, 3, 5, 3, 2, 50, L"5"},        // 10 / 3 truncated; 1.67 to the nearest
         {-1, 1, 0.5, 0.25, 4, 3, 63, L"0.25"},  // halves away from zero: 2.5 -> 3, 62.5 -> 63
+        {5, 5, 0, 5, 0, 0, 0, L"5"},            // no width and no step: positions stay 0
     };
     for (const Case& c : cases)
     {
