@@ -79,11 +79,12 @@ namespace
 // Reads the number of a candidate ("&#", a number, no ";") with the C library's automatic base:
 // "&#x" hexadecimal, a leading 0 octal, else decimal; the low 16 bits count. False when the
 // candidate is not an escape or holds no digit.
-bool ReadEscapeNumber(cppstring candidate, std::uint16_t& code)
+bool ReadEscapeNumber(const cppstring& text, std::uint16_t& code)
 {
     code = 0;
-    if (candidate.size() < 4 || candidate[0] != L'&' || candidate[1] != L'#')
+    if (text.size() < 4 || text[0] != L'&' || text[1] != L'#')
         return false;
+    cppstring candidate = text;
     candidate[0] = L' ';
     candidate[1] = L' ';
     const bool hexadecimal = candidate[2] == L'x';
@@ -102,7 +103,7 @@ bool ReadEscapeNumber(cppstring candidate, std::uint16_t& code)
 std::uint16_t GTextUtils::GetValueFromCharacterEscape(cppstring candidate)
 {
     std::uint16_t code = 0;
-    ReadEscapeNumber(std::move(candidate), code);
+    ReadEscapeNumber(candidate, code);
     return code;
 }
 
