@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "gx/SColor.h"
 #include "text/cppstring.h"
 
 // The kinds of controls (and the containers that arrange them) a dialog layout declares.
@@ -21,6 +22,7 @@ enum class EDlgControlKind : int
     kStepper,      // a number with up and down arrows
     kScrollBar,
     kStringList,  // a one-column list of texts; its value is the lowest selected row (-1 none)
+    kColorWell,   // a button that shows a colour; clicking it runs its handler
     // Containers. Only a group and the tabs take a key (to show, hide or enable them whole).
     kRow,
     kColumn,
@@ -47,12 +49,32 @@ enum class EDlgOp : int
     kSelection,
     kUpdate,
     kItems,  // the items of a pop-up or list
+    kColor,  // the colour a colour well shows
 };
 
 // Whether controls of the kind have the property. Both hosts follow this one table, so logic
 // tested on the fake host meets the same answers on screen.
 bool DlgKindHandles(EDlgControlKind kind, EDlgOp op);
 const char* DlgKindName(EDlgControlKind kind);
+
+// A picture on a pop-up item: a picture file of the resources, a colour swatch or a marker
+// symbol, drawn at the size in points.
+struct DlgItemPicture
+{
+    enum class EKind : int
+    {
+        kNone,
+        kNamed,
+        kSwatch,
+        kMarker,
+    };
+    EKind kind = EKind::kNone;
+    cppstring name;   // kNamed
+    SColor color;     // kSwatch, kMarker
+    int marker = 0;   // kMarker: the marker style
+    int width = 0;
+    int height = 0;
+};
 
 // One control of a host, as the control access layer reaches it. The layer calls an operation
 // only when DlgKindHandles says the control's kind has it. Texts and selection indexes count
@@ -106,4 +128,12 @@ public:
     virtual void SetSelectedRows(const std::vector<int>& /*rows*/) {}
     virtual std::vector<int> GetSelectedRows() const { return {}; }
     virtual void SetMultipleSelection(bool /*allow*/) {}
+    // Pictures and texts of single pop-up items; an index the pop-up does not have is passed over.
+    virtual void SetItemPicture(int /*index*/, const DlgItemPicture& /*picture*/) {}
+    virtual DlgItemPicture GetItemPicture(int /*index*/) const { return {}; }
+    virtual void SetItemText(int /*index*/, const cppstring& /*text*/) {}
+
+    // ---- Colour wells ----
+    virtual void SetColor(const SColor& /*color*/) {}
+    virtual SColor GetColor() const { return SColor(); }
 };

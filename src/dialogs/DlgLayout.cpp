@@ -176,6 +176,8 @@ bool DlgKindHandles(EDlgControlKind kind, EDlgOp op)
         return kind == K::kPushButton;
     case EDlgOp::kTextColor:
         return text;
+    case EDlgOp::kColor:
+        return kind == K::kColorWell;
     }
     return false;
 }
@@ -196,6 +198,7 @@ const char* DlgKindName(EDlgControlKind kind)
     case EDlgControlKind::kStepper: return "stepper";
     case EDlgControlKind::kScrollBar: return "scroll bar";
     case EDlgControlKind::kStringList: return "string list";
+    case EDlgControlKind::kColorWell: return "colour well";
     case EDlgControlKind::kRow: return "row";
     case EDlgControlKind::kColumn: return "column";
     case EDlgControlKind::kGroup: return "group";
@@ -255,6 +258,7 @@ DlgItem StringList(ControlKey key, std::initializer_list<const wchar_t*> itemKey
     item.itemKeys = itemKeys;
     return item;
 }
+DlgItem ColorWell(ControlKey key) { return Make(EDlgControlKind::kColorWell, key, nullptr); }
 DlgItem Row(std::vector<DlgItem> children)
 {
     return Container(EDlgControlKind::kRow, ControlKey(), nullptr, std::move(children));

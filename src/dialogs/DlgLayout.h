@@ -94,6 +94,8 @@ DlgItem Stepper(ControlKey key, int minimum, int maximum);
 DlgItem ScrollBar(ControlKey key, int minimum, int maximum, int page);
 // A one-column list of texts (filled from code, or with the items given).
 DlgItem StringList(ControlKey key, std::initializer_list<const wchar_t*> itemKeys = {});
+// A colour well: shows a colour, and its handler runs when it is clicked.
+DlgItem ColorWell(ControlKey key);
 DlgItem Row(std::vector<DlgItem> children);
 DlgItem Column(std::vector<DlgItem> children);
 DlgItem Group(const wchar_t* captionKey, std::vector<DlgItem> children, ControlKey key = ControlKey());

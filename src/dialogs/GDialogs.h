@@ -15,6 +15,15 @@
 
 struct SAppError;
 
+// The waveform pop-up of the function generator window, which has a sixth (DC) picture.
+GX_CONTROL_KEY(IDC_NB_PAMP_WAVEFORM_POPUP);
+// The kinds of pictures OSSetComboBoxIconFamily puts on a pop-up's items.
+enum EComboIconFamily : int
+{
+    kComboIconMarkers = 0,
+    kComboIconWaveforms = 1,
+};
+
 // The dialog functions: running dialogs, the control access layer, opening web addresses and
 // files. No objects.
 //
@@ -138,6 +147,46 @@ void OSGetSelection(DlgHost* dlg, ControlKey key, int* index, bool flag);
 void OSSetAllowsMultiSelection(DlgHost* dlg, ControlKey key, bool allow);
 // The selected rows of a list, ascending; empty when the control is missing.
 void OSGetMultiListSelection(DlgHost* dlg, ControlKey key, std::vector<int>* rows);
+// The same as OSSetStrings.
+void OSSetDropDownUnicodeStrings(DlgHost* dlg, ControlKey key, const std::vector<cppstring>& texts,
+                                 const cppstring& title, int index, bool separators);
+// The selected rows of a list, ascending; the vector is left as it was when the control is missing.
+void OSGetMultiSelection(DlgHost* dlg, ControlKey key, std::vector<int>* rows);
+void OSIsSelected(DlgHost* dlg, ControlKey key, int row, bool* selected);
+void OSGetSelectedCount(DlgHost* dlg, ControlKey key, unsigned long* count);
+// Adds the row to the list's selection, or takes it out.
+void OSSetSelected(DlgHost* dlg, ControlKey key, unsigned long row, bool select);
+// Menus and insert-symbol lists have no counterpart on this platform's dialogs yet.
+void OSBuildFloatingMenu(DlgHost* dlg, const std::vector<cppstring>& texts, unsigned long firstCommand,
+                         unsigned long a, unsigned long b, unsigned long popUpKey, std::vector<cppstring>* result,
+                         unsigned long c);
+void OSSetInsertSymbolStrings(DlgHost* dlg, ControlKey key, const std::vector<cppstring>& texts, unsigned long a,
+                              unsigned long b, unsigned long c);
+void OSSetInsertSymbolFont(DlgHost* dlg, ControlKey key);
+// Font buttons do not exist on this platform: both do nothing, the read leaves every result as it was.
+void OSSetFontButton(DlgHost* dlg, ControlKey key, bool nameKnown, const cppstring& name, bool sizeKnown, int size,
+                     bool boldKnown, bool bold, bool italicKnown, bool italic, bool underlineKnown, bool underline);
+void OSGetFontButton(DlgHost* dlg, ControlKey key, bool* nameKnown, cppstring* name, bool* sizeKnown, int* size,
+                     bool* boldKnown, bool* bold, bool* italicKnown, bool* italic, bool* underlineKnown,
+                     bool* underline);
+
+// ---- Colour pop-ups and pictures on pop-up items ----
+// Replaces a pop-up's items with the colours: standard colours by name with a swatch, -1 the
+// custom entry, -2 the transparent entry.
+void OSSetColors(DlgHost* dlg, ControlKey key, const std::vector<EColor>& colors);
+// Family 0: marker symbols on the first 17 items; 1: waveform pictures (and no texts) on the
+// first five items (six on the function generator's pop-up); others: nothing.
+void OSSetComboBoxIconFamily(DlgHost* dlg, ControlKey key, EComboIconFamily family);
+// The colour a colour well shows. The read answers false (colour untouched) without a well.
+void OSSetColorButton(DlgHost* dlg, ControlKey key, SColor color);
+bool OSGetColorButton(DlgHost* dlg, ControlKey key, SColor* color);
+
+// ---- Fonts ----
+// The installed font families, listed once on first use and kept for the life of the program
+// (an empty listing is tried again next time). Replaces the vector's contents.
+void OSGetAllFontNames(std::vector<cppstring>* names);
+// The installed font families as the system lists them now (platform half).
+std::vector<cppstring> OSListInstalledFonts();
 
 // ---- The dialog as a whole ----
 // Ends the modal run with 1 (ok) or 0, and hides the dialog.

@@ -111,11 +111,34 @@ void FakeDlgControl::SetItems(const std::vector<cppstring>& items, bool separato
 {
     m_items.clear();
     m_rows.clear();
+    m_pictures.clear();
     for (const cppstring& item : items)
         // A pop-up's separator line is an item without text, as on screen.
         m_items.push_back(separators && m_kind == EDlgControlKind::kPopUp && item == L"-" ? cppstring() : item);
     if (m_kind == EDlgControlKind::kPopUp)
         m_value = -1;
+}
+
+void FakeDlgControl::SetItemPicture(int index, const DlgItemPicture& picture)
+{
+    if (m_kind != EDlgControlKind::kPopUp || index < 0 || index >= static_cast<int>(m_items.size()))
+        return;
+    if (m_pictures.size() < m_items.size())
+        m_pictures.resize(m_items.size());
+    m_pictures[index] = picture;
+}
+
+DlgItemPicture FakeDlgControl::GetItemPicture(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(m_pictures.size()) || index >= static_cast<int>(m_items.size()))
+        return {};
+    return m_pictures[index];
+}
+
+void FakeDlgControl::SetItemText(int index, const cppstring& text)
+{
+    if (m_kind == EDlgControlKind::kPopUp && index >= 0 && index < static_cast<int>(m_items.size()))
+        m_items[index] = text;
 }
 
 void FakeDlgControl::AddItems(const std::vector<cppstring>& items)

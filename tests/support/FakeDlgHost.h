@@ -47,6 +47,11 @@ public:
     void SetSelectedRows(const std::vector<int>& rows) override;
     std::vector<int> GetSelectedRows() const override { return m_rows; }
     void SetMultipleSelection(bool allow) override { m_multiple = allow; }
+    void SetItemPicture(int index, const DlgItemPicture& picture) override;
+    DlgItemPicture GetItemPicture(int index) const override;
+    void SetItemText(int index, const cppstring& text) override;
+    void SetColor(const SColor& color) override { m_color = color; }
+    SColor GetColor() const override { return m_color; }
 
     // What a test reads.
     bool IsVisible() const { return m_visible && (!m_parent || m_parent->IsVisible()); }
@@ -67,6 +72,8 @@ private:
 
     EDlgControlKind m_kind;
     int m_exclusiveGroup;
+    std::vector<DlgItemPicture> m_pictures;  // beside m_items (pop-ups)
+    SColor m_color;                          // colour wells
     cppstring m_text;
     std::vector<cppstring> m_items;
     bool m_enabled = true;

@@ -14,6 +14,8 @@ public:
 
     EDlgControlKind GetKind() const override { return m_kind; }
     QWidget* GetWidget() const { return m_widget; }
+    // The button a colour well is made of: black until a colour is set.
+    static QWidget* MakeColorWell(QWidget* parent);
 
     void SetEnabled(bool enabled) override;
     bool IsEnabled() const override;
@@ -44,6 +46,11 @@ public:
     void SetSelectedRows(const std::vector<int>& rows) override;
     std::vector<int> GetSelectedRows() const override;
     void SetMultipleSelection(bool allow) override;
+    void SetItemPicture(int index, const DlgItemPicture& picture) override;
+    DlgItemPicture GetItemPicture(int index) const override;
+    void SetItemText(int index, const cppstring& text) override;
+    void SetColor(const SColor& color) override;
+    SColor GetColor() const override;
 
     // Captions of buttons and frames show '&' as itself, not as a shortcut marker.
     static QString EscapeMnemonic(const QString& text);

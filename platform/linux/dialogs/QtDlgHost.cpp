@@ -217,6 +217,8 @@ QWidget* QtDlgHost::MakeControl(const DlgItem& item)
             list->addItem(Caption(key));
         return list;
     }
+    case EDlgControlKind::kColorWell:
+        return QtDlgControl::MakeColorWell(this);
     case EDlgControlKind::kScrollBar:
     {
         auto* scroller = new QScrollBar(Qt::Horizontal, this);

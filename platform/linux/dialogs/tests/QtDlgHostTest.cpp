@@ -23,6 +23,7 @@
 
 #include "FakeDlgHost.h"
 #include "app/GraphoniAppController.h"
+#include "gx/GXColor.h"
 #include "dialogs/QtDlgHost.h"
 #include "dialogs/tests/LogCapture.h"
 #include "dialogs/tests/SampleDlg.h"
@@ -46,6 +47,7 @@ const char* QtClassFor(EDlgControlKind kind)
     case EDlgControlKind::kSlider: return "QSlider";
     case EDlgControlKind::kStepper: return "QSpinBox";
     case EDlgControlKind::kScrollBar: return "QScrollBar";
+    case EDlgControlKind::kColorWell: return "QToolButton";
     case EDlgControlKind::kStringList: return "QListWidget";
     case EDlgControlKind::kGroup: return "QGroupBox";
     case EDlgControlKind::kTabs: return "QTabWidget";
@@ -123,9 +125,23 @@ std::map<std::string, std::string> Snapshot(DlgHost* host)
         GDialogs::OSGetSelection(host, key, &selection, false);
         GDialogs::OSGetMultiListSelection(host, key, &rows);
         std::string lists = "|" + std::to_string(selection) + "|";
+        SColor color(7, 7, 7);
+        if (GDialogs::OSGetColorButton(host, key, &color))
+            lists += "c" + std::to_string(color.red) + "," + std::to_string(color.green) + "," +
+                     std::to_string(color.blue) + "|";
         if (DlgControl* control = host->FindControl(key))
-            for (const cppstring& item : control->GetItems())
-                lists += GTextUtils::ConvertUTF16WideStringToUTF8String(item) + ";";
+            for (std::size_t i = 0; i < control->GetItems().size(); ++i)
+            {
+                lists += GTextUtils::ConvertUTF16WideStringToUTF8String(control->GetItems()[i]);
+                const DlgItemPicture picture = control->GetItemPicture(static_cast<int>(i));
+                if (picture.kind != DlgItemPicture::EKind::kNone)
+                    lists += "[" + std::to_string(static_cast<int>(picture.kind)) + " " +
+                             GTextUtils::ConvertUTF16WideStringToUTF8String(picture.name) + " " +
+                             std::to_string(picture.color.red) + "," + std::to_string(picture.color.green) + "," +
+                             std::to_string(picture.color.blue) + " " + std::to_string(picture.marker) + " " +
+                             std::to_string(picture.width) + "x" + std::to_string(picture.height) + "]";
+                lists += ";";
+            }
         for (int row : rows)
             lists += "r" + std::to_string(row);
         values[key.GetName()] = lists + GTextUtils::ConvertUTF16WideStringToUTF8String(text) + "|" + std::to_string(enabled) +
@@ -143,6 +159,7 @@ std::map<std::string, std::string> Snapshot(DlgHost* host)
 // The logic tests run on the fake host; the fake must answer as the screen does.
 TEST(QtDlgHost, AnswersAsTheFakeHostDoes)
 {
+    GXColor::InitializeColors();  // the colour pop-up step shows the standard colours
     QtDlgHost screen(SampleDlgLayout(), nullptr);
     FakeDlgHost fake(SampleDlgLayout());
     const std::function<void(DlgHost*)> steps[] = {
@@ -191,6 +208,23 @@ TEST(QtDlgHost, AnswersAsTheFakeHostDoes)
             GDialogs::OSSetAllowsMultiSelection(h, IDC_SAMPLE_LIST, false);
             h->FindControl(IDC_SAMPLE_LIST)->SetSelectedRows({3, 1});
             GDialogs::OSSetStrings(h, IDC_SAMPLE_CHOICE, {}, L"", 0, false);
+        },
+        [](DlgHost* h) {
+            GDialogs::OSSetColors(h, IDC_SAMPLE_CHOICE, {2, 46, -1, -2});
+            GDialogs::OSSetAllowsMultiSelection(h, IDC_SAMPLE_LIST, true);
+            GDialogs::OSSetSelected(h, IDC_SAMPLE_LIST, 0, true);
+            GDialogs::OSSetSelected(h, IDC_SAMPLE_LIST, 3, false);
+        },
+        [](DlgHost* h) {
+            GDialogs::OSSetStrings(h, IDC_SAMPLE_CHOICE, {L"1", L"2", L"3", L"4", L"5", L"6"}, L"", 2, false);
+            GDialogs::OSSetComboBoxIconFamily(h, IDC_SAMPLE_CHOICE, kComboIconWaveforms);
+            GDialogs::OSSetComboBoxIconFamily(h, IDC_SAMPLE_LIST, kComboIconMarkers);  // not a pop-up
+        },
+        [](DlgHost* h) {
+            GDialogs::OSSetStrings(h, IDC_SAMPLE_CHOICE, std::vector<cppstring>(20, L"p"), L"", 0, false);
+            GDialogs::OSSetComboBoxIconFamily(h, IDC_SAMPLE_CHOICE, kComboIconMarkers);
+            GDialogs::OSSetColorButton(h, IDC_SAMPLE_WELL, SColor(0x8000, 0x4000, 0x2000));
+            GDialogs::OSSetColorButton(h, IDC_SAMPLE_LIST, SColor(1, 2, 3));  // not a well
         },
     };
     int step = 0;
