@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "OutsideTools.h"
 #include "TestEnvironment.h"
 #include "app/GApplicationBrain.h"
 #include "core/GUtils.h"
@@ -62,30 +63,7 @@ private:
     std::unique_ptr<GDocument> m_document;
 };
 
-// Runs python3 on a script with an input file and returns what it prints; a missing
-// interpreter fails the test.
-std::string RunPython(const std::string& script, const std::string& input)
-{
-    const std::filesystem::path folder = GraphoniTest::TemporaryHome();
-    const std::filesystem::path scriptPath = folder / "identity_numeric_check.py";
-    const std::filesystem::path inputPath = folder / "identity_numeric_input.txt";
-    std::ofstream(scriptPath) << script;
-    std::ofstream(inputPath) << input;
-    EXPECT_TRUE(std::filesystem::exists("/usr/bin/python3")) << "python3 is needed to judge this test";
-    const std::string command = "/usr/bin/python3 '" + scriptPath.string() + "' '" + inputPath.string() + "'";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    EXPECT_NE(pipe, nullptr);
-    std::string output;
-    if (pipe)
-    {
-        char buffer[4096];
-        size_t read;
-        while ((read = std::fread(buffer, 1, sizeof(buffer), pipe)) > 0)
-            output.append(buffer, read);
-        EXPECT_EQ(::pclose(pipe), 0) << output;
-    }
-    return output;
-}
+using GraphoniTest::RunPython;
 }  // namespace
 
 TEST(IdentityNumeric, RealEqualityTolerances)

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "OutsideTools.h"
 #include "TestEnvironment.h"
 #include "core/GUtils.h"
 
@@ -33,29 +34,7 @@ void ExpectSameReals(const std::vector<double>& actual, const std::vector<double
     }
 }
 
-// Runs python3 on a script and returns what it prints; a missing interpreter fails the test.
-std::string RunPython(const std::string& script, const std::string& input)
-{
-    const std::filesystem::path folder = GraphoniTest::TemporaryHome();
-    const std::filesystem::path scriptPath = folder / "value_vector_check.py";
-    const std::filesystem::path inputPath = folder / "value_vector_input.txt";
-    std::ofstream(scriptPath) << script;
-    std::ofstream(inputPath) << input;
-    EXPECT_TRUE(std::filesystem::exists("/usr/bin/python3")) << "python3 is needed to judge this test";
-    const std::string command = "/usr/bin/python3 '" + scriptPath.string() + "' '" + inputPath.string() + "'";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    EXPECT_NE(pipe, nullptr);
-    std::string output;
-    if (pipe)
-    {
-        char buffer[4096];
-        size_t read;
-        while ((read = std::fread(buffer, 1, sizeof(buffer), pipe)) > 0)
-            output.append(buffer, read);
-        EXPECT_EQ(::pclose(pipe), 0) << output;
-    }
-    return output;
-}
+using GraphoniTest::RunPython;
 }  // namespace
 
 TEST(ValueVectorText, WritesRealsCountedAndUncounted)

@@ -13,6 +13,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "OutsideTools.h"
 #include "TestEnvironment.h"
 #include "fileio/GQLBStream.h"
 #include "text/GTextUtils.h"
@@ -53,23 +54,7 @@ inline std::string Tool(const char* name)
     return name;
 }
 
-// Runs a shell command and returns its standard output; a failing command fails the test.
-inline std::string RunCommand(const std::string& command)
-{
-    std::string output;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr)
-    {
-        ADD_FAILURE() << "could not run " << command;
-        return output;
-    }
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        output.append(buffer, n);
-    EXPECT_EQ(::pclose(pipe), 0) << command;
-    return output;
-}
+using GraphoniTest::RunCommand;
 
 inline std::string Quoted(const std::string& path)
 {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "OutsideTools.h"
 #include "TestEnvironment.h"
 #include "text/HMAC_SHA1.h"
 #include "text/SHA1.h"
@@ -77,17 +78,8 @@ std::string WriteTemporaryFile(const std::string& name, const Bytes& bytes)
 // The first word an outside tool prints; the tool must exist and succeed.
 std::string RunTool(const std::string& command)
 {
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe)
-        return {};
-    std::string output;
-    char buffer[256];
-    while (std::fgets(buffer, sizeof(buffer), pipe))
-        output += buffer;
-    const int status = ::pclose(pipe);
-    EXPECT_EQ(status, 0) << command << " failed: " << output;
-    const auto end = output.find_first_of(" \n");
-    return output.substr(0, end);
+    const std::string output = GraphoniTest::RunCommand(command);
+    return output.substr(0, output.find_first_of(" \n"));
 }
 
 // FIPS 180 test messages.
