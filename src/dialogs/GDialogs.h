@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "text/cppstring.h"
 
 struct SAppError;
+struct SMathConstant;
 
 // The waveform pop-up of the function generator window, which has a sixth (DC) picture.
 GX_CONTROL_KEY(IDC_NB_PAMP_WAVEFORM_POPUP);
@@ -250,4 +252,67 @@ bool OSLaunchAllowedURL(const cppstring& url, bool isFile);
 using URLOpener = bool (*)(const cppstring& url, bool isFile);
 URLOpener SetURLOpener(URLOpener opener);
 URLOpener GetURLOpener();
+
+// ---- Dialog helpers ----
+// Fill and read the common kinds of controls through the operations above; they keep no state.
+
+// A colour pop-up lists, in order: with tick colours the six tick colours (custom first); else
+// transparent (-2) when allowed, custom (-1), then the standard colours 0 to 46. Callers pass
+// allowTransparent false with the tick layout.
+void SetColorCombo(DlgHost* dlg, ControlKey popUp, bool allowTransparent, bool tickColors);
+// Selects the entry of the colour (red, green and blue compared), or the custom entry when none
+// matches; never the transparent entry.
+void SetMatchingComboColor(DlgHost* dlg, ControlKey popUp, SColor color, bool allowTransparent, bool tickColors);
+// A new pop-up choice: a colour entry goes on the button, transparent puts dark gray (44) there,
+// the custom entry asks the picker (OnColorButton).
+void OnColorCombo(DlgHost* dlg, ControlKey popUp, ControlKey button, bool allowTransparent, bool tickColors);
+// A click on the colour button: a colour the picker gives goes on the button and the pop-up follows.
+void OnColorButton(DlgHost* dlg, ControlKey popUp, ControlKey button, bool allowTransparent, bool tickColors);
+// The button's colour (color required) and, when transparent is given, whether the pop-up's first
+// entry (transparent) is chosen. Answers the button read's result.
+bool GetColor(DlgHost* dlg, ControlKey popUp, ControlKey button, SColor* color, bool* transparent);
+// Asks the user for a colour, starting from current; false when none was given.
+bool OSColorPicker(DlgHost* dlg, SColor* color);
+// Test seam: while set, OSColorPicker asks the picker instead of the user. Returns the one it replaces.
+using ColorPicker = std::function<bool(SColor* color)>;
+ColorPicker SetColorPicker(ColorPicker picker);
+// The platform half of OSColorPicker.
+bool OSAskUserForColor(DlgHost* dlg, SColor* color);
+
+// The decimal-places pop-up: the resource texts from IDSX_AUTOMATIC (IDSX_0 without automatic,
+// IDSX_1 for significant figures) through IDSX_MAX_PRECISION, selecting the entry equal to
+// current. Significant figures have no automatic or 0 entry: those texts become the text of IDSX_1.
+void SetDecimalPlacesCombo(DlgHost* dlg, ControlKey popUp, cppstring current, bool allowAutomatic,
+                           bool showSelection, bool decimalPlaces);
+// Fills a pop-up with the resource texts at indexes first to end - 1 (OSSetStrings' title, index
+// and separators).
+void SetStrings(DlgHost* dlg, ControlKey popUp, std::uint64_t first, std::uint64_t end, const cppstring& title,
+                int index, bool separators);
+// The insert-symbol menu: the display texts from IDSX_INSERT_SYMBOL_DISPLAY01 up to, not
+// including, IDSX_INSERT_SYMBOL_DISPLAY_LAST; a, b and c are handed on.
+void SetInsertSymbolStrings(DlgHost* dlg, ControlKey menu, unsigned long a, unsigned long b, unsigned long c);
+// Inserts symbol n (IDSX_INSERT_SYMBOL01 + n) at the field's caret; nothing for npos.
+void HandleInsertSymbol(DlgHost* dlg, ControlKey field, std::size_t symbol);
+// Replaces the field's selection with the text and puts the caret right after it.
+void EditReplaceSelection(DlgHost* dlg, ControlKey field, const cppstring& text);
+// Turns the chosen button on and every other button of the list off.
+void HandleRadioGroup(DlgHost* dlg, const std::vector<ControlKey>& buttons, ControlKey chosen);
+// Appends one display text per math constant of the document (none without a document) and
+// answers the position in the list of the constant named name, or -1.
+long GetMathConstantStrings(std::vector<cppstring>* list, const cppstring& name);
+// The same, the entry of the constant with edited's name showing edited's values; answers that
+// constant's position among the document's constants, or -1.
+long GetMathConstantStrings(std::vector<cppstring>* list, const SMathConstant& edited);
+// Runs the math-constants editor on a copy of the document's constants; when confirmed stores
+// the edit and tells the application (GMsg::kMathConstantsChanged with the old list). Then refills
+// the pop-up (the constants, then the edit-constants entry), selects name's entry (the first when
+// name is gone) and writes the selected constant's value into the value field.
+void BrowseConstants(DlgHost* dlg, ControlKey popUp, ControlKey valueField, const cppstring& name);
+// The math-constants editor: true when the user confirmed the edited list.
+bool OSEditMathConstants(std::vector<SMathConstant>* constants);
+// Test seam: while set, OSEditMathConstants runs the editor given. Returns the one it replaces.
+using MathConstantsEditor = std::function<bool(std::vector<SMathConstant>* constants)>;
+MathConstantsEditor SetMathConstantsEditor(MathConstantsEditor editor);
+// OSGetSelection with an unsigned index: no selection (-1) arrives as the largest value.
+void OSGetSelection(DlgHost* dlg, ControlKey popUp, std::uint64_t* index, bool flag);
 }  // namespace GDialogs

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "dialogs/ControlKey.h"
@@ -46,6 +47,10 @@ public:
     // A tab panel being shown or left.
     virtual void SwapPanelIn() { SetControls(); }
     virtual void SwapPanelOut() { GetControls(); }
+    // The insert-symbol menu of the dialog and the insertion of the chosen symbol (npos: none)
+    // at a field's caret, through GDialogs::SetInsertSymbolStrings and HandleInsertSymbol.
+    virtual void BuildInsertSymbolPopUp(ControlKey menu, unsigned long a, unsigned long b, unsigned long c);
+    virtual void HandleInsertSymbolPopUp(ControlKey field, std::size_t symbol);
 
     DlgHost* GetOSDlg() const { return m_OSDlg; }
     void SetOSDlg(DlgHost* host) { m_OSDlg = host; }

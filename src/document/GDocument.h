@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "document/SMathConstant.h"
 #include "objects/GStdObject.h"
 
 // The open document. For now only its angle unit and the clearing bracket of the current file.
@@ -18,4 +21,12 @@ public:
     void ClearCurrentFile();
 
     std::string GetClassnameString() const override { return "GDocument"; }
+
+    // The document's math constants, in document order (a copy), and their replacement. Only
+    // the list for now: the constants are not yet saved with the document.
+    std::vector<SMathConstant> GetMathConstants() const { return m_MathConstants; }
+    void SetMathConstants(const std::vector<SMathConstant>& constants) { m_MathConstants = constants; }
+
+private:
+    std::vector<SMathConstant> m_MathConstants;
 };

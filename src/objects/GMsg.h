@@ -80,6 +80,7 @@ enum EMessage : int
     kRefreshViews = kRefresh,
     kRefreshPageObjects = kRefresh,
     kActivateUIObject = 616,       // cppstring* (owned when posted)
+    kMathConstantsChanged = 627,   // std::vector<SMathConstant>*: the list before the change
     kRunFunction = 646,            // a posted record's action runs instead of a dispatch
     kWarnCorruptIncommingData = 648,
 };
