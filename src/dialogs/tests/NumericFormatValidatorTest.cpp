@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "CommaLocale.h"
 #include "LogCapture.h"
 #include "TestEnvironment.h"
 #include "TestSupport.h"
@@ -20,17 +21,7 @@
 
 namespace
 {
-template <typename Char>
-struct CommaPunct : std::numpunct<Char>
-{
-    Char do_decimal_point() const override { return ','; }
-    Char do_thousands_sep() const override { return '.'; }
-};
-
-std::locale CommaLocale()
-{
-    return std::locale(std::locale(std::locale::classic(), new CommaPunct<char>), new CommaPunct<wchar_t>);
-}
+using GraphoniTest::CommaLocale;
 
 class NumericFormat : public ::testing::Test
 {

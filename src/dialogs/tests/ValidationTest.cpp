@@ -7,6 +7,7 @@
 #include <locale>
 #include <string>
 
+#include "CommaLocale.h"
 #include "FakeDlgHost.h"
 #include "TestSupport.h"
 #include "dialogs/GDialogs.h"
@@ -14,6 +15,7 @@
 
 namespace
 {
+using GraphoniTest::CommaLocale;
 GX_CONTROL_KEY(IDC_VALIDATION_PLAIN);
 GX_CONTROL_KEY(IDC_VALIDATION_SIGNED);
 GX_CONTROL_KEY(IDC_VALIDATION_REAL);
@@ -63,17 +65,6 @@ const DlgLayout& NumberEntryLayout()
     return layout;
 }
 
-template <typename Char>
-struct CommaPunct : std::numpunct<Char>
-{
-    Char do_decimal_point() const override { return ','; }
-    Char do_thousands_sep() const override { return '.'; }
-};
-
-std::locale CommaLocale()
-{
-    return std::locale(std::locale(std::locale::classic(), new CommaPunct<char>), new CommaPunct<wchar_t>);
-}
 
 class Validation : public ::testing::Test
 {

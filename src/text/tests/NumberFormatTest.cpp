@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "CommaLocale.h"
 #include "app/GApplicationBrain.h"
 #include "prefs/GPreferences.h"
 #include "text/GTextUtils.h"
@@ -13,25 +14,11 @@
 
 namespace
 {
+using GraphoniTest::CommaLocale;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // A number locale with a decimal comma, as a German user's would be; grouping optional.
-template <typename Char>
-struct CommaPunct : std::numpunct<Char>
-{
-    explicit CommaPunct(std::string grouping) : m_grouping(std::move(grouping)) {}
-    Char do_decimal_point() const override { return ','; }
-    Char do_thousands_sep() const override { return '.'; }
-    std::string do_grouping() const override { return m_grouping; }
-    std::string m_grouping;
-};
-
-std::locale CommaLocale(const std::string& grouping = std::string())
-{
-    return std::locale(std::locale(std::locale::classic(), new CommaPunct<char>(grouping)),
-                       new CommaPunct<wchar_t>(grouping));
-}
 
 // The formatters read the number locale from the preferences, which live in the brain.
 class NumberFormat : public ::testing::Test

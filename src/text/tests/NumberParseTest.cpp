@@ -12,6 +12,7 @@
 #include <random>
 #include <string>
 
+#include "CommaLocale.h"
 #include "app/GApplicationBrain.h"
 #include "core/GUtils.h"
 #include "prefs/GPreferences.h"
@@ -233,12 +234,6 @@ TEST(NumberParse, HexadecimalAndDigits)
 }
 
 // The user's notation needs the brain's preferences.
-template <typename Char>
-struct CommaPoint : std::numpunct<Char>
-{
-    Char do_decimal_point() const override { return ','; }
-};
-
 class NumberParseLocal : public ::testing::Test
 {
 protected:
@@ -255,8 +250,7 @@ protected:
     }
     static void UseDecimalComma()
     {
-        GetAppPrefs()->SetLocale(std::locale(std::locale(std::locale::classic(), new CommaPoint<char>),
-                                             new CommaPoint<wchar_t>));
+        GetAppPrefs()->SetLocale(GraphoniTest::CommaLocale());
     }
 
     std::unique_ptr<GApplicationBrain> m_brain;

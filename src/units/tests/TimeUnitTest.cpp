@@ -7,6 +7,7 @@
 #include <locale>
 #include <memory>
 
+#include "CommaLocale.h"
 #include "app/GApplicationBrain.h"
 #include "prefs/GPreferences.h"
 #include "text/GTextUtils.h"
@@ -19,13 +20,6 @@ const double kInf = std::numeric_limits<double>::infinity();
 const ETimeUnit kBadUnits[] = {static_cast<ETimeUnit>(-1), static_cast<ETimeUnit>(4), static_cast<ETimeUnit>(99)};
 
 std::string Narrow(const cppstring& text) { return GTextUtils::ConvertUTF16WideStringToUTF8String(text); }
-
-// A number locale with a decimal comma.
-template <typename Char>
-struct CommaPunct : std::numpunct<Char>
-{
-    Char do_decimal_point() const override { return ','; }
-};
 
 // Numbers are written in the preferences' number locale, which lives in the brain.
 class TimeUnits : public ::testing::Test
@@ -190,7 +184,6 @@ TEST_F(TimeUnits, TimeInUnitsTextIsTheNumberABlankAndTheName)
 
 TEST_F(TimeUnits, TimeInUnitsTextUsesThePreferencesDecimalMark)
 {
-    GetAppPrefs()->SetLocale(std::locale(std::locale(std::locale::classic(), new CommaPunct<char>),
-                                         new CommaPunct<wchar_t>));
+    GetAppPrefs()->SetLocale(GraphoniTest::CommaLocale());
     EXPECT_EQ(Narrow(GTimeUtils::GetStringForTimeInUnitsFromSeconds(90.0, kTimeUnitMinutes, true, false)), "1,5 min");
 }
