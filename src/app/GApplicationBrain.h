@@ -58,6 +58,9 @@ public:
     void SetApplicationMode(EApplicationMode mode) { m_eApplicationMode = mode; }
     // Empties the undo and redo stacks.
     void ClearUndoAndRedo();
+    // The Preferences command: runs the preferences dialog; after OK stores the settings, makes
+    // the default open folder the current one and tells everyone (GMsg::kPreferencesChanged).
+    void OnFileUserPreferences();
 
 private:
     EApplicationMode m_eApplicationMode = kApplicationModeNormal;

@@ -1,5 +1,9 @@
 #include "app/GApplicationBrain.h"
+#include "core/GUtils.h"
+#include "objects/GMessenger.h"
 #include "page/GAccessibility.h"
+#include "prefs/GPreferences.h"
+#include "prefs/GPrefsDialog.h"
 
 GAccessibility* GApplicationBrain::GetAccessibility() const
 {
@@ -10,4 +14,14 @@ GAccessibility* GApplicationBrain::GetAccessibility() const
 void GApplicationBrain::ClearUndoAndRedo()
 {
     // The undo and redo stacks come with the document's undo; until then there is nothing to empty.
+}
+
+void GApplicationBrain::OnFileUserPreferences()
+{
+    GPreferences* preferences = GetPreferences();
+    if (!preferences || !GDialogs::OSPreferencesDialog(preferences))
+        return;
+    preferences->WriteApplicationPrefs();
+    GUtils::OSSetCurrentDirectory(preferences->GetDefaultOpenFolderRef());
+    GMessenger::AppMessage(GMsg::kPreferencesChanged, nullptr);
 }

@@ -1,6 +1,29 @@
 #include "collection/GMBLBrain.h"
 
 #include "core/GUtils.h"
+#include "data/GDataSet.h"
+#include "sensors/GMBLSensor.h"
+
+namespace
+{
+// Sensors hang below their sources, which hang below the controller.
+void CollectSensors(const GStdObject* object, const cppstring& idName, std::vector<GMBLSensor*>& sensors)
+{
+    for (GStdObject* child : object->GetChildPtrList())
+    {
+        if (!child)
+            continue;
+        if (child->GetType() == kSensorType)
+        {
+            auto* sensor = static_cast<GMBLSensor*>(child);
+            if (idName.empty() || sensor->GetIDName() == idName)
+                sensors.push_back(sensor);
+        }
+        else
+            CollectSensors(child, idName, sensors);
+    }
+}
+}  // namespace
 
 GMBLBrain::GMBLBrain(GStdObject* parent) : GStdObject(kMBLBrainType, parent) {}
 
@@ -8,6 +31,26 @@ cppstring GMBLBrain::GetAllRIRPortsToAutoOpen() const
 {
     // No source goes online before the sources join the controller, so there is nothing to list.
     return cppstring();
+}
+
+std::vector<GMBLSensor*> GMBLBrain::GetSensorPtrVector(const cppstring& idName, const GStdObject* source) const
+{
+    std::vector<GMBLSensor*> sensors;
+    CollectSensors(source ? source : this, idName, sensors);
+    return sensors;
+}
+
+GDataSet* GMBLBrain::GetLatestDataSetPtr() const
+{
+    const GStdObject* world = GStdObject::GetStdObjectPtr(kDataWorldType);
+    if (!world || world->GetType() != kDataWorldType)
+        return nullptr;
+    for (GStdObject* child : world->GetChildPtrList())
+    {
+        if (child && child->GetType() == kDataSetType && static_cast<GDataSet*>(child)->IsLatest())
+            return static_cast<GDataSet*>(child);
+    }
+    return nullptr;
 }
 
 GMBLBrain* GetRIRBrain(bool assertPresence)

@@ -50,3 +50,31 @@ cppstring GColumn::GetShortNameWithUnits() const
         shortName = GetName().substr(0, 1);
     return CombineNameAndUnits(shortName, m_units);
 }
+
+void GColumn::SetCalculationInputs(const StdIDVector& inputColumnIDs, long numDependentPoints)
+{
+    m_calculationInputs = inputColumnIDs;
+    m_nNumDependentPoints = inputColumnIDs.empty() || numDependentPoints < 1 ? 1 : numDependentPoints;
+}
+
+bool GColumn::IsDependentOn(StdIDT id) const
+{
+    return IsDependentOn(id, 0);
+}
+
+bool GColumn::IsDependentOn(StdIDT id, int depth) const
+{
+    // A document can hold a cycle of formulas; the depth bound keeps the walk finite.
+    constexpr int kMaxCalculationDepth = 64;
+    if (id == GetID())
+        return true;
+    if (depth >= kMaxCalculationDepth)
+        return false;
+    for (StdIDT inputID : m_calculationInputs)
+    {
+        const GStdObject* input = GetStdObjectPtr(inputID);
+        if (input && input->GetType() == kColumnType && static_cast<const GColumn*>(input)->IsDependentOn(id, depth + 1))
+            return true;
+    }
+    return false;
+}

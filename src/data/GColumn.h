@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "data/GQLBData.h"
 #include "units/ETimeUnit.h"
@@ -39,10 +40,29 @@ public:
     std::int64_t GetStartTime() const { return m_nStartTime; }
     void SetStartTime(std::int64_t seconds) { m_nStartTime = seconds; }
 
+    // ---- Live readout ----
+    bool IsShowLiveReadout() const { return m_bShowLiveReadout; }
+    void SetShowLiveReadout(bool show) { m_bShowLiveReadout = show; }
+
+    // ---- Calculation ----
+    // What a calculation that fills the column reads: the columns its values come from and how
+    // many points one value needs (a derivative needs several, a plain formula one).
+    void SetCalculationInputs(const StdIDVector& inputColumnIDs, long numDependentPoints);
+    bool IsCalculated() const { return !m_calculationInputs.empty(); }
+    // True for the column's own ID and for every column its values are calculated from,
+    // directly or through other calculated columns.
+    bool IsDependentOn(StdIDT id) const;
+    // 1 for a column that no calculation fills.
+    long GetNumDependentPoints() const { return m_nNumDependentPoints; }
+
 private:
+    bool IsDependentOn(StdIDT id, int depth) const;
     static cppstring CombineNameAndUnits(const cppstring& name, const cppstring& units);
 
     cppstring m_units;
     ETimeUnit m_nCollectionTimeUnit = static_cast<ETimeUnit>(-1);
     std::int64_t m_nStartTime = 0;
+    bool m_bShowLiveReadout = false;
+    StdIDVector m_calculationInputs;
+    long m_nNumDependentPoints = 1;
 };

@@ -42,6 +42,8 @@ enum EMessage : int
     kSyncDataBrowser = 180,        // no data (low priority when posted)
     kStartReplay = 181,            // SReplayOptions* (owned when posted; low priority)
     kUpdateToolbar = 192,          // no data (low priority when posted)
+    kRefreshToolbar = 193,         // no data: every toolbar is rebuilt (the large-toolbars setting changed)
+    kPreferencesChanged = 202,     // no data: graphs, tables, thermometers and fits refresh
     kHelperObjectClosed = 259,     // StdIDT*
     kDestroySource = 274,          // StdIDT* (owned when posted)
     kOpenRemoteDocument = 301,     // GFileRef* (owned when posted)

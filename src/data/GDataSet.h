@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "objects/GStdObject.h"
+#include "text/cppstring.h"
+
+class GColumn;
+
+// One run of columns and function models, owned by the data world; its children are the
+// columns and function models in data-set order.
+class GDataSet : public GStdObject
+{
+public:
+    // The data world appends the data set to its children.
+    explicit GDataSet(GStdObject* dataWorld);
+    ~GDataSet() override = default;
+
+    std::string GetClassnameString() const override { return "GDataSet"; }
+
+    cppstring GetName() const { return m_name; }
+    const cppstring& GetNameReference() const { return m_name; }
+    void SetName(const cppstring& name) { m_name = name; }
+
+    // Hidden data sets (the curve-fit data set, for one) are left out of the data browser.
+    bool IsShowInDataBrowser() const { return m_bShowInDataBrowser; }
+    void SetShowInDataBrowser(bool show) { m_bShowInDataBrowser = show; }
+    // The data set the current or last collection fills.
+    bool IsLatest() const { return m_bLatest; }
+    void SetLatest(bool latest) { m_bLatest = latest; }
+
+    // The IDs of the data set's columns in child order; calculated columns only when asked.
+    StdIDVector GetColumnIDs(bool includeCalculated) const;
+    // The column of the data set with that ID, or null.
+    GColumn* GetColumn(StdIDT columnID) const;
+
+private:
+    cppstring m_name;
+    bool m_bShowInDataBrowser = true;
+    bool m_bLatest = false;
+};
