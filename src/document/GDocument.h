@@ -22,6 +22,10 @@ public:
 
     std::string GetClassnameString() const override { return "GDocument"; }
 
+    // Whether the document has changes that are not saved.
+    bool IsDirty() const { return m_bDirty; }
+    void SetDirty(bool dirty) { m_bDirty = dirty; }
+
     // The document's math constants, in document order (a copy), and their replacement. Only
     // the list for now: the constants are not yet saved with the document.
     std::vector<SMathConstant> GetMathConstants() const { return m_MathConstants; }
@@ -29,4 +33,5 @@ public:
 
 private:
     std::vector<SMathConstant> m_MathConstants;
+    bool m_bDirty = false;
 };

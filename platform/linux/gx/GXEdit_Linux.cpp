@@ -11,7 +11,9 @@
 
 #include <syslog.h>
 
+#include "app/GApplicationBrain.h"
 #include "core/GUtils.h"
+#include "document/GDocument.h"
 #include "gx/GFontSpec.h"
 #include "gx/GRealRect.h"
 #include "gx/GStyledText.h"
@@ -63,6 +65,16 @@ MCFieldEditorDelegate::MCFieldEditorDelegate(GXEditClient* client, EEditControlT
 
     // A new editor starts with an empty undo history.
     textView->document()->clearUndoRedoStacks();
+    // A text object's or annotation's text belongs to the document: each change makes it unsaved.
+    // A cell's element reads its text when editing stops.
+    if (type != kEditControlCell)
+    {
+        QObject::connect(textView, &QTextEdit::textChanged, this, [] {
+            GApplicationBrain* brain = GetAppBrain();
+            if (GDocument* document = brain ? brain->GetDocument() : nullptr)
+                document->SetDirty(true);
+        });
+    }
     textView->installEventFilter(this);
     if (type == kEditControlFloatingAnnotation)
         view->installEventFilter(this);  // a click beside the editor ends editing

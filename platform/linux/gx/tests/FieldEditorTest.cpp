@@ -9,9 +9,12 @@
 #include <QTextEdit>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "TestSupport.h"
+#include "document/GDocument.h"
 #include "gx/GFontSpec.h"
 #include "gx/GRealRect.h"
 #include "gx/GStyledText.h"
@@ -351,3 +354,26 @@ TEST(FieldEditor, TextMovementsMapToKeys)
 }
 
 } // namespace
+
+TEST(FieldEditor, TypingInATextObjectMakesTheDocumentUnsaved)
+{
+    GraphoniTest::BrainScope brain;
+    std::unique_ptr<GDocument> ownDocument;
+    if (!brain->GetDocument())
+        ownDocument = std::make_unique<GDocument>(brain.get());
+    GDocument* document = brain->GetDocument();
+    ASSERT_NE(document, nullptr);
+    const bool wasDirty = document->IsDirty();
+
+    for (EEditControlType type : {kEditControlCell, kEditControlTextObject})
+    {
+        SCOPED_TRACE(type);
+        document->SetDirty(false);
+        RecordingElement element(type);
+        element.Open(L"ab", false);
+        EXPECT_FALSE(document->IsDirty()) << "opening the editor changes nothing";
+        Type(element.Editor(), QStringLiteral("c"));
+        EXPECT_EQ(document->IsDirty(), type == kEditControlTextObject) << "a cell is read when editing stops";
+    }
+    document->SetDirty(wasDirty);
+}
