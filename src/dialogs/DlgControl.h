@@ -7,6 +7,8 @@
 #include "gx/SColor.h"
 #include "text/cppstring.h"
 
+class MCDataBrowserSource;
+
 // The kinds of controls (and the containers that arrange them) a dialog layout declares.
 enum class EDlgControlKind : int
 {
@@ -23,6 +25,9 @@ enum class EDlgControlKind : int
     kScrollBar,
     kStringList,  // a one-column list of texts; its value is the lowest selected row (-1 none)
     kColorWell,   // a button that shows a colour; clicking it runs its handler
+    // an outline of data sets and their columns with check boxes (the rows and
+    // marks live in its data source); its handler runs when the user clicks a box
+    kDataBrowser,
     // Containers. Only a group and the tabs take a key (to show, hide or enable them whole).
     kRow,
     kColumn,
@@ -50,6 +55,7 @@ enum class EDlgOp : int
     kUpdate,
     kItems,  // the items of a pop-up or list
     kColor,  // the colour a colour well shows
+    kDataSource,  // the rows and check marks of a data browser
 };
 
 // Whether controls of the kind have the property. Both hosts follow this one table, so logic
@@ -136,4 +142,8 @@ public:
     // ---- Colour wells ----
     virtual void SetColor(const SColor& /*color*/) {}
     virtual SColor GetColor() const { return SColor(); }
+
+    // ---- Data browsers ----
+    // The source of the browser's rows and marks; both hosts keep one per data browser.
+    virtual MCDataBrowserSource* GetDataBrowserSource() { return nullptr; }
 };

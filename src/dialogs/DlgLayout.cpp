@@ -178,6 +178,8 @@ bool DlgKindHandles(EDlgControlKind kind, EDlgOp op)
         return text;
     case EDlgOp::kColor:
         return kind == K::kColorWell;
+    case EDlgOp::kDataSource:
+        return kind == K::kDataBrowser;
     }
     return false;
 }
@@ -199,6 +201,7 @@ const char* DlgKindName(EDlgControlKind kind)
     case EDlgControlKind::kScrollBar: return "scroll bar";
     case EDlgControlKind::kStringList: return "string list";
     case EDlgControlKind::kColorWell: return "colour well";
+    case EDlgControlKind::kDataBrowser: return "data browser";
     case EDlgControlKind::kRow: return "row";
     case EDlgControlKind::kColumn: return "column";
     case EDlgControlKind::kGroup: return "group";
@@ -259,6 +262,12 @@ DlgItem StringList(ControlKey key, std::initializer_list<const wchar_t*> itemKey
     return item;
 }
 DlgItem ColorWell(ControlKey key) { return Make(EDlgControlKind::kColorWell, key, nullptr); }
+DlgItem DataBrowser(ControlKey key, EDataBrowserType browserType)
+{
+    DlgItem item = Make(EDlgControlKind::kDataBrowser, key, nullptr);
+    item.dataBrowserType = browserType;
+    return item;
+}
 DlgItem Row(std::vector<DlgItem> children)
 {
     return Container(EDlgControlKind::kRow, ControlKey(), nullptr, std::move(children));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/GUtils.h"
+#include "data/EDataBrowserType.h"
 #include "dialogs/ControlKey.h"
 #include "dialogs/DlgControl.h"
 #include "text/cppstring.h"
@@ -25,6 +26,7 @@ struct DlgItem
     int minimum = 0;
     int maximum = 100;
     int page = 0;
+    EDataBrowserType dataBrowserType = kDataBrowserType_Plain;
     DlgAction action;
     std::vector<DlgItem> children;
 
@@ -96,6 +98,10 @@ DlgItem ScrollBar(ControlKey key, int minimum, int maximum, int page);
 DlgItem StringList(ControlKey key, std::initializer_list<const wchar_t*> itemKeys = {});
 // A colour well: shows a colour, and its handler runs when it is clicked.
 DlgItem ColorWell(ControlKey key);
+// A data browser: data sets with their columns and function models below them,
+// with check boxes as the browser type says; filled and read through GDialogs::OSSetDataBrowser
+// and the other data-browser operations.
+DlgItem DataBrowser(ControlKey key, EDataBrowserType browserType);
 DlgItem Row(std::vector<DlgItem> children);
 DlgItem Column(std::vector<DlgItem> children);
 DlgItem Group(const wchar_t* captionKey, std::vector<DlgItem> children, ControlKey key = ControlKey());

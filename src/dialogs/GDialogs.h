@@ -26,6 +26,14 @@ enum EComboIconFamily : int
     kComboIconWaveforms = 1,
 };
 
+// Passed to OSSetDataBrowser by the dialogs that fill a browser; no browser of
+// this platform looks at it.
+enum EDataBrowserCheckType : int
+{
+    kDataBrowserCheckType_Default = 0,
+    kDataBrowserCheckType_Items = 1,
+};
+
 // The dialog functions: running dialogs, the control access layer, opening web addresses and
 // files. No objects.
 //
@@ -182,6 +190,25 @@ void OSSetComboBoxIconFamily(DlgHost* dlg, ControlKey key, EComboIconFamily fami
 // The colour a colour well shows. The read answers false (colour untouched) without a well.
 void OSSetColorButton(DlgHost* dlg, ControlKey key, SColor color);
 bool OSGetColorButton(DlgHost* dlg, ControlKey key, SColor* color);
+
+// ---- Data browsers ----
+// A data browser's IDs are object IDs: data sets, and the columns and function models below them.
+// Each operation reaches the browser's data source; another control is logged as unhandled.
+// Shows the data sets of ids (in order; IDs of other objects and data sets hidden from the data
+// browser are passed over), checks the rows of checked and opens the data sets of expanded (every
+// listed one when it is empty). The check type is not used.
+void OSSetDataBrowser(DlgHost* dlg, ControlKey key, const std::vector<std::uint64_t>& ids,
+                      const std::vector<std::uint64_t>& expanded, const std::vector<std::uint64_t>& checked,
+                      EDataBrowserCheckType checkType);
+// Shows the data sets of ids instead, every one open, keeping the checked rows that are still shown.
+void OSSetDataBrowserDataSetIDs(DlgHost* dlg, ControlKey key, const std::vector<std::uint64_t>& ids);
+// The checked IDs as the browser type says (data sets, or the rows below them, in browser order).
+// False (vector untouched) when the control is no data browser.
+bool OSGetDataBrowserCheckedIDs(DlgHost* dlg, ControlKey key, std::vector<std::uint64_t>* checked);
+// Checks exactly the rows below the data sets whose IDs are listed (empty unchecks them all);
+// data-set marks stay.
+void OSSetDataBrowserCheckedIDs(DlgHost* dlg, ControlKey key, const std::vector<std::uint64_t>& checked);
+void OSEnableDataBrowser(DlgHost* dlg, ControlKey key, bool enable);
 
 // ---- Fonts ----
 // The installed font families, listed once on first use and kept for the life of the program

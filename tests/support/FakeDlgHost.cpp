@@ -31,6 +31,12 @@ FakeDlgControl::FakeDlgControl(EDlgControlKind kind, const DlgItem* item, int ex
         m_value = m_items.empty() ? -1 : 0;
         m_minimum = m_maximum = 0;
     }
+    if (kind == EDlgControlKind::kDataBrowser)
+    {
+        m_source = std::make_unique<MCDataBrowserSource>();
+        m_source->setDataBrowserType(item->dataBrowserType);
+        m_source->setOutlineView(&m_outline);
+    }
 }
 
 void FakeDlgControl::SetText(const cppstring& text)
@@ -351,6 +357,21 @@ bool FakeDlgHost::SelectRows(ControlKey key, const std::vector<int>& rows)
     control->SetSelectedRows(rows);
     if (control->m_rows != before)
         PerformAction(key);
+    return true;
+}
+bool FakeDlgHost::ClickDataBrowserBox(ControlKey key, StdIDT id)
+{
+    FakeDlgControl* control = Control(key);
+    if (!Reachable(control) || !control->m_source)
+        return false;
+    MCDataBrowserSource& source = *control->m_source;
+    MCDataBrowserItem* item = source.itemForDataSetID(id);
+    if (!item)
+        item = source.itemForDataColumnID(id);
+    // A click turns an empty or mixed box on and a full one off, as a check box on screen does.
+    if (!item || !source.setCheckedValueForItem(item, source.checkStateOfItem(item) != 1))
+        return false;
+    PerformAction(key);
     return true;
 }
 

@@ -3,12 +3,32 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "data/MCDataBrowserSource.h"
 #include "dialogs/DlgHost.h"
 #include "dialogs/GDialogs.h"
+
+// The outline of a fake data browser: remembers which data sets are open (rows
+// rebuilt start closed, as on screen) and counts reloads.
+class FakeDataBrowserOutline : public MCDataBrowserOutline
+{
+public:
+    void contentsWillChange() override { m_expanded.clear(); }
+    void reloadData() override { ++m_reloads; }
+    void expandItem(const MCDataBrowserItem* item) override { m_expanded.insert(item->dataWorldID()); }
+    bool isItemExpanded(const MCDataBrowserItem* item) const override { return m_expanded.count(item->dataWorldID()) > 0; }
+
+    const std::set<StdIDT>& GetExpandedIDs() const { return m_expanded; }
+    int GetReloadCount() const { return m_reloads; }
+
+private:
+    std::set<StdIDT> m_expanded;
+    int m_reloads = 0;
+};
 
 // One control of the fake host: its state in memory, with the same kind rules as on screen.
 class FakeDlgControl : public DlgControl
@@ -52,6 +72,7 @@ public:
     void SetItemText(int index, const cppstring& text) override;
     void SetColor(const SColor& color) override { m_color = color; }
     SColor GetColor() const override { return m_color; }
+    MCDataBrowserSource* GetDataBrowserSource() override { return m_source.get(); }
 
     // What a test reads.
     bool IsVisible() const { return m_visible && (!m_parent || m_parent->IsVisible()); }
@@ -65,6 +86,8 @@ public:
     int GetUpdateCount() const { return m_updates; }
     bool AllowsMultipleSelection() const { return m_multiple; }
     int GetExclusiveGroup() const { return m_exclusiveGroup; }
+    // The open data sets and reloads of a data browser's outline.
+    const FakeDataBrowserOutline& GetOutline() const { return m_outline; }
 
 private:
     friend class FakeDlgHost;
@@ -97,6 +120,9 @@ private:
     bool m_multiple = false;
     class FakeDlgHost* m_host = nullptr;
     const FakeDlgControl* m_parent = nullptr;  // the enclosing group or tabs with a key
+    // The rows and marks of a data browser, shown on the outline.
+    std::unique_ptr<MCDataBrowserSource> m_source;
+    FakeDataBrowserOutline m_outline;
 };
 
 // A dialog host in memory, built from a layout like the Qt host, that a test drives as the user
@@ -131,6 +157,9 @@ public:
     bool Choose(ControlKey key, int index);
     // Selects rows of a string list, as clicks (with shift or control for several) would.
     bool SelectRows(ControlKey key, const std::vector<int>& rows);
+    // Clicks the check box of a data browser's row: the data set with the ID, else
+    // the first row below a data set with it. False when the box is not there or cannot be clicked.
+    bool ClickDataBrowserBox(ControlKey key, StdIDT id);
     // Moves a slider, stepper or scroll bar (kept within its range).
     bool Move(ControlKey key, int value);
     // Moves the focus to the control; text controls report gaining and losing it.

@@ -1,4 +1,5 @@
 #include "dialogs/QtDlgControl.h"
+#include "data/QtDataBrowserView.h"
 #include "dialogs/QtDlgScroller.h"
 
 #include <QAbstractButton>
@@ -387,4 +388,9 @@ void QtDlgControl::SetMultipleSelection(bool allow)
 {
     if (auto* list = qobject_cast<QListWidget*>(m_widget))
         list->setSelectionMode(allow ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+MCDataBrowserSource* QtDlgControl::GetDataBrowserSource()
+{
+    auto* browser = qobject_cast<QtDataBrowserView*>(m_widget);
+    return browser ? browser->dataSource() : nullptr;
 }

@@ -51,6 +51,7 @@ public:
     void SetItemText(int index, const cppstring& text) override;
     void SetColor(const SColor& color) override;
     SColor GetColor() const override;
+    MCDataBrowserSource* GetDataBrowserSource() override;
 
     // Captions of buttons and frames show '&' as itself, not as a shortcut marker.
     static QString EscapeMnemonic(const QString& text);

@@ -22,6 +22,7 @@
 #include <utility>
 
 #include "app/GraphoniAppController.h"
+#include "data/QtDataBrowserView.h"
 #include "text/QLBResourceStrings.h"
 
 namespace
@@ -219,6 +220,12 @@ QWidget* QtDlgHost::MakeControl(const DlgItem& item)
     }
     case EDlgControlKind::kColorWell:
         return QtDlgControl::MakeColorWell(this);
+    case EDlgControlKind::kDataBrowser:
+    {
+        auto* browser = new QtDataBrowserView(this);
+        browser->dataSource()->setDataBrowserType(item.dataBrowserType);
+        return browser;
+    }
     case EDlgControlKind::kScrollBar:
     {
         auto* scroller = new QScrollBar(Qt::Horizontal, this);
@@ -242,7 +249,9 @@ void QtDlgHost::ConnectAction(const DlgItem& item, QWidget* widget)
 {
     const ControlKey key = item.key;
     auto act = [this, key] { PerformAction(key); };
-    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+    if (auto* browser = qobject_cast<QtDataBrowserView*>(widget))
+        browser->setCheckAction(act);
+    else if (auto* button = qobject_cast<QAbstractButton*>(widget))
         connect(button, &QAbstractButton::clicked, this, act);
     else if (auto* edit = qobject_cast<QLineEdit*>(widget))
         connect(edit, &QLineEdit::textEdited, this, act);

@@ -26,6 +26,7 @@ GX_CONTROL_KEY(IDC_SAMPLE_SCROLL);
 GX_CONTROL_KEY(IDC_SAMPLE_TABS);
 GX_CONTROL_KEY(IDC_SAMPLE_LIST);
 GX_CONTROL_KEY(IDC_SAMPLE_WELL);
+GX_CONTROL_KEY(IDC_SAMPLE_BROWSER);
 GX_PLACEHOLDER_KEY(IDC_SAMPLE_FONT_BUTTON, "USED_ONLY_ON_LINUX");
 
 struct SSampleRecord
@@ -135,7 +136,8 @@ inline const DlgLayout& SampleDlgLayout()
                                 {Dlg::TextArea(IDC_SAMPLE_NOTES), Dlg::ScrollBar(IDC_SAMPLE_SCROLL, 0, 50, 10),
                                  Dlg::Radio(IDC_SAMPLE_OTHER_RADIO, L"IDSX_HELP"),
                                  Dlg::StringList(IDC_SAMPLE_LIST, {L"IDSX_OK", L"IDSX_CANCEL", L"IDSX_OK"}),
-                                 Dlg::ColorWell(IDC_SAMPLE_WELL)})}),
+                                 Dlg::ColorWell(IDC_SAMPLE_WELL),
+                                 Dlg::DataBrowser(IDC_SAMPLE_BROWSER, kDataBrowserType_CheckColumnsByDataSet)})}),
         },
         kDlgOKCancelHelp};
     return layout;

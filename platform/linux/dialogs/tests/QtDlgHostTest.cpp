@@ -21,6 +21,7 @@
 
 #include <map>
 
+#include "DataBrowserWorld.h"
 #include "FakeDlgHost.h"
 #include "app/GraphoniAppController.h"
 #include "gx/GXColor.h"
@@ -48,6 +49,7 @@ const char* QtClassFor(EDlgControlKind kind)
     case EDlgControlKind::kStepper: return "QSpinBox";
     case EDlgControlKind::kScrollBar: return "QScrollBar";
     case EDlgControlKind::kColorWell: return "QToolButton";
+    case EDlgControlKind::kDataBrowser: return "QtDataBrowserView";
     case EDlgControlKind::kStringList: return "QListWidget";
     case EDlgControlKind::kGroup: return "QGroupBox";
     case EDlgControlKind::kTabs: return "QTabWidget";
@@ -144,6 +146,22 @@ std::map<std::string, std::string> Snapshot(DlgHost* host)
             }
         for (int row : rows)
             lists += "r" + std::to_string(row);
+        std::vector<std::uint64_t> checked;
+        if (GDialogs::OSGetDataBrowserCheckedIDs(host, key, &checked))
+        {
+            lists += "b";
+            for (std::uint64_t id : checked)
+                lists += std::to_string(id) + ",";
+            if (MCDataBrowserSource* source = host->FindControl(key)->GetDataBrowserSource())
+                for (int i = 0; i < source->numberOfChildrenOfItem(nullptr); ++i)
+                {
+                    const MCDataBrowserItem* dataSet = source->childOfItem(i, nullptr);
+                    lists += "[" + GTextUtils::ConvertUTF16WideStringToUTF8String(dataSet->name()) +
+                             std::to_string(source->checkStateOfItem(dataSet)) +
+                             (source->outlineView()->isItemExpanded(dataSet) ? "+" : "-") + "]";
+                }
+            lists += "|";
+        }
         values[key.GetName()] = lists + GTextUtils::ConvertUTF16WideStringToUTF8String(text) + "|" + std::to_string(enabled) +
                                 std::to_string(on) + std::to_string(known) + std::to_string(triOn) + "|" +
                                 std::to_string(value) + "|" + std::to_string(minimum) + "," + std::to_string(maximum) +
@@ -160,6 +178,9 @@ std::map<std::string, std::string> Snapshot(DlgHost* host)
 TEST(QtDlgHost, AnswersAsTheFakeHostDoes)
 {
     GXColor::InitializeColors();  // the colour pop-up step shows the standard colours
+    DataBrowserWorld world;       // what the data-browser steps show
+    const std::uint64_t run1 = world.Id(world.run1), run2 = world.Id(world.run2);
+    const std::uint64_t time1 = world.Id(world.time1), count2 = world.Id(world.count2);
     QtDlgHost screen(SampleDlgLayout(), nullptr);
     FakeDlgHost fake(SampleDlgLayout());
     const std::function<void(DlgHost*)> steps[] = {
@@ -225,6 +246,19 @@ TEST(QtDlgHost, AnswersAsTheFakeHostDoes)
             GDialogs::OSSetComboBoxIconFamily(h, IDC_SAMPLE_CHOICE, kComboIconMarkers);
             GDialogs::OSSetColorButton(h, IDC_SAMPLE_WELL, SColor(0x8000, 0x4000, 0x2000));
             GDialogs::OSSetColorButton(h, IDC_SAMPLE_LIST, SColor(1, 2, 3));  // not a well
+        },
+        [&](DlgHost* h) {
+            GDialogs::OSSetDataBrowser(h, IDC_SAMPLE_BROWSER, {run1, time1, run2}, {run2}, {time1, count2},
+                                       kDataBrowserCheckType_Items);
+            GDialogs::OSSetDataBrowser(h, IDC_SAMPLE_LIST, {run1}, {}, {}, kDataBrowserCheckType_Items);  // no browser
+        },
+        [&](DlgHost* h) {
+            GDialogs::OSSetDataBrowserCheckedIDs(h, IDC_SAMPLE_BROWSER, {world.Id(world.position1), count2});
+            GDialogs::OSEnableDataBrowser(h, IDC_SAMPLE_BROWSER, false);
+        },
+        [&](DlgHost* h) {
+            GDialogs::OSSetDataBrowserDataSetIDs(h, IDC_SAMPLE_BROWSER, {run2});
+            GDialogs::OSEnableDataBrowser(h, IDC_SAMPLE_BROWSER, true);
         },
     };
     int step = 0;

@@ -1,0 +1,185 @@
+#include "data/QtDataBrowserView.h"
+
+#include <QHeaderView>
+
+#include "text/QLBResourceStrings.h"
+
+namespace
+{
+QString Text(const cppstring& text) { return QString::fromStdWString(text); }
+}  // namespace
+
+// ---- QtDataBrowserModel ----
+
+QtDataBrowserModel::QtDataBrowserModel(MCDataBrowserSource* source, QObject* parent)
+    : QAbstractItemModel(parent), m_source(source)
+{
+}
+
+MCDataBrowserItem* QtDataBrowserModel::itemForIndex(const QModelIndex& index)
+{
+    return index.isValid() ? static_cast<MCDataBrowserItem*>(index.internalPointer()) : nullptr;
+}
+
+QModelIndex QtDataBrowserModel::index(int row, int column, const QModelIndex& parent) const
+{
+    if (column < 0 || column >= kColumnCount || (parent.isValid() && parent.column() != kNameColumn))
+        return QModelIndex();
+    MCDataBrowserItem* child = m_source->childOfItem(row, itemForIndex(parent));
+    return child ? createIndex(row, column, child) : QModelIndex();
+}
+
+QModelIndex QtDataBrowserModel::parent(const QModelIndex& child) const
+{
+    return indexForItem(m_source->parentOfItem(itemForIndex(child)));
+}
+
+QModelIndex QtDataBrowserModel::indexForItem(const MCDataBrowserItem* item) const
+{
+    if (!item)
+        return QModelIndex();
+    if (const MCDataBrowserItem* dataSet = m_source->parentOfItem(item))
+    {
+        const QModelIndex parentIndex = indexForItem(dataSet);
+        return parentIndex.isValid() ? index(dataSet->indexOfChild(item), kNameColumn, parentIndex) : QModelIndex();
+    }
+    for (int row = 0; row < m_source->numberOfChildrenOfItem(nullptr); ++row)
+        if (m_source->childOfItem(row, nullptr) == item)
+            return createIndex(row, kNameColumn, const_cast<MCDataBrowserItem*>(item));
+    return QModelIndex();
+}
+
+int QtDataBrowserModel::rowCount(const QModelIndex& parent) const
+{
+    if (parent.isValid() && parent.column() != kNameColumn)
+        return 0;
+    return m_source->numberOfChildrenOfItem(itemForIndex(parent));
+}
+
+int QtDataBrowserModel::columnCount(const QModelIndex& /*parent*/) const { return kColumnCount; }
+
+QVariant QtDataBrowserModel::data(const QModelIndex& index, int role) const
+{
+    const MCDataBrowserItem* item = itemForIndex(index);
+    if (!item)
+        return QVariant();
+    if (role == Qt::DisplayRole)
+        return Text(index.column() == kNameColumn ? item->name() : item->units());
+    if (role == Qt::CheckStateRole && index.column() == kNameColumn && m_source->showsCheckBoxes())
+    {
+        switch (m_source->checkStateOfItem(item))
+        {
+        case 1: return Qt::Checked;
+        case 0: return Qt::Unchecked;
+        default: return Qt::PartiallyChecked;
+        }
+    }
+    return QVariant();
+}
+
+bool QtDataBrowserModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    // Only the check boxes can be edited: names are not changed in a browser.
+    MCDataBrowserItem* item = itemForIndex(index);
+    if (!item || role != Qt::CheckStateRole || index.column() != kNameColumn)
+        return false;
+    const bool on = value.toInt() != Qt::Unchecked;
+    if (!m_source->setCheckedValueForItem(item, on))
+        return false;
+    emit dataChanged(index, index, {Qt::CheckStateRole});
+    if (m_checkAction)
+        m_checkAction();
+    return true;
+}
+
+Qt::ItemFlags QtDataBrowserModel::flags(const QModelIndex& index) const
+{
+    const MCDataBrowserItem* item = itemForIndex(index);
+    if (!item)
+        return Qt::NoItemFlags;
+    Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (index.column() == kNameColumn && m_source->isCheckBoxEnabledForItem(item))
+        result |= Qt::ItemIsUserCheckable;
+    return result;
+}
+
+QVariant QtDataBrowserModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QVariant();
+    return Text(QLBResourceStrings::StringValueForKey(section == kNameColumn ? L"IDSX_DATA_BROWSER_NAME_COLUMN"
+                                                                             : L"IDSX_DATA_BROWSER_UNITS_COLUMN"));
+}
+
+void QtDataBrowserModel::refreshAll()
+{
+    const int dataSets = rowCount();
+    if (dataSets == 0)
+        return;
+    emit dataChanged(index(0, 0), index(dataSets - 1, kColumnCount - 1));
+    for (int row = 0; row < dataSets; ++row)
+    {
+        const QModelIndex dataSet = index(row, kNameColumn);
+        const int children = rowCount(dataSet);
+        if (children > 0)
+            emit dataChanged(index(0, 0, dataSet), index(children - 1, kColumnCount - 1, dataSet));
+    }
+}
+
+// ---- QtDataBrowserView ----
+
+QtDataBrowserView::QtDataBrowserView(QWidget* parent)
+    : QTreeView(parent), m_source(std::make_unique<MCDataBrowserSource>())
+{
+    m_model = new QtDataBrowserModel(m_source.get(), this);
+    setModel(m_model);
+    m_source->setOutlineView(this);
+    setUniformRowHeights(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Names take the room; units are short.
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(QtDataBrowserModel::kNameColumn, QHeaderView::Stretch);
+    header()->setSectionResizeMode(QtDataBrowserModel::kUnitsColumn, QHeaderView::ResizeToContents);
+}
+
+QtDataBrowserView::~QtDataBrowserView()
+{
+    // The model goes with the view's children; it must not call into a source that has gone.
+    m_source->setOutlineView(nullptr);
+    setModel(nullptr);
+}
+
+void QtDataBrowserView::setCheckAction(std::function<void()> action) { m_model->setCheckAction(std::move(action)); }
+
+void QtDataBrowserView::contentsWillChange()
+{
+    if (m_rebuilding)
+        return;
+    m_rebuilding = true;
+    m_model->beginRebuild();
+}
+
+void QtDataBrowserView::reloadData()
+{
+    if (m_rebuilding)
+    {
+        m_rebuilding = false;
+        m_model->endRebuild();
+    }
+    else
+        m_model->refreshAll();
+}
+
+void QtDataBrowserView::expandItem(const MCDataBrowserItem* item)
+{
+    const QModelIndex index = m_model->indexForItem(item);
+    if (index.isValid())
+        expand(index);
+}
+
+bool QtDataBrowserView::isItemExpanded(const MCDataBrowserItem* item) const
+{
+    const QModelIndex index = m_model->indexForItem(item);
+    return index.isValid() && isExpanded(index);
+}
