@@ -1,5 +1,7 @@
 #include "prefs/GPrefsDialog.h"
 
+#include <initializer_list>
+
 #include "app/GApplicationBrain.h"
 #include "collection/GMBLBrain.h"
 #include "core/GUtils.h"
@@ -42,6 +44,14 @@ void AppendMark(DlgHost* host, ControlKey key)
     cppstring text;
     GDialogs::OSGetControlText(host, key, &text);
     GDialogs::OSSetControlText(host, key, text + L" *");
+}
+
+// Enables the controls that hang on a check box while it is on.
+void EnableWithBox(DlgHost* host, ControlKey box, std::initializer_list<ControlKey> dependents)
+{
+    const bool on = ButtonValue(host, box, false);
+    for (ControlKey key : dependents)
+        GDialogs::OSEnableControl(host, key, on);
 }
 
 GColumn* ColumnOf(StdIDT id)
@@ -178,19 +188,15 @@ void GPrefsDialog::Initialize(DlgHost* host, GPreferences* preferences)
 
 void GPrefsDialog::OnStartupFile()
 {
-    DlgHost* host = GetOSDlg();
-    const bool on = ButtonValue(host, IDC_PREFS_STARTUP_FILE, false);
-    for (ControlKey key : {IDC_PREFS_STARTUP_FILE_NAME, IDC_PREFS_STARTUP_READONLY, IDC_PREFS_STARTUP_FILENEW,
-                           IDC_PREFS_BROWSE, IDC_PREFS_STARTUP_FILE_REF_TEXT})
-        GDialogs::OSEnableControl(host, key, on);
+    EnableWithBox(GetOSDlg(), IDC_PREFS_STARTUP_FILE,
+                  {IDC_PREFS_STARTUP_FILE_NAME, IDC_PREFS_STARTUP_READONLY, IDC_PREFS_STARTUP_FILENEW, IDC_PREFS_BROWSE,
+                   IDC_PREFS_STARTUP_FILE_REF_TEXT});
 }
 
 void GPrefsDialog::OnAllowCurveFit()
 {
-    DlgHost* host = GetOSDlg();
-    const bool on = ButtonValue(host, IDC_PREFS_ALLOW_CURVEFIT, false);
-    for (ControlKey key : {IDC_PREFS_DISPLAYED_PRECISION, IDC_PREFS_DECIMAL_PLACES, IDC_PREFS_SIG_FIGS})
-        GDialogs::OSEnableControl(host, key, on);
+    EnableWithBox(GetOSDlg(), IDC_PREFS_ALLOW_CURVEFIT,
+                  {IDC_PREFS_DISPLAYED_PRECISION, IDC_PREFS_DECIMAL_PLACES, IDC_PREFS_SIG_FIGS});
 }
 
 void GPrefsDialog::FillPrecision(bool decimalPlaces)
