@@ -1,5 +1,6 @@
 #pragma once
 
+#include <locale>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -8,6 +9,7 @@
 #include "app/GApplicationBrain.h"
 #include "core/GUtils.h"
 #include "data/GDataWorld.h"
+#include "prefs/GPreferences.h"
 #include "text/GTextUtils.h"
 
 // Small helpers shared by the tests of every area.
@@ -36,6 +38,20 @@ public:
 private:
     std::unique_ptr<GApplicationBrain> m_owned;
     GApplicationBrain* m_brain = nullptr;
+};
+
+// The brain for the scope, with the preferences' number locale put back as it was at the end.
+class NumberLocaleScope
+{
+public:
+    NumberLocaleScope() : m_savedLocale(GetAppPrefs()->GetLocale()) {}
+    ~NumberLocaleScope() { GetAppPrefs()->SetLocale(m_savedLocale); }
+    NumberLocaleScope(const NumberLocaleScope&) = delete;
+    NumberLocaleScope& operator=(const NumberLocaleScope&) = delete;
+
+private:
+    BrainScope m_brain;  // made first, so the preferences exist when the locale is saved
+    std::locale m_savedLocale;
 };
 
 // Collects what would go to the system log while it lives, from any thread.

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "TestSupport.h"
 #include "app/GApplicationBrain.h"
 #include "prefs/GPreferences.h"
 #include "text/GTextUtils.h"
@@ -93,20 +94,8 @@ std::vector<double> RandomDoubles(std::size_t count)
 class NumberFormatOracle : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        if (!GetAppBrain())
-            m_brain = std::make_unique<GApplicationBrain>();
-        m_savedLocale = GetAppPrefs()->GetLocale();
-    }
-    void TearDown() override
-    {
-        GetAppPrefs()->SetLocale(m_savedLocale);
-        m_brain.reset();
-    }
 
-    std::unique_ptr<GApplicationBrain> m_brain;
-    std::locale m_savedLocale;
+    GraphoniTest::NumberLocaleScope m_locale;
     ClassicPrintf m_printf;
 };
 

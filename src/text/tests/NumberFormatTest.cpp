@@ -7,6 +7,7 @@
 #include <string>
 
 #include "CommaLocale.h"
+#include "TestSupport.h"
 #include "app/GApplicationBrain.h"
 #include "prefs/GPreferences.h"
 #include "text/GTextUtils.h"
@@ -24,21 +25,9 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 class NumberFormat : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        if (!GetAppBrain())
-            m_brain = std::make_unique<GApplicationBrain>();
-        m_savedLocale = GetAppPrefs()->GetLocale();
-    }
-    void TearDown() override
-    {
-        GetAppPrefs()->SetLocale(m_savedLocale);
-        m_brain.reset();
-    }
     static cppstring NaNText() { return QLBResourceStrings::StringValueForKey(L"IDSX_NOT_A_NUMBER"); }
 
-    std::unique_ptr<GApplicationBrain> m_brain;
-    std::locale m_savedLocale;
+    GraphoniTest::NumberLocaleScope m_locale;
 };
 
 struct FormatCase

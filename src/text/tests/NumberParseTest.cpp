@@ -13,6 +13,7 @@
 #include <string>
 
 #include "CommaLocale.h"
+#include "TestSupport.h"
 #include "app/GApplicationBrain.h"
 #include "core/GUtils.h"
 #include "prefs/GPreferences.h"
@@ -237,24 +238,12 @@ TEST(NumberParse, HexadecimalAndDigits)
 class NumberParseLocal : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        if (!GetAppBrain())
-            m_brain = std::make_unique<GApplicationBrain>();
-        m_savedLocale = GetAppPrefs()->GetLocale();
-    }
-    void TearDown() override
-    {
-        GetAppPrefs()->SetLocale(m_savedLocale);
-        m_brain.reset();
-    }
     static void UseDecimalComma()
     {
         GetAppPrefs()->SetLocale(GraphoniTest::CommaLocale());
     }
 
-    std::unique_ptr<GApplicationBrain> m_brain;
-    std::locale m_savedLocale;
+    GraphoniTest::NumberLocaleScope m_locale;
 };
 
 TEST_F(NumberParseLocal, DecimalCommaReadsBothNotations)

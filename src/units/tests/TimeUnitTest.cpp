@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "CommaLocale.h"
+#include "TestSupport.h"
 #include "app/GApplicationBrain.h"
 #include "prefs/GPreferences.h"
 #include "text/GTextUtils.h"
@@ -25,20 +26,8 @@ std::string Narrow(const cppstring& text) { return GTextUtils::ConvertUTF16WideS
 class TimeUnits : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        if (!GetAppBrain())
-            m_brain = std::make_unique<GApplicationBrain>();
-        m_savedLocale = GetAppPrefs()->GetLocale();
-    }
-    void TearDown() override
-    {
-        GetAppPrefs()->SetLocale(m_savedLocale);
-        m_brain.reset();
-    }
 
-    std::unique_ptr<GApplicationBrain> m_brain;
-    std::locale m_savedLocale;
+    GraphoniTest::NumberLocaleScope m_locale;
 };
 }  // namespace
 
