@@ -342,6 +342,12 @@ TEST_F(PrefsDialogTest, MotionDetectorReadoutsReachDependentColumns)
     scene.SetAll(true);
     run(false);
     EXPECT_EQ(scene.Readouts(), (std::vector<bool>{true, true, true, true})) << "unchanged setting touches nothing";
+
+    // Without a latest data set only the detector's own column follows.
+    scene.SetAll(false);
+    scene.dataSet->SetLatest(false);
+    run(true);
+    EXPECT_EQ(scene.Readouts(), (std::vector<bool>{true, false, false, false}));
 }
 
 TEST_F(PrefsDialogTest, EntryRunsTheDialogAndTheCommandStoresAndAnnounces)
