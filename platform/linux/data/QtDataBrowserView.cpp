@@ -3,11 +3,7 @@
 #include <QHeaderView>
 
 #include "text/QLBResourceStrings.h"
-
-namespace
-{
-QString Text(const cppstring& text) { return QString::fromStdWString(text); }
-}  // namespace
+#include "text/QLBStringConversion.h"
 
 // ---- QtDataBrowserModel ----
 
@@ -64,7 +60,7 @@ QVariant QtDataBrowserModel::data(const QModelIndex& index, int role) const
     if (!item)
         return QVariant();
     if (role == Qt::DisplayRole)
-        return Text(index.column() == kNameColumn ? item->name() : item->units());
+        return QStringFromCppString(index.column() == kNameColumn ? item->name() : item->units());
     if (role == Qt::CheckStateRole && index.column() == kNameColumn && m_source->showsCheckBoxes())
     {
         switch (m_source->checkStateOfItem(item))
@@ -107,8 +103,8 @@ QVariant QtDataBrowserModel::headerData(int section, Qt::Orientation orientation
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QVariant();
-    return Text(QLBResourceStrings::StringValueForKey(section == kNameColumn ? L"IDSX_DATA_BROWSER_NAME_COLUMN"
-                                                                             : L"IDSX_DATA_BROWSER_UNITS_COLUMN"));
+    const wchar_t* key = section == kNameColumn ? L"IDSX_DATA_BROWSER_NAME_COLUMN" : L"IDSX_DATA_BROWSER_UNITS_COLUMN";
+    return QStringFromCppString(QLBResourceStrings::StringValueForKey(key));
 }
 
 void QtDataBrowserModel::refreshAll()
