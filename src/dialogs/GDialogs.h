@@ -96,6 +96,9 @@ int OSSaveDontCancelDialog(cppstring name, bool flag);
 
 // The control, or null (logged).
 DlgControl* FindView(DlgHost* dlg, ControlKey key);
+// Logs "*** GDialogs::<operation>: <kind> <key> unhandled." for a control the operation does not
+// handle, or "... nil unhandled." when there is none.
+void LogUnhandled(const char* operation, const DlgControl* control, ControlKey key);
 
 void OSEnableControl(DlgHost* dlg, ControlKey key, bool enable);
 void OSSetTextControlEditable(DlgHost* dlg, ControlKey key, bool editable);

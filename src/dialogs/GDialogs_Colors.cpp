@@ -9,16 +9,12 @@
 
 namespace
 {
-cppstring Wide(const char* text) { return std::wstring(text, text + std::char_traits<char>::length(text)); }
-
 DlgControl* ReachPopUp(DlgHost* dlg, ControlKey key, const char* operation)
 {
     DlgControl* control = GDialogs::FindView(dlg, key);
     if (control && control->GetKind() == EDlgControlKind::kPopUp)
         return control;
-    GUtils::OSTrace(L"*** GDialogs::" + Wide(operation) + L": " +
-                    (control ? Wide(DlgKindName(control->GetKind())) + L" " + Wide(key.GetName()) : cppstring(L"nil")) +
-                    L" unhandled.");
+    GDialogs::LogUnhandled(operation, control, key);
     return nullptr;
 }
 
@@ -106,9 +102,7 @@ void GDialogs::OSSetColorButton(DlgHost* dlg, ControlKey key, SColor color)
     if (control && DlgKindHandles(control->GetKind(), EDlgOp::kColor))
         control->SetColor(color);
     else
-        GUtils::OSTrace(L"*** GDialogs::OSSetColorButton: " +
-                        (control ? Wide(DlgKindName(control->GetKind())) + L" " + Wide(key.GetName()) : cppstring(L"nil")) +
-                        L" unhandled.");
+        GDialogs::LogUnhandled("OSSetColorButton", control, key);
 }
 
 bool GDialogs::OSGetColorButton(DlgHost* dlg, ControlKey key, SColor* color)
@@ -118,9 +112,7 @@ bool GDialogs::OSGetColorButton(DlgHost* dlg, ControlKey key, SColor* color)
     DlgControl* control = GDialogs::FindView(dlg, key);
     if (!control || !DlgKindHandles(control->GetKind(), EDlgOp::kColor))
     {
-        GUtils::OSTrace(L"*** GDialogs::OSGetColorButton: " +
-                        (control ? Wide(DlgKindName(control->GetKind())) + L" " + Wide(key.GetName()) : cppstring(L"nil")) +
-                        L" unhandled.");
+        GDialogs::LogUnhandled("OSGetColorButton", control, key);
         return false;
     }
     *color = control->GetColor();

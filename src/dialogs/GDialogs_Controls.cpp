@@ -27,12 +27,17 @@ Reached Reach(DlgHost* dlg, ControlKey key, EDlgOp op, const char* operation, bo
     if (control && DlgKindHandles(control->GetKind(), op))
         reached.control = control;
     else if (!silent)
-        GUtils::OSTrace(L"*** GDialogs::" + Wide(operation) + L": " +
-                        (control ? Wide(DlgKindName(control->GetKind())) + L" " + Wide(key.GetName()) : cppstring(L"nil")) +
-                        L" unhandled.");
+        GDialogs::LogUnhandled(operation, control, key);
     return reached;
 }
 }  // namespace
+
+void GDialogs::LogUnhandled(const char* operation, const DlgControl* control, ControlKey key)
+{
+    GUtils::OSTrace(L"*** GDialogs::" + Wide(operation) + L": " +
+                    (control ? Wide(DlgKindName(control->GetKind())) + L" " + Wide(key.GetName()) : cppstring(L"nil")) +
+                    L" unhandled.");
+}
 
 DlgControl* GDialogs::FindView(DlgHost* dlg, ControlKey key)
 {

@@ -1,22 +1,11 @@
 // The control access layer for data browsers: each operation hands its IDs to the browser's
 // data source, which keeps the rows and marks for whichever host shows it.
-#include <string>
-
 #include "core/GUtils.h"
 #include "data/MCDataBrowserSource.h"
 #include "dialogs/GDialogs.h"
 
 namespace
 {
-cppstring Wide(const char* text) { return std::wstring(text, text + std::char_traits<char>::length(text)); }
-
-void TraceUnhandled(const char* operation, DlgControl* control, ControlKey key)
-{
-    GUtils::OSTrace(L"*** GDialogs::" + Wide(operation) + L": " +
-                    (control ? Wide(DlgKindName(control->GetKind())) + L" " + Wide(key.GetName()) : cppstring(L"nil")) +
-                    L" unhandled.");
-}
-
 // The data source of the browser with the key. Without one, the unhandled line is written,
 // except for an existing control when quietForOthers is set.
 MCDataBrowserSource* ReachSource(DlgHost* dlg, ControlKey key, const char* operation, bool quietForOthers = false)
@@ -26,7 +15,7 @@ MCDataBrowserSource* ReachSource(DlgHost* dlg, ControlKey key, const char* opera
     if (control && DlgKindHandles(control->GetKind(), EDlgOp::kDataSource))
         source = control->GetDataBrowserSource();
     if (!source && !(control && quietForOthers))
-        TraceUnhandled(operation, control, key);
+        GDialogs::LogUnhandled(operation, control, key);
     return source;
 }
 }  // namespace
@@ -74,5 +63,5 @@ void GDialogs::OSEnableDataBrowser(DlgHost* dlg, ControlKey key, bool enable)
     if (control && DlgKindHandles(control->GetKind(), EDlgOp::kEnable))
         control->SetEnabled(enable);
     else
-        TraceUnhandled("OSEnableDataBrowser", control, key);
+        GDialogs::LogUnhandled("OSEnableDataBrowser", control, key);
 }

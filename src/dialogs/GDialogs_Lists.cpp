@@ -8,17 +8,13 @@
 
 namespace
 {
-cppstring Wide(const char* text) { return std::wstring(text, text + std::char_traits<char>::length(text)); }
-
 // The control when its kind has item lists; otherwise null, with the unhandled line.
 DlgControl* ReachList(DlgHost* dlg, ControlKey key, const char* operation)
 {
     DlgControl* control = GDialogs::FindView(dlg, key);
     if (control && DlgKindHandles(control->GetKind(), EDlgOp::kItems))
         return control;
-    GUtils::OSTrace(L"*** GDialogs::" + Wide(operation) + L": " +
-                    (control ? Wide(DlgKindName(control->GetKind())) + L" " + Wide(key.GetName()) : cppstring(L"nil")) +
-                    L" unhandled.");
+    GDialogs::LogUnhandled(operation, control, key);
     return nullptr;
 }
 
@@ -29,9 +25,7 @@ DlgControl* ReachRows(DlgHost* dlg, ControlKey key, const char* operation)
     DlgControl* control = GDialogs::FindView(dlg, key);
     if (control && control->GetKind() == EDlgControlKind::kStringList)
         return control;
-    GUtils::OSTrace(L"*** GDialogs::" + Wide(operation) + L": " +
-                    (control ? Wide(DlgKindName(control->GetKind())) + L" " + Wide(key.GetName()) : cppstring(L"nil")) +
-                    L" unhandled.");
+    GDialogs::LogUnhandled(operation, control, key);
     return nullptr;
 }
 }  // namespace
