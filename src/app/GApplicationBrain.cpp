@@ -2,27 +2,86 @@
 
 #include "core/GUtils.h"
 #include "data/GDataWorld.h"
+#include "dialogs/GDialogs.h"
 #include "dialogs/GNumericFormatValidator.h"
 #include "document/GDocument.h"
 #include "fileio/GFileIO.h"
 #include "gx/GXColor.h"
+#include "gx/GXEdit.h"
 #include "objects/GMessenger.h"
 #include "objects/GTemporaryObjects.h"
 #include "page/GAccessibility.h"
-#include "prefs/GHelp.h"
+#include "dialogs/GHelp.h"
 #include "prefs/GPreferences.h"
+#include "text/GBasePreferences.h"
 #include "text/QLBResourceStrings.h"
 
 namespace
 {
 GApplicationBrain* g_pBrain = nullptr;
+
+// What the lower layers ask of the application, installed while the brain lives.
+struct SInstalledHooks
+{
+    const GBasePreferences* basePreferences = nullptr;
+    GPreferences* appPreferences = nullptr;
+    GStdObject* applicationObject = nullptr;
+    GPreferences::SApplicationHooks preferences;
+    GUtils::SAssertionHooks assertion;
+    GUtils::FileOpener fileOpener = nullptr;
+    GXEdit::TextEditedHandler textEdited = nullptr;
+};
+SInstalledHooks s_replaced;  // what the brain's hooks replaced, put back when it goes
+
+void InstallHooks(GApplicationBrain* brain, GPreferences* preferences)
+{
+    s_replaced.appPreferences = SetAppPrefs(preferences);
+    s_replaced.basePreferences = GBasePreferences::Install(preferences);
+    s_replaced.applicationObject = GMessenger::SetApplicationObject(brain);
+
+    GPreferences::SApplicationHooks preferenceHooks;
+    preferenceHooks.applicationMode = [] {
+        GApplicationBrain* current = GetAppBrain();
+        return current ? current->GetApplicationMode() : kApplicationModeNormal;
+    };
+    preferenceHooks.clearUndoAndRedo = [] {
+        if (GApplicationBrain* current = GetAppBrain())
+            current->ClearUndoAndRedo();
+    };
+    s_replaced.preferences = GPreferences::SetApplicationHooks(preferenceHooks);
+
+    GUtils::SAssertionHooks assertion;
+    assertion.traceObjectTree = [] { GMessenger::AppMessage(GMsg::kDebugTrace, nullptr); };
+    assertion.emergencyExit = &GApplicationBrain::OSEmergencyExit;
+    s_replaced.assertion = GUtils::SetAssertionHooks(assertion);
+
+    s_replaced.fileOpener = GUtils::SetFileOpener([](const cppstring& path, bool reportFailure) {
+        return reportFailure ? GDialogs::OSOpenURL(path, true) : GDialogs::OSLaunchURL(path, true);
+    });
+    s_replaced.textEdited = GXEdit::SetTextEditedHandler([] {
+        if (GDocument* document = GetAppBrain() ? GetAppBrain()->GetDocument() : nullptr)
+            document->SetDirty(true);
+    });
 }
+
+void RemoveHooks()
+{
+    GXEdit::SetTextEditedHandler(s_replaced.textEdited);
+    GUtils::SetFileOpener(s_replaced.fileOpener);
+    GUtils::SetAssertionHooks(s_replaced.assertion);
+    GPreferences::SetApplicationHooks(s_replaced.preferences);
+    GMessenger::SetApplicationObject(s_replaced.applicationObject);
+    GBasePreferences::Install(s_replaced.basePreferences);
+    SetAppPrefs(s_replaced.appPreferences);
+}
+}  // namespace
 
 GApplicationBrain::GApplicationBrain() : GStdObject(kApplicationBrainType, nullptr)
 {
     // Set first, so that the core objects made below already find the brain.
     g_pBrain = this;
     m_pPreferences = std::make_unique<GPreferences>();
+    InstallHooks(this, m_pPreferences.get());
     GFileIO::InitTagTypes();
     m_pPreferences->ReadApplicationPrefs();
     GXColor::InitializeColors();
@@ -44,7 +103,10 @@ GApplicationBrain::~GApplicationBrain()
     m_pTemporaryObjects.reset();
     m_pDataWorld.reset();
     if (g_pBrain == this)
+    {
+        RemoveHooks();
         g_pBrain = nullptr;
+    }
     m_pPreferences.reset();
 }
 
@@ -127,15 +189,7 @@ void GApplicationBrain::DebugTrace()
     GUtils::Trace(closing, nullptr, nullptr, -1);
 }
 
-cppstring GApplicationBrain::GetApplicationName() { return L"Graphoni Lite"; }
+cppstring GApplicationBrain::GetApplicationName() { return GEdition::kApplicationName; }
 
 GApplicationBrain* GetAppBrain() { return g_pBrain; }
 
-GPreferences* GetAppPrefs()
-{
-    GApplicationBrain* brain = GetAppBrain();
-    GSTD_ASSERT(brain != nullptr);
-    GPreferences* prefs = brain ? brain->GetPreferences() : nullptr;
-    GSTD_ASSERT(prefs != nullptr);
-    return prefs;
-}

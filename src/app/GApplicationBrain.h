@@ -3,8 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/EApplicationMode.h"
+#include "prefs/EApplicationMode.h"
 #include "objects/GStdObject.h"
+#include "text/GEdition.h"
 #include "text/cppstring.h"
 
 class GAccessibility;
@@ -43,9 +44,9 @@ public:
     // The display name of this edition; usable before the brain exists.
     static cppstring GetApplicationName();
     // Which document types of the other analysis application the file filters offer.
-    static bool SupportVM4InFilters() { return false; }
-    static bool SupportALLVM4TypesInOpenSaveFilters() { return false; }
-    static bool SupportALLVM4TypesInImportFilters() { return true; }
+    static bool SupportVM4InFilters() { return GEdition::kSupportVM4InFilters; }
+    static bool SupportALLVM4TypesInOpenSaveFilters() { return GEdition::kSupportALLVM4TypesInOpenSaveFilters; }
+    static bool SupportALLVM4TypesInImportFilters() { return GEdition::kSupportALLVM4TypesInImportFilters; }
 
     // The exit for fatal states: logs, lets the application controller clean up, ends the
     // process with status 1. Platform half.
@@ -78,5 +79,4 @@ private:
 
 // The single application brain, or null before it is made and after it is destroyed.
 GApplicationBrain* GetAppBrain();
-// The application's preferences; asserts that the brain and its preferences exist.
-GPreferences* GetAppPrefs();
+// The application's preferences (prefs/GPreferences.h) are registered by the brain while it lives.

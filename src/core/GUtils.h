@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "text/GDiagnostics.h"
+#include "text/GRealNumbers.h"
 #include "text/cppstring.h"
 
 struct SRealPoint;
@@ -51,6 +53,14 @@ public:
     // Reads a whole UTF-8 file; false, with text unchanged, when it cannot be opened.
     static bool ReadFileIntoString(const cppstring& path, cppstring* text);
 
+    // Opens a file or folder of ours with the system's handler: the log folder when a log opens,
+    // the report from the error alert. The application installs its opener at start-up (with
+    // reportFailure a failure shows a message); until then nothing opens. Returns the opener it
+    // replaces.
+    using FileOpener = bool (*)(const cppstring& path, bool reportFailure);
+    static FileOpener SetFileOpener(FileOpener opener);
+    static bool OpenFile(const cppstring& path, bool reportFailure);
+
     // The alternative trace destination: once installed (by a failing assertion), every trace
     // of every thread is collected there instead of going to the system log, until the end.
     static void InstallAltTraceDest();
@@ -74,11 +84,31 @@ public:
     static void AssertDialog(const cppstring& file, const cppstring& function, int line,
                              const cppstring& testingInfo, const cppstring& debugTrace,
                              const cppstring& stackTrace);
+    // The application error alert: the error's message and details, OK, and a second button that
+    // opens the report. Always answers true.
+    static bool ShowAppErrorAlert(struct SAppError* error);
     // Fills the report template and writes the report into the private temporary folder.
     // Returns the report's path, or the template's path when the template cannot be read.
     static cppstring SetUpAssertReport(const cppstring& file, const cppstring& function, int line,
                                        const cppstring& testingInfo, const cppstring& stackTrace,
                                        const cppstring& debugTrace);
+
+    // What the report needs of the layers above the core. The application installs them at
+    // start-up; a null member keeps its fallback. Returns the hooks they replace.
+    struct SAssertionHooks
+    {
+        // Writes the object tree into the trace; fallback: nothing.
+        void (*traceObjectTree)() = nullptr;
+        // The application's exit for fatal states (it cleans up and ends the program with status
+        // 1); fallback: the program ends with status 1 at once.
+        void (*emergencyExit)() = nullptr;
+    };
+    static SAssertionHooks SetAssertionHooks(const SAssertionHooks& hooks);
+    static SAssertionHooks GetAssertionHooks();
+
+    // Routes the program's traces, assertions, log entries and the lowest layers' message boxes
+    // (GDiagnostics) here. Called once at start-up, before anything traces.
+    static void InstallDiagnostics();
 
     // The failed assertion being reported.
     static cppstring m_sFile;
@@ -145,12 +175,14 @@ public:
     static std::list<std::uint64_t> ConvertIDVectorToList(const std::vector<std::uint64_t>* ids);
 
     // The column and function-model IDs that dragged IDs stand for (a data set stands for its
-    // children), in order of first appearance, each once.
+    // children), in order of first appearance, each once. Defined with the data world
+    // (data/GUtils_DataObjects.cpp), as IsOneColumnPerDataSet is.
     static std::vector<std::uint64_t> ResolveIDVector(std::vector<std::uint64_t>* ids);
     static std::vector<std::uint64_t> GetUniqueIDs(const std::vector<std::uint64_t>& ids);
     static std::vector<std::uint64_t> GetIDVectorIntersection(const std::vector<std::uint64_t>& a,
                                                               const std::vector<std::uint64_t>& b);
-    // Drops IDs of no registered object, then sorts and removes repeats.
+    // Drops IDs of no registered object, then sorts and removes repeats. Defined with the object
+    // registry (objects/GUtils_ObjectIDs.cpp).
     static std::list<std::uint64_t> GetPrunedIDList(std::list<std::uint64_t> ids);
     static std::vector<std::uint64_t> GetPrunedIDVector(std::vector<std::uint64_t>* ids);
 
@@ -181,8 +213,10 @@ public:
     // ---- Numeric helpers ----
     // The decimals a value shows, by its stored binary value (0.07 gives 17); 0 for NaN.
     static int GetDecimalPlacesUsed(double x);
+    // The most cells a column may hold (GColumn::kTooManyCells).
+    static constexpr double kTooManyCells = 1.0e6;
     // How many values start, start + increment, ... lie from start up to end; at most
-    // GColumn::kTooManyCells.
+    // kTooManyCells.
     static std::uint64_t CalculateNumberOfDivisions(double start, double end, double increment);
     // Least-squares line. Slope and intercept must be given; the other outputs may be null.
     // Every given output is 0 when the fit fails.
@@ -218,7 +252,7 @@ public:
     // Truncation toward zero, saturating at 0 and at the largest size_t; 0 for an invalid number.
     static size_t ConvertRealToSizeT(double x);
     // True when no two of the listed columns belong to the same data set; IDs of no column are
-    // passed over.
+    // passed over. Defined with the data world (data/GUtils_DataObjects.cpp).
     static bool IsOneColumnPerDataSet(const std::vector<std::uint64_t>* ids);
     // Equal within kRealSmallValueMultiplier of the greater, or within kFloatErrorAmount when
     // either is exactly 0. Any NaN, and equal infinities, are not equal.
@@ -231,7 +265,8 @@ public:
     // The private pasteboard name of a drag data type; empty for a type without one.
     static cppstring StringRepresentationOfEDataType(EDataType type);
     // Whether an angular frequency (in the document's angle unit per unit of time) lies above the
-    // Nyquist limit of the sampling interval; false for an interval of 0.
+    // Nyquist limit of the sampling interval; false for an interval of 0. Defined with the
+    // document, whose angle unit it reads (document/GUtils_Document.cpp).
     static bool IsFrequencyGreaterThanNyquist(double frequency, double interval);
     // Over the valid values only; NaN when none is valid.
     static double ComputeMean(const std::vector<double>& values);
@@ -265,6 +300,14 @@ public:
     using HVIOGetDLLVersionProc = std::int32_t (*)(void* library, std::uint16_t* major, std::uint16_t* minor);
     using ZipIOGetDLLVersionProc = std::int32_t (*)(std::uint16_t* major, std::uint16_t* minor);
     static void SetDeviceLibraryVersionQueries(HVIOGetDLLVersionProc hvio, ZipIOGetDLLVersionProc zipIO);
+    // The opened HVIO library and its diagnostic-threshold function, handed down by the device
+    // layer when it opens the library (null, null when it closes): the log file sets the library's
+    // diagnostic level through them, and the version query is asked about that library.
+    using HVIOSetTraceThresholdProc = void (*)(void* library, int threshold);
+    static void SetHVIOLibrary(void* library, HVIOSetTraceThresholdProc setThreshold);
+    static void* GetHVIOLibrary();
+    // Sets the threshold of the opened library; nothing when none is open.
+    static void SetHVIOTraceThreshold(int threshold);
     // "major.minor" of the library; empty when it is absent or its query fails.
     static cppstring GetHVIOLibVersion();
     static cppstring GetZipIOLibVersion();
@@ -349,8 +392,8 @@ public:
 
     // ---- Number validity and range ----
     // The smallest magnitude treated as different from zero, and the largest a value may have.
-    static constexpr double kRealMin = 1.1e-99;
-    static constexpr double kRealMax = 1e99;
+    static constexpr double kRealMin = GRealNumbers::kRealMin;
+    static constexpr double kRealMax = GRealNumbers::kRealMax;
     static constexpr double kFloatErrorAmount = 1e-8;
     static constexpr double kRealSmallValueMultiplier = 1e-14;
     static constexpr double kfTimeThreshold = 1e-7;
@@ -369,9 +412,3 @@ public:
 
 // Replaces the contents of to with the texts of from, in order.
 void TempConvertVectorWStringToStringVector(const std::vector<std::wstring>& from, std::vector<cppstring>* to);
-
-// Call sites pass their own source location.
-#define GSTD_TRACE(text) GUtils::Trace((text), __FILE__, __func__, __LINE__)
-#define GSTD_ASSERT(cond) GUtils::AssertPreamble(static_cast<bool>(cond), __FILE__, __func__, __LINE__, cppstring())
-#define GSTD_ASSERT_INFO(cond, info) \
-    GUtils::AssertPreamble(static_cast<bool>(cond), __FILE__, __func__, __LINE__, (info))

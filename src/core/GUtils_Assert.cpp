@@ -1,19 +1,19 @@
 #include "core/GUtils.h"
+#include "text/GEdition.h"
 
 #include <cerrno>
 #include <string>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/GApplicationBrain.h"
 #include "core/SAppError.h"
-#include "dialogs/GDialogs.h"
-#include "prefs/GPreferences.h"
+#include "text/GBasePreferences.h"
 #include "text/GTextUtils.h"
-#include "text/QLBResourceStrings.h"
 #include "units/GTimeUtils.h"
+#include "text/QLBResourceStrings.h"
 
 cppstring GUtils::m_sFile;
 cppstring GUtils::m_sFunction;
@@ -32,17 +32,14 @@ void ReplaceMarker(cppstring& text, const wchar_t* key, const cppstring& value)
         text = GTextUtils::StringReplace(text, marker, value);
 }
 
-cppstring GetVersionText()
-{
-    return GetAppBrain() && GetAppBrain()->GetPreferences() ? GetAppBrain()->GetPreferences()->GetVersion()
-                                                             : cppstring();
-}
+GUtils::SAssertionHooks s_assertionHooks;
 
+// Name, version (once there are preferences) and build date.
 cppstring GetApplicationText()
 {
-    cppstring text = GApplicationBrain::GetApplicationName();
-    if (GetAppBrain())
-        text += L" " + GetVersionText();
+    cppstring text = cppstring(GEdition::kApplicationName);
+    if (GBasePreferences::Installed())
+        text += L" " + GBasePreferences::Version();
     return text + L" Build Date/Time: " + GTimeUtils::GetBuildDateTimeText();
 }
 
@@ -131,7 +128,29 @@ void GUtils::AssertDialog(const cppstring& file, const cppstring& function, int 
     error.message = message;
     error.details = info;
     error.reportPath = SetUpAssertReport(file, function, line, testingInfo, stackTrace, debugTrace);
-    GDialogs::OSAppErrorDialog(&error);
+    ShowAppErrorAlert(&error);
+}
+
+GUtils::SAssertionHooks GUtils::SetAssertionHooks(const SAssertionHooks& hooks)
+{
+    return std::exchange(s_assertionHooks, hooks);
+}
+
+GUtils::SAssertionHooks GUtils::GetAssertionHooks() { return s_assertionHooks; }
+
+void GUtils::InstallDiagnostics()
+{
+    GDiagnostics::SHooks hooks;
+    hooks.trace = &GUtils::Trace;
+    hooks.assertionFailed = [](const char* file, const char* function, int line, const cppstring& testingInfo) {
+        return GUtils::OSAssert(false, file, function, line, testingInfo);
+    };
+    hooks.log = [](const cppstring& message, const char* file, const char* function, int line) {
+        if (GUtils::IsLogOpen())
+            GUtils::WriteToLog(message, file, function, line);
+    };
+    hooks.messageBox = [](const cppstring& text) { GUtils::MessageBox(text); };
+    GDiagnostics::Install(hooks);
 }
 
 cppstring GUtils::SetUpAssertReport(const cppstring& file, const cppstring& function, int line,
@@ -159,7 +178,7 @@ cppstring GUtils::SetUpAssertReport(const cppstring& file, const cppstring& func
     if (!ReadFileIntoString(templatePath, &report))
         return templatePath;
 
-    const cppstring version = GetVersionText();
+    const cppstring version = GBasePreferences::Version();
     report = GTextUtils::StringReplace(report, L"ReplaceMe", data);
     report = GTextUtils::StringReplace(report, L"TZ_VERSION", version.substr(0, version.find(L' ')));
 

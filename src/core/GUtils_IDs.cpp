@@ -2,11 +2,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/GApplicationBrain.h"
 #include "core/GUtils.h"
-#include "data/GDataWorld.h"
-#include "graph/SStdIDPair.h"
-#include "objects/GStdObject.h"
+#include "core/SStdIDPair.h"
 
 namespace
 {
@@ -191,46 +188,6 @@ std::list<std::uint64_t> GUtils::ConvertIDVectorToList(const std::vector<std::ui
 
 // ---- Sets of IDs ----
 
-std::vector<std::uint64_t> GUtils::ResolveIDVector(std::vector<std::uint64_t>* ids)
-{
-    IDVector resolved;
-    if (!ids)
-        return resolved;
-
-    auto addDataObject = [&resolved](std::uint64_t id)
-    {
-        if (!Contains(resolved, id))
-            resolved.push_back(id);
-    };
-
-    for (std::uint64_t id : *ids)
-    {
-        switch (GStdObject::GetStdObjectType(id))
-        {
-        case kDataSetType:
-        {
-            GApplicationBrain* brain = GetAppBrain();
-            GDataWorld* world = brain ? brain->GetDataWorld() : nullptr;
-            if (!world)
-                break;
-            for (std::uint64_t childID : world->GetObjectsInDataSet(id))
-            {
-                const EStdObjectType childType = GStdObject::GetStdObjectType(childID);
-                if (childType == kColumnType || childType == kFunctionModelType)
-                    addDataObject(childID);
-            }
-            break;
-        }
-        case kColumnType:
-        case kFunctionModelType:
-            addDataObject(id);
-            break;
-        default:
-            break;
-        }
-    }
-    return resolved;
-}
 
 std::vector<std::uint64_t> GUtils::GetUniqueIDs(const std::vector<std::uint64_t>& ids)
 {
@@ -255,21 +212,7 @@ std::vector<std::uint64_t> GUtils::GetIDVectorIntersection(const std::vector<std
     return common;
 }
 
-std::list<std::uint64_t> GUtils::GetPrunedIDList(std::list<std::uint64_t> ids)
-{
-    ids.remove_if([](std::uint64_t id) { return GStdObject::GetStdObjectPtr(id) == nullptr; });
-    ids.sort();
-    ids.unique();
-    return ids;
-}
 
-std::vector<std::uint64_t> GUtils::GetPrunedIDVector(std::vector<std::uint64_t>* ids)
-{
-    if (!ids)
-        return IDVector();
-    const IDList pruned = GetPrunedIDList(ConvertIDVectorToList(ids));
-    return ConvertIDListToVector(&pruned);
-}
 
 // ---- Sets of texts ----
 

@@ -2,7 +2,6 @@
 
 #include "core/EAppType.h"
 #include "core/GUtils.h"
-#include "devices/nexbench/GMBLNexbenchBaseSource.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
@@ -57,6 +56,28 @@ cppstring GUtils::GetAppNameFromAppType(EAppType type)
     return QLBResourceStrings::StringValueForKey(key);
 }
 
+namespace
+{
+std::atomic<void*> s_hvioLibrary{nullptr};
+std::atomic<GUtils::HVIOSetTraceThresholdProc> s_hvioSetThreshold{nullptr};
+}  // namespace
+
+void GUtils::SetHVIOLibrary(void* library, HVIOSetTraceThresholdProc setThreshold)
+{
+    s_hvioSetThreshold.store(setThreshold);
+    s_hvioLibrary.store(library);
+}
+
+void* GUtils::GetHVIOLibrary() { return s_hvioLibrary.load(); }
+
+void GUtils::SetHVIOTraceThreshold(int threshold)
+{
+    void* library = s_hvioLibrary.load();
+    const HVIOSetTraceThresholdProc setThreshold = s_hvioSetThreshold.load();
+    if (library && setThreshold)
+        setThreshold(library, threshold);
+}
+
 void GUtils::SetDeviceLibraryVersionQueries(HVIOGetDLLVersionProc hvio, ZipIOGetDLLVersionProc zipIO)
 {
     s_hvioGetDLLVersion.store(hvio);
@@ -70,7 +91,7 @@ cppstring GUtils::GetHVIOLibVersion()
         return cppstring();
     std::uint16_t major = 0;
     std::uint16_t minor = 0;
-    const std::int32_t status = query(GMBLNexbenchBaseSource::GetHVIOLibraryHandle(), &major, &minor);
+    const std::int32_t status = query(GetHVIOLibrary(), &major, &minor);
     return LibraryVersionText(status, major, minor);
 }
 

@@ -10,17 +10,7 @@ bool GUtils::IsBetween(double bound1, double value, double bound2)
     return bound1 >= value && value >= bound2;
 }
 
-double GUtils::RestrictReal(double x)
-{
-    if (x > kRealMax)
-        return kRealMax;
-    if (x < -kRealMax)
-        return -kRealMax;
-    // Tiny values of either sign become the positive limit, so they never read as zero.
-    if (x != 0.0 && x < kRealMin && x > -kRealMin)
-        return kRealMin;
-    return x;
-}
+double GUtils::RestrictReal(double x) { return GRealNumbers::Restrict(x); }
 
 bool GUtils::RealEquivalence(double tolerance, double reference, double value)
 {

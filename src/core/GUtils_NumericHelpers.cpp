@@ -8,11 +8,8 @@
 #include <numbers>
 #include <string>
 
-#include "app/GApplicationBrain.h"
 #include "core/GUtils.h"
-#include "data/GColumn.h"
-#include "document/GDocument.h"
-#include "gx/SRealPoint.h"
+#include "core/SRealPoint.h"
 #include "text/GCharacters.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
@@ -58,42 +55,6 @@ int GUtils::GetDecimalPlacesUsed(double x)
     return count;
 }
 
-std::uint64_t GUtils::CalculateNumberOfDivisions(double start, double end, double increment)
-{
-    if (end > start)
-        increment = std::fabs(increment);
-    else if (start > end)
-        increment = -std::fabs(increment);
-
-    const double total = std::fabs((start - end) / increment) + 1.0;
-    if (total >= GColumn::kTooManyCells)
-        return static_cast<std::uint64_t>(GColumn::kTooManyCells);
-    if (!((end - start) * increment > 0.0))
-        return 0;
-
-    const int places = std::max(GetDecimalPlacesUsed(start), GetDecimalPlacesUsed(increment));
-    const bool rising = increment > 0.0;
-    std::uint64_t n = static_cast<std::uint64_t>(std::fabs((end - start) / increment));
-    while (true)
-    {
-        ++n;
-        double v = start + static_cast<double>(n) * increment;
-        // Round to the decimals of the inputs, so a value that meets the end only up to
-        // floating-point error counts as reaching it.
-        // Fixed notation with "." whatever the C locale says; room for the largest double.
-        std::string buffer(static_cast<size_t>(places) + 400, '\0');
-        const std::to_chars_result fixed =
-            std::to_chars(buffer.data(), buffer.data() + buffer.size(), v, std::chars_format::fixed, places);
-        if (fixed.ec != std::errc())
-            break;
-        const cppstring rounded(std::wstring(buffer.data(), fixed.ptr));
-        if (!GTextUtils::IsStringRealNumber(rounded, &v))
-            break;
-        if (rising ? !(v <= end) : !(v >= end))
-            break;
-    }
-    return n;
-}
 
 void GUtils::CalculateLinearFit(const std::vector<SRealPoint>& points, double* slope, double* intercept,
                                 double* correlation, double* standardDeviation, double* slopeUncertainty,
@@ -362,27 +323,6 @@ size_t GUtils::ConvertRealToSizeT(double x)
     return static_cast<size_t>(x);
 }
 
-bool GUtils::IsOneColumnPerDataSet(const std::vector<std::uint64_t>* ids)
-{
-    if (!ids)
-        return true;
-    std::vector<const GColumn*> columns;
-    for (std::uint64_t id : *ids)
-        columns.push_back(dynamic_cast<const GColumn*>(GStdObject::GetStdObjectPtr(id)));
-
-    bool oneEach = true;
-    for (const GColumn* a : columns)
-    {
-        if (!a)
-            continue;
-        for (const GColumn* b : columns)
-        {
-            if (b && a->GetID() != b->GetID() && a->GetParentID() == b->GetParentID())
-                oneEach = false;
-        }
-    }
-    return oneEach;
-}
 
 bool GUtils::IsRealNumbersEqual(double a, double b)
 {
@@ -417,17 +357,6 @@ cppstring GUtils::StringRepresentationOfEDataType(EDataType type)
     }
 }
 
-bool GUtils::IsFrequencyGreaterThanNyquist(double frequency, double interval)
-{
-    if (interval == 0.0)
-        return false;
-    GApplicationBrain* brain = GetAppBrain();
-    const GDocument* document = brain ? brain->GetDocument() : nullptr;
-    // Without a document the angle unit is the program's starting one, radians.
-    const bool radians = document ? document->IsRadians() : true;
-    const double cycles = radians ? frequency / (2.0 * std::numbers::pi) : frequency / 360.0;
-    return cycles > 1.0 / (2.0 * std::fabs(interval));
-}
 
 double GUtils::ComputeMean(const std::vector<double>& values)
 {
@@ -499,4 +428,41 @@ void TempConvertVectorWStringToStringVector(const std::vector<std::wstring>& fro
     to->clear();
     for (const std::wstring& text : from)
         to->push_back(cppstring(text));
+}
+
+std::uint64_t GUtils::CalculateNumberOfDivisions(double start, double end, double increment)
+{
+    if (end > start)
+        increment = std::fabs(increment);
+    else if (start > end)
+        increment = -std::fabs(increment);
+
+    const double total = std::fabs((start - end) / increment) + 1.0;
+    if (total >= kTooManyCells)
+        return static_cast<std::uint64_t>(kTooManyCells);
+    if (!((end - start) * increment > 0.0))
+        return 0;
+
+    const int places = std::max(GetDecimalPlacesUsed(start), GetDecimalPlacesUsed(increment));
+    const bool rising = increment > 0.0;
+    std::uint64_t n = static_cast<std::uint64_t>(std::fabs((end - start) / increment));
+    while (true)
+    {
+        ++n;
+        double v = start + static_cast<double>(n) * increment;
+        // Round to the decimals of the inputs, so a value that meets the end only up to
+        // floating-point error counts as reaching it.
+        // Fixed notation with "." whatever the C locale says; room for the largest double.
+        std::string buffer(static_cast<size_t>(places) + 400, '\0');
+        const std::to_chars_result fixed =
+            std::to_chars(buffer.data(), buffer.data() + buffer.size(), v, std::chars_format::fixed, places);
+        if (fixed.ec != std::errc())
+            break;
+        const cppstring rounded(std::wstring(buffer.data(), fixed.ptr));
+        if (!GTextUtils::IsStringRealNumber(rounded, &v))
+            break;
+        if (rising ? !(v <= end) : !(v >= end))
+            break;
+    }
+    return n;
 }

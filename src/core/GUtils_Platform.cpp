@@ -3,7 +3,7 @@
 #include <numbers>
 
 #include "core/GUtils.h"
-#include "gx/SRealPoint.h"
+#include "core/SRealPoint.h"
 
 void GUtils::Sleep(unsigned long ms) { OSSleep(ms); }
 

@@ -3,16 +3,15 @@
 #include <atomic>
 #include <ctime>
 #include <exception>
+#include <fstream>
 #include <iterator>
 #include <mutex>
 #include <sstream>
 
 #include "core/GQLBThread.h"
-#include "devices/nexbench/GMBLNexbenchBaseSource.h"
-#include "fileio/GFileRef.h"
-#include "fileio/GQLBStream.h"
-#include "gx/GDeviceRect.h"
-#include "gx/GRealRect.h"
+#include "text/GDeviceRect.h"
+#include "core/GRealRect.h"
+#include "text/GTextFile.h"
 #include "text/GTextUtils.h"
 #include "units/GTimeUtils.h"
 
@@ -23,8 +22,27 @@ constexpr const char* kGUtilsSourceName = "GUtils";
 
 // The log mutex ("mtxLogfile"): made by the first OpenLog and kept until the process ends.
 std::atomic<void*> s_LogFileLock{nullptr};
+// The log file: UTF-8 without a byte-order mark.
+class LogStream
+{
+public:
+    explicit LogStream(const cppstring& path)
+        : m_file(GTextUtils::ConvertUTF16WideStringToUTF8String(path), std::ios::binary | std::ios::trunc)
+    {
+    }
+    bool IsOpen() const { return m_file.is_open() && m_file.good(); }
+    void Write(const cppstring& text)
+    {
+        m_file << GTextUtils::ConvertUTF16WideStringToUTF8String(text);
+        m_file.flush();  // what was written survives a crash
+    }
+
+private:
+    std::ofstream m_file;
+};
+
 // The log counts as open exactly while this is not null; guarded by s_LogFileLock.
-std::atomic<GQLBStream*> s_pLogOStream{nullptr};
+std::atomic<LogStream*> s_pLogOStream{nullptr};
 
 // Try limits of the log mutex, in milliseconds.
 constexpr long kWriteLockLimit = 100;
@@ -43,11 +61,6 @@ std::atomic<bool> s_hasAltTraceDest{false};
 
 cppstring FromUTF8(const char* text) { return text ? GTextUtils::ConvertUTF8StringToUTF16WideString(text) : cppstring(); }
 
-void SetHVIOThreshold(int threshold)
-{
-    if (void* library = GMBLNexbenchBaseSource::GetHVIOLibraryHandle())
-        GMBLNexbenchBaseSource::SetHVIODebugTraceThreshold(library, threshold);
-}
 }  // namespace
 
 // ---- Trace ----
@@ -109,11 +122,10 @@ void GUtils::WriteToLog(cppstring message, const char* file, const char* functio
         return;
     if (!GQLBThread::OSTryLockMutex(lock, kWriteLockLimit))
         return;  // a busy log drops the entry rather than hold up the caller
-    if (GQLBStream* stream = s_pLogOStream.load())
+    if (LogStream* stream = s_pLogOStream.load())
     {
-        *stream << GTimeUtils::OSGetCurrentStdTimeText() << L" " << GTextUtils::GetFileNameWithoutExtension(FromUTF8(file))
-                << L" " << FromUTF8(function) << L":" << GTextUtils::LongToCPPString(line) << L" " << message << L"\r";
-        stream->flush();  // what was written survives a crash
+        stream->Write(GTimeUtils::OSGetCurrentStdTimeText() + L" " + GTextUtils::GetFileNameWithoutExtension(FromUTF8(file)) +
+                      L" " + FromUTF8(function) + L":" + GTextUtils::LongToCPPString(line) + L" " + message + L"\r");
     }
     GQLBThread::OSUnlockMutex(lock);
 }
@@ -135,7 +147,7 @@ cppstring GUtils::OpenLog()
     void* lock = s_LogFileLock.load();
 
     CloseLog();
-    SetHVIOThreshold(kHVIOThresholdLogOpen);
+    SetHVIOTraceThreshold(kHVIOThresholdLogOpen);
 
     cppstring path = OSCreateLogFilePath();
     if (!lock || !GQLBThread::OSTryLockMutex(lock, kOpenLockLimit))
@@ -146,13 +158,7 @@ cppstring GUtils::OpenLog()
     cppstring failure;
     try
     {
-        auto* stream = new GQLBStream;
-        s_pLogOStream.store(stream);
-        stream->SetDoCompression(false);
-        GFileRef file(path.c_str());
-        if (!file.OSIsFileExists())
-            file.OSCreateFile(kFileTypeDocument);
-        stream->open(path.c_str(), std::ios::out);
+        s_pLogOStream.store(new LogStream(path));
     }
     catch (const std::bad_exception& exception)
     {
@@ -180,7 +186,7 @@ void GUtils::CloseLog()
         delete s_pLogOStream.exchange(nullptr);  // closes the file
         GQLBThread::OSUnlockMutex(lock);
     }
-    SetHVIOThreshold(kHVIOThresholdLogClosed);
+    SetHVIOTraceThreshold(kHVIOThresholdLogClosed);
 }
 
 // ---- Trace texts ----
@@ -214,12 +220,5 @@ bool GUtils::ReadFileIntoString(const cppstring& path, cppstring* text)
 {
     if (!GSTD_ASSERT(text != nullptr))
         return false;
-    GFileRef file;
-    file.SetFilePath(path);
-    file.SetEncodingType(kEncodingUTF8);
-    if (!file.OSOpenFStream(std::ios::in | std::ios::binary, false, kFileTypeText) || !file.IsOpen())
-        return false;
-    text->assign(std::istreambuf_iterator<wchar_t>(*file.GetFStream()), std::istreambuf_iterator<wchar_t>());
-    file.OSCloseFStream();
-    return true;
+    return GTextFile::ReadUTF8(path, text);
 }

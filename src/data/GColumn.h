@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/GUtils.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -11,7 +13,7 @@ class GColumn : public GQLBData
 {
 public:
     // The most cells a column generated from a start, an end and an increment may have.
-    static constexpr double kTooManyCells = 1.0e6;
+    static constexpr double kTooManyCells = GUtils::kTooManyCells;
 
     // The data set appends the column to its children.
     explicit GColumn(GStdObject* dataSet);

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "data/EDataBrowserType.h"
+#include "dialogs/EDataBrowserType.h"
 #include "data/MCDataBrowserItem.h"
 #include "objects/GStdObject.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/GUtils.h"
-#include "data/EDataBrowserType.h"
+#include "dialogs/EDataBrowserType.h"
 #include "dialogs/ControlKey.h"
 #include "dialogs/DlgControl.h"
 #include "text/cppstring.h"

@@ -1,9 +1,9 @@
 #include "dialogs/GAboutDlg.h"
+#include "text/GEdition.h"
 
-#include "app/GApplicationBrain.h"
+#include "text/GBasePreferences.h"
 #include "core/GUtils.h"
-#include "prefs/GHelp.h"
-#include "prefs/GPreferences.h"
+#include "dialogs/GHelp.h"
 #include "text/GCharacters.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
@@ -17,11 +17,11 @@ cppstring Text(const wchar_t* key) { return QLBResourceStrings::StringValueForKe
 void GAboutDlg::Initialize(DlgHost* host)
 {
     SetOSDlg(host);
-    const cppstring appName = GApplicationBrain::GetApplicationName();
+    const cppstring appName = cppstring(GEdition::kApplicationName);
     const cppstring buildDateTime = GTimeUtils::GetBuildDateTimeText();
 
     GDialogs::OSSetControlText(host, IDC_ABOUT_APPLICATION_ISBN, GUtils::GetApplicationISBN());
-    GDialogs::OSSetControlText(host, IDC_ABOUT_APPLICATION_NAME, appName + L" " + GetAppPrefs()->GetVersion());
+    GDialogs::OSSetControlText(host, IDC_ABOUT_APPLICATION_NAME, appName + L" " + GBasePreferences::Version());
     GDialogs::OSSetControlText(host, IDC_ABOUT_BUILD_DATE_TIME, buildDateTime);
     GDialogs::OSSetControlText(host, IDC_ABOUT_HVIOLIB_VERSION,
                                MakeLibraryVersionText(Text(L"IDSX_ABOUT_HVIO_LIB_VERSION_TEXT"),

@@ -1,7 +1,7 @@
 #include "dialogs/GAboutTalwickDlg.h"
 
 #include "dialogs/GAboutDlg.h"
-#include "prefs/GHelp.h"
+#include "dialogs/GHelp.h"
 #include "text/QLBResourceStrings.h"
 
 void GAboutTalwickDlg::Initialize(DlgHost* host)

@@ -327,6 +327,7 @@ void HandleInsertSymbol(DlgHost* dlg, ControlKey field, std::size_t symbol);
 void EditReplaceSelection(DlgHost* dlg, ControlKey field, const cppstring& text);
 // Turns the chosen button on and every other button of the list off.
 void HandleRadioGroup(DlgHost* dlg, const std::vector<ControlKey>& buttons, ControlKey chosen);
+// The math-constant helpers are defined with the document (document/GDialogs_Constants.cpp).
 // Appends one display text per math constant of the document (none without a document) and
 // answers the position in the list of the constant named name, or -1.
 long GetMathConstantStrings(std::vector<cppstring>* list, const cppstring& name);

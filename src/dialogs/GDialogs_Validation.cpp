@@ -2,18 +2,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/GApplicationBrain.h"
+#include "text/GBasePreferences.h"
 #include "core/GUtils.h"
 #include "dialogs/GDialogs.h"
 #include "dialogs/GNumericFormatValidator.h"
-#include "prefs/GPreferences.h"
 #include "text/GTextUtils.h"
 
 namespace
 {
 constexpr std::size_t npos = cppstring::npos;
 
-wchar_t DecimalPoint() { return GetAppBrain() ? GetAppPrefs()->GetDecimalPointChar() : L'.'; }
+wchar_t DecimalPoint() { return GBasePreferences::DecimalPoint(); }
 
 bool IsExponentLetter(wchar_t c) { return c == L'e' || c == L'E'; }
 bool IsSignOrExponent(wchar_t c) { return IsExponentLetter(c) || c == L'+' || c == L'-'; }

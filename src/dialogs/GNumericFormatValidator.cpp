@@ -4,9 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "app/GApplicationBrain.h"
+#include "text/GBasePreferences.h"
 #include "core/GUtils.h"
-#include "prefs/GPreferences.h"
 
 namespace
 {
@@ -17,7 +16,7 @@ GNumericFormatValidator* s_NumericValidator = nullptr;
 bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 bool IsExponentLetter(wchar_t c) { return c == L'e' || c == L'E'; }
 
-wchar_t DecimalPoint() { return GetAppBrain() ? GetAppPrefs()->GetDecimalPointChar() : L'.'; }
+wchar_t DecimalPoint() { return GBasePreferences::DecimalPoint(); }
 
 // Each reader below looks at the text from a position and answers where what it reads ends, or
 // kNoMatch. They take the first way through that succeeds, as a leftmost-first search over the

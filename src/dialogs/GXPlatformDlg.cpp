@@ -1,5 +1,5 @@
 #include "dialogs/GXPlatformDlg.h"
 
-#include "prefs/GHelp.h"
+#include "dialogs/GHelp.h"
 
 void GXPlatformDlg::DoHelp(EHelpPage page) { GHelp::OSDisplayHTMLHelpPage(page); }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "prefs/GHelp.h"
+#include "dialogs/GHelp.h"
 
 class QLBSimpleChooserUI;
 

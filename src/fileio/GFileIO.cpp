@@ -3,7 +3,7 @@
 #include <climits>
 #include <sstream>
 
-#include "dialogs/GProgressMonitor.h"
+#include "core/GProgressMonitor.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
@@ -38,17 +38,3 @@ GFileIO::GFileIO(std::wistream* stream, std::uint64_t size, const cppstring& nam
 
 GFileIO::~GFileIO() = default;
 
-cppstring GFileIO::ConvertSColorToString(SColor color)
-{
-    std::wostringstream text;
-    text << color;
-    return text.str();
-}
-
-SColor GFileIO::ConvertStringToSColor(const cppstring& text)
-{
-    std::wistringstream stream(text);
-    SColor color;
-    stream >> color;
-    return color;
-}

@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "fileio/ETagType.h"
-#include "gx/SColor.h"
 #include "text/cppstring.h"
 
 class GProgressMonitor;
+struct SColor;
 
 // The start-tag and end-tag texts of one tag, to search stored text for its elements.
 struct SStartAndEndTag
@@ -111,7 +111,8 @@ public:
 
     // ---- Colours ----
 
-    // The stored text form of a colour, and back (red, green and blue always read back).
+    // The stored text form of a colour, and back (red, green and blue always read back). Defined
+    // with the colour record (gx/GFileIO_Colors.cpp).
     static cppstring ConvertSColorToString(SColor color);
     static SColor ConvertStringToSColor(const cppstring& text);
 

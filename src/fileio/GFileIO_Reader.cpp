@@ -6,7 +6,7 @@
 #include <regex>
 
 #include "core/GUtils.h"
-#include "dialogs/GProgressMonitor.h"
+#include "core/GProgressMonitor.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 

@@ -1,11 +1,10 @@
 #include <ios>
 #include <locale>
 
-#include "app/GApplicationBrain.h"
+#include "text/GBasePreferences.h"
 #include "core/GUtils.h"
 #include "fileio/GFileIO.h"
 #include "fileio/GFileRef.h"
-#include "prefs/GPreferences.h"
 #include "text/GStreamTokenizer.h"
 #include "text/GTextUtils.h"
 #include "text/GWildcard.h"
@@ -36,8 +35,7 @@ cppstring GFileRef::GetDefaultFileName(EFileType kind)
 
 cppstring GFileRef::GetRelativePath(cppstring basePath, cppstring targetPath)
 {
-    GSTD_ASSERT(GetAppBrain() != nullptr);
-    const std::locale locale = GetAppBrain() ? GetAppPrefs()->GetLocale() : std::locale::classic();
+    const std::locale locale = GBasePreferences::NumberLocale();
     const auto& ctype = std::use_facet<std::ctype<wchar_t>>(locale);
 
     // The common beginning counts only up to its last separator: /d/labs2 and /d/labs share "/d/".

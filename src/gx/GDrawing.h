@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "gx/GDeviceRect.h"
-#include "gx/GRealRect.h"
-#include "gx/GXGeometry.h"
-#include "gx/SDevicePoint.h"
-#include "gx/SRealPoint.h"
+#include "text/GDeviceRect.h"
+#include "core/GRealRect.h"
+#include "text/GXGeometry.h"
+#include "text/SDevicePoint.h"
+#include "core/SRealPoint.h"
 #include "gx/GFontSpec.h"
 #include "gx/GXDrawing.h"
 #include "text/cppstring.h"

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "gx/GRealRect.h"
+#include "core/GRealRect.h"
 #include "gx/GXDrawingContext.h"
-#include "gx/SRealPoint.h"
+#include "core/SRealPoint.h"
 #include "text/cppstring.h"
 
 class GFileRef;

@@ -1,8 +1,7 @@
 #include "gx/GXColor.h"
 
-#include "app/GApplicationBrain.h"
+#include "text/GBasePreferences.h"
 #include "core/GUtils.h"
-#include "prefs/GPreferences.h"
 #include "text/QLBResourceStrings.h"
 
 namespace
@@ -262,7 +261,7 @@ SColor GXColor::GetDefaultNewColumnColor(std::uint64_t dataSetNumber, std::uint6
 {
     if (columnNumber == 0)
         return gStandardColors[kColorBlack];
-    if (GetAppPrefs()->IsColorFamilySame())
+    if (GBasePreferences::ColorFamilySame())
         return gDefaultNewColumnColor[(dataSetNumber & 3) * kNumColorsPerFamily + (columnNumber - 1) % kNumColorsPerFamily];
     return GetDefaultNewSingleColumnColor(dataSetNumber);
 }

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "gx/GRealRect.h"
+#include "core/GRealRect.h"
 #include "gx/GXSystemGeometry.h"
 #include "gx/SColor.h"
-#include "gx/SRealPoint.h"
+#include "core/SRealPoint.h"
 #include "text/cppstring.h"
 
 class GFontSpec;
@@ -84,7 +84,7 @@ public:
     // A resize handle filling the rectangle; the flag does not change the drawing.
     static void XDrawResizeHandle(GXDrawingContext* context, const GRealRect& rect, bool flag);
 
-    // ---- Text fitting (GXDrawing_Text.cpp) ----
+    // ---- Text fitting (data/GXDrawing_Text.cpp: it reads the columns it labels) ----
     // The label of an axis showing several columns: one piece per distinct column, shortened step
     // by step until the total width is at most maxWidth; empty when even an ellipsis does not fit.
     static std::vector<SDisplayString> XGenerateMultiColumnDisplayStrings(GXDrawingContext* context,

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "gx/GRealRect.h"
+#include "core/GRealRect.h"
 #include "gx/GXSystemGeometry.h"
-#include "gx/SRealPoint.h"
+#include "core/SRealPoint.h"
 
 // The platform's painter. Only the platform half looks inside; the context never owns it, the
 // code that paints (a widget's paint event, an image or a PDF page) does.

@@ -1,6 +1,24 @@
 #include "gx/GXEdit.h"
 
+#include <utility>
+
+namespace
+{
+GXEdit::TextEditedHandler s_textEdited = nullptr;  // main thread only
+}
+
 GXEditClient::~GXEditClient() = default;
+
+GXEdit::TextEditedHandler GXEdit::SetTextEditedHandler(TextEditedHandler handler)
+{
+    return std::exchange(s_textEdited, handler);
+}
+
+void GXEdit::NotifyTextEdited()
+{
+    if (s_textEdited)
+        s_textEdited();
+}
 
 GXEdit::GXEdit(EEditControlType type)
     : m_editControlType(type)

@@ -4,7 +4,7 @@
 
 #include "gx/GXEditClient.h"
 #include "gx/SColor.h"
-#include "objects/GMsg.h"
+#include "objects/GMsgFwd.h"
 #include "text/cppstring.h"
 
 class GFontSpec;
@@ -54,6 +54,12 @@ public:
     void OSSetStyledText(const GStyledText& text);
     // Sets the text and appends one run per stretch of one font; pass an empty styled text.
     void OSGetStyledText(GStyledText* out);
+
+    // Called whenever the user types into an editor: the application marks its document unsaved.
+    // Returns the handler it replaces; null for none.
+    using TextEditedHandler = void (*)();
+    static TextEditedHandler SetTextEditedHandler(TextEditedHandler handler);
+    static void NotifyTextEdited();
 
     // Edit-menu commands reach the native editor directly on this platform.
     bool OSHandleEditMenuMessage(GMsg::EMessage message);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gx/GRealRect.h"
+#include "core/GRealRect.h"
 #include "gx/GXDrawingContext.h"
 
 // Limits drawing to a logical rectangle for the life of the object. Clips nest: an inner clip can

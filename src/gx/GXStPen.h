@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "gx/GRealRect.h"
+#include "core/GRealRect.h"
 #include "gx/GXDrawingContext.h"
 #include "gx/SColor.h"
-#include "gx/SRealPoint.h"
+#include "core/SRealPoint.h"
 
 // The line style of a pen; its dash pattern is the toolkit's dash table. Any value above 5 draws
 // a solid line.

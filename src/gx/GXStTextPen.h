@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "gx/GFontSpec.h"
-#include "gx/GRealRect.h"
+#include "core/GRealRect.h"
 #include "gx/GXDrawingContext.h"
-#include "gx/SRealPoint.h"
+#include "core/SRealPoint.h"
 #include "text/cppstring.h"
 
 class GStyledText;

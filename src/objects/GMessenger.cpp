@@ -6,11 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/GApplicationBrain.h"
 #include "core/GQLBMutex.h"
 #include "core/GUtils.h"
 #include "fileio/GFileRef.h"
-#include "graph/SStdIDPair.h"
+#include "core/SStdIDPair.h"
 #include "objects/GStdObject.h"
 #include "text/cppstring.h"
 
@@ -45,10 +44,19 @@ private:
 
 // ---- Synchronous sending ----
 
+namespace
+{
+std::atomic<GStdObject*> s_applicationObject{nullptr};
+}
+
+GStdObject* GMessenger::SetApplicationObject(GStdObject* application) { return s_applicationObject.exchange(application); }
+
+GStdObject* GMessenger::GetApplicationObject() { return s_applicationObject.load(); }
+
 long GMessenger::AppMessage(GMsg::EMessage message, void* data)
 {
-    GApplicationBrain* brain = GetAppBrain();
-    return brain ? brain->Message(message, data) : -1;
+    GStdObject* application = GetApplicationObject();
+    return application ? application->Message(message, data) : -1;
 }
 
 long GMessenger::DispatchMessage(std::uint64_t id, GMsg::EMessage message, void* data)

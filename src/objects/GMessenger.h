@@ -10,6 +10,7 @@
 #include "objects/SMessage.h"
 
 class GQLBMutex;
+class GStdObject;
 
 // Delivery of messages to objects: synchronous sends on the caller's thread, and the queue of
 // posted messages that any thread fills and the main thread delivers.
@@ -22,6 +23,10 @@ public:
 
     // Sends to the application brain and returns its answer; -1 when there is no application brain.
     static long AppMessage(GMsg::EMessage message, void* data);
+    // The application brain, as the object model knows it: the brain registers itself while it
+    // lives (null when none). Returns the object it replaces.
+    static GStdObject* SetApplicationObject(GStdObject* application);
+    static GStdObject* GetApplicationObject();
     // Sends to the object registered under the ID; 0 when there is none.
     static long DispatchMessage(std::uint64_t id, GMsg::EMessage message, void* data);
     // Sends to each ID in order; unless sendToAll is set, stops after the first receiver that

@@ -4,7 +4,7 @@
 #include <locale>
 #include <sstream>
 
-#include "app/GApplicationBrain.h"
+#include "objects/GMessenger.h"
 #include "core/GUtils.h"
 
 StdIDT GStdObject::m_idIncrementor = GStdObject::kFirstDynamicID;
@@ -179,7 +179,7 @@ bool GStdObject::UnlinkChild(GStdObject* child)
 
 void GStdObject::Broadcast(GMsg::EMessage message, void* data)
 {
-    if (!IsBroadcastingEnabled() || !m_bGlobalBroadcastingEnabled || GetAppBrain() == nullptr)
+    if (!IsBroadcastingEnabled() || !m_bGlobalBroadcastingEnabled || GMessenger::GetApplicationObject() == nullptr)
         return;
 
     std::list<SBroadcasters>& stack = RunningBroadcasts();

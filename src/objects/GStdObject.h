@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "fileio/GFileIOObject.h"
-#include "graph/SStdIDPair.h"
+#include "core/SStdIDPair.h"
 #include "objects/EStdObjectType.h"
 #include "objects/GMsg.h"
 #include "text/cppstring.h"

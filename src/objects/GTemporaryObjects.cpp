@@ -1,8 +1,8 @@
 #include "objects/GTemporaryObjects.h"
 
-#include "app/GApplicationBrain.h"
+#include "objects/GMessenger.h"
 
-GTemporaryObjects::GTemporaryObjects() : GStdObject(kTemporaryObjectsType, GetAppBrain()) {}
+GTemporaryObjects::GTemporaryObjects() : GStdObject(kTemporaryObjectsType, GMessenger::GetApplicationObject()) {}
 
 long GTemporaryObjects::Message(GMsg::EMessage message, void* data)
 {

@@ -11,9 +11,11 @@
 #include "collection/ETemperature.h"
 #include "devices/calculator/EGraphLinkType.h"
 #include "fileio/GFileRef.h"
-#include "gx/GDeviceRect.h"
+#include "text/GDeviceRect.h"
 #include "page/SPrintOptions.h"
+#include "prefs/EApplicationMode.h"
 #include "prefs/GPreferenceStore.h"
+#include "text/GBasePreferences.h"
 #include "text/cppstring.h"
 #include "video/SVideoCaptureDlgOptions.h"
 
@@ -164,9 +166,21 @@ struct SSpectrometerPrefs
 // the members; a setter changes only the member, which reaches the store at the next
 // WriteApplicationPrefs. Values read from the store are corrected, never refused. Main thread,
 // except the number locale and decimal point, which any thread may read while formatting.
-class GPreferences
+class GPreferences : public GBasePreferences
 {
 public:
+    // What the preferences need of the application, installed by the application brain while it
+    // lives. Without them the mode is normal and there is no undo to clear. Returns the hooks
+    // they replace.
+    struct SApplicationHooks
+    {
+        EApplicationMode (*applicationMode)() = nullptr;
+        void (*clearUndoAndRedo)() = nullptr;
+    };
+    static SApplicationHooks SetApplicationHooks(const SApplicationHooks& hooks);
+    // Whether the application runs in the manual sensor set-up mode (false without hooks).
+    static bool IsManualSensorConfigMode();
+
     // Operating-system type codes that documents record; this program is kThisOSType.
     static constexpr int kThisOSType = 1;
     static constexpr int kWindowsOSType = 2;
@@ -215,14 +229,15 @@ public:
     // The number locale that texts of reals are written and read in. Any thread may read it;
     // setting an equal locale changes nothing, so switching to "C" around a file operation is
     // harmless once the number locale is "C".
-    std::locale GetLocale() const;
+    std::locale GetLocale() const override;
     void SetLocale(const std::locale& locale);
     // Recomputes the decimal-point character from the number locale and returns it.
     wchar_t SetDecimalPointChar();
-    wchar_t GetDecimalPointChar() const { return m_decimalPointChar.load(std::memory_order_acquire); }
+    wchar_t GetDecimalPointChar() const override { return m_decimalPointChar.load(std::memory_order_acquire); }
 
     int GetThisOSType() const { return m_thisOSType; }
-    cppstring GetVersion() const { return m_version; }
+    bool IsWindowsPathStyle() const override { return m_thisOSType == kWindowsOSType; }
+    cppstring GetVersion() const override { return m_version; }
     bool IsQuickTimeAvailable() const { return m_bQuickTimeAvailable; }
     void SetQuickTimeAvailable(bool available) { m_bQuickTimeAvailable = available; }
     bool IsGelAnalysisAvailable() const { return OSIsGelAnalysisAvailable(); }
@@ -282,7 +297,7 @@ public:
     static cppstring GetRecentFileKey(unsigned long slot);
 
     // Display, graphs, tables and data.
-    bool IsLargeText() const { return m_bLargeText; }
+    bool IsLargeText() const override { return m_bLargeText; }
     void SetLargeText(bool value) { m_bLargeText = value; }
     bool IsLargeTextLocal() const { return m_bLargeTextLocal; }
     bool IsThickGraphLines() const { return m_bThickGraphLines; }
@@ -297,7 +312,7 @@ public:
     bool IsGraphRainbowAsStrip() const { return m_bGraphRainbowAsStrip; }
     void SetGraphRainbowAsStrip(bool value) { m_bGraphRainbowAsStrip = value; }
     bool IsGraphRainbowAsStripLocal() const { return m_bGraphRainbowAsStripLocal; }
-    bool IsColorFamilySame() const { return m_bColorFamilySame; }
+    bool IsColorFamilySame() const override { return m_bColorFamilySame; }
     void SetColorFamilySame(bool value) { m_bColorFamilySame = value; }
     bool IsColorFamilySameLocal() const { return m_bColorFamilySameLocal; }
     bool IsAllowAutomaticCurveFit() const { return m_bAllowAutomaticCurveFit; }
@@ -466,3 +481,10 @@ private:
 
     std::vector<SSpectrometerPrefs> m_spectrometerPrefs;
 };
+
+// The application's preferences: those the application brain registered; asserts that there are
+// some.
+GPreferences* GetAppPrefs();
+// The brain registers its preferences while it lives (null when it goes). Returns the ones it
+// replaces.
+GPreferences* SetAppPrefs(GPreferences* preferences);

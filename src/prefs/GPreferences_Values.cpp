@@ -1,7 +1,8 @@
+#include <atomic>
+#include <utility>
 #include <algorithm>
 #include <array>
 
-#include "app/GApplicationBrain.h"
 #include "collection/GMBLBrain.h"
 #include "core/GUtils.h"
 #include "dataserver/QLBDataServer.h"
@@ -26,10 +27,13 @@ bool BeginsWith(const cppstring& text, const cppstring& prefix)
     return !prefix.empty() && text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
 }
 
+GPreferences::SApplicationHooks s_applicationHooks;
+
+// The accessibility object is a singleton, registered under its kind.
 GAccessibility* AppAccessibility()
 {
-    GApplicationBrain* brain = GetAppBrain();
-    return brain ? brain->GetAccessibility() : nullptr;
+    GStdObject* object = GStdObject::GetStdObjectPtr(kAccessibilityType);
+    return (object && object->GetType() == kAccessibilityType) ? static_cast<GAccessibility*>(object) : nullptr;
 }
 }  // namespace
 
@@ -79,7 +83,8 @@ void GPreferences::ReadApplicationPrefs()
                    &m_bAutomaticNewFileEnabledLocal);
     ReadPreference(Key(kPrefAutomaticOpenedFileEnabled), &m_bAutomaticOpenedFileEnabled, kArgBool,
                    &m_bAutomaticOpenedFileEnabledLocal);
-    if (GApplicationBrain* brain = GetAppBrain(); brain && brain->GetApplicationMode() == kApplicationModeManualSensorConfig)
+    if (s_applicationHooks.applicationMode &&
+        s_applicationHooks.applicationMode() == kApplicationModeManualSensorConfig)
         m_bAutomaticNewFileEnabled = false;
 
     ReadPreference(Key(kPrefAlwaysShowDialog), &m_printOptions.m_bAlwaysShowDialog, kArgBool);
@@ -456,8 +461,8 @@ std::vector<double> GPreferences::GetSpectrometerCalibrationMax(const cppstring&
 
 void GPreferences::SetUndoLevels(unsigned long levels)
 {
-    if (GApplicationBrain* brain = GetAppBrain())
-        brain->ClearUndoAndRedo();
+    if (s_applicationHooks.clearUndoAndRedo)
+        s_applicationHooks.clearUndoAndRedo();
     m_undoLevels = std::min(levels, kMaxUndoLevels);
 }
 
@@ -515,4 +520,28 @@ bool GPreferences::IsAlwaysShowEmbossingOptions() const
 {
     const GAccessibility* accessibility = AppAccessibility();
     return accessibility ? accessibility->IsAlwaysShowEmbossingOptionsDlg() : true;
+}
+
+GPreferences::SApplicationHooks GPreferences::SetApplicationHooks(const SApplicationHooks& hooks)
+{
+    return std::exchange(s_applicationHooks, hooks);
+}
+
+bool GPreferences::IsManualSensorConfigMode()
+{
+    return s_applicationHooks.applicationMode && s_applicationHooks.applicationMode() == kApplicationModeManualSensorConfig;
+}
+
+namespace
+{
+std::atomic<GPreferences*> s_appPrefs{nullptr};
+}
+
+GPreferences* SetAppPrefs(GPreferences* preferences) { return s_appPrefs.exchange(preferences); }
+
+GPreferences* GetAppPrefs()
+{
+    GPreferences* preferences = s_appPrefs.load();
+    GSTD_ASSERT(preferences != nullptr);
+    return preferences;
 }

@@ -2,14 +2,13 @@
 
 #include <initializer_list>
 
-#include "app/GApplicationBrain.h"
 #include "collection/GMBLBrain.h"
 #include "core/GUtils.h"
 #include "data/GColumn.h"
 #include "data/GDataSet.h"
 #include "dialogs/DlgLayout.h"
 #include "objects/GMessenger.h"
-#include "prefs/GHelp.h"
+#include "dialogs/GHelp.h"
 #include "prefs/GPreferences.h"
 #include "sensors/GMBLCommon.h"
 #include "sensors/GMBLSensor.h"
@@ -152,8 +151,7 @@ void GPrefsDialog::Initialize(DlgHost* host, GPreferences* preferences)
     OnAllowCurveFit();
 
     GDialogs::OSSetButtonValue(host, IDC_PREFS_AUTOMATIC_NEW, preferences->IsAutomaticNewFileEnabled());
-    const GApplicationBrain* brain = GetAppBrain();
-    if (brain && brain->GetApplicationMode() == kApplicationModeManualSensorConfig)
+    if (GPreferences::IsManualSensorConfigMode())
         GDialogs::OSEnableControl(host, IDC_PREFS_AUTOMATIC_NEW, false);
     GDialogs::OSSetButtonValue(host, IDC_PREFS_AUTOMATIC_OPEN, preferences->IsAutomaticOpenedFileEnabled());
 

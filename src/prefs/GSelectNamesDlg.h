@@ -5,7 +5,7 @@
 
 #include "dialogs/GDialogs.h"
 #include "dialogs/GXPlatformDlg.h"
-#include "prefs/GHelp.h"
+#include "dialogs/GHelp.h"
 #include "text/cppstring.h"
 
 GX_CONTROL_KEY(IDC_SELECT_NAMES_INSTRUCTIONS_ST);

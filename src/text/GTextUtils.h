@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "gx/GDeviceRect.h"
+#include "text/GDeviceRect.h"
 #include "text/GTextUtils_FloatStyle.h"
 #include "text/cppstring.h"
 

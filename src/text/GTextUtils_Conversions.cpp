@@ -5,7 +5,7 @@
 #include <cwchar>
 #include <cwctype>
 
-#include "core/GUtils.h"
+#include "text/GDiagnostics.h"
 #include "text/GCodecvtUTF8.h"
 
 // Every conversion between UTF-8 and the wide form runs through the codec, so the rules are

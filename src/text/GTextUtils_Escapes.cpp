@@ -4,7 +4,7 @@
 #include <cwchar>
 #include <map>
 
-#include "core/GUtils.h"
+#include "text/GDiagnostics.h"
 #include "text/GCharacters.h"
 
 // Numeric character escapes of tag text ("&#176;") and the special-character tables. The tables

@@ -5,11 +5,9 @@
 #include <string>
 #include <system_error>
 
-#include "app/GApplicationBrain.h"
-#include "core/GUtils.h"
-#include "objects/GMessenger.h"
-#include "objects/GMsg.h"
-#include "prefs/GPreferences.h"
+#include "text/GBasePreferences.h"
+#include "text/GDiagnostics.h"
+#include "text/GRealNumbers.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
@@ -129,7 +127,7 @@ bool ContainsNonZeroDigit(const cppstring& text) { return text.find_first_of(L"1
 cppstring GTextUtils::RealToCPPString(double value, int count, EFloatStyle style, bool usePeriod)
 {
     cppstring text;
-    if (!GUtils::OSIsValidNumber(value))
+    if (!GRealNumbers::IsValid(value))
     {
         text = QLBResourceStrings::StringValueForKey(L"IDSX_NOT_A_NUMBER");
     }
@@ -140,7 +138,7 @@ cppstring GTextUtils::RealToCPPString(double value, int count, EFloatStyle style
 
         if (style == kFloatStyleScientific)
         {
-            text = FormatInLocale(value, Form::Scientific, count, GetAppPrefs()->GetLocale());
+            text = FormatInLocale(value, Form::Scientific, count, GBasePreferences::NumberLocale());
         }
         else
         {
@@ -151,7 +149,7 @@ cppstring GTextUtils::RealToCPPString(double value, int count, EFloatStyle style
             {
             case kFloatStyleDecimalPlaces:
             {
-                const std::locale locale = GetAppPrefs()->GetLocale();
+                const std::locale locale = GBasePreferences::NumberLocale();
                 cppstring fixed = FormatInLocale(value, Form::Fixed, count, locale);
                 // No "-0.00": a negative value that rounds to zero shows as zero.
                 if (value > -1.0 && value <= 0.0 && !ContainsNonZeroDigit(fixed))
@@ -177,7 +175,7 @@ cppstring GTextUtils::RealToCPPString(double value, int count, EFloatStyle style
                 text = RealToCPPStringRoundedToSigDigits(value, count);
                 break;
             case kFloatStyleGeneral:
-                text = FormatInLocale(value, Form::General, 12, GetAppPrefs()->GetLocale());
+                text = FormatInLocale(value, Form::General, 12, GBasePreferences::NumberLocale());
                 break;
             default:
                 break;
@@ -187,7 +185,7 @@ cppstring GTextUtils::RealToCPPString(double value, int count, EFloatStyle style
 
     if (usePeriod)
     {
-        const wchar_t point = GetAppPrefs()->GetDecimalPointChar();
+        const wchar_t point = GBasePreferences::DecimalPoint();
         if (point != L'.')
             for (wchar_t& c : text)
                 if (c == point)
@@ -206,14 +204,12 @@ cppstring GTextUtils::RealToCPPStringRoundedToSigDigits(double value, int digits
 {
     if (digits < 0)
         digits = 0;
-    cppstring text = FormatInLocale(value, Form::General, digits, GetAppPrefs()->GetLocale());
+    cppstring text = FormatInLocale(value, Form::General, digits, GBasePreferences::NumberLocale());
 
     const std::size_t exponent = text.find(L'E');
     const std::size_t mantissaEnd = exponent == cppstring::npos ? text.size() : exponent;
 
-    // The brain answers with the preferences' decimal-point character.
-    wchar_t point = L'.';
-    GMessenger::AppMessage(GMsg::kGetDecimalPointChar, &point);
+    const wchar_t point = GBasePreferences::DecimalPoint();
 
     const std::size_t firstSignificant = text.find_first_of(L"123456789");
     if (firstSignificant == cppstring::npos)
@@ -267,7 +263,7 @@ int GTextUtils::RecommendedPrecisionForValue(double value)
 
 cppstring GTextUtils::StringStripTrailingDecimalZeros(const cppstring& text)
 {
-    const wchar_t point = GetAppPrefs()->GetDecimalPointChar();
+    const wchar_t point = GBasePreferences::DecimalPoint();
     if (text.find(point) == cppstring::npos || text.find_first_of(L"Ee") != cppstring::npos)
         return text;
     cppstring result = text;

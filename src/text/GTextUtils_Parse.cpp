@@ -6,9 +6,9 @@
 #include <string>
 #include <system_error>
 
-#include "app/GApplicationBrain.h"
-#include "core/GUtils.h"
-#include "prefs/GPreferences.h"
+#include "text/GBasePreferences.h"
+#include "text/GDiagnostics.h"
+#include "text/GRealNumbers.h"
 #include "text/GTextUtils.h"
 
 namespace
@@ -215,9 +215,9 @@ bool GTextUtils::IsEnglishStringRealNumber(const cppstring& text, double* value)
         {
             number = read.value;
             const bool onlySpaceFollows = SkipSpace(text.data(), text.size(), read.end) == text.size();
-            if (onlySpaceFollows && GUtils::OSIsValidNumber(number))
+            if (onlySpaceFollows && GRealNumbers::IsValid(number))
             {
-                number = GUtils::RestrictReal(number);
+                number = GRealNumbers::Restrict(number);
                 result = true;
             }
         }
@@ -229,9 +229,7 @@ bool GTextUtils::IsEnglishStringRealNumber(const cppstring& text, double* value)
 
 bool GTextUtils::IsStringRealNumber(cppstring text, double* value)
 {
-    wchar_t point = L'.';
-    if (GetAppBrain())
-        point = GetAppPrefs()->GetDecimalPointChar();
+    const wchar_t point = GBasePreferences::DecimalPoint();
     if (point != L'.')
         for (wchar_t& c : text)
             if (c == point)

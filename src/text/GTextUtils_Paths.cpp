@@ -2,20 +2,14 @@
 #include <string>
 #include <vector>
 
-#include "app/GApplicationBrain.h"
-#include "core/GUtils.h"
-#include "prefs/GPreferences.h"
+#include "text/GBasePreferences.h"
+#include "text/GDiagnostics.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
 namespace
 {
-bool ThisSystemIsWindows()
-{
-    GPreferences* prefs = GetAppPrefs();
-    GSTD_ASSERT(prefs != nullptr);
-    return prefs && prefs->GetThisOSType() == GPreferences::kWindowsOSType;
-}
+bool ThisSystemIsWindows() { return GBasePreferences::WindowsPathStyle(); }
 
 // Each disallowed character in turn, in the order of the list, so a replacement that holds a
 // later character of the list is replaced again.

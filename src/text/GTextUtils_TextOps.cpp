@@ -4,9 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/GApplicationBrain.h"
-#include "core/GUtils.h"
-#include "prefs/GPreferences.h"
+#include "text/GBasePreferences.h"
+#include "text/GDiagnostics.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
@@ -75,10 +74,7 @@ cppstring GTextUtils::RestrictToVisibleASCII(const cppstring& text)
 
 cppstring GTextUtils::ConvertToUppercase(const cppstring& text)
 {
-    GSTD_ASSERT(GetAppBrain() != nullptr);
-    if (!GetAppBrain())
-        return text;
-    const std::locale locale = GetAppPrefs()->GetLocale();
+    const std::locale locale = GBasePreferences::NumberLocale();
     const auto& ctype = std::use_facet<std::ctype<wchar_t>>(locale);
     cppstring result = text;
     if (!result.empty())

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "app/GApplicationBrain.h"
-#include "prefs/GPreferences.h"
+#include "text/GBasePreferences.h"
 
 namespace
 {
@@ -14,8 +13,7 @@ constexpr int kTextBoxMargin = 25;
 std::int16_t GTextUtils::AdjustTextSizeByAppPref(std::int16_t size, bool apply, void* control)
 {
     std::int16_t result = size;
-    const GPreferences* prefs = GetAppPrefs();
-    if (prefs && prefs->IsLargeText())
+    if (GBasePreferences::LargeText())
     {
         if (size <= 6)
             result = 8;

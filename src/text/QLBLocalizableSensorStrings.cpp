@@ -4,8 +4,8 @@
 #include <sstream>
 #include <string>
 
-#include "core/GUtils.h"
-#include "fileio/GFileRef.h"
+#include "text/GDiagnostics.h"
+#include "text/GTextFile.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
@@ -27,13 +27,11 @@ bool IsEnglishInstallation()
 
 bool QLBLocalizableSensorStrings::ReadStringsFromFile(const cppstring& path)
 {
-    GFileRef file;
-    file.SetFilePath(path);
-    file.SetEncodingType(kEncodingUTF8);
-    if (!file.OSOpenFStream(std::ios_base::in | std::ios_base::binary, false, kFileTypeText))
+    cppstring text;
+    if (!GTextFile::ReadUTF8(path, &text))
         return false;
-    ReadStringsFromStream(*file.GetFStream());
-    file.OSCloseFStream();
+    std::wistringstream in(text);
+    ReadStringsFromStream(in);
     return true;
 }
 
@@ -74,8 +72,7 @@ cppstring QLBLocalizableSensorStrings::GetEnglishSensorStringFromLocalized(const
     const auto found = localizedToEnglish.find(localizedName);
     if (found != localizedToEnglish.end() && !found->second.empty())
         return found->second;
-    if (GUtils::IsLogOpen())
-        GUtils::WriteToLog(cppstring(L"no English value for ") + localizedName, __FILE__, __func__, __LINE__);
+    GDiagnostics::Log(cppstring(L"no English value for ") + localizedName, __FILE__, __func__, __LINE__);
     return localizedName;
 }
 

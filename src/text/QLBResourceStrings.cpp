@@ -9,9 +9,10 @@
 #include <mutex>
 #include <thread>
 
-#include "app/GApplicationBrain.h"
-#include "core/GUtils.h"
-#include "fileio/GFileRef.h"
+#include "text/GDiagnostics.h"
+#include "text/GRealNumbers.h"
+#include "text/GEdition.h"
+#include "text/GTextFile.h"
 #include "text/GTextUtils.h"
 #include "text/QLBLocalizableSensorStrings.h"
 
@@ -82,7 +83,7 @@ void ShowMessage(const cppstring& text)
         return;
     }
     MessageSuppression quiet;
-    GUtils::MessageBox(text);
+    GDiagnostics::MessageBox(text);
 }
 
 [[noreturn]] void ExitForMissingMainFile()
@@ -309,7 +310,7 @@ void QLBResourceStrings::InitResourceStringsFromFolder(const cppstring& folder)
     const cppstring okDoneMarker = StringValueForKey(L"IDSX_OK_DONE_SUB");
     const cppstring doneReplacement = StringValueForKey(L"IDSX_DONE_REPLACEMENT");
     const cppstring appNameMarker = StringValueForKey(L"IDSX_APPNAME_SUB");
-    const cppstring applicationName = GApplicationBrain::GetApplicationName();
+    const cppstring applicationName = cppstring(GEdition::kApplicationName);
 
     for (std::size_t i = 0; i < stringData.size(); ++i)
     {
@@ -335,13 +336,11 @@ void QLBResourceStrings::InitResourceStringsFromFolder(const cppstring& folder)
 
 bool QLBResourceStrings::ReadStringsFromFile(const cppstring& path)
 {
-    GFileRef file;
-    file.SetFilePath(path);
-    file.SetEncodingType(kEncodingUTF8);
-    if (!file.OSOpenFStream(std::ios_base::in | std::ios_base::binary, false, kFileTypeText))
+    cppstring text;
+    if (!GTextFile::ReadUTF8(path, &text))
         return false;
-    ReadStringsFromStream(*file.GetFStream(), path);
-    file.OSCloseFStream();
+    std::wistringstream in(text);
+    ReadStringsFromStream(in, path);
     return true;
 }
 
@@ -387,14 +386,14 @@ void QLBResourceStrings::PostReadStringFixUp()
     const cppstring tightTargetFilter = StringValueForKey(L"IDSX_AMBL_TARGET_FILTER_TIGHT");
 
     cppstring openSaveTarget, openSaveTight, importTarget, importTight;
-    if (GApplicationBrain::SupportVM4InFilters())
+    if (GEdition::kSupportVM4InFilters)
     {
         openSaveTarget = targetFilter;
         importTarget = targetFilter;
-        openSaveTight = GApplicationBrain::SupportALLVM4TypesInOpenSaveFilters()
+        openSaveTight = GEdition::kSupportALLVM4TypesInOpenSaveFilters
                             ? StringValueForKey(L"IDSX_ALL_AMBL_TYPES_TIGHT")
                             : tightTargetFilter;
-        importTight = GApplicationBrain::SupportALLVM4TypesInImportFilters()
+        importTight = GEdition::kSupportALLVM4TypesInImportFilters
                           ? StringValueForKey(L"IDSX_ALL_AMBL_TYPES_TIGHT")
                           : tightTargetFilter;
     }
@@ -434,7 +433,7 @@ cppstring QLBResourceStrings::StringValueForKey(const wchar_t* key)
     {
         ReportMissingKey(cppstring(L"Bad Key: ") + keyText,
                          cppstring(L"Error finding text string for key: ") + keyText + L"\n" +
-                             L"Support Folder: " + GUtils::OSGetSupportFolder() + L"\n" +
+                             L"Support Folder: " + OSGetResourcesFolder() + L"/\n" +
                              L"Your installation support files may need to be updated.");
         return keyText;
     }
@@ -502,7 +501,7 @@ double QLBResourceStrings::GetRealFromStringsFile(const cppstring& key, double d
     }
     // Outside the lock: a missing key shows a message, and the lookup may load the tables.
     double value = GTextUtils::CPPStringToReal(StringValueForKey(key.c_str()));
-    if (!GUtils::OSIsValidNumber(value))
+    if (!GRealNumbers::IsValid(value))
         value = defaultValue;
     std::lock_guard<std::mutex> lock(s_realCacheMutex);
     // Another thread may have got there first; its value stands for the rest of the run.

@@ -63,6 +63,9 @@ public:
     // Platform half: finds the resources folder and loads it (InitResourceStringsFromFolder).
     // Runs under the load guard; call LoadResourceStrings instead.
     static void OSInitResourceStrings();
+    // Platform half: the resources folder, without a trailing "/": GRAPHONI_RESOURCES when set,
+    // else the installed share folder beside the program, else the source tree's.
+    static cppstring OSGetResourcesFolder();
     // The whole load from one folder: the four files, the fix-ups of every text, the file filters.
     // Runs under the load guard.
     static void InitResourceStringsFromFolder(const cppstring& folder);

@@ -4,7 +4,7 @@
 #include <ctime>
 #include <vector>
 
-#include "collection/GMBLSource.h"
+#include "units/SColumnHeader.h"
 #include "text/cppstring.h"
 #include "units/ETimeUnit.h"
 

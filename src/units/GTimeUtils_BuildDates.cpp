@@ -4,7 +4,7 @@
 #include <locale>
 #include <sstream>
 
-#include "core/GUtils.h"
+#include "text/GDiagnostics.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "core/GUtils.h"
+#include "text/GDiagnostics.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
@@ -143,7 +143,7 @@ cppstring GTimeUtils::ParseTimeOfDayText(const cppstring& text, const cppstring&
             if (formatField == markers[kYear])
             {
                 if (value >= 36 && value <= 69)
-                    GUtils::MessageBox(Text(L"IDSX_TIME_OF_DAY_INVALID_YEAR"));
+                    GDiagnostics::MessageBox(Text(L"IDSX_TIME_OF_DAY_INVALID_YEAR"));
                 else if (value >= 70 && value <= 99)
                     parsed.tm_year = value;  // 1900 + value
                 else

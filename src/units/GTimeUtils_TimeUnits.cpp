@@ -1,6 +1,7 @@
 #include "units/GTimeUtils.h"
 
-#include "core/GUtils.h"
+#include "text/GDiagnostics.h"
+#include "text/GRealNumbers.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
@@ -91,7 +92,7 @@ SColumnHeader GTimeUtils::GetTimeColumnHeader(ETimeUnit unit)
 
 double GTimeUtils::ConvertTimeToSeconds(double value, ETimeUnit unit)
 {
-    if (!GUtils::OSIsValidNumber(value))
+    if (!GRealNumbers::IsValid(value))
         return value;
     switch (unit)
     {
@@ -105,7 +106,7 @@ double GTimeUtils::ConvertTimeToSeconds(double value, ETimeUnit unit)
 
 double GTimeUtils::ConvertSecondsToTime(double seconds, ETimeUnit unit)
 {
-    if (!GUtils::OSIsValidNumber(seconds))
+    if (!GRealNumbers::IsValid(seconds))
         return seconds;
     return SecondsToUnit(seconds, unit);
 }

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/GUtils.h"
+#include "text/GDiagnostics.h"
 
 const double sFractionsOfTen[11] = {1.0, 0.1, 0.01, 1e-3, 1e-4, 1e-5, 1e-6, 1e-7, 1e-8, 1e-9, 1e-10};
 
@@ -35,7 +35,7 @@ void QLBDate::Align(ETimeAlignmentType alignment)
     }
     if (alignment < kAlignYear || alignment > kAlignFraction1000000)
     {
-        GUtils::AssertPreamble(false, __FILE__, "Align", __LINE__, cppstring());
+        GDiagnostics::AssertionFailed(__FILE__, "Align", __LINE__, cppstring());
         return;
     }
 

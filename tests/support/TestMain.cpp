@@ -88,6 +88,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Graphoni Lite"));
     QStandardPaths::setTestModeEnabled(true);
 
+    GUtils::InstallDiagnostics();
     GUtils::OSSetAlertResponder(&FailOnUnexpectedAlert);
 
     ::testing::InitGoogleTest(&argc, argv);

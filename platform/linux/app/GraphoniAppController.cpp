@@ -9,6 +9,8 @@
 #include "app/GApplicationBrain.h"
 #include "core/GQLBSimpleTimer.h"
 #include "core/GUtils.h"
+#include "data/QtDataBrowserView.h"
+#include "core/MCApplicationState.h"
 #include "gx/GDrawing.h"
 #include "prefs/GPreferences.h"
 #include "objects/GMessenger.h"
@@ -24,11 +26,16 @@ std::unique_ptr<GQLBFunctionTimer> s_deliveryTimer;
 constexpr int kDeliveryIntervalMs = 500;
 }
 
-GraphoniAppController::GraphoniAppController() { s_controller = this; }
+GraphoniAppController::GraphoniAppController()
+{
+    s_controller = this;
+    MCApplicationState::SetLastModalDialogClosedHandler([this] { postDeferredOpenRequests(); });
+}
 
 GraphoniAppController::~GraphoniAppController()
 {
     cleanUp();
+    MCApplicationState::SetLastModalDialogClosedHandler(nullptr);
     if (s_controller == this)
         s_controller = nullptr;
 }
@@ -40,11 +47,13 @@ void GraphoniAppController::startUp()
     // Load the texts first, on the main thread: a missing main string file ends the program here,
     // before anything else is made.
     QLBResourceStrings::LoadResourceStrings();
+    QtDataBrowserView::RegisterWithDialogs();
     m_brain = std::make_unique<GApplicationBrain>();
     m_mainWindow = std::make_unique<QMainWindow>();
     m_mainWindow->setWindowTitle(QString::fromStdWString(GApplicationBrain::GetApplicationName()));
     m_mainWindow->resize(1024, 720);
     m_mainWindow->show();
+    MCApplicationState::SetMainWindow(m_mainWindow.get());
     // Screen and client metrics come from the window just shown.
     GDrawing::Initialize();
 
@@ -62,6 +71,7 @@ void GraphoniAppController::cleanUp()
     if (wasStarted)
         m_brain->GetPreferences()->WriteApplicationPrefs();
     s_deliveryTimer.reset();
+    MCApplicationState::SetMainWindow(nullptr);
     m_mainWindow.reset();
     m_brain.reset();
     if (wasStarted)
@@ -72,30 +82,24 @@ QMainWindow* GraphoniAppController::mainWindow() const { return m_mainWindow.get
 
 void GraphoniAppController::setIsShowingModalDialog(bool showing)
 {
-    if (showing)
+    MCApplicationState::SetIsShowingModalDialog(showing);
+}
+
+int GraphoniAppController::modalDialogCount() const { return MCApplicationState::ModalDialogCount(); }
+
+void GraphoniAppController::postDeferredOpenRequests()
+{
+    const QStringList requests = std::exchange(m_deferredOpenRequests, QStringList());
+    for (const QString& path : requests)
     {
-        ++m_modalCount;
-        return;
-    }
-    if (--m_modalCount < 0)
-    {
-        m_modalCount = 0;
-        GUtils::OSTrace(L"*** Warning: modal dialog count went negative.");
-    }
-    if (m_modalCount == 0 && !m_deferredOpenRequests.isEmpty())
-    {
-        const QStringList requests = std::exchange(m_deferredOpenRequests, QStringList());
-        for (const QString& path : requests)
-        {
-            postOpenDocument(path);
-            GUtils::OSTrace(L"### Posted deferred file open: " + cppstring(path.toStdWString()));
-        }
+        postOpenDocument(path);
+        GUtils::OSTrace(L"### Posted deferred file open: " + cppstring(path.toStdWString()));
     }
 }
 
 void GraphoniAppController::requestOpenDocument(const QString& path)
 {
-    if (m_modalCount > 0)
+    if (modalDialogCount() > 0)
         m_deferredOpenRequests.append(path);
     else
         postOpenDocument(path);

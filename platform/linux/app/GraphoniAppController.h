@@ -10,8 +10,8 @@
 class QMainWindow;
 class GApplicationBrain;
 
-// The application delegate: creates the application brain and the main window at start, keeps the
-// count of modal dialogs, and tears everything down at quit.
+// The application delegate: creates the application brain and the main window at start, holds
+// requests to open documents while a modal dialog shows, and tears everything down at quit.
 class GraphoniAppController : public QObject
 {
     Q_OBJECT
@@ -33,7 +33,7 @@ public:
     // Every modal alert and dialog counts itself in while it shows. Timers that must pause under
     // a modal dialog look at the count (Qt's nested loops fire every timer).
     void setIsShowingModalDialog(bool showing);
-    int modalDialogCount() const { return m_modalCount; }
+    int modalDialogCount() const;
 
     // A request from outside to open a document. While a modal dialog shows it waits, and is
     // posted once the last modal dialog has closed.
@@ -45,9 +45,9 @@ signals:
 
 private:
     void postOpenDocument(const QString& path);
+    void postDeferredOpenRequests();
 
     QStringList m_deferredOpenRequests;
     std::unique_ptr<GApplicationBrain> m_brain;
     std::unique_ptr<QMainWindow> m_mainWindow;
-    int m_modalCount = 0;
 };

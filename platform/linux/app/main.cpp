@@ -6,9 +6,12 @@
 
 #include "app/GApplicationBrain.h"
 #include "app/GraphoniAppController.h"
+#include "core/GUtils.h"
 
 int main(int argc, char* argv[])
 {
+    // Traces and assertions of every layer go through the core from the first line on.
+    GUtils::InstallDiagnostics();
     QApplication app(argc, argv);
     // Qt takes the C library's locale from the environment; numbers in files must not follow it.
     std::setlocale(LC_NUMERIC, "C");

@@ -6,14 +6,14 @@
 #include <QThread>
 
 #include <atomic>
+#include <cstdio>
 #include <climits>
 #include <functional>
 
-#include "app/GApplicationBrain.h"
-#include "app/GraphoniAppController.h"
+#include <unistd.h>
+
+#include "core/MCApplicationState.h"
 #include "core/GQLBThread.h"
-#include "objects/GMessenger.h"
-#include "objects/GMsg.h"
 #include "text/GTextUtils.h"
 
 namespace
@@ -24,6 +24,18 @@ namespace
 std::atomic<bool> s_handlingAssert{false};
 
 constexpr long kAssertLockLimit = 2147483647;
+
+// The application's exit for fatal states when it has installed one (it cleans up first).
+[[noreturn]] void EmergencyExit()
+{
+    if (const GUtils::SAssertionHooks hooks = GUtils::GetAssertionHooks(); hooks.emergencyExit)
+        hooks.emergencyExit();
+    GUtils::OSTrace(L"*** Application has fatal error -- exiting now.");
+    // The program is in a fatal state: leave without running static destructors, which could
+    // touch objects that other threads still use.
+    std::fflush(nullptr);
+    ::_exit(1);
+}
 
 // Runs the report where the user interface lives. A failure on another thread hands the report
 // to the main thread and waits there for the end of the program.
@@ -59,15 +71,15 @@ bool GUtils::OSAssert(bool condition, const char* file, const char* function, in
 
     // The object tree belongs to the main thread, and so do the window and the alert.
     RunOnMainThread([&] {
-        GMessenger::AppMessage(GMsg::kDebugTrace, nullptr);
+        if (const SAssertionHooks hooks = GetAssertionHooks(); hooks.traceObjectTree)
+            hooks.traceObjectTree();
 
         OSTrace(L"****** Application Assert *** ");
         OSTrace(L"Source file: " + fileName + L"\nFunction: " + functionName + L"-Line " +
                 GTextUtils::LongToCPPString(line) + L".\nTestingInfo:\n" + testingInfo + L"\nThe program will now exit.");
 
-        if (GraphoniAppController* controller = GraphoniAppController::appController())
-            if (QMainWindow* window = controller->mainWindow())
-                window->hide();
+        if (QMainWindow* window = MCApplicationState::MainWindow())
+            window->hide();
 
         m_nLine = line;
         m_sFile = fileName;
@@ -76,7 +88,7 @@ bool GUtils::OSAssert(bool condition, const char* file, const char* function, in
         m_sDebugTrace = GetAltTraceText();
 
         AssertDialog(fileName, functionName, line, testingInfo, m_sDebugTrace, cppstring());
-        GApplicationBrain::OSEmergencyExit();
+        EmergencyExit();
     });
-    GApplicationBrain::OSEmergencyExit();
+    EmergencyExit();
 }

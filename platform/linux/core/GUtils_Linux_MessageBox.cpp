@@ -1,4 +1,5 @@
 #include "core/GUtils_Linux_MessageBox.h"
+#include "text/GEdition.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -15,9 +16,9 @@
 #include <cwctype>
 #include <vector>
 
-#include "app/GApplicationBrain.h"
-#include "app/GraphoniAppController.h"
+#include "core/MCApplicationState.h"
 #include "core/GUtils.h"
+#include "core/SAppError.h"
 #include "text/QLBResourceStrings.h"
 
 namespace
@@ -48,7 +49,7 @@ int ShowMessageBox(const GUtils::SAlertRequest& request)
 {
     QMessageBox box;
     box.setIcon(IconForStyle(request.style));
-    box.setWindowTitle(ToQString(request.title.empty() ? GApplicationBrain::GetApplicationName() : request.title));
+    box.setWindowTitle(ToQString(request.title.empty() ? cppstring(GEdition::kApplicationName) : request.title));
     box.setWindowModality(Qt::ApplicationModal);
     // Texts often hold names from files and devices: never read them as markup.
     box.setTextFormat(Qt::PlainText);
@@ -81,8 +82,7 @@ int ShowMessageBox(const GUtils::SAlertRequest& request)
 
 int RunAlertHere(const GUtils::SAlertRequest& request)
 {
-    if (GraphoniAppController* controller = GraphoniAppController::appController())
-        controller->setIsShowingModalDialog(true);
+    MCApplicationState::SetIsShowingModalDialog(true);
 
     int chosen = GUtils::kAlertDismissed;
     if (GUtils::AlertResponder responder = s_alertResponder.load())
@@ -90,9 +90,7 @@ int RunAlertHere(const GUtils::SAlertRequest& request)
     else if (qobject_cast<QApplication*>(QCoreApplication::instance()))
         chosen = ShowMessageBox(request);
 
-    // The controller may have gone while the box was up (the program quitting).
-    if (GraphoniAppController* controller = GraphoniAppController::appController())
-        controller->setIsShowingModalDialog(false);
+    MCApplicationState::SetIsShowingModalDialog(false);
 
     if (chosen < 0 || chosen >= static_cast<int>(request.buttons.size()))
         chosen = request.escapeButton >= 0 ? request.escapeButton : 0;
@@ -228,4 +226,23 @@ int GUtils::CustomMessageBox(const cppstring& title, const cppstring& text, cons
     request.title = title;
     request.style = kAlertInformational;
     return OSRunAlert(request);
+}
+
+bool GUtils::ShowAppErrorAlert(SAppError* error)
+{
+    if (!GSTD_ASSERT(error != nullptr))
+        return true;
+
+    SAlertRequest request;
+    request.title = QLBResourceStrings::StringValueForKey(L"IDSX_NON_FATAL_APP_ERROR_TITLE");
+    request.message = error->message;
+    request.info = error->details;
+    request.buttons = {GetAlertButtonTitle(L"IDSX_OK", L"OK"),
+                       QLBResourceStrings::StringValueForKey(L"IDSX_NON_FATAL_APP_ERROR_EMAIL_QLB")};
+    request.escapeButton = 0;
+    request.style = kAlertCritical;
+
+    if (OSRunAlert(request) == 1)
+        OpenFile(error->reportPath, true);
+    return true;
 }

@@ -2,4 +2,4 @@
 
 #include "core/GUtils.h"
 
-bool GUtils::OSIsValidNumber(double x) { return std::isfinite(x); }
+bool GUtils::OSIsValidNumber(double x) { return GRealNumbers::IsValid(x); }

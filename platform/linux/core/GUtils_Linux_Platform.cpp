@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "core/GUtils.h"
-#include "fileio/MCPathUtils.h"
+#include "core/MCPathUtils.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
@@ -252,7 +252,7 @@ cppstring GUtils::OSGetExecutableFolder()
     return WithTrailingSlash(QDir::currentPath().toStdWString());
 }
 
-cppstring GUtils::OSGetSupportFolder() { return WithTrailingSlash(MCPathUtils::pathToAppResources()); }
+cppstring GUtils::OSGetSupportFolder() { return WithTrailingSlash(QLBResourceStrings::OSGetResourcesFolder()); }
 
 cppstring GUtils::OSGetApplicationTemporaryFolder()
 {

@@ -13,7 +13,6 @@
 #include <sys/stat.h>
 #include <syslog.h>
 
-#include "dialogs/GDialogs.h"
 #include "text/GTextUtils.h"
 #include "units/GTimeUtils.h"
 
@@ -77,6 +76,11 @@ cppstring GUtils::OSGetLogFolder()
     return GTextUtils::ConvertUTF8StringToUTF16WideString(base + "/Talwick/logs/");
 }
 
+namespace
+{
+std::atomic<GUtils::FileOpener> s_fileOpener{nullptr};
+}
+
 cppstring GUtils::OSCreateLogFilePath()
 {
     const std::time_t now = GTimeUtils::GetWallClockTime();
@@ -112,6 +116,14 @@ cppstring GUtils::OSCreateLogFilePath()
     }
     // Show the folder to the user, as a convenience; whether a file manager opens is not our
     // concern here.
-    GDialogs::OSLaunchURL(folder, true);
+    OpenFile(folder, false);
     return path;
+}
+
+GUtils::FileOpener GUtils::SetFileOpener(FileOpener opener) { return s_fileOpener.exchange(opener); }
+
+bool GUtils::OpenFile(const cppstring& path, bool reportFailure)
+{
+    const FileOpener opener = s_fileOpener.load();
+    return opener && opener(path, reportFailure);
 }

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 
+#include "dialogs/QtDlgDataBrowser.h"
 #include "text/QLBResourceStrings.h"
 #include "text/QLBStringConversion.h"
 
@@ -147,6 +148,27 @@ QtDataBrowserView::~QtDataBrowserView()
 }
 
 void QtDataBrowserView::setCheckAction(std::function<void()> action) { m_model->setCheckAction(std::move(action)); }
+
+void QtDataBrowserView::RegisterWithDialogs()
+{
+    QtDlgDataBrowser::SHooks hooks;
+    hooks.make = [](QWidget* parent, EDataBrowserType type) -> QWidget* {
+        auto* browser = new QtDataBrowserView(parent);
+        browser->dataSource()->setDataBrowserType(type);
+        return browser;
+    };
+    hooks.source = [](QWidget* widget) -> MCDataBrowserSource* {
+        auto* browser = qobject_cast<QtDataBrowserView*>(widget);
+        return browser ? browser->dataSource() : nullptr;
+    };
+    hooks.setCheckAction = [](QWidget* widget, std::function<void()> action) {
+        auto* browser = qobject_cast<QtDataBrowserView*>(widget);
+        if (browser)
+            browser->setCheckAction(std::move(action));
+        return browser != nullptr;
+    };
+    QtDlgDataBrowser::Install(hooks);
+}
 
 void QtDataBrowserView::contentsWillChange()
 {

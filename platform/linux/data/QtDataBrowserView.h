@@ -67,6 +67,9 @@ public:
     // Runs after the user changed a box.
     void setCheckAction(std::function<void()> action);
 
+    // Makes the dialogs' data-browser controls views of this kind. Called at start-up.
+    static void RegisterWithDialogs();
+
     // MCDataBrowserOutline
     void contentsWillChange() override;
     void reloadData() override;

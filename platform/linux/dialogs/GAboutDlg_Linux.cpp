@@ -2,12 +2,11 @@
 
 #include <QApplication>
 
-#include "app/GraphoniAppController.h"
+#include "core/MCApplicationState.h"
 
 bool GAboutDlg::OSBeepWhenInADialog()
 {
-    const GraphoniAppController* controller = GraphoniAppController::appController();
-    if (!controller || controller->modalDialogCount() == 0)
+    if (MCApplicationState::ModalDialogCount() == 0)
         return false;
     QApplication::beep();
     return true;

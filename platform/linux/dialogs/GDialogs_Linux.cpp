@@ -5,7 +5,7 @@
 #include <QString>
 #include <QUrl>
 
-#include "app/GraphoniAppController.h"
+#include "core/MCApplicationState.h"
 #include "core/GUtils.h"
 #include "core/GUtils_Linux_MessageBox.h"
 #include "core/SAppError.h"
@@ -14,9 +14,7 @@
 
 int GDialogs::OSRunModalDialog(const DlgLayout& layout, const DlgSetup& setup)
 {
-    QWidget* parent = nullptr;
-    if (GraphoniAppController* controller = GraphoniAppController::appController())
-        parent = controller->mainWindow();
+    QWidget* parent = MCApplicationState::MainWindow();
 
     // The host owns the logic and goes, with it, when the run is over.
     QtDlgHost host(layout, parent);
@@ -30,24 +28,7 @@ int GDialogs::OSRunModalDialog(const DlgLayout& layout, const DlgSetup& setup)
     return host.RunModal();
 }
 
-bool GDialogs::OSAppErrorDialog(SAppError* error)
-{
-    if (!GSTD_ASSERT(error != nullptr))
-        return true;
-
-    GUtils::SAlertRequest request;
-    request.title = QLBResourceStrings::StringValueForKey(L"IDSX_NON_FATAL_APP_ERROR_TITLE");
-    request.message = error->message;
-    request.info = error->details;
-    request.buttons = {GetAlertButtonTitle(L"IDSX_OK", L"OK"),
-                       QLBResourceStrings::StringValueForKey(L"IDSX_NON_FATAL_APP_ERROR_EMAIL_QLB")};
-    request.escapeButton = 0;
-    request.style = GUtils::kAlertCritical;
-
-    if (GUtils::OSRunAlert(request) == 1)
-        OSOpenURL(error->reportPath, true);
-    return true;
-}
+bool GDialogs::OSAppErrorDialog(SAppError* error) { return GUtils::ShowAppErrorAlert(error); }
 
 bool GDialogs::OSLaunchAllowedURL(const cppstring& url, bool isFile)
 {

@@ -9,7 +9,7 @@
 
 #include <utility>
 
-#include "app/GraphoniAppController.h"
+#include "core/MCApplicationState.h"
 #include "core/GUtils.h"
 
 ProgressSheet::ProgressSheet(std::function<void()> onCancel) : m_onCancel(std::move(onCancel))
@@ -59,8 +59,7 @@ ProgressViewController::~ProgressViewController()
 void ProgressViewController::presentInWindow(QWidget* window)
 {
     if (!window)
-        if (GraphoniAppController* controller = GraphoniAppController::appController())
-            window = controller->mainWindow();
+        window = MCApplicationState::MainWindow();
     m_presentingWindow = window;
     if (!window || !m_window)
     {

@@ -1,5 +1,5 @@
 #include "dialogs/QtDlgControl.h"
-#include "data/QtDataBrowserView.h"
+#include "dialogs/QtDlgDataBrowser.h"
 #include "dialogs/QtDlgScroller.h"
 
 #include <QAbstractButton>
@@ -391,6 +391,6 @@ void QtDlgControl::SetMultipleSelection(bool allow)
 }
 MCDataBrowserSource* QtDlgControl::GetDataBrowserSource()
 {
-    auto* browser = qobject_cast<QtDataBrowserView*>(m_widget);
-    return browser ? browser->dataSource() : nullptr;
+    const auto source = QtDlgDataBrowser::Installed().source;
+    return source ? source(m_widget) : nullptr;
 }

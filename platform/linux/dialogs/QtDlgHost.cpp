@@ -21,8 +21,8 @@
 
 #include <utility>
 
-#include "app/GraphoniAppController.h"
-#include "data/QtDataBrowserView.h"
+#include "core/MCApplicationState.h"
+#include "dialogs/QtDlgDataBrowser.h"
 #include "text/QLBResourceStrings.h"
 
 namespace
@@ -40,13 +40,11 @@ class ModalCount
 public:
     ModalCount()
     {
-        if (GraphoniAppController* controller = GraphoniAppController::appController())
-            controller->setIsShowingModalDialog(true);
+        MCApplicationState::SetIsShowingModalDialog(true);
     }
     ~ModalCount()
     {
-        if (GraphoniAppController* controller = GraphoniAppController::appController())
-            controller->setIsShowingModalDialog(false);
+        MCApplicationState::SetIsShowingModalDialog(false);
     }
     ModalCount(const ModalCount&) = delete;
     ModalCount& operator=(const ModalCount&) = delete;
@@ -222,9 +220,9 @@ QWidget* QtDlgHost::MakeControl(const DlgItem& item)
         return QtDlgControl::MakeColorWell(this);
     case EDlgControlKind::kDataBrowser:
     {
-        auto* browser = new QtDataBrowserView(this);
-        browser->dataSource()->setDataBrowserType(item.dataBrowserType);
-        return browser;
+        if (const auto make = QtDlgDataBrowser::Installed().make)
+            return make(this, item.dataBrowserType);
+        return new QWidget(this);
     }
     case EDlgControlKind::kScrollBar:
     {
@@ -249,8 +247,9 @@ void QtDlgHost::ConnectAction(const DlgItem& item, QWidget* widget)
 {
     const ControlKey key = item.key;
     auto act = [this, key] { PerformAction(key); };
-    if (auto* browser = qobject_cast<QtDataBrowserView*>(widget))
-        browser->setCheckAction(act);
+    if (const auto setCheckAction = QtDlgDataBrowser::Installed().setCheckAction;
+        setCheckAction && setCheckAction(widget, act))
+        ;
     else if (auto* button = qobject_cast<QAbstractButton*>(widget))
         connect(button, &QAbstractButton::clicked, this, act);
     else if (auto* edit = qobject_cast<QLineEdit*>(widget))

@@ -21,7 +21,7 @@
 
 #include "core/GUtils.h"
 #include "fileio/GQLBStream.h"
-#include "fileio/MCPathUtils.h"
+#include "core/MCPathUtils.h"
 #include "text/GTextUtils.h"
 #include "text/QLBStringConversion.h"
 

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "app/GraphoniAppController.h"
+#include "core/MCApplicationState.h"
 #include "fileio/GFileRef.h"
 #include "fileio/GFileRefPanels.h"
 #include "fileio/NSArray+FileExtensions.h"
@@ -17,16 +17,12 @@ namespace
 {
 GFileRefPanels::PanelResponder s_responder = nullptr;
 
-// Runs the panel as a modal dialog of the application controller, which keeps its timers and
-// deferred open requests waiting meanwhile.
+// Runs the panel as a counted modal dialog, so service timers and deferred open requests wait
+// meanwhile.
 bool RunPanel(QFileDialog& panel)
 {
-    GraphoniAppController* controller = GraphoniAppController::appController();
-    if (controller)
-        controller->setIsShowingModalDialog(true);
+    const MCApplicationState::ModalScope modal;
     const int answer = s_responder ? s_responder(panel) : panel.exec();
-    if (controller)
-        controller->setIsShowingModalDialog(false);
     return answer == QDialog::Accepted;
 }
 

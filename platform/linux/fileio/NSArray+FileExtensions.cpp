@@ -1,10 +1,10 @@
 #include "fileio/NSArray+FileExtensions.h"
+#include "text/GEdition.h"
 
 #include <QByteArray>
 #include <QImageReader>
 #include <QString>
 
-#include "app/GApplicationBrain.h"
 #include "fileio/EFileType.h"
 
 std::optional<QStringList> NSArrayFileExtensions::arrayWithFileType(int kind)
@@ -12,7 +12,7 @@ std::optional<QStringList> NSArrayFileExtensions::arrayWithFileType(int kind)
     switch (kind)
     {
     case kFileTypeDocument:
-        if (GApplicationBrain::SupportVM4InFilters())
+        if (GEdition::kSupportVM4InFilters)
             return QStringList{"GMBL", "AMBL", "NMBL", "gmbl", "ambl", "nmbl"};
         return QStringList{"GMBL", "NMBL", "gmbl", "nmbl"};
     case kFileTypeText:
@@ -26,7 +26,7 @@ std::optional<QStringList> NSArrayFileExtensions::arrayWithFileType(int kind)
     case kFileTypeCSV:
         return QStringList{"csv"};
     case kFileTypeAllDocuments:
-        if (GApplicationBrain::SupportVM4InFilters())
+        if (GEdition::kSupportVM4InFilters)
             return QStringList{"CMBL", "XMBL", "GMBL", "AMBL", "SMBL", "VM3", "cmbl",
                                "xmbl", "gmbl", "ambl", "smbl", "vm3",  "nmbl"};
         return QStringList{"CMBL", "XMBL", "GMBL", "VM3", "cmbl", "xmbl", "gmbl", "vm3", "nmbl"};

@@ -4,7 +4,7 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "app/GraphoniAppController.h"
+#include "core/MCApplicationState.h"
 #include "core/GUtils.h"
 #include "gx/GDrawing.h"
 #include "gx/GXDrawing.h"
@@ -31,9 +31,7 @@ void GDrawing::OSInitializeClient()
     QScreen* screen = QGuiApplication::primaryScreen();
     gPixelMonitorRect = screen ? DeviceRectOf(screen->geometry()) : GDeviceRect();
 
-    GraphoniAppController* controller = GraphoniAppController::appController();
-    GSTD_ASSERT(controller != nullptr);
-    QMainWindow* window = controller ? controller->mainWindow() : nullptr;
+    QMainWindow* window = MCApplicationState::MainWindow();
     GSTD_ASSERT(window != nullptr);
     if (!window)
         return;
@@ -44,8 +42,7 @@ void GDrawing::OSInitializeClient()
 
 bool GDrawing::OSHasMainWindow()
 {
-    GraphoniAppController* controller = GraphoniAppController::appController();
-    return controller && controller->mainWindow();
+    return MCApplicationState::MainWindow() != nullptr;
 }
 
 double GDrawing::GetMainWindowScaleFactor()
@@ -84,8 +81,7 @@ SRealPoint GXDrawing::OSGetAvailableLogicalPageSize()
     static QSize pageSize;
     if (pageSize.isEmpty())
     {
-        GraphoniAppController* controller = GraphoniAppController::appController();
-        QMainWindow* window = controller ? controller->mainWindow() : nullptr;
+        QMainWindow* window = MCApplicationState::MainWindow();
         if (window)
         {
             pageSize = PageAreaOf(window).size();
@@ -103,8 +99,7 @@ SRealPoint GXDrawing::OSGetAvailableLogicalPageSize()
 
 SSystemRect GXDrawing::OSGetScreenRect()
 {
-    GraphoniAppController* controller = GraphoniAppController::appController();
-    QMainWindow* window = controller ? controller->mainWindow() : nullptr;
+    QMainWindow* window = MCApplicationState::MainWindow();
     QScreen* screen = window ? window->screen() : nullptr;
     if (!screen)
         return SSystemRect();

@@ -11,11 +11,9 @@
 
 #include <syslog.h>
 
-#include "app/GApplicationBrain.h"
 #include "core/GUtils.h"
-#include "document/GDocument.h"
 #include "gx/GFontSpec.h"
-#include "gx/GRealRect.h"
+#include "core/GRealRect.h"
 #include "gx/GStyledText.h"
 #include "gx/GXDrawingContext.h"
 #include "gx/MCDrawingUtils.h"
@@ -69,11 +67,7 @@ MCFieldEditorDelegate::MCFieldEditorDelegate(GXEditClient* client, EEditControlT
     // A cell's element reads its text when editing stops.
     if (type != kEditControlCell)
     {
-        QObject::connect(textView, &QTextEdit::textChanged, this, [] {
-            GApplicationBrain* brain = GetAppBrain();
-            if (GDocument* document = brain ? brain->GetDocument() : nullptr)
-                document->SetDirty(true);
-        });
+        QObject::connect(textView, &QTextEdit::textChanged, this, [] { GXEdit::NotifyTextEdited(); });
     }
     textView->installEventFilter(this);
     if (type == kEditControlFloatingAnnotation)

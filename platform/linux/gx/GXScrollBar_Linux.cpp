@@ -11,7 +11,7 @@
 #include <cmath>
 
 #include "core/GUtils.h"
-#include "gx/GRealRect.h"
+#include "core/GRealRect.h"
 #include "gx/GXDrawingContext.h"
 #include "gx/GXScrollBar.h"
 #include "gx/GXScrollBarNative.h"

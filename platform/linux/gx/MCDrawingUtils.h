@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "gx/ECursorType.h"
-#include "gx/GDeviceRect.h"
+#include "text/GDeviceRect.h"
 #include "gx/GXDrawing.h"
 #include "gx/GFontSpec.h"
 #include "gx/SColor.h"

@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "core/GUtils.h"
-#include "fileio/MCPathUtils.h"
+#include "core/MCPathUtils.h"
 #include "prefs/GPreferences.h"
 #include "prefs/GSettingsPreferenceStore.h"
 #include "text/GTextUtils.h"

@@ -1,9 +1,9 @@
 #include "prefs/GSettingsPreferenceStore.h"
+#include "text/GEdition.h"
 
 #include <QStandardPaths>
 #include <QVariant>
 
-#include "app/GApplicationBrain.h"
 #include "text/QLBStringConversion.h"
 
 namespace
@@ -19,7 +19,7 @@ std::unique_ptr<GSettingsPreferenceStore> GSettingsPreferenceStore::MakeUserStor
     // told; INI text under the ".conf" name the desktop's other settings files use.
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     return std::make_unique<GSettingsPreferenceStore>(folder + QStringLiteral("/Graphoni/") +
-                                                      QStringFromCppString(GApplicationBrain::GetApplicationName()) +
+                                                      QStringFromCppString(cppstring(GEdition::kApplicationName)) +
                                                       QStringLiteral(".conf"));
 }
 

@@ -9,7 +9,7 @@
 #include <istream>
 #include <string>
 
-#include "core/GUtils.h"
+#include "text/GDiagnostics.h"
 
 namespace
 {

@@ -1,8 +1,46 @@
 #include "text/QLBResourceStrings.h"
 
-#include "fileio/MCPathUtils.h"
+#include <QDir>
+#include <QFileInfo>
+#include <QString>
 
-void QLBResourceStrings::OSInitResourceStrings()
+#include "text/QLBStringConversion.h"
+
+namespace
 {
-    InitResourceStringsFromFolder(MCPathUtils::pathToAppResources());
+QString WithoutTrailingSlash(QString path)
+{
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    return path;
 }
+
+QString ExecutableFolder()
+{
+    const QFileInfo self(QStringLiteral("/proc/self/exe"));
+    const QString target = self.symLinkTarget();
+    return target.isEmpty() ? QString() : QFileInfo(target).absolutePath();
+}
+}  // namespace
+
+cppstring QLBResourceStrings::OSGetResourcesFolder()
+{
+    const QString fromEnvironment = qEnvironmentVariable("GRAPHONI_RESOURCES");
+    if (!fromEnvironment.isEmpty())
+        return CppStringFromQString(WithoutTrailingSlash(fromEnvironment));
+
+    const QString executableFolder = ExecutableFolder();
+    if (!executableFolder.isEmpty())
+    {
+        const QString installed = QDir::cleanPath(executableFolder + QStringLiteral("/../share/graphoni-lite"));
+        if (QFileInfo(installed).isDir())
+            return CppStringFromQString(installed);
+    }
+#ifdef GRAPHONI_SOURCE_RESOURCES_DIR
+    return CppStringFromQString(WithoutTrailingSlash(QStringLiteral(GRAPHONI_SOURCE_RESOURCES_DIR)));
+#else
+    return cppstring();
+#endif
+}
+
+void QLBResourceStrings::OSInitResourceStrings() { InitResourceStringsFromFolder(OSGetResourcesFolder()); }

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <ctime>
 
-#include "core/GUtils.h"
+#include "text/GDiagnostics.h"
 #include "text/GTextUtils.h"
 #include "units/GTimeUtils.h"
 #include "units/MCDateCategories.h"

@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include "core/GUtils.h"
-#include "dialogs/GDialogs.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
@@ -53,13 +52,13 @@ protected:
         s_answer = 0;
         m_previousSink = GUtils::OSSetSystemLogSink(&CaptureSystemLog);
         m_previousResponder = GUtils::OSSetAlertResponder(&Answer);
-        m_previousOpener = GDialogs::SetURLOpener(&CaptureOpen);
+        m_previousOpener = GUtils::SetFileOpener([](const cppstring& path, bool) { return CaptureOpen(path, true); });
     }
 
     void TearDown() override
     {
         GUtils::CloseLog();
-        GDialogs::SetURLOpener(m_previousOpener);
+        GUtils::SetFileOpener(m_previousOpener);
         GUtils::OSSetAlertResponder(m_previousResponder);
         GUtils::OSSetSystemLogSink(m_previousSink);
     }
@@ -67,7 +66,7 @@ protected:
 private:
     GUtils::SystemLogSink m_previousSink = nullptr;
     GUtils::AlertResponder m_previousResponder = nullptr;
-    GDialogs::URLOpener m_previousOpener = nullptr;
+    GUtils::FileOpener m_previousOpener = nullptr;
 };
 }  // namespace
 

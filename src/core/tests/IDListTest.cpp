@@ -8,7 +8,7 @@
 #include "app/GApplicationBrain.h"
 #include "core/GUtils.h"
 #include "data/GDataWorld.h"
-#include "graph/SStdIDPair.h"
+#include "core/SStdIDPair.h"
 #include "objects/GStdObject.h"
 
 namespace

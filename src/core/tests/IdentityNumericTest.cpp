@@ -20,7 +20,7 @@
 #include "data/GColumn.h"
 #include "document/GDocument.h"
 #include "formula/GMathEngine.h"
-#include "gx/SRealPoint.h"
+#include "core/SRealPoint.h"
 #include "objects/GMessenger.h"
 
 namespace

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/GUtils.h"
-#include "gx/SRealPoint.h"
+#include "core/SRealPoint.h"
 
 namespace
 {

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "core/GUtils.h"
-#include "gx/SRealPoint.h"
+#include "core/SRealPoint.h"
 
 namespace
 {

@@ -16,9 +16,8 @@
 
 #include "core/GUtils.h"
 #include "devices/nexbench/GMBLNexbenchBaseSource.h"
-#include "dialogs/GDialogs.h"
-#include "gx/GDeviceRect.h"
-#include "gx/GRealRect.h"
+#include "text/GDeviceRect.h"
+#include "core/GRealRect.h"
 #include "text/GTextUtils.h"
 #include "units/GTimeUtils.h"
 
@@ -103,7 +102,7 @@ protected:
             s_thresholds.clear();
         }
         m_previousSink = GUtils::OSSetSystemLogSink(&CaptureSystemLog);
-        m_previousOpener = GDialogs::SetURLOpener(&CaptureOpen);
+        m_previousOpener = GUtils::SetFileOpener([](const cppstring& path, bool) { return CaptureOpen(path, true); });
         s_now = LocalTime(2024, 3, 5, 14, 5, 9);
         GTimeUtils::SetWallClock(&FixedClock);
     }
@@ -113,7 +112,7 @@ protected:
         GUtils::CloseLog();
         GMBLNexbenchBaseSource::SetHVIOLibrary(nullptr, nullptr);
         GTimeUtils::SetWallClock(nullptr);
-        GDialogs::SetURLOpener(m_previousOpener);
+        GUtils::SetFileOpener(m_previousOpener);
         GUtils::OSSetSystemLogSink(m_previousSink);
     }
 
@@ -125,7 +124,7 @@ protected:
 
 private:
     GUtils::SystemLogSink m_previousSink = nullptr;
-    GDialogs::URLOpener m_previousOpener = nullptr;
+    GUtils::FileOpener m_previousOpener = nullptr;
 };
 }  // namespace
 
@@ -345,7 +344,7 @@ TEST(TraceDeathTest, DuringAReportTracesAreCollectedInsteadOfGoingToTheSystemLog
     EXPECT_EXIT(
         {
             GUtils::OSSetSystemLogSink(&CaptureSystemLog);
-            GDialogs::SetURLOpener(&CaptureOpen);
+            GUtils::SetFileOpener([](const cppstring& path, bool) { return CaptureOpen(path, true); });
             const cppstring path = GUtils::OpenLog();
             GUtils::InstallAltTraceDest();
             GUtils::Trace(L"x", "/src/A", "F", 12);

@@ -1,24 +1,17 @@
 #include "devices/nexbench/GMBLNexbenchBaseSource.h"
 
-#include <atomic>
+#include "core/GUtils.h"
 
-namespace
-{
-std::atomic<void*> s_hvioLibrary{nullptr};
-std::atomic<GMBLNexbenchBaseSource::SetDebugTraceThresholdProc> s_setThreshold{nullptr};
-}  // namespace
-
-void* GMBLNexbenchBaseSource::GetHVIOLibraryHandle() { return s_hvioLibrary.load(); }
+// The core keeps the handle: its log file sets the library's level without knowing the devices.
+void* GMBLNexbenchBaseSource::GetHVIOLibraryHandle() { return GUtils::GetHVIOLibrary(); }
 
 void GMBLNexbenchBaseSource::SetHVIOLibrary(void* handle, SetDebugTraceThresholdProc setThreshold)
 {
-    s_setThreshold.store(setThreshold);
-    s_hvioLibrary.store(handle);
+    GUtils::SetHVIOLibrary(handle, setThreshold);
 }
 
 void GMBLNexbenchBaseSource::SetHVIODebugTraceThreshold(void* handle, int threshold)
 {
-    SetDebugTraceThresholdProc setThreshold = s_setThreshold.load();
-    if (handle && setThreshold)
-        setThreshold(handle, threshold);
+    if (handle && handle == GUtils::GetHVIOLibrary())
+        GUtils::SetHVIOTraceThreshold(threshold);
 }

@@ -13,7 +13,7 @@
 #include "core/GUtils.h"
 #include "dialogs/GAboutDlg.h"
 #include "dialogs/GAboutTalwickDlg.h"
-#include "prefs/GHelp.h"
+#include "dialogs/GHelp.h"
 #include "prefs/GPreferences.h"
 #include "text/QLBResourceStrings.h"
 #include "units/GTimeUtils.h"

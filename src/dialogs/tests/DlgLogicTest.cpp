@@ -5,7 +5,7 @@
 #include "SampleDlg.h"
 #include "dialogs/GQLBTimerMessageObj.h"
 #include "objects/GStdObject.h"
-#include "prefs/GHelp.h"
+#include "dialogs/GHelp.h"
 
 namespace
 {

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "dialogs/GProgressMonitor.h"
+#include "core/GProgressMonitor.h"
 
 namespace
 {

@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "core/GUtils.h"
-#include "dialogs/GProgressMonitor.h"
+#include "core/GProgressMonitor.h"
 #include "fileio/GFileIO.h"
+#include "gx/SColor.h"
 #include "fileio/GQLBStream.h"
 #include "fileio/tests/TagFileTestSupport.h"
 #include "text/GTextUtils.h"

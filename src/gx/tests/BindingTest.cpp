@@ -9,7 +9,7 @@
 #include "FakeDlgHost.h"
 #include "app/GApplicationBrain.h"
 #include "dialogs/GXPlatformDlg.h"
-#include "gx/GXControlBinding.h"
+#include "dialogs/GXControlBinding.h"
 
 namespace
 {

@@ -4,10 +4,10 @@
 #include <sstream>
 
 #include "core/GUtils.h"
-#include "gx/GDeviceRect.h"
-#include "gx/GRealRect.h"
+#include "text/GDeviceRect.h"
+#include "core/GRealRect.h"
 #include "gx/GXPaddingValue.h"
-#include "gx/SRealPoint.h"
+#include "core/SRealPoint.h"
 
 namespace
 {

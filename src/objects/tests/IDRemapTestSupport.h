@@ -5,7 +5,7 @@
 #include "app/GApplicationBrain.h"
 #include "data/GDataWorld.h"
 #include "objects/GStdObject.h"
-#include "graph/SStdIDPair.h"
+#include "core/SStdIDPair.h"
 
 // A small object tree under the application brain, routed as the program routes it: the brain
 // hands tree-wide messages to its core objects (here the data world), and containers pass what

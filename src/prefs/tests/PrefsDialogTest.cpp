@@ -8,7 +8,7 @@
 
 #include "FakeDlgHost.h"
 #include "TestSupport.h"
-#include "app/EApplicationMode.h"
+#include "prefs/EApplicationMode.h"
 #include "app/GApplicationBrain.h"
 #include "collection/GMBLBrain.h"
 #include "data/GColumn.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "FakeDlgHost.h"
-#include "prefs/GHelp.h"
+#include "dialogs/GHelp.h"
 #include "prefs/GSelectNamesDlg.h"
 
 namespace

@@ -14,7 +14,6 @@
 
 #include "app/GraphoniAppController.h"
 #include "core/GUtils.h"
-#include "dialogs/GDialogs.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
@@ -66,7 +65,7 @@ void PrepareChild(int answer)
     QLBResourceStrings::LoadResourceStrings();
     s_answer = answer;
     GUtils::OSSetAlertResponder(&PrintAlert);
-    GDialogs::SetURLOpener(&PrintOpen);
+    GUtils::SetFileOpener([](const cppstring& path, bool) { return PrintOpen(path, true); });
 }
 }  // namespace
 

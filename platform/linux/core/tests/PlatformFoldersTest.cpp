@@ -18,7 +18,7 @@
 
 #include "TestEnvironment.h"
 #include "core/GUtils.h"
-#include "fileio/MCPathUtils.h"
+#include "core/MCPathUtils.h"
 #include "text/QLBResourceStrings.h"
 
 namespace fs = std::filesystem;

@@ -7,7 +7,7 @@
 #include "core/MCBlockTimer.h"
 #include "core/GQLBManualRunLoop.h"
 #include "core/GQLBSimpleTimer.h"
-#include "core/GQLBTimer.h"
+#include "objects/GQLBTimer.h"
 #include "core/GUtils.h"
 #include "core/tests/ThreadTestSupport.h"
 #include "objects/GStdObject.h"

@@ -9,7 +9,7 @@
 
 #include "core/GQLBRunLoop.h"
 #include "core/GQLBSimpleTimer.h"
-#include "core/GQLBTimer.h"
+#include "objects/GQLBTimer.h"
 #include "objects/GStdObject.h"
 
 namespace

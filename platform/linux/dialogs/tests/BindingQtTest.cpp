@@ -14,7 +14,7 @@
 #include "app/GApplicationBrain.h"
 #include "dialogs/GXPlatformDlg.h"
 #include "dialogs/QtDlgHost.h"
-#include "gx/GXControlBinding.h"
+#include "dialogs/GXControlBinding.h"
 
 namespace
 {

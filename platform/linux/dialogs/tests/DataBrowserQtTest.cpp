@@ -14,6 +14,7 @@
 #include "DataBrowserWorld.h"
 #include "data/QtDataBrowserView.h"
 #include "dialogs/GDialogs.h"
+#include "dialogs/QtDlgDataBrowser.h"
 #include "dialogs/QtDlgHost.h"
 
 GX_CONTROL_KEY(IDC_DBQT_COLUMNS);
@@ -23,6 +24,17 @@ GX_CONTROL_KEY(IDC_DBQT_SETS);
 namespace
 {
 using IDs = std::vector<std::uint64_t>;
+
+// The program registers the data layer's browser views with the dialogs at start-up; so does this
+// test program, for the dialog hosts of every test in it.
+class DataBrowserViews : public ::testing::Environment
+{
+public:
+    void SetUp() override { QtDataBrowserView::RegisterWithDialogs(); }
+    void TearDown() override { QtDlgDataBrowser::Install({}); }
+};
+[[maybe_unused]] const ::testing::Environment* const kDataBrowserViews =
+    ::testing::AddGlobalTestEnvironment(new DataBrowserViews);
 
 class CountingDlg : public GXPlatformDlg
 {

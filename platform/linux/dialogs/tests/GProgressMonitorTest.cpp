@@ -10,7 +10,7 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "dialogs/GProgressMonitor.h"
+#include "core/GProgressMonitor.h"
 #include "dialogs/tests/LogCapture.h"
 
 namespace

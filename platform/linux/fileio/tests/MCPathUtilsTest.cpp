@@ -12,7 +12,7 @@
 
 #include "TestEnvironment.h"
 #include "core/GUtils.h"
-#include "fileio/MCPathUtils.h"
+#include "core/MCPathUtils.h"
 #include "text/GTextUtils.h"
 #include "text/QLBStringConversion.h"
 

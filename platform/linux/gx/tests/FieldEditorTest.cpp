@@ -16,7 +16,7 @@
 #include "TestSupport.h"
 #include "document/GDocument.h"
 #include "gx/GFontSpec.h"
-#include "gx/GRealRect.h"
+#include "core/GRealRect.h"
 #include "gx/GStyledText.h"
 #include "gx/GXDrawingContext.h"
 #include "gx/GXEdit.h"

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "gx/GRealRect.h"
+#include "core/GRealRect.h"
 #include "gx/GXDrawingContext.h"
 #include "gx/GXQtPainting.h"
 #include "gx/GXScrollBar.h"

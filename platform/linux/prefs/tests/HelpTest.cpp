@@ -8,7 +8,7 @@
 
 #include "core/GUtils.h"
 #include "dialogs/GDialogs.h"
-#include "prefs/GHelp.h"
+#include "dialogs/GHelp.h"
 #include "text/QLBResourceStrings.h"
 
 namespace

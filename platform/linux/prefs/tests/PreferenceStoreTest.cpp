@@ -13,7 +13,7 @@
 #include "PrefsTestSupport.h"
 #include "core/GUtils.h"
 #include "dialogs/GDialogs.h"
-#include "gx/GDeviceRect.h"
+#include "text/GDeviceRect.h"
 #include "text/QLBResourceStrings.h"
 
 using PrefsTest::Narrow;

@@ -20,7 +20,7 @@
 #include "dialogs/QtDlgHost.h"
 #include "dialogs/tests/LogCapture.h"
 #include "fileio/GFileRefPanels.h"
-#include "prefs/GHelp.h"
+#include "dialogs/GHelp.h"
 #include "prefs/GPreferences.h"
 #include "prefs/GPrefsDialog.h"
 #include "text/GTextUtils.h"

@@ -1,4 +1,4 @@
-#include "prefs/GHelp.h"
+#include "dialogs/GHelp.h"
 
 std::map<EHelpPage, cppstring> GHelp::gHTMLPageNames;
 

@@ -5,8 +5,8 @@
 #include <istream>
 #include <ostream>
 
-#include "gx/GXGeometry.h"
-#include "gx/SDevicePoint.h"
+#include "text/GXGeometry.h"
+#include "text/SDevicePoint.h"
 
 // A rectangle in whole device pixels, stored top, left, bottom, right; constructors and setters
 // take left, top, right, bottom.

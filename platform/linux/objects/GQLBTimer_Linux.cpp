@@ -1,4 +1,4 @@
-#include "core/GQLBTimer.h"
+#include "objects/GQLBTimer.h"
 
 void GQLBTimer::OSStartTimer()
 {

@@ -9,7 +9,7 @@
 #include "core/GUtils.h"
 #include "data/GColumn.h"
 #include "text/GTextUtils.h"
-#include "units/GAbsoluteTimeHelper.h"
+#include "data/GAbsoluteTimeHelper.h"
 #include "units/tests/DateTestEnvironment.h"
 
 namespace

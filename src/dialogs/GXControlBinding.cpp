@@ -1,4 +1,4 @@
-#include "gx/GXControlBinding.h"
+#include "dialogs/GXControlBinding.h"
 
 #include <climits>
 #include <cmath>

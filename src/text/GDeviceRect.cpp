@@ -1,4 +1,4 @@
-#include "gx/GDeviceRect.h"
+#include "text/GDeviceRect.h"
 
 #include <algorithm>
 #include <utility>

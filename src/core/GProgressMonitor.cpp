@@ -1,4 +1,4 @@
-#include "dialogs/GProgressMonitor.h"
+#include "core/GProgressMonitor.h"
 
 #include <atomic>
 

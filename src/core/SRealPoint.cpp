@@ -1,10 +1,10 @@
-#include "gx/SRealPoint.h"
+#include "core/SRealPoint.h"
 
 #include <cmath>
 #include <limits>
 
 #include "core/GUtils.h"
-#include "gx/GRealRect.h"
+#include "core/GRealRect.h"
 
 double SRealPoint::GetDistanceFromPoint(const SRealPoint& p) const
 {

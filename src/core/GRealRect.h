@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gx/GXGeometry.h"
-#include "gx/SRealPoint.h"
+#include "text/GXGeometry.h"
+#include "core/SRealPoint.h"
 
 // A rectangle in logical units, stored top, left, bottom, right; every constructor and setter
 // takes left, top, right, bottom. Nothing keeps it normalised: call Normalize where order matters.

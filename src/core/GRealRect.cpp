@@ -1,4 +1,4 @@
-#include "gx/GRealRect.h"
+#include "core/GRealRect.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "core/GQLBRunLoop.h"
-#include "objects/GMsg.h"
+#include "objects/GMsgFwd.h"
 
 class GStdObject;
 

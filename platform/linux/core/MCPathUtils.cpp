@@ -1,4 +1,4 @@
-#include "fileio/MCPathUtils.h"
+#include "core/MCPathUtils.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,9 +15,10 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/GApplicationBrain.h"
 #include "core/GUtils.h"
+#include "text/GEdition.h"
 #include "text/GTextUtils.h"
+#include "text/QLBResourceStrings.h"
 #include "text/QLBStringConversion.h"
 
 namespace
@@ -27,13 +28,6 @@ QString WithoutTrailingSlash(QString path)
     while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
         path.chop(1);
     return path;
-}
-
-QString ExecutableFolder()
-{
-    const QFileInfo self(QStringLiteral("/proc/self/exe"));
-    const QString target = self.symLinkTarget();
-    return target.isEmpty() ? QString() : QFileInfo(target).absolutePath();
 }
 
 cppstring PermissionBits(mode_t mode)
@@ -70,29 +64,11 @@ bool MakeFolders(const std::string& path, int& error)
 }
 }  // namespace
 
-cppstring MCPathUtils::pathToAppResources()
-{
-    const QString fromEnvironment = qEnvironmentVariable("GRAPHONI_RESOURCES");
-    if (!fromEnvironment.isEmpty())
-        return CppStringFromQString(WithoutTrailingSlash(fromEnvironment));
-
-    const QString executableFolder = ExecutableFolder();
-    if (!executableFolder.isEmpty())
-    {
-        const QString installed = QDir::cleanPath(executableFolder + QStringLiteral("/../share/graphoni-lite"));
-        if (QFileInfo(installed).isDir())
-            return CppStringFromQString(installed);
-    }
-#ifdef GRAPHONI_SOURCE_RESOURCES_DIR
-    return CppStringFromQString(WithoutTrailingSlash(QStringLiteral(GRAPHONI_SOURCE_RESOURCES_DIR)));
-#else
-    return cppstring();
-#endif
-}
+cppstring MCPathUtils::pathToAppResources() { return QLBResourceStrings::OSGetResourcesFolder(); }
 
 cppstring MCPathUtils::pathToAppSupportFolderInDomain(EDomain, bool create)
 {
-    const QString name = QStringFromCppString(GApplicationBrain::GetApplicationName());
+    const QString name = QStringFromCppString(cppstring(GEdition::kApplicationName));
     // The temporary candidate is the per-user runtime folder: a folder of a fixed name in the
     // shared /tmp could belong to someone else.
     const QString bases[] = {

@@ -1,4 +1,4 @@
-#include "prefs/GHelp.h"
+#include "dialogs/GHelp.h"
 
 #include "core/GUtils.h"
 #include "dialogs/GDialogs.h"

@@ -1,4 +1,4 @@
-#include "units/GAbsoluteTimeHelper.h"
+#include "data/GAbsoluteTimeHelper.h"
 
 #include <cmath>
 #include <map>

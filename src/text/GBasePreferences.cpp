@@ -1,0 +1,51 @@
+#include "text/GBasePreferences.h"
+
+#include <atomic>
+
+namespace
+{
+std::atomic<const GBasePreferences*> s_installed{nullptr};
+}
+
+const GBasePreferences* GBasePreferences::Install(const GBasePreferences* preferences)
+{
+    return s_installed.exchange(preferences);
+}
+
+const GBasePreferences* GBasePreferences::Installed() { return s_installed.load(); }
+
+std::locale GBasePreferences::NumberLocale()
+{
+    const GBasePreferences* preferences = Installed();
+    return preferences ? preferences->GetLocale() : std::locale::classic();
+}
+
+wchar_t GBasePreferences::DecimalPoint()
+{
+    const GBasePreferences* preferences = Installed();
+    return preferences ? preferences->GetDecimalPointChar() : L'.';
+}
+
+bool GBasePreferences::LargeText()
+{
+    const GBasePreferences* preferences = Installed();
+    return preferences && preferences->IsLargeText();
+}
+
+bool GBasePreferences::ColorFamilySame()
+{
+    const GBasePreferences* preferences = Installed();
+    return !preferences || preferences->IsColorFamilySame();
+}
+
+cppstring GBasePreferences::Version()
+{
+    const GBasePreferences* preferences = Installed();
+    return preferences ? preferences->GetVersion() : cppstring();
+}
+
+bool GBasePreferences::WindowsPathStyle()
+{
+    const GBasePreferences* preferences = Installed();
+    return preferences && preferences->IsWindowsPathStyle();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "text/cppstring.h"
+
+// The program's one trace and one assertion, and the two ways the lowest layers speak to the user
+// (the log file and a message box). They sit at the bottom so every area can use them; the core
+// installs the real trace, log file, assertion report and message boxes at start-up
+// (GUtils::InstallDiagnostics). Until then a trace or a message goes to standard error and a failed
+// assertion ends the program with a line on standard error.
+namespace GDiagnostics
+{
+struct SHooks
+{
+    void (*trace)(const cppstring& message, const char* file, const char* function, int line) = nullptr;
+    // Reports the failure; returns false, or does not return.
+    bool (*assertionFailed)(const char* file, const char* function, int line, const cppstring& testingInfo) = nullptr;
+    // Writes an entry into the log file while it is open; does nothing while it is closed.
+    void (*log)(const cppstring& message, const char* file, const char* function, int line) = nullptr;
+    void (*messageBox)(const cppstring& text) = nullptr;
+};
+
+// Installs the hooks (a null member keeps the fallback) and returns the ones they replace.
+SHooks Install(const SHooks& hooks);
+
+void Trace(const cppstring& message, const char* file, const char* function, int line);
+bool AssertionFailed(const char* file, const char* function, int line, const cppstring& testingInfo);
+void Log(const cppstring& message, const char* file, const char* function, int line);
+void MessageBox(const cppstring& text);
+
+inline bool Assert(bool condition, const char* file, const char* function, int line, const cppstring& testingInfo)
+{
+    return condition || AssertionFailed(file, function, line, testingInfo);
+}
+}  // namespace GDiagnostics
+
+// Call sites pass their own source location.
+#define GSTD_TRACE(text) GDiagnostics::Trace((text), __FILE__, __func__, __LINE__)
+#define GSTD_ASSERT(cond) GDiagnostics::Assert(static_cast<bool>(cond), __FILE__, __func__, __LINE__, cppstring())
+#define GSTD_ASSERT_INFO(cond, info) \
+    GDiagnostics::Assert(static_cast<bool>(cond), __FILE__, __func__, __LINE__, (info))
