@@ -13,6 +13,7 @@
 #include "prefs/GPreferences.h"
 #include "objects/GMessenger.h"
 #include "text/QLBResourceStrings.h"
+#include "text/QLBStringConversion.h"
 
 namespace
 {
@@ -42,7 +43,7 @@ void GraphoniAppController::startUp()
     QLBResourceStrings::LoadResourceStrings();
     m_brain = std::make_unique<GApplicationBrain>();
     m_mainWindow = std::make_unique<QMainWindow>();
-    m_mainWindow->setWindowTitle(QString::fromStdWString(GApplicationBrain::GetApplicationName()));
+    m_mainWindow->setWindowTitle(QStringFromCppString(GApplicationBrain::GetApplicationName()));
     m_mainWindow->resize(1024, 720);
     m_mainWindow->show();
     // Screen and client metrics come from the window just shown.
@@ -88,7 +89,7 @@ void GraphoniAppController::setIsShowingModalDialog(bool showing)
         for (const QString& path : requests)
         {
             postOpenDocument(path);
-            GUtils::OSTrace(L"### Posted deferred file open: " + cppstring(path.toStdWString()));
+            GUtils::OSTrace(L"### Posted deferred file open: " + CppStringFromQString(path));
         }
     }
 }

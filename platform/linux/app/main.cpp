@@ -6,6 +6,7 @@
 
 #include "app/GApplicationBrain.h"
 #include "app/GraphoniAppController.h"
+#include "text/QLBStringConversion.h"
 
 int main(int argc, char* argv[])
 {
@@ -14,7 +15,7 @@ int main(int argc, char* argv[])
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationVersion(QStringLiteral(GRAPHONI_VERSION));
     QApplication::setOrganizationName(QStringLiteral("Graphoni"));
-    QApplication::setApplicationName(QString::fromStdWString(GApplicationBrain::GetApplicationName()));
+    QApplication::setApplicationName(QStringFromCppString(GApplicationBrain::GetApplicationName()));
 
     const bool quitAfterStart = QApplication::arguments().contains(QStringLiteral("--quit-after-start"));
 

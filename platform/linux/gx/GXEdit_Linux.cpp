@@ -248,8 +248,8 @@ void MCFieldEditorDelegate::setSelection(long start, long end)
         length = 0;
     const cppstring text = CppStringFromQString(plain);
     QTextCursor cursor = m_textView->textCursor();
-    cursor.setPosition(static_cast<int>(MCDrawingUtils::utf16IndexForCharacterIndex(text, start)));
-    cursor.setPosition(static_cast<int>(MCDrawingUtils::utf16IndexForCharacterIndex(text, start + length)),
+    cursor.setPosition(static_cast<int>(QLBStringConversion::utf16Index(text, static_cast<std::size_t>(start))));
+    cursor.setPosition(static_cast<int>(QLBStringConversion::utf16Index(text, static_cast<std::size_t>(start + length))),
                        QTextCursor::KeepAnchor);
     m_textView->setTextCursor(cursor);
 }
@@ -260,8 +260,8 @@ void MCFieldEditorDelegate::getSelection(long* start, long* end) const
         return;
     const QString plain = m_textView->toPlainText();
     const QTextCursor cursor = m_textView->textCursor();
-    *start = static_cast<long>(MCDrawingUtils::characterIndexForUtf16Index(plain, cursor.selectionStart()));
-    *end = static_cast<long>(MCDrawingUtils::characterIndexForUtf16Index(plain, cursor.selectionEnd()));
+    *start = static_cast<long>(QLBStringConversion::characterIndex(plain, cursor.selectionStart()));
+    *end = static_cast<long>(QLBStringConversion::characterIndex(plain, cursor.selectionEnd()));
 }
 
 // ---- GXEdit ----
@@ -389,8 +389,8 @@ void GXEdit::OSGetStyledText(GStyledText* out)
     for (size_t i = 0; i < pieces.size(); ++i)
     {
         const qsizetype endUtf16 = i + 1 < pieces.size() ? pieces[i + 1].start : plain.size();
-        const auto start = MCDrawingUtils::characterIndexForUtf16Index(plain, pieces[i].start);
-        const auto end = MCDrawingUtils::characterIndexForUtf16Index(plain, endUtf16);
+        const auto start = QLBStringConversion::characterIndex(plain, pieces[i].start);
+        const auto end = QLBStringConversion::characterIndex(plain, endUtf16);
         out->GetStyleRunVectorPtr()->push_back(GStyleRun(start, end, pieces[i].font));
     }
 }
