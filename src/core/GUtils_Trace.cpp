@@ -4,6 +4,7 @@
 #include <ctime>
 #include <exception>
 #include <iterator>
+#include <memory>
 #include <mutex>
 #include <sstream>
 
@@ -23,8 +24,26 @@ constexpr const char* kGUtilsSourceName = "GUtils";
 
 // The log mutex ("mtxLogfile"): made by the first OpenLog and kept until the process ends.
 std::atomic<void*> s_LogFileLock{nullptr};
-// The log counts as open exactly while this is not null; guarded by s_LogFileLock.
+// The same stream as below for readers that do not take the lock: the log counts as open exactly
+// while this is not null.
 std::atomic<GQLBStream*> s_pLogOStream{nullptr};
+
+// The open log's stream, guarded by s_LogFileLock. A log still open when the program ends is
+// closed then, and traces made later find it closed.
+struct SLogStreamOwner
+{
+    std::unique_ptr<GQLBStream> stream;
+    ~SLogStreamOwner()
+    {
+        void* lock = s_LogFileLock.load();
+        const bool locked = lock && GQLBThread::OSTryLockMutex(lock, 100);
+        s_pLogOStream.store(nullptr);
+        stream.reset();
+        if (locked)
+            GQLBThread::OSUnlockMutex(lock);
+    }
+};
+SLogStreamOwner s_LogStream;
 
 // Try limits of the log mutex, in milliseconds.
 constexpr long kWriteLockLimit = 100;
@@ -146,7 +165,8 @@ cppstring GUtils::OpenLog()
     cppstring failure;
     try
     {
-        auto* stream = new GQLBStream;
+        s_LogStream.stream = std::make_unique<GQLBStream>();
+        GQLBStream* stream = s_LogStream.stream.get();
         s_pLogOStream.store(stream);
         stream->SetDoCompression(false);
         GFileRef file(path.c_str());
@@ -177,7 +197,8 @@ void GUtils::CloseLog()
     void* lock = s_LogFileLock.load();
     if (lock && GQLBThread::OSTryLockMutex(lock, kCloseLockLimit))
     {
-        delete s_pLogOStream.exchange(nullptr);  // closes the file
+        s_pLogOStream.store(nullptr);
+        s_LogStream.stream.reset();  // closes the file
         GQLBThread::OSUnlockMutex(lock);
     }
     SetHVIOThreshold(kHVIOThresholdLogClosed);

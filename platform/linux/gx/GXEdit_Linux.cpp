@@ -270,21 +270,19 @@ void GXEdit::OSCreate(GXEditClient* client, int controlID, GFontSpec* font, bool
                       const cppstring& initialText, const SColor& background, bool transparent)
 {
     OSDestroy();
-    auto* editor = new MCFieldEditorDelegate(client, m_editControlType, initialText, font, background, transparent,
-                                             controlID, monitorArrowKeys);
+    auto editor = std::make_unique<MCFieldEditorDelegate>(client, m_editControlType, initialText, font, background,
+                                                          transparent, controlID, monitorArrowKeys);
     if (!GSTD_ASSERT(editor->editor()))
-    {
-        delete editor;
         return;
-    }
-    m_nativeEditor = editor;
+    m_nativeEditor.reset(editor.release());
 }
+
+void GXEdit::SNativeEditorDeleter::operator()(MCFieldEditorDelegate* editor) const { delete editor; }
 
 void GXEdit::OSDestroy()
 {
-    MCFieldEditorDelegate* editor = m_nativeEditor;
-    m_nativeEditor = nullptr;
-    delete editor;
+    // Out of the member first: the editor's teardown may ask whether the edit still has one.
+    std::unique_ptr<MCFieldEditorDelegate, SNativeEditorDeleter> editor = std::move(m_nativeEditor);
 }
 
 void GXEdit::OSSetBounds(GXDrawingContext* dc, const GRealRect& bounds)
