@@ -48,7 +48,8 @@ int ShowMessageBox(const GUtils::SAlertRequest& request)
 {
     QMessageBox box;
     box.setIcon(IconForStyle(request.style));
-    box.setWindowTitle(QStringFromCppString(request.title.empty() ? GApplicationBrain::GetApplicationName() : request.title));
+    box.setWindowTitle(
+        QStringFromCppString(request.title.empty() ? GApplicationBrain::GetApplicationName() : request.title));
     box.setWindowModality(Qt::ApplicationModal);
     // Texts often hold names from files and devices: never read them as markup.
     box.setTextFormat(Qt::PlainText);

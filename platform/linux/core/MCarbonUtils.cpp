@@ -88,7 +88,8 @@ bool MCarbonUtils::IsLockHeldByAnotherProcess(const std::string& lockFilePath)
     ::close(fd);
     if (error == EWOULDBLOCK)
         return true;
-    GSTD_TRACE(L"Cannot lock the instance lock file: " + CppStringFromQString(QString::fromLocal8Bit(std::strerror(error))));
+    GSTD_TRACE(L"Cannot lock the instance lock file: " +
+               CppStringFromQString(QString::fromLocal8Bit(std::strerror(error))));
     return false;
 }
 

@@ -34,7 +34,10 @@ W* Child(QDialog* sheet, const char* name)
 constexpr int kRowHeight = 54;
 }  // namespace
 
-std::unique_ptr<QLBSimpleChooserUI> QLBSimpleChooserUI::CreateChooserUI() { return std::make_unique<QLBSimpleChooserUIQt>(); }
+std::unique_ptr<QLBSimpleChooserUI> QLBSimpleChooserUI::CreateChooserUI()
+{
+    return std::make_unique<QLBSimpleChooserUIQt>();
+}
 
 QLBSimpleChooserUIQt::QLBSimpleChooserUIQt() : m_context(std::make_unique<QObject>()) {}
 

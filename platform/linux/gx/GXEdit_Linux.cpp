@@ -246,11 +246,11 @@ void MCFieldEditorDelegate::setSelection(long start, long end)
     long length = (end == -1 || end >= n) ? n - start : end - start;
     if (length < 0)
         length = 0;
-    const cppstring text = CppStringFromQString(plain);
     QTextCursor cursor = m_textView->textCursor();
-    cursor.setPosition(static_cast<int>(QLBStringConversion::utf16Index(text, static_cast<std::size_t>(start))));
-    cursor.setPosition(static_cast<int>(QLBStringConversion::utf16Index(text, static_cast<std::size_t>(start + length))),
-                       QTextCursor::KeepAnchor);
+    const auto first = static_cast<std::size_t>(start);
+    const auto last = static_cast<std::size_t>(start + length);
+    cursor.setPosition(static_cast<int>(QLBStringConversion::utf16Index(plain, first)));
+    cursor.setPosition(static_cast<int>(QLBStringConversion::utf16Index(plain, last)), QTextCursor::KeepAnchor);
     m_textView->setTextCursor(cursor);
 }
 
