@@ -81,7 +81,8 @@ public:
 
     // The messages that a later one of the same number supersedes in a delivery pass:
     // GMsg::kUpdateToolbar, GMsg::kUpdateSensorDisplays, GMsg::kSyncDataBrowser,
-    // GMsg::kAutoSetupLiveInterfaces, GMsg::kStartReplay and GMsg::kCreateDefaultPageObjects. Filled on the first delivery pass.
+    // GMsg::kAutoSetupLiveInterfaces, GMsg::kStartReplay and GMsg::kCreateDefaultPageObjects.
+    // Filled on the first delivery pass.
     static void InitLowPriorityMessages();
     static std::vector<GMsg::EMessage> GetLowPriorityMessages();
 
