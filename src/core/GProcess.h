@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,23 +39,62 @@ constexpr std::uint32_t MakeCreatorCode(const char (&code)[5])
            static_cast<std::uint32_t>(static_cast<unsigned char>(code[3]));
 }
 
-// The applications the program knows. Made during static initialisation, never freed.
+// The applications the program knows: constants of this program, read them after static
+// initialisation (the addresses are fixed from the start).
 extern const SProcessID* const kGraphoniLiteID;
 extern const SProcessID* const kGraphoniProID;
 extern const SProcessID* const kVistamereID;
 extern const SProcessID* const kNBUpdater1_1_0ID;
 extern const SProcessID* const kNBUpdaterNonSpecific;
 
+// An owned descriptor, closed when replaced or destroyed; -1 holds none.
+class GProcessDescriptor
+{
+public:
+    GProcessDescriptor() = default;
+    explicit GProcessDescriptor(int fd) : m_fd(fd) {}
+    ~GProcessDescriptor() { Reset(); }
+    GProcessDescriptor(GProcessDescriptor&& other) noexcept : m_fd(other.Release()) {}
+    GProcessDescriptor& operator=(GProcessDescriptor&& other) noexcept
+    {
+        if (this != &other)
+            Reset(other.Release());
+        return *this;
+    }
+    GProcessDescriptor(const GProcessDescriptor&) = delete;
+    GProcessDescriptor& operator=(const GProcessDescriptor&) = delete;
+
+    int Get() const { return m_fd; }
+    bool IsValid() const { return m_fd >= 0; }
+    int Release()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return fd;
+    }
+    void Reset(int fd = -1);
+
+private:
+    int m_fd = -1;
+};
+
 // A handle on another application of this user: finds it among the running processes, launches
 // it, asks it to quit, ends it or hands it a file. Every operation reports failure only by its
 // result.
+//
+// The process found or launched is pinned by a descriptor from the moment it is known, and every
+// signal goes through that descriptor: a number whose process has ended and been collected may
+// pass to another process, which a signal must never reach. A process this program launched is
+// collected (no zombie stays) when a handle learns that it has ended, when the handle that
+// launched it is destroyed after its end, or, when no handle holds it any more, by the next
+// operation of any handle or by OSCollectEndedProcesses. No thread waits for processes.
 class GProcess
 {
 public:
     // The running application, launched first when launch is set and it does not run; null when
-    // it neither runs nor could be launched. The caller owns the result. flags is the one
-    // argument a launch by path passes to the program.
-    static GProcess* FindOrLaunchProcessByID(const SProcessID* id, bool launch, const char* flags);
+    // it neither runs nor could be launched. flags is the one argument a launch by path passes
+    // to the program.
+    static std::unique_ptr<GProcess> FindOrLaunchProcessByID(const SProcessID* id, bool launch, const char* flags);
 
     // Copies the identifier and looks for the application at once.
     explicit GProcess(const SProcessID* id);
@@ -82,10 +122,14 @@ public:
     bool OSLaunchWithFlags(const char* flags);
     // Asks a running application to quit (SIGTERM); false when it does not run.
     bool OSSendQuitMessage();
-    // Ends the known process (SIGKILL); false when none is known.
+    // Ends the known process (SIGKILL); false when none is known or it has ended already (it is
+    // then forgotten; nothing is searched for).
     bool OSKillProcess();
     // Starts the executable at appPath with the file as its argument; false without appPath.
+    // The new process is not the handle's; it is collected when it ends, as above.
     bool OSOpenFile(const cppstring& path);
+    // Collects the processes this program launched that have ended and that no handle holds.
+    static void OSCollectEndedProcesses();
     // Window ordering of other applications belongs to their window manager: these do nothing
     // and answer false.
     bool OSOrderFront();
@@ -93,8 +137,18 @@ public:
     static bool OSHideAllOtherProcesses();
 
 private:
+    // Whether the known process has ended; it is then collected (when it is ours) and forgotten.
+    bool ForgetIfEnded();
+    // Drops the known process: collected now when it is ours and has ended, else, when it is ours,
+    // handed to the collection of processes that no handle holds.
+    void Forget();
+
     SProcessID m_id;
     int m_pid = 0;
+    // Pins the known process (see above); none while no process is known.
+    GProcessDescriptor m_pidfd;
+    // Whether this handle launched the known process, and so must collect it.
+    bool m_launched = false;
 };
 
 // One entry of the operating system's process table.

@@ -5,6 +5,7 @@
 #include <exception>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <mutex>
 #include <sstream>
 
@@ -30,7 +31,6 @@ public:
         : m_file(GTextUtils::ConvertUTF16WideStringToUTF8String(path), std::ios::binary | std::ios::trunc)
     {
     }
-    bool IsOpen() const { return m_file.is_open() && m_file.good(); }
     void Write(const cppstring& text)
     {
         m_file << GTextUtils::ConvertUTF16WideStringToUTF8String(text);
@@ -41,8 +41,26 @@ private:
     std::ofstream m_file;
 };
 
-// The log counts as open exactly while this is not null; guarded by s_LogFileLock.
+// The same stream as below for readers that do not take the lock: the log counts as open exactly
+// while this is not null.
 std::atomic<LogStream*> s_pLogOStream{nullptr};
+
+// The open log's stream, guarded by s_LogFileLock. A log still open when the program ends is
+// closed then, and traces made later find it closed.
+struct SLogStreamOwner
+{
+    std::unique_ptr<LogStream> stream;
+    ~SLogStreamOwner()
+    {
+        void* lock = s_LogFileLock.load();
+        const bool locked = lock && GQLBThread::OSTryLockMutex(lock, 100);
+        s_pLogOStream.store(nullptr);
+        stream.reset();
+        if (locked)
+            GQLBThread::OSUnlockMutex(lock);
+    }
+};
+SLogStreamOwner s_LogStream;
 
 // Try limits of the log mutex, in milliseconds.
 constexpr long kWriteLockLimit = 100;
@@ -158,7 +176,8 @@ cppstring GUtils::OpenLog()
     cppstring failure;
     try
     {
-        s_pLogOStream.store(new LogStream(path));
+        s_LogStream.stream = std::make_unique<LogStream>(path);
+        s_pLogOStream.store(s_LogStream.stream.get());
     }
     catch (const std::bad_exception& exception)
     {
@@ -183,7 +202,8 @@ void GUtils::CloseLog()
     void* lock = s_LogFileLock.load();
     if (lock && GQLBThread::OSTryLockMutex(lock, kCloseLockLimit))
     {
-        delete s_pLogOStream.exchange(nullptr);  // closes the file
+        s_pLogOStream.store(nullptr);
+        s_LogStream.stream.reset();  // closes the file
         GQLBThread::OSUnlockMutex(lock);
     }
     SetHVIOTraceThreshold(kHVIOThresholdLogClosed);

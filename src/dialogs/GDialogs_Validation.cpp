@@ -1,5 +1,4 @@
 // Numeric entry validation: the checks numeric fields run as the user types, and the readers.
-#include <algorithm>
 #include <cmath>
 
 #include "text/GBasePreferences.h"
@@ -31,8 +30,9 @@ std::size_t CheckNumericText(const cppstring& text, bool exponentAllowed, bool n
     if (position != npos)
         return position;
 
-    // At most one exponent letter, of either case, after a digit. Of an 'E' and an 'e' the later
-    // one is the extra letter: refusing the earlier would turn "1e5E" into "15E".
+    // At most one exponent letter, of either case, after a digit: first the rule for 'E', then the
+    // rule for 'e'. The rules run in this order and the first one that finds a fault decides, so
+    // with both letters present the 'e' is the offending one, wherever it stands.
     std::size_t exponent = npos;
     for (wchar_t letter : {L'E', L'e'})
     {
@@ -40,7 +40,7 @@ std::size_t CheckNumericText(const cppstring& text, bool exponentAllowed, bool n
         if (p == npos)
             continue;
         if (exponent != npos)
-            return std::max(p, exponent);
+            return p;
         if (p == 0)
             return p;
         const wchar_t before = text[p - 1];

@@ -11,7 +11,7 @@ namespace
 {
 constexpr std::size_t kNoMatch = cppstring::npos;
 
-GNumericFormatValidator* s_NumericValidator = nullptr;
+std::unique_ptr<GNumericFormatValidator> s_NumericValidator;
 
 bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 bool IsExponentLetter(wchar_t c) { return c == L'e' || c == L'E'; }
@@ -105,14 +105,13 @@ std::size_t IntegerAt(const cppstring& text, std::size_t i)
 GNumericFormatValidator* GNumericFormatValidator::GetNumericValidator()
 {
     if (!s_NumericValidator)
-        s_NumericValidator = new GNumericFormatValidator();
-    return s_NumericValidator;
+        s_NumericValidator.reset(new GNumericFormatValidator());  // its constructor is private
+    return s_NumericValidator.get();
 }
 
 void GNumericFormatValidator::DestroyNumericValidator()
 {
-    delete s_NumericValidator;
-    s_NumericValidator = nullptr;
+    s_NumericValidator.reset();
 }
 
 void GNumericFormatValidator::InterpretValidatedText(EValidateNumericType kind, cppstring text, cppstring& out,

@@ -183,8 +183,10 @@ void GXControlBinding::OnEditChange()
 
 void GXControlBinding::OnEditDidEnd()
 {
-    if (m_updating || !Dlg())
+    if (m_updating)
         return;
+    // The end of editing reaches the target with or without a dialog; only the rewrite of the
+    // controls needs one (and SetValue writes nothing without it).
     SetValue(m_value);
     Tell(m_value, kValueChangeEditEnd);
 }

@@ -60,7 +60,8 @@ public:
     void SetStepper(double value);
     void SetSlider(double value);
 
-    // The controls' events; the binding's own writes never echo back through them.
+    // The controls' events; the binding's own writes never echo back through them. Without a
+    // dialog only the end of editing does anything: it still tells the target.
     void OnEditChange();
     void OnEditDidEnd();
     void OnStepper();

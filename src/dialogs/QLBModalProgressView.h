@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/GQLBSimpleTimer.h"
@@ -48,5 +49,10 @@ private:
     std::wstring m_message;
     std::wstring m_cancelButtonTitle;
     std::function<void()> m_cancelAction;
-    void* m_controller = nullptr;  // owned by the platform half
+    // The platform half's controller, freed by the platform half.
+    struct SControllerDeleter
+    {
+        void operator()(void* controller) const;
+    };
+    std::unique_ptr<void, SControllerDeleter> m_controller;
 };

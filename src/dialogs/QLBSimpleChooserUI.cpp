@@ -13,10 +13,13 @@ QLBSimpleChooserUI::QLBSimpleChooserUI()
 
 QLBSimpleChooserUI::~QLBSimpleChooserUI() { ClearDelegate(); }
 
-void QLBSimpleChooserUI::SetDelegate(QLBSimpleChooserUIClientProtocol* delegate)
+void QLBSimpleChooserUI::SetDelegate(std::unique_ptr<QLBSimpleChooserUIClientProtocol> delegate)
 {
+    // The one set now is the chooser's before the old one's destructor runs.
     if (delegate != m_delegate)
-        delete std::exchange(m_delegate, delegate);
+        std::exchange(m_delegate, std::move(delegate)).reset();
+    else
+        (void)delegate.release();  // the very same object: it has one owner already
     PlatformReloadTable();
 }
 
@@ -54,7 +57,7 @@ void QLBSimpleChooserUI::OnOkay()
     PlatformDismiss();
     // Out of the member before the call: the delegate may delete the chooser, or give it a new
     // delegate, and is itself deleted when the call returns.
-    std::unique_ptr<QLBSimpleChooserUIClientProtocol> delegate(std::exchange(m_delegate, nullptr));
+    std::unique_ptr<QLBSimpleChooserUIClientProtocol> delegate = std::move(m_delegate);
     if (delegate && !rows.empty())
         delegate->UserSelectedRows(this, rows);
 }
@@ -62,7 +65,7 @@ void QLBSimpleChooserUI::OnOkay()
 void QLBSimpleChooserUI::OnCancel()
 {
     const std::weak_ptr<char> alive = m_alive;
-    if (std::unique_ptr<QLBSimpleChooserUIClientProtocol> delegate{std::exchange(m_delegate, nullptr)})
+    if (std::unique_ptr<QLBSimpleChooserUIClientProtocol> delegate = std::move(m_delegate))
         delegate->UserCanceled(this);
     // A chooser deleted by its delegate has taken its sheet down already.
     if (!alive.expired())
@@ -78,4 +81,4 @@ void QLBSimpleChooserUI::OnHelp()
         GHelp::OSDisplayHTMLHelpPage(page);
 }
 
-void QLBSimpleChooserUI::ClearDelegate() { delete std::exchange(m_delegate, nullptr); }
+void QLBSimpleChooserUI::ClearDelegate() { std::exchange(m_delegate, nullptr).reset(); }

@@ -39,8 +39,8 @@ public:
 class QLBSimpleChooserUI
 {
 public:
-    // The platform's chooser; the caller owns it.
-    static QLBSimpleChooserUI* CreateChooserUI();
+    // The platform's chooser.
+    static std::unique_ptr<QLBSimpleChooserUI> CreateChooserUI();
 
     QLBSimpleChooserUI();
     virtual ~QLBSimpleChooserUI();
@@ -48,9 +48,9 @@ public:
     QLBSimpleChooserUI(const QLBSimpleChooserUI&) = delete;
     QLBSimpleChooserUI& operator=(const QLBSimpleChooserUI&) = delete;
 
-    // Takes ownership; a delegate set before is deleted.
-    void SetDelegate(QLBSimpleChooserUIClientProtocol* delegate);
-    QLBSimpleChooserUIClientProtocol* Delegate() const { return m_delegate; }
+    // A delegate set before is deleted.
+    void SetDelegate(std::unique_ptr<QLBSimpleChooserUIClientProtocol> delegate);
+    QLBSimpleChooserUIClientProtocol* Delegate() const { return m_delegate.get(); }
     void SetOkayButtonText(const std::wstring& text);
     void SetWindowTitle(const std::wstring& text);
     // Non-empty shows the busy indicator beside the text.
@@ -81,7 +81,7 @@ protected:
     virtual std::vector<std::uint64_t> PlatformGetSelectedRowIndices() = 0;
 
 private:
-    QLBSimpleChooserUIClientProtocol* m_delegate = nullptr;
+    std::unique_ptr<QLBSimpleChooserUIClientProtocol> m_delegate;
     std::wstring m_okayButtonText;
     std::wstring m_cancelButtonText;
     std::wstring m_windowTitle;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "gx/GXEditClient.h"
 #include "gx/SColor.h"
@@ -72,9 +73,14 @@ public:
     bool OSSupportsInlineUndo();
 
     // The platform half's editor; null while none exists.
-    MCFieldEditorDelegate* GetNativeEditor() const { return m_nativeEditor; }
+    MCFieldEditorDelegate* GetNativeEditor() const { return m_nativeEditor.get(); }
 
 private:
-    MCFieldEditorDelegate* m_nativeEditor = nullptr;  // owned
+    // The platform half frees its own type.
+    struct SNativeEditorDeleter
+    {
+        void operator()(MCFieldEditorDelegate* editor) const;
+    };
+    std::unique_ptr<MCFieldEditorDelegate, SNativeEditorDeleter> m_nativeEditor;
     EEditControlType m_editControlType;
 };

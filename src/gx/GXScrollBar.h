@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "gx/GXSystemGeometry.h"
 
 class GRealRect;
@@ -80,12 +82,17 @@ public:
     void OS_XEndInsideMouseMoveResizeCycle(const SXMouseState&) {}
 
     // The native side, for the platform half and its tests.
-    OSScrollDelegate* GetNative() const { return m_native; }
+    OSScrollDelegate* GetNative() const { return m_native.get(); }
 
 private:
     void UpdateKnob();
 
-    OSScrollDelegate* m_native = nullptr;
+    // The platform half frees its own type.
+    struct SNativeDeleter
+    {
+        void operator()(OSScrollDelegate* native) const;
+    };
+    std::unique_ptr<OSScrollDelegate, SNativeDeleter> m_native;
     unsigned long m_position = 0;
     unsigned long m_minimum = 0;
     unsigned long m_maximum = 0;

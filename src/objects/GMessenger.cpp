@@ -21,7 +21,8 @@ namespace
 // operations, so a longer wait means something is wrong, not that posting should fail.
 constexpr int kQueueLockTryMs = 2000;
 
-// Message 531 has no name: nothing posts it, but its owned data would be one plain record.
+// One message number has no enumerator: nothing posts it, but its owned data would be one plain
+// record.
 constexpr GMsg::EMessage kUnnamedPlainDataMessage = static_cast<GMsg::EMessage>(531);
 
 // Releases the queue mutex when the scope ends.

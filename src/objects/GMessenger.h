@@ -61,7 +61,7 @@ public:
     // the queue length at its start plus 100 turns, so that receivers that keep posting cannot
     // hold it for ever.
     static void DeliverAllPendingMessages();
-    // Runs the action of a message 646 that has one (data neither passed nor freed); otherwise
+    // Runs the action of a GMsg::kRunFunction that has one (data neither passed nor freed); otherwise
     // dispatches to the target and then frees owned data. Returns the receiver's answer.
     static long DeliverPendingMessage(SMessage record);
     // Drops queued messages front first, freeing owned data, while delivery is switched on.
@@ -75,15 +75,19 @@ public:
     // A copy of the queue, front first (diagnostics and tests).
     static std::list<SMessage> GetPendingMessages();
 
-    // Whether two posted messages do the same thing: same number (not 646) and target, and data
-    // both absent, or the same ID record (38, 259, 531), equal texts (60) or equal ID pairs (574).
+    // Whether two posted messages do the same thing: same number (not GMsg::kRunFunction) and
+    // target, and data both absent, or the same ID record (GMsg::kDeleteChildObject,
+    // GMsg::kHelperObjectClosed, the unnamed plain-record message), equal texts
+    // (GMsg::kShowMessageBox) or equal ID pairs (GMsg::kObjectIDChanged).
     static bool AreMessageContentsEqual(const SMessage& a, const SMessage& b);
     // Frees the record's owned data, with the record's deleter or as its message number says,
     // and clears the pointer. Owned data that nothing says how to free are traced and left.
     static void DeletePData(SMessage* record);
 
-    // The messages that a later one of the same number supersedes in a delivery pass: 192, 351,
-    // 180, 315, 181, 533. Filled on the first delivery pass.
+    // The messages that a later one of the same number supersedes in a delivery pass:
+    // GMsg::kUpdateToolbar, GMsg::kUpdateSensorDisplays, GMsg::kSyncDataBrowser,
+    // GMsg::kAutoSetupLiveInterfaces, GMsg::kStartReplay and GMsg::kCreateDefaultPageObjects.
+    // Filled on the first delivery pass.
     static void InitLowPriorityMessages();
     static std::vector<GMsg::EMessage> GetLowPriorityMessages();
 

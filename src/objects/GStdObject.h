@@ -157,8 +157,8 @@ public:
     // ---- Messages ----
 
     // The synchronous message handler. A derived class handles its own numbers and passes the
-    // rest here; the base handles the generic object messages and answers 0 (message 38: 1, 0
-    // or -1).
+    // rest here; the base handles the generic object messages and answers 0 (GMsg::kDeleteChildObject:
+    // 1, 0 or -1).
     virtual long Message(GMsg::EMessage message, void* data);
     // A message for an object with that ID within this object's responsibility; the base
     // handles it itself.
@@ -176,11 +176,11 @@ public:
 
     // ---- Deletion ----
 
-    // Asks the parent, through a posted message 38, to delete this object later. For objects that
+    // Asks the parent, through a posted GMsg::kDeleteChildObject, to delete this object later. For objects that
     // must go away from inside their own handlers; the object must have a parent.
     void DeleteSelf();
-    // Deletes the first object with the ID below parent (depth first) after sending it message
-    // 572; answers whether one was found.
+    // Deletes the first object with the ID below parent (depth first) after sending it
+    // GMsg::kWillBeDeleted; answers whether one was found.
     static bool DeleteObject(GStdObject* parent, StdIDT id);
     // Deletes every tagged object below this one, depth first; never this object itself.
     void DeleteTaggedChildren();
@@ -272,16 +272,17 @@ public:
     // another object holds one already; then SetID gives a fresh ID and records the pair (old,
     // new). Reads that may bring such clashes are bracketed by StartDuplicateIDTracking and
     // EndDuplicateIDTracking: Start tags every object in the tree, so the objects made in between
-    // are the untagged ones; End sends every recorded pair through the tree (574 to the new
-    // objects, which rewrite the IDs they store; 575 to the old ones, which may extend their
-    // broadcasts to the new copies of their listeners), untags everything and lets objects
-    // re-link (576), drop listeners that are gone (47) and refresh (52).
+    // are the untagged ones; End sends every recorded pair through the tree (GMsg::kObjectIDChanged
+    // to the new objects, which rewrite the IDs they store; GMsg::kObjectDuplicated to the old
+    // ones, which may extend their broadcasts to the new copies of their listeners), untags
+    // everything and lets objects re-link (GMsg::kObjectIDsRemapped), drop listeners that are
+    // gone (GMsg::kRemoveNullListeners) and refresh (GMsg::kValidateObjectIDs).
 
     // Writes the common tags that begin an object's block: ID, BroadcastTo (listeners that still
     // exist, ascending, each once) and Visible.
     void WriteToXMBLStream(std::wostream* stream) override;
     // Reads the common tags (broadcasting held back meanwhile) and, at the block's end tag,
-    // broadcasts message 569. Any other tag is left to the caller (false).
+    // broadcasts GMsg::kObjectChanged. Any other tag is left to the caller (false).
     bool ProcessTag(GFileIO* io, ETagType tag) override;
 
     // Empties the pair table and tags every object of the tree.
@@ -297,7 +298,8 @@ public:
     // object is below this one already. Sets no parent, registers nothing, sends nothing.
     void InsertObject(GStdObject* object, StdIDT childID, bool after);
 
-    // Bracket a set of option changes so that listeners hear one message 577 at the end.
+    // Bracket a set of option changes so that listeners hear one GMsg::kOptionsChanged at the
+    // end.
     void BeginSettingOptions();
     void EndSettingOptions();
 

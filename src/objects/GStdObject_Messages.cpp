@@ -221,7 +221,7 @@ bool GStdObject::DeleteObject(GStdObject* parent, StdIDT id)
         if (child->GetID() == id)
         {
             child->Message(GMsg::kWillBeDeleted, nullptr);
-            // The handler of 572 may have destroyed the parent, or taken the child away itself.
+            // The handler of GMsg::kWillBeDeleted may have destroyed the parent, or taken the child away itself.
             if (GetStdObjectPtr(parentID) != nullptr && parent->UnlinkChild(child))
                 delete child;
             return true;

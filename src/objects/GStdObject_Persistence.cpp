@@ -119,7 +119,7 @@ void GStdObject::EndDuplicateIDTracking()
         brain->Message(GMsg::kSetTagged, &tagged);
         brain->Message(GMsg::kObjectIDsRemapped, nullptr);
         brain->Message(GMsg::kRemoveNullListeners, nullptr);
-        brain->Message(GMsg::kRefreshDocument, nullptr);  // 52: views refresh
+        brain->Message(GMsg::kRefreshDocument, nullptr);  // views refresh
     }
     gvDuplicateIDs.clear();
 }

@@ -15,15 +15,21 @@ void QLBDataProperty::AssignData(const unsigned char* bytes, std::uint64_t size,
     ClearData();
     if (ownership == kCopyData)
     {
-        if (size > 0)
+        if (size > 0 && bytes)
         {
-            unsigned char* copy = new unsigned char[size];
-            std::memcpy(copy, bytes, size);
-            m_data = copy;
+            m_owned = std::make_unique_for_overwrite<unsigned char[]>(size);
+            std::memcpy(m_owned.get(), bytes, size);
         }
+        else
+        {
+            size = 0;  // nothing to copy from
+        }
+        m_data = m_owned.get();
     }
     else
     {
+        if (ownership == kAdoptData)
+            m_owned.reset(const_cast<unsigned char*>(bytes));
         m_data = bytes;
     }
     m_size = size;
@@ -33,8 +39,7 @@ void QLBDataProperty::AssignData(const unsigned char* bytes, std::uint64_t size,
 void QLBDataProperty::ClearData()
 {
     // The ownership stays as it is until the next AssignData.
-    if ((m_ownership == kAdoptData || m_ownership == kCopyData) && m_data)
-        delete[] m_data;
+    m_owned.reset();
     m_data = nullptr;
     m_size = 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "objects/QLBProperty.h"
 
@@ -45,6 +46,8 @@ public:
 
 private:
     const unsigned char* m_data = nullptr;
+    // The block when it is ours (adopted or copied); m_data points into it then.
+    std::unique_ptr<unsigned char[]> m_owned;
     std::uint64_t m_size = 0;
     Ownership m_ownership = kReferenceData;
 };

@@ -8,7 +8,7 @@
 #include "objects/GMsg.h"
 
 // One posted message: who receives it, the number and data, whether the queued message owns the
-// data, who posted it (for diagnosis), and for message 646 the work to run instead of a dispatch.
+// data, who posted it (for diagnosis), and for GMsg::kRunFunction the work to run instead of a dispatch.
 //
 // A record never frees its data: copies share the pointer, the owns-data flag and the deleter,
 // and the messenger's queue entry is the one owner that frees the data, once.
@@ -42,6 +42,6 @@ struct SMessage
         return record;
     }
 
-    // Work for the main thread: message 646 with the action.
+    // Work for the main thread: GMsg::kRunFunction with the action.
     static SMessage MakeAction(std::function<void()> work);
 };

@@ -15,6 +15,7 @@
 #include "prefs/GPreferences.h"
 #include "objects/GMessenger.h"
 #include "text/QLBResourceStrings.h"
+#include "text/QLBStringConversion.h"
 
 namespace
 {
@@ -50,7 +51,7 @@ void GraphoniAppController::startUp()
     QtDataBrowserView::RegisterWithDialogs();
     m_brain = std::make_unique<GApplicationBrain>();
     m_mainWindow = std::make_unique<QMainWindow>();
-    m_mainWindow->setWindowTitle(QString::fromStdWString(GApplicationBrain::GetApplicationName()));
+    m_mainWindow->setWindowTitle(QStringFromCppString(GApplicationBrain::GetApplicationName()));
     m_mainWindow->resize(1024, 720);
     m_mainWindow->show();
     MCApplicationState::SetMainWindow(m_mainWindow.get());
@@ -93,7 +94,7 @@ void GraphoniAppController::postDeferredOpenRequests()
     for (const QString& path : requests)
     {
         postOpenDocument(path);
-        GUtils::OSTrace(L"### Posted deferred file open: " + cppstring(path.toStdWString()));
+        GUtils::OSTrace(L"### Posted deferred file open: " + CppStringFromQString(path));
     }
 }
 

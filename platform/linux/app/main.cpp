@@ -7,6 +7,7 @@
 #include "app/GApplicationBrain.h"
 #include "app/GraphoniAppController.h"
 #include "core/GUtils.h"
+#include "text/QLBStringConversion.h"
 
 int main(int argc, char* argv[])
 {
@@ -17,7 +18,7 @@ int main(int argc, char* argv[])
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationVersion(QStringLiteral(GRAPHONI_VERSION));
     QApplication::setOrganizationName(QStringLiteral("Graphoni"));
-    QApplication::setApplicationName(QString::fromStdWString(GApplicationBrain::GetApplicationName()));
+    QApplication::setApplicationName(QStringFromCppString(GApplicationBrain::GetApplicationName()));
 
     const bool quitAfterStart = QApplication::arguments().contains(QStringLiteral("--quit-after-start"));
 

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fstream>
+#include <mutex>
 #include <poll.h>
 #include <spawn.h>
 #include <sstream>
@@ -17,6 +18,7 @@
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
+#include <utility>
 #include <unistd.h>
 
 #include "text/GTextUtils.h"
@@ -320,20 +322,74 @@ bool ReadDesktopEntryCommand(const std::string& id, std::vector<std::string>* ar
 
 // ---- Starting and ending processes ----
 
-// Collects a launched process when it ends, so that it does not linger in the process table.
-void ReapWhenEnded(pid_t pid)
+int OpenPidfd(int pid)
 {
-    std::thread([pid] {
-        int status = 0;
-        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR)
-        {
-        }
-    }).detach();
+#ifdef SYS_pidfd_open
+    return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+#else
+    (void)pid;
+    errno = ENOSYS;
+    return -1;
+#endif
+}
+
+bool SignalThroughPidfd(int pidfd, int signal)
+{
+#ifdef SYS_pidfd_send_signal
+    return ::syscall(SYS_pidfd_send_signal, pidfd, signal, nullptr, 0) == 0;
+#else
+    (void)pidfd;
+    (void)signal;
+    errno = ENOSYS;
+    return false;
+#endif
+}
+
+// A process descriptor turns readable when its process has ended.
+bool PidfdShowsEnd(int pidfd)
+{
+    pollfd ready{pidfd, POLLIN, 0};
+    int result = 0;
+    while ((result = ::poll(&ready, 1, 0)) < 0 && errno == EINTR)
+    {
+    }
+    return result > 0;
+}
+
+// Collects an ended child of ours through its descriptor; it never blocks.
+void CollectThroughPidfd(int pidfd)
+{
+    siginfo_t info{};
+    while (::waitid(P_PIDFD, static_cast<id_t>(pidfd), &info, WEXITED | WNOHANG) < 0 && errno == EINTR)
+    {
+    }
+}
+
+// The processes this program launched that no handle holds any more, until they have ended and
+// are collected. Handles may live on any thread, so the list has a lock.
+std::mutex& UnheldChildrenLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+std::vector<GProcessDescriptor>& UnheldChildren()
+{
+    static std::vector<GProcessDescriptor> children;
+    return children;
+}
+
+void HandOver(GProcessDescriptor pidfd)
+{
+    const std::lock_guard<std::mutex> guard(UnheldChildrenLock());
+    UnheldChildren().push_back(std::move(pidfd));
 }
 
 // Starts the program (an absolute path) with the arguments, argv[0] included, as a process of its
-// own group with default signal handling; the new process is reaped when it ends.
-bool SpawnProgram(const std::string& program, const std::vector<std::string>& arguments, pid_t* pid)
+// own group with default signal handling. The new process is pinned by a descriptor before
+// anything could collect it; without one it is not started (it is ended and collected at once).
+bool SpawnProgram(const std::string& program, const std::vector<std::string>& arguments, pid_t* pid,
+                  GProcessDescriptor* pidfd)
 {
     std::vector<std::string> texts = arguments;
     std::vector<char*> argv;
@@ -359,8 +415,19 @@ bool SpawnProgram(const std::string& program, const std::vector<std::string>& ar
     ::posix_spawnattr_destroy(&attributes);
     if (error != 0)
         return false;
-    ReapWhenEnded(started);
+    // Our child stays in the process table until we collect it, so its number is still its own.
+    GProcessDescriptor pinned(OpenPidfd(started));
+    if (!pinned.IsValid())
+    {
+        ::kill(started, SIGKILL);
+        int status = 0;
+        while (::waitpid(started, &status, 0) < 0 && errno == EINTR)
+        {
+        }
+        return false;
+    }
     *pid = started;
+    *pidfd = std::move(pinned);
     return true;
 }
 
@@ -372,33 +439,17 @@ struct SPinnedProcess
     int pidfd = -1;
 };
 
-int OpenPidfd(int pid)
-{
-#ifdef SYS_pidfd_open
-    return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
-#else
-    (void)pid;
-    errno = ENOSYS;
-    return -1;
-#endif
-}
-
 bool SendSignal(const SPinnedProcess& process, int signal)
 {
-#ifdef SYS_pidfd_send_signal
     if (process.pidfd >= 0)
-        return ::syscall(SYS_pidfd_send_signal, process.pidfd, signal, nullptr, 0) == 0;
-#endif
+        return SignalThroughPidfd(process.pidfd, signal);
     return ::kill(process.pid, signal) == 0;
 }
 
 bool HasEnded(const SPinnedProcess& process)
 {
     if (process.pidfd >= 0)
-    {
-        pollfd ready{process.pidfd, POLLIN, 0};
-        return ::poll(&ready, 1, 0) > 0;
-    }
+        return PidfdShowsEnd(process.pidfd);
     return !IsBSDProcessRunning(process.pid);
 }
 
@@ -438,19 +489,61 @@ void WaitForEnd(const std::vector<SPinnedProcess>& processes, int graceMs)
 
 // ---- GProcess ----
 
-void GProcess::OSInit() { OSRefresh(); }
+void GProcess::OSInit()
+{
+    OSCollectEndedProcesses();
+    OSRefresh();
+}
 
-void GProcess::OSDeInit() {}
+void GProcess::OSDeInit() { Forget(); }
+
+void GProcess::OSCollectEndedProcesses()
+{
+    const std::lock_guard<std::mutex> guard(UnheldChildrenLock());
+    std::vector<GProcessDescriptor>& children = UnheldChildren();
+    for (auto child = children.begin(); child != children.end();)
+    {
+        if (PidfdShowsEnd(child->Get()))
+        {
+            CollectThroughPidfd(child->Get());
+            child = children.erase(child);
+        }
+        else
+        {
+            ++child;
+        }
+    }
+}
+
+void GProcess::Forget()
+{
+    if (m_launched && m_pidfd.IsValid())
+    {
+        if (PidfdShowsEnd(m_pidfd.Get()))
+            CollectThroughPidfd(m_pidfd.Get());
+        else
+            HandOver(std::move(m_pidfd));
+    }
+    m_pidfd.Reset();
+    m_pid = 0;
+    m_launched = false;
+}
+
+bool GProcess::ForgetIfEnded()
+{
+    if (m_pid == 0)
+        return false;
+    if (m_pidfd.IsValid() && !PidfdShowsEnd(m_pidfd.Get()))
+        return false;
+    Forget();
+    return true;
+}
 
 bool GProcess::OSIsRunning()
 {
+    OSCollectEndedProcesses();
     if (m_pid != 0)
-    {
-        if (IsBSDProcessRunning(m_pid))
-            return true;
-        m_pid = 0;
-        return false;
-    }
+        return !ForgetIfEnded();
     OSRefresh();
     return m_pid != 0;
 }
@@ -473,51 +566,66 @@ void GProcess::OSRefresh()
     if (GetBSDProcessList(&processes) != 0)
         return;
     const unsigned int user = ::getuid();
+    const auto matches = [&](const std::string& executable) {
+        return !executable.empty() && ((!bundleExecutable.empty() && executable == bundleExecutable) ||
+                                       (!name.empty() && FileName(executable) == name) ||
+                                       (!path.empty() && executable == path));
+    };
     for (const SProcessRecord& process : processes)
     {
         // The running applications of this user, as a desktop session lists them.
-        if (process.uid != user || IsEndedState(process.state))
+        if (process.uid != user || IsEndedState(process.state) || !matches(ExecutablePath(process.pid)))
             continue;
+        // Pinned, then looked at again: the number may have passed to another process meanwhile.
+        GProcessDescriptor pinned(OpenPidfd(process.pid));
+        if (!pinned.IsValid())
+            continue;
+        SProcessRecord now;
         const std::string executable = ExecutablePath(process.pid);
-        if (executable.empty())
+        if (!ReadProcessRecord(process.pid, &now) || now.uid != user || IsEndedState(now.state) ||
+            !matches(executable) || PidfdShowsEnd(pinned.Get()))
             continue;
-        if ((!bundleExecutable.empty() && executable == bundleExecutable) ||
-            (!name.empty() && FileName(executable) == name) || (!path.empty() && executable == path))
-        {
-            m_pid = process.pid;
-            m_id.appPath = Wide(executable);
-            return;
-        }
+        m_pid = process.pid;
+        m_pidfd = std::move(pinned);
+        m_launched = false;
+        m_id.appPath = Wide(executable);
+        return;
     }
 }
 
 bool GProcess::OSLaunchWithFlags(const char* flags)
 {
+    OSCollectEndedProcesses();
     pid_t started = 0;
+    GProcessDescriptor pidfd;
     std::string program;
     std::vector<std::string> command;
     if (!m_id.bundleID.empty() && ReadDesktopEntryCommand(Narrow(m_id.bundleID), &command) &&
-        SpawnProgram(command[0], command, &started))
+        SpawnProgram(command[0], command, &started, &pidfd))
         program = command[0];
     // Four-character creator codes name no application on this platform.
     if (program.empty() && !m_id.appPath.empty())
     {
         const std::string path = Narrow(m_id.appPath);
-        if (path[0] == '/' && SpawnProgram(path, {path, flags ? std::string(flags) : std::string()}, &started))
+        if (path[0] == '/' && SpawnProgram(path, {path, flags ? std::string(flags) : std::string()}, &started, &pidfd))
             program = path;
     }
     if (program.empty() && !m_id.appName.empty() && m_id.appName.find(L'/') == cppstring::npos)
     {
         const std::string found = FindProgram(Narrow(m_id.appName));
-        if (!found.empty() && SpawnProgram(found, {Narrow(m_id.appName)}, &started))
+        if (!found.empty() && SpawnProgram(found, {Narrow(m_id.appName)}, &started, &pidfd))
             program = found;
     }
     if (program.empty())
         return false;
 
     // The process is known at once, and the program it runs is the application's path from now
-    // on. (Its table entry may still show the starter for a moment, so it is not read back.)
+    // on. (Its table entry may still show the starter for a moment, so it is not read back.) A
+    // process known before is let go.
+    Forget();
     m_pid = started;
+    m_pidfd = std::move(pidfd);
+    m_launched = true;
     m_id.appPath = Wide(CanonicalPath(program));
     return true;
 }
@@ -526,25 +634,31 @@ bool GProcess::OSSendQuitMessage()
 {
     if (!OSIsRunning())
         return false;
-    return ::kill(m_pid, SIGTERM) == 0;
+    return SignalThroughPidfd(m_pidfd.Get(), SIGTERM);
 }
 
 bool GProcess::OSKillProcess()
 {
-    if (m_pid == 0)
+    OSCollectEndedProcesses();
+    if (m_pid == 0 || ForgetIfEnded())
         return false;
-    return ::kill(m_pid, SIGKILL) == 0;
+    return SignalThroughPidfd(m_pidfd.Get(), SIGKILL);
 }
 
 bool GProcess::OSOpenFile(const cppstring& path)
 {
+    OSCollectEndedProcesses();
     if (m_id.appPath.empty())
         return false;
     const std::string program = Narrow(m_id.appPath);
     if (program[0] != '/')
         return false;
     pid_t started = 0;
-    return SpawnProgram(program, {program, Narrow(path)}, &started);
+    GProcessDescriptor pidfd;
+    if (!SpawnProgram(program, {program, Narrow(path)}, &started, &pidfd))
+        return false;
+    HandOver(std::move(pidfd));
+    return true;
 }
 
 bool GProcess::OSOrderFront() { return false; }

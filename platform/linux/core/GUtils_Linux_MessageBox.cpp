@@ -20,6 +20,7 @@
 #include "core/GUtils.h"
 #include "core/SAppError.h"
 #include "text/QLBResourceStrings.h"
+#include "text/QLBStringConversion.h"
 
 namespace
 {
@@ -28,7 +29,6 @@ std::atomic<GUtils::AlertResponder> s_alertResponder{nullptr};
 // A text with this many line breaks is shown whole: it is a list or a report, not a sentence.
 constexpr int kLineBreaksForWholeText = 6;
 
-QString ToQString(const cppstring& text) { return QString::fromStdWString(text); }
 
 QMessageBox::Icon IconForStyle(GUtils::EAlertStyle style)
 {
@@ -49,12 +49,13 @@ int ShowMessageBox(const GUtils::SAlertRequest& request)
 {
     QMessageBox box;
     box.setIcon(IconForStyle(request.style));
-    box.setWindowTitle(ToQString(request.title.empty() ? cppstring(GEdition::kApplicationName) : request.title));
+    box.setWindowTitle(
+        QStringFromCppString(request.title.empty() ? cppstring(GEdition::kApplicationName) : request.title));
     box.setWindowModality(Qt::ApplicationModal);
     // Texts often hold names from files and devices: never read them as markup.
     box.setTextFormat(Qt::PlainText);
-    box.setText(ToQString(request.message));
-    box.setInformativeText(ToQString(request.info));
+    box.setText(QStringFromCppString(request.message));
+    box.setInformativeText(QStringFromCppString(request.info));
     if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
         label->setTextFormat(Qt::PlainText);
     if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
@@ -67,7 +68,7 @@ int ShowMessageBox(const GUtils::SAlertRequest& request)
     // One role for all, so the buttons keep their order and Qt picks no escape button itself.
     std::vector<QPushButton*> buttons;
     for (const cppstring& title : request.buttons)
-        buttons.push_back(box.addButton(ToQString(title), QMessageBox::ActionRole));
+        buttons.push_back(box.addButton(QStringFromCppString(title), QMessageBox::ActionRole));
     if (!buttons.empty())
         box.setDefaultButton(buttons.front());
     if (request.escapeButton >= 0 && request.escapeButton < static_cast<int>(buttons.size()))

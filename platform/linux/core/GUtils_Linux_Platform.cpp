@@ -27,14 +27,15 @@
 #include "core/MCPathUtils.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
+#include "text/QLBStringConversion.h"
 
 namespace
 {
-std::string ToPathBytes(const cppstring& path) { return QFile::encodeName(QString::fromStdWString(path)).toStdString(); }
+std::string ToPathBytes(const cppstring& path) { return QFile::encodeName(QStringFromCppString(path)).toStdString(); }
 
 cppstring FromPathBytes(const std::string& path)
 {
-    return QFile::decodeName(QByteArray::fromStdString(path)).toStdWString();
+    return CppStringFromQString(QFile::decodeName(QByteArray::fromStdString(path)));
 }
 
 cppstring WithTrailingSlash(cppstring path)
@@ -199,7 +200,7 @@ cppstring GUtils::OSGetVersionString()
     cppstring version(text);
     const QString distribution = QSysInfo::prettyProductName();
     if (!distribution.isEmpty())
-        version += L" (" + distribution.toStdWString() + L")";
+        version += L" (" + CppStringFromQString(distribution) + L")";
     return version;
 }
 
@@ -215,11 +216,11 @@ cppstring GUtils::OSGetUserName()
     struct passwd entry;
     struct passwd* found = nullptr;
     if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_name)
-        return QString::fromLocal8Bit(found->pw_name).toStdWString();
+        return CppStringFromQString(QString::fromLocal8Bit(found->pw_name));
     // No password entry (a container, say): the login name the session gives.
     for (const char* variable : {"USER", "LOGNAME"})
         if (const char* name = std::getenv(variable); name && *name)
-            return QString::fromLocal8Bit(name).toStdWString();
+            return CppStringFromQString(QString::fromLocal8Bit(name));
     return cppstring();
 }
 
@@ -249,7 +250,7 @@ cppstring GUtils::OSGetExecutableFolder()
         path.erase(path.find_last_of('/') + 1);
         return FromPathBytes(path);
     }
-    return WithTrailingSlash(QDir::currentPath().toStdWString());
+    return WithTrailingSlash(CppStringFromQString(QDir::currentPath()));
 }
 
 cppstring GUtils::OSGetSupportFolder() { return WithTrailingSlash(QLBResourceStrings::OSGetResourcesFolder()); }
@@ -270,14 +271,14 @@ cppstring GUtils::OSGetApplicationTemporaryFolder()
     if (::lstat(folderBytes.c_str(), &info) == 0)
         return folder;
 
-    bool made = QDir().mkpath(QString::fromStdWString(folder));
+    bool made = QDir().mkpath(QStringFromCppString(folder));
     if (made)
         made = ::chmod(folderBytes.c_str(), 0700) == 0;
     if (!made)
     {
         const int code = errno;
         OSTrace(L"*** Error creating temp directory " + folder + L", err=" +
-                QString::fromLocal8Bit(std::strerror(code)).toStdWString());
+                CppStringFromQString(QString::fromLocal8Bit(std::strerror(code))));
         MessageBox(GTextUtils::StringReplace(
             QLBResourceStrings::StringValueForKey(L"IDSX_MAC_FILESYSTEM_PERMISSIONS_REALLY_BAD"), L"%s", folder));
         return OSGetSystemTemporaryFolder();
@@ -302,7 +303,7 @@ cppstring GUtils::OSGetSystemTemporaryFolder()
     // Qt keeps the runtime folder private to the user (mode 0700) or gives none.
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (!runtime.isEmpty() && IsPrivateFolder(QFile::encodeName(runtime).toStdString()))
-        return WithTrailingSlash(runtime.toStdWString());
+        return WithTrailingSlash(CppStringFromQString(runtime));
     return cppstring();
 }
 
@@ -317,14 +318,14 @@ cppstring GUtils::OSGetWebRootForPackage(const cppstring& name)
                                                  : QStringLiteral("/usr/local/share/:/usr/share/");
     for (const QString& entry : list.split(QLatin1Char(':'), Qt::SkipEmptyParts))
         if (entry.startsWith(QLatin1Char('/')))
-            folders.push_back(WithTrailingSlash(entry.toStdWString()));
+            folders.push_back(WithTrailingSlash(CppStringFromQString(entry)));
     folders.push_back(OSGetSupportFolder());
 
     for (const cppstring& folder : folders)
     {
         const cppstring candidate = folder + package;
         if (IsFolder(ToPathBytes(candidate)))
-            return QDir::cleanPath(QString::fromStdWString(candidate)).toStdWString();
+            return CppStringFromQString(QDir::cleanPath(QStringFromCppString(candidate)));
     }
     if (IsLogOpen())
         WriteToLog(L"*** Could not find package.", __FILE__, "OSGetWebRootForPackage", __LINE__);

@@ -14,44 +14,19 @@
 
 #include "core/GUtils.h"
 #include "text/GTextUtils.h"
+#include "text/GUTF16Text.h"
+#include "text/QLBStringConversion.h"
 
-std::u16string MCarbonUtils::StringToUniCharArray(const cppstring& text)
-{
-    std::u16string units;
-    units.reserve(text.size());
-    for (const wchar_t c : text)
-    {
-        const auto code = static_cast<std::uint32_t>(c);
-        if (code >= 0x10000 && code <= 0x10FFFF)
-        {
-            const std::uint32_t offset = code - 0x10000;
-            units.push_back(static_cast<char16_t>(0xD800 + (offset >> 10)));
-            units.push_back(static_cast<char16_t>(0xDC00 + (offset & 0x3FF)));
-        }
-        else
-            units.push_back(static_cast<char16_t>(code & 0xFFFF));
-    }
-    return units;
-}
+std::u16string MCarbonUtils::StringToUniCharArray(const cppstring& text) { return GUTF16Text::FromCppString(text); }
 
 cppstring MCarbonUtils::UniCharArrayToString(const char16_t* units, unsigned long count)
 {
-    cppstring text;
     if (!units)
-        return text;
-    for (unsigned long i = 0; i < count && units[i] != 0; ++i)
-    {
-        const char16_t unit = units[i];
-        const bool high = unit >= 0xD800 && unit <= 0xDBFF;
-        if (high && i + 1 < count && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF)
-        {
-            text.push_back(static_cast<wchar_t>(0x10000 + ((unit - 0xD800) << 10) + (units[i + 1] - 0xDC00)));
-            ++i;
-        }
-        else
-            text.push_back(static_cast<wchar_t>(unit));
-    }
-    return text;
+        return cppstring();
+    std::size_t length = 0;
+    while (length < count && units[length] != 0)
+        ++length;
+    return GUTF16Text::ToCppString(std::u16string_view(units, length));
 }
 
 int MCarbonUtils::ConvertCharCodeToInt(cppstring code)
@@ -101,7 +76,7 @@ bool MCarbonUtils::IsLockHeldByAnotherProcess(const std::string& lockFilePath)
     if (fd < 0)
     {
         GSTD_TRACE(L"Cannot open the instance lock file: " +
-                   QString::fromLocal8Bit(std::strerror(errno)).toStdWString());
+                   CppStringFromQString(QString::fromLocal8Bit(std::strerror(errno))));
         return false;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
@@ -113,7 +88,8 @@ bool MCarbonUtils::IsLockHeldByAnotherProcess(const std::string& lockFilePath)
     ::close(fd);
     if (error == EWOULDBLOCK)
         return true;
-    GSTD_TRACE(L"Cannot lock the instance lock file: " + QString::fromLocal8Bit(std::strerror(error)).toStdWString());
+    GSTD_TRACE(L"Cannot lock the instance lock file: " +
+               CppStringFromQString(QString::fromLocal8Bit(std::strerror(error))));
     return false;
 }
 

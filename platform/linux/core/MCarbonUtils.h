@@ -11,10 +11,11 @@ class MCarbonUtils
 public:
     MCarbonUtils() = delete;
 
-    // UTF-16, a character above U+FFFF as its surrogate pair; no terminator.
+    // UTF-16, a character above U+FFFF as its surrogate pair; no terminator. Text that is not
+    // valid Unicode follows the rule of GUTF16Text.
     static std::u16string StringToUniCharArray(const cppstring& text);
     // At most count units, stopping before the first zero unit; a surrogate pair becomes one
-    // character, a lone surrogate stays as it is.
+    // character, a lone surrogate (a pair cut by the count too) U+FFFD.
     static cppstring UniCharArrayToString(const char16_t* units, unsigned long count);
 
     // Four characters, not all decimal digits: the code with the first character in the most

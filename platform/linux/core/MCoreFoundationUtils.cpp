@@ -2,18 +2,17 @@
 
 #include <QLocale>
 
-#include "MCarbonUtils.h"
+#include "text/QLBStringConversion.h"
 
-QString MCoreFoundationUtils::CPPStringToCFString(const cppstring& text)
-{
-    const std::u16string units = MCarbonUtils::StringToUniCharArray(text);
-    return QString(reinterpret_cast<const QChar*>(units.data()), static_cast<qsizetype>(units.size()));
-}
+QString MCoreFoundationUtils::CPPStringToCFString(const cppstring& text) { return QStringFromCppString(text); }
 
 cppstring MCoreFoundationUtils::CFStringToCPPString(const QString& text)
 {
-    return MCarbonUtils::UniCharArrayToString(reinterpret_cast<const char16_t*>(text.utf16()),
-                                              static_cast<unsigned long>(text.size()));
+    cppstring converted = CppStringFromQString(text);
+    const std::size_t zero = converted.find(L'\0');
+    if (zero != cppstring::npos)
+        converted.resize(zero);
+    return converted;
 }
 
 namespace

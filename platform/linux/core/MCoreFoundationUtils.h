@@ -4,9 +4,8 @@
 
 #include "text/cppstring.h"
 
-// The bridge between the program's text and the platform's string type, which here is QString
-// (the "CF string" of the names): UTF-16 with surrogate pairs, so every code point crosses
-// unchanged.
+// The program's text and the platform's string type, which here is QString (the "CF string" of
+// the names), through the one string bridge (QLBStringConversion).
 class MCoreFoundationUtils
 {
 public:

@@ -11,6 +11,7 @@
 #include "core/SAppError.h"
 #include "dialogs/QtDlgHost.h"
 #include "text/QLBResourceStrings.h"
+#include "text/QLBStringConversion.h"
 
 int GDialogs::OSRunModalDialog(const DlgLayout& layout, const DlgSetup& setup)
 {
@@ -32,7 +33,7 @@ bool GDialogs::OSAppErrorDialog(SAppError* error) { return GUtils::ShowAppErrorA
 
 bool GDialogs::OSLaunchAllowedURL(const cppstring& url, bool isFile)
 {
-    const QString text = QString::fromStdWString(url);
+    const QString text = QStringFromCppString(url);
     const QUrl target = isFile ? QUrl::fromLocalFile(text) : QUrl(text, QUrl::StrictMode);
     if (!target.isValid())
     {

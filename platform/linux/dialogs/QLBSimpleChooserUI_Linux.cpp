@@ -17,13 +17,13 @@
 #include "dialogs/QLBSimpleChooserUIQt.h"
 #include "gx/GXBitmap.h"
 #include "text/QLBResourceStrings.h"
+#include "text/QLBStringConversion.h"
 
 namespace
 {
 // The one chooser sheet shown at a time.
 QPointer<QDialog> s_currentSimpleChooserWindow;
 
-QString ToQt(const std::wstring& text) { return QString::fromStdWString(text); }
 
 template <class W>
 W* Child(QDialog* sheet, const char* name)
@@ -34,7 +34,10 @@ W* Child(QDialog* sheet, const char* name)
 constexpr int kRowHeight = 54;
 }  // namespace
 
-QLBSimpleChooserUI* QLBSimpleChooserUI::CreateChooserUI() { return new QLBSimpleChooserUIQt; }
+std::unique_ptr<QLBSimpleChooserUI> QLBSimpleChooserUI::CreateChooserUI()
+{
+    return std::make_unique<QLBSimpleChooserUIQt>();
+}
 
 QLBSimpleChooserUIQt::QLBSimpleChooserUIQt() : m_context(std::make_unique<QObject>()) {}
 
@@ -57,10 +60,10 @@ void QLBSimpleChooserUIQt::PlatformUpdateWindow()
 {
     if (!m_sheet)
         return;  // ViewDidLoad repeats it
-    Child<QPushButton>(m_sheet, "okayButton")->setText(ToQt(GetOkayButtonText()));
-    Child<QPushButton>(m_sheet, "cancelButton")->setText(ToQt(GetCancelButtonText()));
-    m_sheet->setWindowTitle(ToQt(GetWindowTitle()));
-    Child<QLabel>(m_sheet, "indicatorText")->setText(ToQt(GetProgressIndicatorText()));
+    Child<QPushButton>(m_sheet, "okayButton")->setText(QStringFromCppString(GetOkayButtonText()));
+    Child<QPushButton>(m_sheet, "cancelButton")->setText(QStringFromCppString(GetCancelButtonText()));
+    m_sheet->setWindowTitle(QStringFromCppString(GetWindowTitle()));
+    Child<QLabel>(m_sheet, "indicatorText")->setText(QStringFromCppString(GetProgressIndicatorText()));
     // A busy bar (no range) animates while it shows.
     Child<QProgressBar>(m_sheet, "progressSpinner")->setVisible(!GetProgressIndicatorText().empty());
 }
@@ -75,8 +78,8 @@ void QLBSimpleChooserUIQt::ConfigureRow(int row)
     // By name among the program's images; a row without one shows none, also in a reused row.
     const GXPlatformImage image = icon.empty() ? nullptr : GXBitmap::OSLoadAndCacheImage(icon.c_str(), L"");
     item->setIcon(image ? QIcon(QPixmap::fromImage(*image)) : QIcon());
-    item->setText(ToQt(delegate->MainLabelTextForRow(this, row)) + QLatin1Char('\n') +
-                  ToQt(delegate->DetailLabelTextForRow(this, row)));
+    item->setText(QStringFromCppString(delegate->MainLabelTextForRow(this, row)) + QLatin1Char('\n') +
+                  QStringFromCppString(delegate->DetailLabelTextForRow(this, row)));
     item->setSizeHint(QSize(0, kRowHeight));
 }
 
@@ -168,7 +171,7 @@ void QLBSimpleChooserUIQt::PlatformPresentModally(void* parentWindow)
     QPushButton* cancel = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("cancelButton"));
     QPushButton* help =
-        buttons->addButton(QString::fromStdWString(QLBResourceStrings::StringValueForKey(L"IDSX_HELP")),
+        buttons->addButton(QStringFromCppString(QLBResourceStrings::StringValueForKey(L"IDSX_HELP")),
                            QDialogButtonBox::HelpRole);
     help->setObjectName(QStringLiteral("helpButton"));
     column->addWidget(buttons);

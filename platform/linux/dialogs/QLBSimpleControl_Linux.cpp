@@ -15,6 +15,7 @@
 #include "dialogs/GXPlatformDlg.h"
 #include "dialogs/QLBSimpleControlQt.h"
 #include "dialogs/QtDlgHost.h"
+#include "text/QLBStringConversion.h"
 
 std::unique_ptr<QLBSimpleControl> QLBSimpleControl::MakeControl(QLBSimpleControlOwner* owner, ControlKey controlID,
                                                                 const std::wstring& key)
@@ -24,7 +25,6 @@ std::unique_ptr<QLBSimpleControl> QLBSimpleControl::MakeControl(QLBSimpleControl
 
 namespace
 {
-QString ToQt(const std::wstring& text) { return QString::fromStdWString(text); }
 }  // namespace
 
 QWidget* QLBSimpleControlQt::Impl() const
@@ -38,7 +38,7 @@ QWidget* QLBSimpleControlQt::Impl() const
         window = static_cast<QObject*>(m_owner->GetPlatformWindowImplementation());
     if (!window)
         return nullptr;
-    const QString name = ToQt(m_key);
+    const QString name = QStringFromCppString(m_key);
     if (window->objectName() == name && window->isWidgetType())
         return static_cast<QWidget*>(window);
     return window->findChild<QWidget*>(name);
@@ -48,15 +48,15 @@ std::wstring QLBSimpleControlQt::Title() const
 {
     QWidget* w = Impl();
     if (auto* edit = qobject_cast<QLineEdit*>(w))
-        return edit->text().toStdWString();
+        return CppStringFromQString(edit->text());
     if (auto* label = qobject_cast<QLabel*>(w))
-        return label->text().toStdWString();
+        return CppStringFromQString(label->text());
     if (auto* button = qobject_cast<QAbstractButton*>(w))
-        return button->text().toStdWString();
+        return CppStringFromQString(button->text());
     if (auto* popUp = qobject_cast<QComboBox*>(w))
-        return popUp->currentText().toStdWString();
+        return CppStringFromQString(popUp->currentText());
     if (auto* group = qobject_cast<QGroupBox*>(w))
-        return group->title().toStdWString();
+        return CppStringFromQString(group->title());
     return {};
 }
 
@@ -65,13 +65,13 @@ void QLBSimpleControlQt::SetTitle(const std::wstring& title)
     QWidget* w = Impl();
     const QSignalBlocker blocker(w);
     if (auto* button = qobject_cast<QAbstractButton*>(w))
-        button->setText(ToQt(title));
+        button->setText(QStringFromCppString(title));
     else if (auto* edit = qobject_cast<QLineEdit*>(w))
-        edit->setText(ToQt(title));
+        edit->setText(QStringFromCppString(title));
     else if (auto* label = qobject_cast<QLabel*>(w))
-        label->setText(ToQt(title));
+        label->setText(QStringFromCppString(title));
     else if (auto* group = qobject_cast<QGroupBox*>(w))
-        group->setTitle(ToQt(title));
+        group->setTitle(QStringFromCppString(title));
 }
 
 bool QLBSimpleControlQt::Enabled() const
@@ -125,7 +125,7 @@ int QLBSimpleControlQt::Value() const
         return popUp->currentIndex();
     if (auto* button = qobject_cast<QAbstractButton*>(w))
         return button->isChecked() ? 1 : 0;
-    return Title().empty() ? 0 : QString::fromStdWString(Title()).trimmed().toInt();
+    return Title().empty() ? 0 : QStringFromCppString(Title()).trimmed().toInt();
 }
 
 void QLBSimpleControlQt::SetValue(int value)
@@ -184,14 +184,14 @@ void QLBSimpleControlQt::SetSelectionStrings(const std::vector<std::wstring>& st
             if (text == L"-")
                 popUp->insertSeparator(popUp->count());
             else
-                popUp->addItem(ToQt(text));
+                popUp->addItem(QStringFromCppString(text));
         }
     }
     else if (auto* list = qobject_cast<QListWidget*>(w))
     {
         list->clear();
         for (const std::wstring& text : strings)
-            list->addItem(ToQt(text));
+            list->addItem(QStringFromCppString(text));
     }
 }
 

@@ -17,28 +17,18 @@
 #include <QSpinBox>
 #include <QTextCursor>
 
+#include <algorithm>
+
+#include "text/QLBStringConversion.h"
+
 namespace
 {
-QString ToQt(const cppstring& text) { return QString::fromStdWString(text); }
-cppstring FromQt(const QString& text) { return cppstring(text.toStdWString()); }
-
 QString UnescapeMnemonic(QString text) { return text.replace(QStringLiteral("&&"), QStringLiteral("&")); }
 
-// Qt counts UTF-16 units; our texts count code points.
-int ToUtf16Index(const QString& text, std::size_t codePoints)
+// A Qt position for a character position; Qt refuses positions past the end, so they stop there.
+int Utf16Position(const QString& text, std::size_t characters)
 {
-    int i = 0;
-    for (std::size_t n = 0; n < codePoints && i < text.size(); ++n)
-        i += (text.at(i).isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
-    return i;
-}
-
-std::size_t ToCodePointIndex(const QString& text, int utf16)
-{
-    std::size_t n = 0;
-    for (int i = 0; i < utf16 && i < text.size(); ++n)
-        i += (text.at(i).isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
-    return n;
+    return static_cast<int>(std::min(QLBStringConversion::utf16Index(text, characters), text.size()));
 }
 }  // namespace
 
@@ -73,7 +63,7 @@ void QtDlgControl::SetEditable(bool editable)
 void QtDlgControl::SetText(const cppstring& text)
 {
     const QSignalBlocker blocker(m_widget);
-    const QString qtext = ToQt(text);
+    const QString qtext = QStringFromCppString(text);
     if (auto* label = qobject_cast<QLabel*>(m_widget))
         label->setText(qtext);
     else if (auto* edit = qobject_cast<QLineEdit*>(m_widget))
@@ -104,21 +94,21 @@ void QtDlgControl::SetText(const cppstring& text)
 cppstring QtDlgControl::GetText() const
 {
     if (auto* label = qobject_cast<QLabel*>(m_widget))
-        return FromQt(label->text());
+        return CppStringFromQString(label->text());
     if (auto* edit = qobject_cast<QLineEdit*>(m_widget))
-        return FromQt(edit->text());
+        return CppStringFromQString(edit->text());
     if (auto* area = qobject_cast<QPlainTextEdit*>(m_widget))
-        return FromQt(area->toPlainText());
+        return CppStringFromQString(area->toPlainText());
     if (auto* button = qobject_cast<QAbstractButton*>(m_widget))
-        return FromQt(UnescapeMnemonic(button->text()));
+        return CppStringFromQString(UnescapeMnemonic(button->text()));
     if (auto* group = qobject_cast<QGroupBox*>(m_widget))
-        return FromQt(UnescapeMnemonic(group->title()));
+        return CppStringFromQString(UnescapeMnemonic(group->title()));
     if (auto* popUp = qobject_cast<QComboBox*>(m_widget))
-        return popUp->currentIndex() < 0 ? cppstring() : FromQt(popUp->currentText());
+        return popUp->currentIndex() < 0 ? cppstring() : CppStringFromQString(popUp->currentText());
     if (auto* list = qobject_cast<QListWidget*>(m_widget))
     {
         const std::vector<int> rows = GetSelectedRows();
-        return rows.empty() ? cppstring() : FromQt(list->item(rows.front())->text());
+        return rows.empty() ? cppstring() : CppStringFromQString(list->item(rows.front())->text());
     }
     return cppstring();
 }
@@ -252,7 +242,7 @@ void QtDlgControl::SetTextColor(unsigned short red, unsigned short green, unsign
 void QtDlgControl::SetTooltip(const cppstring& tip)
 {
     if (m_widget)
-        m_widget->setToolTip(ToQt(tip));
+        m_widget->setToolTip(QStringFromCppString(tip));
 }
 
 void QtDlgControl::GetSelection(std::size_t* start, std::size_t* end) const
@@ -262,15 +252,15 @@ void QtDlgControl::GetSelection(std::size_t* start, std::size_t* end) const
         const QString text = edit->text();
         const int from = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
         const int to = edit->hasSelectedText() ? edit->selectionEnd() : from;
-        *start = ToCodePointIndex(text, from);
-        *end = ToCodePointIndex(text, to);
+        *start = QLBStringConversion::characterIndex(text, from);
+        *end = QLBStringConversion::characterIndex(text, to);
     }
     else if (auto* area = qobject_cast<QPlainTextEdit*>(m_widget))
     {
         const QString text = area->toPlainText();
         const QTextCursor cursor = area->textCursor();
-        *start = ToCodePointIndex(text, cursor.selectionStart());
-        *end = ToCodePointIndex(text, cursor.selectionEnd());
+        *start = QLBStringConversion::characterIndex(text, cursor.selectionStart());
+        *end = QLBStringConversion::characterIndex(text, cursor.selectionEnd());
     }
 }
 
@@ -280,15 +270,15 @@ void QtDlgControl::SetSelection(std::size_t start, std::size_t end)
     if (auto* edit = qobject_cast<QLineEdit*>(m_widget))
     {
         const QString text = edit->text();
-        const int from = ToUtf16Index(text, start);
-        edit->setSelection(from, ToUtf16Index(text, end) - from);
+        const int from = Utf16Position(text, start);
+        edit->setSelection(from, Utf16Position(text, end) - from);
     }
     else if (auto* area = qobject_cast<QPlainTextEdit*>(m_widget))
     {
         const QString text = area->toPlainText();
         QTextCursor cursor = area->textCursor();
-        cursor.setPosition(ToUtf16Index(text, start));
-        cursor.setPosition(ToUtf16Index(text, end), QTextCursor::KeepAnchor);
+        cursor.setPosition(Utf16Position(text, start));
+        cursor.setPosition(Utf16Position(text, end), QTextCursor::KeepAnchor);
         area->setTextCursor(cursor);
     }
 }
@@ -297,9 +287,9 @@ void QtDlgControl::ReplaceSelection(const cppstring& text)
 {
     const QSignalBlocker blocker(m_widget);
     if (auto* edit = qobject_cast<QLineEdit*>(m_widget))
-        edit->insert(ToQt(text));
+        edit->insert(QStringFromCppString(text));
     else if (auto* area = qobject_cast<QPlainTextEdit*>(m_widget))
-        area->insertPlainText(ToQt(text));
+        area->insertPlainText(QStringFromCppString(text));
 }
 
 void QtDlgControl::Update()
@@ -319,7 +309,7 @@ void QtDlgControl::SetItems(const std::vector<cppstring>& items, bool separators
             if (separators && item == L"-")
                 popUp->insertSeparator(popUp->count());
             else
-                popUp->addItem(ToQt(item));
+                popUp->addItem(QStringFromCppString(item));
         }
         popUp->setCurrentIndex(-1);
     }
@@ -337,12 +327,12 @@ void QtDlgControl::AddItems(const std::vector<cppstring>& items)
     {
         const int chosen = popUp->currentIndex();
         for (const cppstring& item : items)
-            popUp->addItem(ToQt(item));
+            popUp->addItem(QStringFromCppString(item));
         popUp->setCurrentIndex(chosen);
     }
     else if (auto* list = qobject_cast<QListWidget*>(m_widget))
         for (const cppstring& item : items)
-            list->addItem(ToQt(item));
+            list->addItem(QStringFromCppString(item));
 }
 
 std::vector<cppstring> QtDlgControl::GetItems() const
@@ -350,10 +340,10 @@ std::vector<cppstring> QtDlgControl::GetItems() const
     std::vector<cppstring> items;
     if (auto* popUp = qobject_cast<QComboBox*>(m_widget))
         for (int i = 0; i < popUp->count(); ++i)
-            items.push_back(FromQt(popUp->itemText(i)));
+            items.push_back(CppStringFromQString(popUp->itemText(i)));
     else if (auto* list = qobject_cast<QListWidget*>(m_widget))
         for (int i = 0; i < list->count(); ++i)
-            items.push_back(FromQt(list->item(i)->text()));
+            items.push_back(CppStringFromQString(list->item(i)->text()));
     return items;
 }
 

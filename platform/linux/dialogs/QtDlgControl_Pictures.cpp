@@ -10,6 +10,7 @@
 #include "gx/GXBitmap.h"
 #include "gx/GXDrawing.h"
 #include "gx/MCDrawingUtils.h"
+#include "text/QLBStringConversion.h"
 
 namespace
 {
@@ -58,7 +59,7 @@ void QtDlgControl::SetItemPicture(int index, const DlgItemPicture& picture)
         return;
     const QSignalBlocker blocker(popUp);
     popUp->setItemData(index, static_cast<int>(picture.kind), kKindRole);
-    popUp->setItemData(index, QString::fromStdWString(picture.name), kNameRole);
+    popUp->setItemData(index, QStringFromCppString(picture.name), kNameRole);
     popUp->setItemData(index, MCDrawingUtils::colorForSColor(picture.color), kColorRole);
     popUp->setItemData(index, picture.marker, kMarkerRole);
     popUp->setItemData(index, picture.width, kWidthRole);
@@ -76,7 +77,7 @@ DlgItemPicture QtDlgControl::GetItemPicture(int index) const
     if (!popUp || !popUp->itemData(index, kKindRole).isValid())
         return picture;
     picture.kind = static_cast<DlgItemPicture::EKind>(popUp->itemData(index, kKindRole).toInt());
-    picture.name = popUp->itemData(index, kNameRole).toString().toStdWString();
+    picture.name = CppStringFromQString(popUp->itemData(index, kNameRole).toString());
     picture.color = MCDrawingUtils::SColorForQColor(popUp->itemData(index, kColorRole).value<QColor>());
     picture.marker = popUp->itemData(index, kMarkerRole).toInt();
     picture.width = popUp->itemData(index, kWidthRole).toInt();
@@ -89,7 +90,7 @@ void QtDlgControl::SetItemText(int index, const cppstring& text)
     if (QComboBox* popUp = PopUpWithItem(m_widget, index))
     {
         const QSignalBlocker blocker(popUp);
-        popUp->setItemText(index, QString::fromStdWString(text));
+        popUp->setItemText(index, QStringFromCppString(text));
     }
 }
 

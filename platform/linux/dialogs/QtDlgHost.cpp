@@ -24,6 +24,7 @@
 #include "core/MCApplicationState.h"
 #include "dialogs/QtDlgDataBrowser.h"
 #include "text/QLBResourceStrings.h"
+#include "text/QLBStringConversion.h"
 
 namespace
 {
@@ -31,7 +32,7 @@ QtDlgHost::RunObserver s_runObserver;
 
 QString Caption(const wchar_t* key)
 {
-    return key && *key ? QString::fromStdWString(QLBResourceStrings::StringValueForKey(key)) : QString();
+    return key && *key ? QStringFromCppString(QLBResourceStrings::StringValueForKey(key)) : QString();
 }
 
 // Counts the dialog as a modal one for as long as it runs.
@@ -292,9 +293,9 @@ QWidget* QtDlgHost::FindWidget(ControlKey key) const
     return found == m_controls.end() ? nullptr : found->second->GetWidget();
 }
 
-void QtDlgHost::SetTitle(const cppstring& title) { setWindowTitle(QString::fromStdWString(title)); }
+void QtDlgHost::SetTitle(const cppstring& title) { setWindowTitle(QStringFromCppString(title)); }
 
-cppstring QtDlgHost::GetTitle() const { return cppstring(windowTitle().toStdWString()); }
+cppstring QtDlgHost::GetTitle() const { return CppStringFromQString(windowTitle()); }
 
 int QtDlgHost::GetActivePageIndex() const { return m_tabs ? m_tabs->currentIndex() : -1; }
 

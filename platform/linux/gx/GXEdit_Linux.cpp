@@ -240,11 +240,11 @@ void MCFieldEditorDelegate::setSelection(long start, long end)
     long length = (end == -1 || end >= n) ? n - start : end - start;
     if (length < 0)
         length = 0;
-    const cppstring text = CppStringFromQString(plain);
     QTextCursor cursor = m_textView->textCursor();
-    cursor.setPosition(static_cast<int>(MCDrawingUtils::utf16IndexForCharacterIndex(text, start)));
-    cursor.setPosition(static_cast<int>(MCDrawingUtils::utf16IndexForCharacterIndex(text, start + length)),
-                       QTextCursor::KeepAnchor);
+    const auto first = static_cast<std::size_t>(start);
+    const auto last = static_cast<std::size_t>(start + length);
+    cursor.setPosition(static_cast<int>(QLBStringConversion::utf16Index(plain, first)));
+    cursor.setPosition(static_cast<int>(QLBStringConversion::utf16Index(plain, last)), QTextCursor::KeepAnchor);
     m_textView->setTextCursor(cursor);
 }
 
@@ -254,8 +254,8 @@ void MCFieldEditorDelegate::getSelection(long* start, long* end) const
         return;
     const QString plain = m_textView->toPlainText();
     const QTextCursor cursor = m_textView->textCursor();
-    *start = static_cast<long>(MCDrawingUtils::characterIndexForUtf16Index(plain, cursor.selectionStart()));
-    *end = static_cast<long>(MCDrawingUtils::characterIndexForUtf16Index(plain, cursor.selectionEnd()));
+    *start = static_cast<long>(QLBStringConversion::characterIndex(plain, cursor.selectionStart()));
+    *end = static_cast<long>(QLBStringConversion::characterIndex(plain, cursor.selectionEnd()));
 }
 
 // ---- GXEdit ----
@@ -264,21 +264,19 @@ void GXEdit::OSCreate(GXEditClient* client, int controlID, GFontSpec* font, bool
                       const cppstring& initialText, const SColor& background, bool transparent)
 {
     OSDestroy();
-    auto* editor = new MCFieldEditorDelegate(client, m_editControlType, initialText, font, background, transparent,
-                                             controlID, monitorArrowKeys);
+    auto editor = std::make_unique<MCFieldEditorDelegate>(client, m_editControlType, initialText, font, background,
+                                                          transparent, controlID, monitorArrowKeys);
     if (!GSTD_ASSERT(editor->editor()))
-    {
-        delete editor;
         return;
-    }
-    m_nativeEditor = editor;
+    m_nativeEditor.reset(editor.release());
 }
+
+void GXEdit::SNativeEditorDeleter::operator()(MCFieldEditorDelegate* editor) const { delete editor; }
 
 void GXEdit::OSDestroy()
 {
-    MCFieldEditorDelegate* editor = m_nativeEditor;
-    m_nativeEditor = nullptr;
-    delete editor;
+    // Out of the member first: the editor's teardown may ask whether the edit still has one.
+    std::unique_ptr<MCFieldEditorDelegate, SNativeEditorDeleter> editor = std::move(m_nativeEditor);
 }
 
 void GXEdit::OSSetBounds(GXDrawingContext* dc, const GRealRect& bounds)
@@ -383,8 +381,8 @@ void GXEdit::OSGetStyledText(GStyledText* out)
     for (size_t i = 0; i < pieces.size(); ++i)
     {
         const qsizetype endUtf16 = i + 1 < pieces.size() ? pieces[i + 1].start : plain.size();
-        const auto start = MCDrawingUtils::characterIndexForUtf16Index(plain, pieces[i].start);
-        const auto end = MCDrawingUtils::characterIndexForUtf16Index(plain, endUtf16);
+        const auto start = QLBStringConversion::characterIndex(plain, pieces[i].start);
+        const auto end = QLBStringConversion::characterIndex(plain, endUtf16);
         out->GetStyleRunVectorPtr()->push_back(GStyleRun(start, end, pieces[i].font));
     }
 }

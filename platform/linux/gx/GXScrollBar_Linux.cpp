@@ -138,15 +138,13 @@ void GXScrollBar::OSCreate(GXScrollBarOwner* owner, int id, bool /*vertical: the
     if (!owner)
         return;
     OSDestroy();
-    m_native = new OSScrollDelegate(owner, id, this);
+    m_native.reset(new OSScrollDelegate(owner, id, this));
     m_native->SetHidden(m_hidden);
 }
 
-void GXScrollBar::OSDestroy()
-{
-    delete m_native;
-    m_native = nullptr;
-}
+void GXScrollBar::SNativeDeleter::operator()(OSScrollDelegate* native) const { delete native; }
+
+void GXScrollBar::OSDestroy() { m_native.reset(); }
 
 void GXScrollBar::UpdateKnob()
 {

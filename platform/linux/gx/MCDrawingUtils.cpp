@@ -208,44 +208,18 @@ QTextOption MCDrawingUtils::paragraphStyleNoWrapForAlignment(ETextJustification 
     return option;
 }
 
-qsizetype MCDrawingUtils::utf16IndexForCharacterIndex(const cppstring& text, std::uint64_t index)
-{
-    qsizetype units = 0;
-    const std::uint64_t inside = std::min<std::uint64_t>(index, text.length());
-    for (std::uint64_t i = 0; i < inside; ++i)
-        units += static_cast<std::uint32_t>(text[i]) > 0xFFFFu ? 2 : 1;
-    return units + static_cast<qsizetype>(index - inside);
-}
-
-std::uint64_t MCDrawingUtils::characterIndexForUtf16Index(const QString& text, qsizetype index)
-{
-    std::uint64_t characters = 0;
-    qsizetype unit = 0;
-    while (unit < index && unit < text.size())
-    {
-        const bool pair =
-            text.at(unit).isHighSurrogate() && unit + 1 < text.size() && text.at(unit + 1).isLowSurrogate();
-        if (pair && unit + 1 == index)
-            return characters;
-        unit += pair ? 2 : 1;
-        ++characters;
-    }
-    return characters + static_cast<std::uint64_t>(index > unit ? index - unit : 0);
-}
-
 SAttributedString MCDrawingUtils::attributedStringForGStyledText(const GStyledText& styledText)
 {
     SAttributedString result;
     const cppstring text = styledText.GetText();
     result.text = QStringFromCppString(text);
-    // Text that is no valid Unicode converts to nothing, and nothing is there to style.
     if (result.text.isEmpty())
         return result;
 
     // Where each character starts in UTF-16 units, and the end.
     std::vector<qsizetype> unitOf(text.length() + 1, 0);
     for (std::size_t i = 0; i < text.length(); ++i)
-        unitOf[i + 1] = unitOf[i] + (static_cast<std::uint32_t>(text[i]) > 0xFFFFu ? 2 : 1);
+        unitOf[i + 1] = unitOf[i] + static_cast<qsizetype>(GUTF16Text::UnitsOfCharacter(text[i]));
 
     const std::uint64_t length = text.length();
     for (const GStyleRun& run : styledText.GetStyleRuns())

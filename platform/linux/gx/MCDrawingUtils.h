@@ -105,11 +105,6 @@ public:
     // character, left where none is. Without anti-aliasing every font draws aliased.
     static std::unique_ptr<QTextDocument> textDocumentForAttributedString(const SAttributedString& string,
                                                                           double width, bool antialias = true);
-    // The UTF-16 position of a character position of the text; positions past the end map past
-    // the end by one unit each.
-    static qsizetype utf16IndexForCharacterIndex(const cppstring& text, std::uint64_t index);
-    // The character position of a UTF-16 position (inside a surrogate pair: the pair's character).
-    static std::uint64_t characterIndexForUtf16Index(const QString& text, qsizetype index);
 
     // ---- Dash patterns ----
     // The dash lengths in points (phase 0) of a line style: 0 a single 0 (no line), 2 dashed,

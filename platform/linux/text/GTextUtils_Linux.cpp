@@ -10,6 +10,7 @@
 #include <string>
 
 #include "text/GDiagnostics.h"
+#include "text/QLBStringConversion.h"
 
 namespace
 {
@@ -57,7 +58,7 @@ void GTextUtils::OSMakeWideStringPCByteOrder(cppstring&) {}
 cppstring GTextUtils::OSGenerateUUIDString()
 {
     const QString text = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
-    return cppstring(text.toStdWString());
+    return CppStringFromQString(text);
 }
 
 bool GTextUtils::OSTextDataToClipboard(const cppstring& text, bool)
@@ -65,7 +66,7 @@ bool GTextUtils::OSTextDataToClipboard(const cppstring& text, bool)
     QClipboard* clipboard = Clipboard();
     if (!clipboard)
         return false;
-    clipboard->setText(QString::fromStdWString(text), QClipboard::Clipboard);
+    clipboard->setText(QStringFromCppString(text), QClipboard::Clipboard);
     return true;
 }
 
@@ -88,7 +89,7 @@ bool GTextUtils::OSGetTextClipData(cppstring* text)
         text->clear();
         return false;
     }
-    *text = cppstring(data->text().toStdWString());
+    *text = CppStringFromQString(data->text());
     return true;
 }
 

@@ -240,10 +240,10 @@ icu::SimpleDateFormat* NSDateFormatterQLBDate::Formatter() const
         // Neither style: no pattern at all, as the platform formatters behave.
         if (m_dateStyle == 0 && m_timeStyle == 0)
             return nullptr;
-        icu::DateFormat* made = icu::DateFormat::createDateTimeInstance(IcuStyle(m_dateStyle), IcuStyle(m_timeStyle), m_locale);
-        format.reset(dynamic_cast<icu::SimpleDateFormat*>(made));
-        if (!format)
-            delete made;
+        std::unique_ptr<icu::DateFormat> made(
+            icu::DateFormat::createDateTimeInstance(IcuStyle(m_dateStyle), IcuStyle(m_timeStyle), m_locale));
+        if (dynamic_cast<icu::SimpleDateFormat*>(made.get()))
+            format.reset(static_cast<icu::SimpleDateFormat*>(made.release()));
     }
     if (U_FAILURE(status) || !format)
         return nullptr;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -71,7 +72,7 @@ TEST(Chooser, StartsWithTheStandardTextsAndRefreshesOnEachSetter)
     chooser.SetWindowTitle(L"Choose");
     chooser.SetProgressIndicatorText(L"Scanning");
     chooser.SetSupportsMultipleSelection(true);
-    chooser.SetDelegate(new LoggingDelegate(&log));
+    chooser.SetDelegate(std::make_unique<LoggingDelegate>(&log));
     EXPECT_EQ(chooser.updates, 3);
     EXPECT_EQ(chooser.reloads, 2);
 }
@@ -93,7 +94,7 @@ TEST(Chooser, OutcomesReachTheDelegateInOrderAndDeleteIt)
     {
         Log log;
         FakeChooser chooser(&log);
-        chooser.SetDelegate(new LoggingDelegate(&log));
+        chooser.SetDelegate(std::make_unique<LoggingDelegate>(&log));
         chooser.selected = c.selected;
         c.ok ? chooser.OnOkay() : chooser.OnCancel();
         EXPECT_EQ(log, c.expected) << c.name;
@@ -111,9 +112,9 @@ TEST(Chooser, ADelegateMayDeleteTheChooserFromItsCallback)
     {
         Log log;
         auto* chooser = new FakeChooser(&log);
-        auto* delegate = new LoggingDelegate(&log);
+        auto delegate = std::make_unique<LoggingDelegate>(&log);
         delegate->onCall = [](QLBSimpleChooserUI* c) { delete c; };
-        chooser->SetDelegate(delegate);
+        chooser->SetDelegate(std::move(delegate));
         chooser->selected = {1};
         ok ? chooser->OnOkay() : chooser->OnCancel();
         const Log expected = ok ? Log{"dismissed", "selected 1", "chooser deleted", "delegate deleted"}
@@ -126,12 +127,12 @@ TEST(Chooser, ADelegateMayStartTheNextChoiceFromItsCallback)
 {
     Log log;
     FakeChooser chooser(&log);
-    auto* first = new LoggingDelegate(&log);
+    auto first = std::make_unique<LoggingDelegate>(&log);
     first->onCall = [&log](QLBSimpleChooserUI* c) {
-        c->SetDelegate(new LoggingDelegate(&log));
+        c->SetDelegate(std::make_unique<LoggingDelegate>(&log));
         c->PresentModally(nullptr);
     };
-    chooser.SetDelegate(first);
+    chooser.SetDelegate(std::move(first));
     chooser.selected = {0};
     chooser.OnOkay();
     EXPECT_EQ(log, (Log{"dismissed", "selected 0", "presented", "delegate deleted"}));
@@ -143,8 +144,8 @@ TEST(Chooser, ReplacingOrDestroyingDeletesTheDelegateOnce)
     Log log;
     {
         FakeChooser chooser(&log);
-        chooser.SetDelegate(new LoggingDelegate(&log));
-        chooser.SetDelegate(new LoggingDelegate(&log));
+        chooser.SetDelegate(std::make_unique<LoggingDelegate>(&log));
+        chooser.SetDelegate(std::make_unique<LoggingDelegate>(&log));
         EXPECT_EQ(log, Log{"delegate deleted"});
     }
     EXPECT_EQ(log, (Log{"delegate deleted", "chooser deleted", "delegate deleted"}));

@@ -112,7 +112,8 @@ TEST_F(Validation, CharacterChecksFindTheFirstOffendingCharacter)
         {L"1e2.5", kPlain, true, 3},      {L"1e-5", kPlain, true, npos},    {L"1e-5-", kPlain, true, 4},
         {L"1e+5", kPlain, true, npos},    {L"1e-+5", kPlain, true, 3},      {L"+1", kPlain, true, 0},
         {L"1e", kPlain, true, npos},      {L"1E-", kPlain, true, npos},     {L"1ee", kPlain, true, 2},
-        {L"1e5E", kPlain, true, 3},       {L"eE", kPlain, true, 1},
+        {L"1e5E", kPlain, true, 1},       {L"eE", kPlain, true, 1},         {L"1e5E5", kBoth, true, 1},
+        {L"1E-5e", kBoth, true, 4},       {L"1e5E.", kPlain, true, 1},
         {L"1+", kPlain, false, 1},        {L"-1.5e-3", kNegatives, true, npos}, {L"-.5", kNegatives, true, 1},
         {L"--1", kNegatives, true, 1},    {L"-1e+5", kNegatives, true, 3},  {L"-1e-5", kNegatives, true, npos},
         {L"1-", kNegatives, true, 1},     {L"-1e-5-", kNegatives, true, 5},
@@ -173,7 +174,8 @@ TEST_F(Validation, TypingKeepsOnlyAcceptableKeys)
         const wchar_t* field;
     } cases[] = {
         {IDC_VALIDATION_SIGNED, L"-1x.5.e-3e+", L"-1.5e-3"},
-        {IDC_VALIDATION_SIGNED, L"1-e5E", L"1e5"},
+        // With an 'e' in place, a typed 'E' makes the rule for 'e' find the fault: the 'e' goes.
+        {IDC_VALIDATION_SIGNED, L"1-e5E", L"15E"},
         {IDC_VALIDATION_PLAIN, L"-+1e2..5", L"12.5"},
     };
     for (const auto& c : cases)

@@ -232,6 +232,37 @@ TEST(BindingLifetimeTest, OutlivingItsDialogWritesNothing)
     EXPECT_TRUE(target.changes.empty());
 }
 
+// The target hears of the end of editing whenever one is set, whether the binding has a dialog
+// (never had one, or outlived it) or not; the other events need the dialog's controls to read.
+TEST(BindingLifetimeTest, EditEndReachesTheTargetWithoutADialog)
+{
+    BrainFixture brain;
+    Recorder target;
+    GXControlBinding unbound(nullptr, 11, IDC_BIND_TEXT, IDC_BIND_STEPPER, IDC_BIND_SLIDER);
+    unbound.SetMinMax(0, 10, 1);
+    unbound.SetValue(4);
+    unbound.OnEditDidEnd();  // no target yet: nobody to tell
+    unbound.SetTarget(&target);
+    unbound.OnEditDidEnd();
+    unbound.OnEditChange();
+    unbound.OnStepper();
+    unbound.OnSlider();
+    EXPECT_EQ(target.changes, (std::vector<Change>{{4, kValueChangeEditEnd}}));
+
+    Recorder outlivedTarget;
+    std::unique_ptr<GXControlBinding> outliving;
+    {
+        FakeDlgHost host(BindingDlgLayout());
+        host.Start<GBindingDlg>();
+        outliving = std::make_unique<GXControlBinding>(&host, 12, IDC_BIND_TEXT, IDC_BIND_STEPPER, IDC_BIND_SLIDER);
+        outliving->SetTarget(&outlivedTarget);
+        outliving->SetMinMax(0, 10, 1);
+        outliving->SetValue(7);
+    }
+    outliving->OnEditDidEnd();
+    EXPECT_EQ(outlivedTarget.changes, (std::vector<Change>{{7, kValueChangeEditEnd}}));
+}
+
 // A listener may free its neighbour while an event is delivered; the freed one is not called.
 TEST(DlgEventHubTest, ListenerFreedDuringDeliveryIsNotCalled)
 {

@@ -17,7 +17,7 @@ struct SReceived
     StdIDT receiver = 0;
     GMsg::EMessage message = GMsg::kNoMessage;
     void* data = nullptr;
-    StdIDT idInData = 0;  // for messages whose data is an ID (570, 38 ...)
+    StdIDT idInData = 0;  // for messages whose data is an ID (GMsg::kObjectDeleted, GMsg::kDeleteChildObject ...)
 
     bool operator==(const SReceived&) const = default;
 };

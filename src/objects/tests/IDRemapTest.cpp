@@ -75,7 +75,7 @@ TEST(IDRemapTest, APastedSubtreeWhoseIDsClashGetsFreshIDsAndEveryStoredReference
         EXPECT_EQ(Listeners(pastedColumn), (StdIDVector{g}));
         EXPECT_EQ(pastedColumn->m_graphID, g);
         EXPECT_EQ(Listeners(column), servesCopies ? (StdIDVector{graphID, g}) : (StdIDVector{graphID}));
-        EXPECT_EQ(column->m_graphID, graphID);  // 574 goes to the new objects only
+        EXPECT_EQ(column->m_graphID, graphID);  // GMsg::kObjectIDChanged goes to the new objects only
         EXPECT_EQ(Listeners(bystander), (StdIDVector{page->GetID()}));
         EXPECT_EQ(bystander->m_graphID, page->GetID());
 

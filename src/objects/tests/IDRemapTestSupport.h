@@ -39,8 +39,8 @@ public:
     }
 };
 
-// A column that stores the ID of a graph, rewrites it on 574 and may serve the pasted copies of
-// its listeners.
+// A column that stores the ID of a graph, rewrites it on GMsg::kObjectIDChanged and may serve the
+// pasted copies of its listeners.
 class RefColumn : public GStdObject
 {
 public:

@@ -154,7 +154,7 @@ TEST_F(PostedMessageTest, AnActionRunsInsteadOfADispatchAndItsDataStayAlone)
     EXPECT_EQ(freed, 0);
     EXPECT_TRUE(heard.empty());
 
-    // Without an action, 646 is dispatched like any other number.
+    // Without an action, GMsg::kRunFunction is dispatched like any other number.
     GMessenger::DeliverPendingMessage(SMessage(target.GetID(), GMsg::kRunFunction));
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard[0].message, GMsg::kRunFunction);

@@ -52,9 +52,9 @@ TEST(PlatformStringBridges, IncomingTextEndsAtTheFirstNul)
     const char16_t units[] = {u'x', u'y', u'z', 0xD83D, 0xDE00, 0xD83D, u'!'};
     EXPECT_EQ(MCarbonUtils::UniCharArrayToString(units, 2), cppstring(L"xy"));
     EXPECT_EQ(MCarbonUtils::UniCharArrayToString(units, 5), cppstring(L"xyz\U0001F600"));
-    // A lone surrogate stays as it is, and a pair cut by the count is not joined.
-    EXPECT_EQ(MCarbonUtils::UniCharArrayToString(units, 7), cppstring(L"xyz\U0001F600") + cppstring(wchar_t(0xD83D)) + L"!");
-    EXPECT_EQ(MCarbonUtils::UniCharArrayToString(units, 4), cppstring(L"xyz") + cppstring(wchar_t(0xD83D)));
+    // A lone surrogate becomes U+FFFD, and a pair cut by the count is not joined.
+    EXPECT_EQ(MCarbonUtils::UniCharArrayToString(units, 7), cppstring(L"xyz\U0001F600\uFFFD!"));
+    EXPECT_EQ(MCarbonUtils::UniCharArrayToString(units, 4), cppstring(L"xyz\uFFFD"));
     EXPECT_EQ(MCarbonUtils::UniCharArrayToString(nullptr, 3), cppstring());
 }
 

@@ -483,6 +483,164 @@ TEST_F(ProcessTest, OperationsThatNeedAKnownProcess)
     EXPECT_FALSE(process.OSLaunchWithFlags(""));
 }
 
+namespace
+{
+// The end of a child of the test process, seen through its descriptor without collecting it.
+siginfo_t PeekEnd(const GProcessDescriptor& pidfd)
+{
+    siginfo_t info{};
+    pollfd ended{pidfd.Get(), POLLIN, 0};
+    EXPECT_EQ(::poll(&ended, 1, kEndWaitMs), 1) << "the process did not end";
+    EXPECT_EQ(::waitid(P_PIDFD, static_cast<id_t>(pidfd.Get()), &info, WEXITED | WNOHANG | WNOWAIT), 0);
+    return info;
+}
+
+// Whether the child has been collected: nothing is left to wait for.
+bool IsCollected(const GProcessDescriptor& pidfd)
+{
+    siginfo_t info{};
+    return ::waitid(P_PIDFD, static_cast<id_t>(pidfd.Get()), &info, WEXITED | WNOHANG | WNOWAIT) < 0 &&
+           errno == ECHILD;
+}
+
+std::size_t ThreadCount()
+{
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& task : fs::directory_iterator("/proc/self/task"))
+        ++count;
+    return count;
+}
+}  // namespace
+
+// Each handle signals its own child, through the descriptor it took at the launch.
+TEST_F(ProcessTest, QuitAndKillReachTheirOwnChild)
+{
+    const std::string pathA = CopySleep("own-a", "gl-own-a-" + m_tag);
+    const std::string pathB = CopySleep("own-b", "gl-own-b-" + m_tag);
+    const SProcessID idA(0, L"", L"", Wide(pathA));
+    const SProcessID idB(0, L"", L"", Wide(pathB));
+    const std::size_t threadsBefore = ThreadCount();
+    std::unique_ptr<GProcess> a(GProcess::FindOrLaunchProcessByID(&idA, true, "600"));
+    std::unique_ptr<GProcess> b(GProcess::FindOrLaunchProcessByID(&idB, true, "600"));
+    ASSERT_TRUE(a && b);
+    Launched(a->GetPID());
+    Launched(b->GetPID());
+    EXPECT_EQ(ThreadCount(), threadsBefore) << "no thread waits for a launched process";
+    const GProcessDescriptor watchA(static_cast<int>(::syscall(SYS_pidfd_open, a->GetPID(), 0)));
+    const GProcessDescriptor watchB(static_cast<int>(::syscall(SYS_pidfd_open, b->GetPID(), 0)));
+    ASSERT_TRUE(watchA.IsValid() && watchB.IsValid());
+    WaitUntilRunning(a->GetPID(), pathA);
+    WaitUntilRunning(b->GetPID(), pathB);
+
+    EXPECT_TRUE(a->OSSendQuitMessage());
+    const siginfo_t endA = PeekEnd(watchA);
+    EXPECT_EQ(endA.si_code, CLD_KILLED);
+    EXPECT_EQ(endA.si_status, SIGTERM);
+    EXPECT_TRUE(b->OSIsRunning());
+
+    EXPECT_TRUE(b->OSKillProcess());
+    const siginfo_t endB = PeekEnd(watchB);
+    EXPECT_EQ(endB.si_code, CLD_KILLED);
+    EXPECT_EQ(endB.si_status, SIGKILL);
+
+    // Learning of the end collects the child.
+    EXPECT_FALSE(a->OSIsRunning());
+    EXPECT_TRUE(IsCollected(watchA));
+    EXPECT_FALSE(b->OSIsRunning());
+    EXPECT_TRUE(IsCollected(watchB));
+}
+
+// Once its process has ended, a handle forgets it and signals nothing more: its number may pass
+// to another process once collected.
+TEST_F(ProcessTest, AnEndedProcessIsCollectedAndNeverSignalled)
+{
+    const std::string path = CopySleep("ended", "gl-ended-" + m_tag);
+    const SProcessID id(0, L"", L"", Wide(path));
+    std::unique_ptr<GProcess> process(GProcess::FindOrLaunchProcessByID(&id, true, "600"));
+    ASSERT_NE(process, nullptr);
+    Launched(process->GetPID());
+    const GProcessDescriptor watch(static_cast<int>(::syscall(SYS_pidfd_open, process->GetPID(), 0)));
+    ASSERT_TRUE(watch.IsValid());
+
+    // Ended by someone else: killing it now reports that nothing was ended, and collects it.
+    ASSERT_EQ(::syscall(SYS_pidfd_send_signal, watch.Get(), SIGTERM, nullptr, 0), 0);
+    PeekEnd(watch);
+    EXPECT_FALSE(process->OSKillProcess());
+    EXPECT_EQ(process->GetPID(), 0);
+    EXPECT_TRUE(IsCollected(watch));
+    EXPECT_FALSE(process->OSKillProcess());
+    EXPECT_FALSE(process->OSSendQuitMessage());  // searched again: nothing runs it
+
+    // A process the handle only found is not ours to collect; once it ended, quitting it sends
+    // nothing, and its parent still sees the end it had.
+    const pid_t found = Start(path);
+    GProcess handle(&id);
+    ASSERT_EQ(handle.GetPID(), found);
+    ::kill(found, SIGUSR1);
+    ASSERT_TRUE(WaitUntilEnded(found));
+    EXPECT_FALSE(handle.OSSendQuitMessage());
+    EXPECT_FALSE(handle.OSKillProcess());
+    const int status = Collect(found);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGUSR1);
+}
+
+// Every launched process is collected once it has ended, whoever held it.
+TEST_F(ProcessTest, NoLaunchedProcessStaysAZombie)
+{
+    const std::string path = CopySleep("zombie", "gl-zombie-" + m_tag);
+    const SProcessID id(0, L"", L"", Wide(path));
+    const auto launch = [&](GProcessDescriptor* watch) {
+        std::unique_ptr<GProcess> process(GProcess::FindOrLaunchProcessByID(&id, true, "600"));
+        EXPECT_NE(process, nullptr);
+        if (process)
+        {
+            Launched(process->GetPID());
+            *watch = GProcessDescriptor(static_cast<int>(::syscall(SYS_pidfd_open, process->GetPID(), 0)));
+            EXPECT_TRUE(watch->IsValid());
+        }
+        return process;
+    };
+
+    // The handle is destroyed after the end: it collects the process.
+    GProcessDescriptor first;
+    std::unique_ptr<GProcess> process = launch(&first);
+    ASSERT_TRUE(process && first.IsValid());
+    ASSERT_TRUE(process->OSKillProcess());
+    PeekEnd(first);
+    process.reset();
+    EXPECT_TRUE(IsCollected(first));
+
+    // Destroyed while the process runs: the process goes on, and is collected after its end.
+    GProcessDescriptor second;
+    process = launch(&second);
+    ASSERT_TRUE(process && second.IsValid());
+    process.reset();
+    EXPECT_FALSE(IsCollected(second));
+    pollfd running{second.Get(), POLLIN, 0};
+    EXPECT_EQ(::poll(&running, 1, 0), 0) << "the process outlives its handle";
+    ASSERT_EQ(::syscall(SYS_pidfd_send_signal, second.Get(), SIGKILL, nullptr, 0), 0);
+    PeekEnd(second);
+    GProcess::OSCollectEndedProcesses();
+    EXPECT_TRUE(IsCollected(second));
+
+    // A file opened with the application starts a process no handle holds.
+    GProcess application(&id);
+    ASSERT_EQ(application.GetPID(), 0);
+    ASSERT_TRUE(application.OSOpenFile(L"600"));
+    GProcess opened(&id);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kEndWaitMs);
+    while (!opened.OSIsRunning() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    ASSERT_NE(opened.GetPID(), 0);
+    Launched(opened.GetPID());
+    const GProcessDescriptor third(static_cast<int>(::syscall(SYS_pidfd_open, opened.GetPID(), 0)));
+    ASSERT_TRUE(third.IsValid());
+    EXPECT_TRUE(opened.OSKillProcess());
+    PeekEnd(third);
+    EXPECT_FALSE(opened.OSIsRunning());  // any handle's operation collects what no handle holds
+    EXPECT_TRUE(IsCollected(third));
+}
+
 TEST(ProcessIDs, KnownApplications)
 {
     EXPECT_EQ(MakeCreatorCode("NBUp"), 0x4E425570u);

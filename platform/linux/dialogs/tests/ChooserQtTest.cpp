@@ -64,7 +64,7 @@ struct ChooserSheet : ::testing::Test
     ChooserSheet()
     {
         parent.show();
-        chooser->SetDelegate(new RowsDelegate(&rows, &heard));
+        chooser->SetDelegate(std::make_unique<RowsDelegate>(&rows, &heard));
     }
     ~ChooserSheet() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 

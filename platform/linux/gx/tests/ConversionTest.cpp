@@ -297,11 +297,11 @@ TEST(Conversion, CharacterPositionsBecomeUtf16Positions)
     const std::pair<std::uint64_t, qsizetype> positions[] = {{0, 0}, {1, 1}, {2, 3}, {3, 4}, {4, 6}, {5, 7}, {7, 9}};
     for (const auto& [character, unit] : positions)
     {
-        EXPECT_EQ(MCDrawingUtils::utf16IndexForCharacterIndex(text, character), unit) << character;
-        EXPECT_EQ(MCDrawingUtils::characterIndexForUtf16Index(string, unit), character) << unit;
+        EXPECT_EQ(QLBStringConversion::utf16Index(text, character), unit) << character;
+        EXPECT_EQ(QLBStringConversion::characterIndex(string, unit), character) << unit;
     }
     // Inside a pair: the pair's character.
-    EXPECT_EQ(MCDrawingUtils::characterIndexForUtf16Index(string, 2), 1u);
+    EXPECT_EQ(QLBStringConversion::characterIndex(string, 2), 1u);
 }
 
 TEST(Conversion, StyleRunsLandOnTheirCharactersAfterWideOnes)

@@ -43,14 +43,33 @@ TEST(QLBStringConversion, EmptyAndInvalidTexts)
     EXPECT_FALSE(empty.isNull());
     EXPECT_TRUE(QLBStringConversion::cppString(QString()).empty());
 
-    // Not valid UTF-32: no string.
-    EXPECT_TRUE(QLBStringConversion::stringWithCppString(Chars({0x41, 0xD800})).isNull());
-    EXPECT_TRUE(QLBStringConversion::stringWithCppString(Chars({0x110000})).isNull());
-    EXPECT_TRUE(QLBStringConversion::stringWithCppString(Chars({0xFFFFFFFFu})).isNull());
+    // Not valid UTF-32: each bad element is one U+FFFD, and the rest of the text stays.
+    const QString replacement(QChar(char16_t(0xFFFD)));
+    EXPECT_EQ(QLBStringConversion::stringWithCppString(Chars({0x41, 0xD800})), QStringLiteral("A") + replacement);
+    EXPECT_EQ(QLBStringConversion::stringWithCppString(Chars({0x110000, 0x42})), replacement + QStringLiteral("B"));
+    EXPECT_EQ(QLBStringConversion::stringWithCppString(Chars({0xFFFFFFFFu})), replacement);
 
-    // An unpaired surrogate cannot be encoded: the empty text.
+    // An unpaired surrogate cannot be encoded: it becomes U+FFFD.
     const QChar lone[] = {QChar(u'a'), QChar(char16_t(0xD83D))};
-    EXPECT_TRUE(QLBStringConversion::cppString(QString(lone, 2)).empty());
+    EXPECT_EQ(QLBStringConversion::cppString(QString(lone, 2)), Chars({0x61, 0xFFFD}));
     const QChar lowFirst[] = {QChar(char16_t(0xDE00)), QChar(u'a')};
-    EXPECT_TRUE(QLBStringConversion::cppString(QString(lowFirst, 2)).empty());
+    EXPECT_EQ(QLBStringConversion::cppString(QString(lowFirst, 2)), Chars({0xFFFD, 0x61}));
+}
+
+// Positions in a Qt string and in the text it came from agree, character for character, valid
+// text or not.
+TEST(QLBStringConversion, PositionsMatchTheConvertedText)
+{
+    const cppstring texts[] = {Chars({0x61, 0x1D400, 0x62, 0xD800, 0x1F600, 0x110000, 0x63}), cppstring()};
+    for (const cppstring& text : texts)
+    {
+        const QString string = QStringFromCppString(text);
+        for (std::size_t character = 0; character <= text.size() + 2; ++character)
+        {
+            const qsizetype unit = QLBStringConversion::utf16Index(text, character);
+            EXPECT_EQ(QLBStringConversion::utf16Index(string, character), unit) << character;
+            EXPECT_EQ(QLBStringConversion::characterIndex(string, unit), character) << character;
+        }
+    }
+    EXPECT_EQ(QLBStringConversion::characterIndex(QStringLiteral("ab"), -3), 0u);
 }
