@@ -27,74 +27,98 @@ namespace
 {
 constexpr unsigned char kByteOrderMark[3] = {0xEF, 0xBB, 0xBF};
 
-// Length of the sequence a lead byte starts (0: not a lead byte) and the value bits it carries.
-inline int SequenceLength(unsigned char lead)
-{
-    if (lead < 0x80)
-        return 1;
-    if (lead < 0xC0)
-        return 0;
-    if (lead < 0xE0)
-        return 2;
-    if (lead < 0xF0)
-        return 3;
-    if (lead < 0xF8)
-        return 4;
-    if (lead < 0xFC)
-        return 5;
-    return 6;
-}
-
-inline std::uint32_t LeadBits(unsigned char lead, int length)
-{
-    switch (length)
-    {
-    case 1: return lead;
-    case 2: return lead & 0x1Fu;
-    case 3: return lead & 0x0Fu;
-    case 4: return lead & 0x07u;
-    default: return lead & 0x03u;  // five- and six-byte forms
-    }
-}
-
 enum class DecodeStep
 {
     kDecoded,     // a character was decoded
-    kIncomplete,  // the sequence runs past the end of the input: nothing consumed
-    kBadLead,     // a continuation byte where a character must start: that byte consumed
-    kBadTrail     // a byte outside 80-BF where a continuation is due: bytes before it consumed
+    kIncomplete,  // the input ends inside a sequence that is good so far: nothing consumed
+    kBadLead,     // a byte that starts no well-formed sequence: that byte consumed
+    kBadTrail     // a byte that cannot continue the sequence: the bytes before it consumed
 };
 
-// Decodes one UTF-8 sequence at p. Never looks at bytes at or past end.
+// Decodes one sequence at p, whose first byte is 80 or above, by the forms of RFC 3629: no
+// overlong forms, no surrogate codes, nothing above U+10FFFF. The second byte's range depends on
+// the lead (E0, ED, F0 and F4 narrow it), which rules those out before any value is built; every
+// character decoded therefore lies far below the stream's end marker. A bad sequence is cut
+// where it stops being a prefix of a well-formed one (the Unicode "maximal subpart"). Never looks
+// at bytes at or past end.
 inline DecodeStep DecodeOne(const unsigned char* p, const unsigned char* end, std::uint32_t& value,
                             const unsigned char*& next)
 {
-    const int length = SequenceLength(*p);
-    if (length == 0)
+    const unsigned char lead = *p;
+    int length;
+    std::uint32_t v;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead < 0xC2)
     {
+        // Continuation bytes, and C0 and C1, which could only start overlong forms.
         next = p + 1;
         return DecodeStep::kBadLead;
     }
-    if (end - p < length)
+    if (lead < 0xE0)
+    {
+        length = 2;
+        v = lead & 0x1Fu;
+    }
+    else if (lead < 0xF0)
+    {
+        length = 3;
+        v = lead & 0x0Fu;
+        if (lead == 0xE0)
+            low = 0xA0;  // below: overlong
+        else if (lead == 0xED)
+            high = 0x9F;  // above: surrogate codes
+    }
+    else if (lead < 0xF5)
+    {
+        length = 4;
+        v = lead & 0x07u;
+        if (lead == 0xF0)
+            low = 0x90;  // below: overlong
+        else if (lead == 0xF4)
+            high = 0x8F;  // above: beyond U+10FFFF
+    }
+    else
+    {
+        // F5-FF: the old five- and six-byte forms and bytes that never occur.
+        next = p + 1;
+        return DecodeStep::kBadLead;
+    }
+
+    const unsigned char* q = p + 1;
+    if (q == end)
     {
         next = p;
         return DecodeStep::kIncomplete;
     }
-    std::uint32_t v = LeadBits(*p, length);
-    for (int k = 1; k < length; ++k)
+    if (*q < low || *q > high)
     {
-        const unsigned char b = p[k];
-        if ((b & 0xC0u) != 0x80u)
+        next = q;
+        return DecodeStep::kBadTrail;
+    }
+    v = (v << 6) | (*q & 0x3Fu);
+    for (int k = 2; k < length; ++k)
+    {
+        ++q;
+        if (q == end)
         {
-            next = p + k;
+            next = p;
+            return DecodeStep::kIncomplete;
+        }
+        if ((*q & 0xC0u) != 0x80u)
+        {
+            next = q;
             return DecodeStep::kBadTrail;
         }
-        v = (v << 6) | (b & 0x3Fu);
+        v = (v << 6) | (*q & 0x3Fu);
     }
     value = v;
-    next = p + length;
+    next = q + 1;
     return DecodeStep::kDecoded;
 }
+
+constexpr wchar_t kReplacementCharacter = 0xFFFD;
+static_assert(static_cast<std::wint_t>(0x10FFFF) != WEOF, "no decoded character can be the end marker");
 }  // namespace
 
 GCodecvtUTF8::GCodecvtUTF8() : std::codecvt<wchar_t, char, std::mbstate_t>(std::size_t(0)), m_EncodingType(kEncodingUTF8)
@@ -296,19 +320,24 @@ int GCodecvtUTF8::do_length(state_type&, const extern_type* from, const extern_t
     std::size_t count = 0;
     while (count < max && p != end)
     {
+        ++count;
+        if (*p < 0x80)
+        {
+            ++p;
+            continue;
+        }
         std::uint32_t value = 0;
         const unsigned char* next = p;
         if (DecodeOne(p, end, value, next) != DecodeStep::kDecoded)
             break;
         p = next;
-        ++count;
     }
     return static_cast<int>(p - reinterpret_cast<const unsigned char*>(from));
 }
 
 int GCodecvtUTF8::do_max_length() const noexcept
 {
-    return m_EncodingType == kEncodingUTF8 ? 6 : 1;
+    return m_EncodingType == kEncodingUTF8 ? 4 : 1;
 }
 
 void GCodecvtUTF8::UTF16ToUTF8(std::string& out, const std::wstring& in)
@@ -350,13 +379,34 @@ void GCodecvtUTF8::UTF8ToUTF16(std::wstring& out, const std::string& in) const
     if (in.empty())
         return;
 
-    // Every character takes at least one byte, so one wide slot per byte is always enough.
+    // Every character and every replacement takes at least one byte, so one wide slot per byte
+    // is always enough.
     out.resize(in.size());
-    std::mbstate_t state = MakeState(0);
-    const char* fromNext = nullptr;
-    wchar_t* toNext = nullptr;
-    do_in(state, in.data(), in.data() + in.size(), fromNext, out.data(), out.data() + out.size(), toNext);
-    std::size_t produced = static_cast<std::size_t>(toNext - out.data());
+    const char* from = in.data();
+    const char* const end = in.data() + in.size();
+    wchar_t* to = out.data();
+    wchar_t* const toEnd = out.data() + out.size();
+    while (from != end)
+    {
+        std::mbstate_t state = MakeState(1);
+        const char* fromNext = from;
+        wchar_t* toNext = to;
+        const result r = do_in(state, from, end, fromNext, to, toEnd, toNext);
+        from = fromNext;
+        to = toNext;
+        if (r == error)
+        {
+            // One replacement for each bad sequence; the text goes on after it.
+            *to++ = kReplacementCharacter;
+            continue;
+        }
+        if (from == end)
+            break;
+        // The text ends inside a sequence that was good so far: one replacement for what is left.
+        *to++ = kReplacementCharacter;
+        break;
+    }
+    std::size_t produced = static_cast<std::size_t>(to - out.data());
     if (const wchar_t* nul = std::wmemchr(out.data(), L'\0', produced))
         produced = static_cast<std::size_t>(nul - out.data());
     out.resize(produced);

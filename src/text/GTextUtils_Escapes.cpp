@@ -76,18 +76,31 @@ cppstring GTextUtils::GetOSNativeCharacterForUTF16Code(std::uint16_t code)
 
 namespace
 {
+// Characters a number of an escape may hold (signs and the hexadecimal marks included, since the
+// C library's reading accepts them); the digits an escape reads never run past them.
+bool IsNumberCharacter(wchar_t c)
+{
+    return (c >= L'0' && c <= L'9') || (c >= L'a' && c <= L'f') || (c >= L'A' && c <= L'F') || c == L'x' ||
+           c == L'X' || c == L'+' || c == L'-';
+}
+
 // Reads the number of a candidate ("&#", a number, no ";") with the C library's automatic base:
 // "&#x" hexadecimal, a leading 0 octal, else decimal; the low 16 bits count. False when the
 // candidate is not an escape or holds no digit.
-bool ReadEscapeNumber(const cppstring& text, std::uint16_t& code)
+bool ReadEscapeNumber(const wchar_t* text, std::size_t size, std::uint16_t& code)
 {
     code = 0;
-    if (text.size() < 4 || text[0] != L'&' || text[1] != L'#')
+    if (size < 3 || text[0] != L'&' || text[1] != L'#')
         return false;
-    cppstring candidate = text;
+    // Only the run of number characters after "&#" can matter to the reading; copying no more
+    // keeps the cost of a candidate to its own digits.
+    std::size_t used = 2;
+    while (used < size && IsNumberCharacter(text[used]))
+        ++used;
+    cppstring candidate(text, used);
     candidate[0] = L' ';
     candidate[1] = L' ';
-    const bool hexadecimal = candidate[2] == L'x';
+    const bool hexadecimal = candidate.size() > 2 && candidate[2] == L'x';
     if (hexadecimal)
         candidate[1] = L'0';
     const wchar_t* begin = candidate.c_str();
@@ -95,7 +108,7 @@ bool ReadEscapeNumber(const cppstring& text, std::uint16_t& code)
     const unsigned long value = std::wcstoul(begin, &end, 0);
     code = static_cast<std::uint16_t>(value & 0xFFFFu);
     if (hexadecimal)
-        return std::iswxdigit(static_cast<std::wint_t>(candidate[3])) != 0;
+        return candidate.size() > 3 && std::iswxdigit(static_cast<std::wint_t>(candidate[3])) != 0;
     return end != begin;
 }
 }  // namespace
@@ -103,7 +116,7 @@ bool ReadEscapeNumber(const cppstring& text, std::uint16_t& code)
 std::uint16_t GTextUtils::GetValueFromCharacterEscape(cppstring candidate)
 {
     std::uint16_t code = 0;
-    ReadEscapeNumber(candidate, code);
+    ReadEscapeNumber(candidate.c_str(), candidate.size(), code);
     return code;
 }
 
@@ -147,24 +160,42 @@ void GTextUtils::ReplaceCharacterEscapesWithCharacters(cppstring* text)
     if (text == nullptr)
         return;
     const cppstring& source = *text;
+    const std::size_t size = source.size();
     cppstring result;
     std::size_t copied = 0;  // source[0, copied) is in result
     std::size_t start = 0;
     bool changed = false;
-    while (start < source.size())
+    // One pass: the next ";" and the next blank are found once and reused by every "&#" before
+    // them, so a text full of unfinished escapes costs no more than its length.
+    std::size_t nextSemicolon = 0;
+    bool semicolonKnown = false;
+    std::size_t nextBlank = 0;
+    bool blankKnown = false;
+    while (start < size)
     {
         const std::size_t escape = source.find(L"&#", start);
         if (escape == cppstring::npos)
             break;
-        const std::size_t end = source.find(L';', escape);
+        if (!semicolonKnown || nextSemicolon < escape)
+        {
+            nextSemicolon = source.find(L';', escape);
+            semicolonKnown = true;
+        }
+        const std::size_t end = nextSemicolon;
         if (end == cppstring::npos)
             break;
-        const cppstring candidate(source.substr(escape, end - escape));
-        // A blank inside means this is ordinary text, not an escape: the rest stays as it is.
-        if (std::any_of(candidate.begin(), candidate.end(), [](wchar_t c) { return Gisspace(c) != 0; }))
+        if (!blankKnown || nextBlank < escape)
+        {
+            nextBlank = escape;
+            while (nextBlank < size && Gisspace(source[nextBlank]) == 0)
+                ++nextBlank;
+            blankKnown = true;
+        }
+        // A blank before the ";" means this is ordinary text, not an escape: the rest stays as it is.
+        if (nextBlank < end)
             break;
         std::uint16_t code = 0;
-        if (!ReadEscapeNumber(candidate, code))
+        if (!ReadEscapeNumber(source.data() + escape, end - escape, code))
         {
             // Without a number it is not an escape; keep it and look on from the next character.
             start = escape + 1;

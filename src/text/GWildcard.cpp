@@ -7,35 +7,53 @@ bool GWildcard::Match(const cppstring& pattern, const cppstring& text)
 
 int GWildcard::wildcardfit(const wchar_t* wildcard, const wchar_t* test)
 {
-    int fit = 1;
-    while (fit && *wildcard && *test)
+    // Every element other than "*" takes exactly one character, so when a later element fails only
+    // the most recent asterisk needs to take one more character: earlier asterisks could not help
+    // the match anywhere the latest one cannot. That keeps the work within pattern length times
+    // text length, however many asterisks there are.
+    const wchar_t* starPattern = nullptr;  // just after the latest run of asterisks
+    const wchar_t* starText = nullptr;     // where the text after that asterisk now starts
+    while (*test)
     {
-        switch (*wildcard)
+        if (*wildcard == L'*')
         {
-        case L'?':
+            while (*wildcard == L'*')
+                ++wildcard;
+            starPattern = wildcard;
+            starText = test;
+            continue;
+        }
+        bool fit = false;
+        if (*wildcard == L'?')
+        {
             ++wildcard;
             ++test;
-            break;
-        case L'[':
+            fit = true;
+        }
+        else if (*wildcard == L'[')
+        {
             ++wildcard;
-            fit = set(&wildcard, &test);
+            fit = set(&wildcard, &test) == 1;
             if (*wildcard)  // step over the closing bracket, never over the end of the pattern
                 ++wildcard;
-            break;
-        case L'*':
-            fit = asterisk(&wildcard, &test);
-            break;
-        default:
-            fit = (*wildcard == *test) ? 1 : 0;
+        }
+        else if (*wildcard && *wildcard == *test)
+        {
             ++wildcard;
             ++test;
-            break;
+            fit = true;
         }
+        if (fit)
+            continue;
+        if (starPattern == nullptr)
+            return 0;
+        wildcard = starPattern;
+        test = ++starText;
     }
     // Trailing asterisks match the empty rest of the text.
-    while (fit && *wildcard == L'*')
+    while (*wildcard == L'*')
         ++wildcard;
-    return (fit && !*wildcard && !*test) ? 1 : 0;
+    return *wildcard ? 0 : 1;
 }
 
 int GWildcard::set(const wchar_t** wildcard, const wchar_t** test)

@@ -138,10 +138,18 @@ cppstring ResolveReaderEscapes(cppstring text)
 
 // ---- Embedded keys ----
 
+// Texts embedding other texts several times over grow geometrically with the depth of the
+// embedding; an expansion stops at this length (or at the text's own length, when that is more).
+constexpr std::size_t kMaxExpandedLength = 64 * 1024;
+
 struct EmbeddedKeyExpansion
 {
-    std::map<cppstring, cppstring> lookedUp;  // one lookup per distinct key
-    std::vector<cppstring> chain;             // keys being expanded, outermost first
+    std::map<cppstring, cppstring> lookedUp;     // one lookup per distinct key
+    std::map<cppstring, cppstring> expandedFree;  // expansions that met no self-reference: the same wherever they stand
+    std::vector<cppstring> chain;                 // keys being expanded, outermost first
+    cppstring owner;                              // the key of the text being expanded, when known
+    std::size_t limit = kMaxExpandedLength;
+    bool cut = false;                             // the length limit was reached: nothing more is expanded
 
     const cppstring& TextOf(const cppstring& key)
     {
@@ -151,14 +159,32 @@ struct EmbeddedKeyExpansion
         return found->second;
     }
 
+    // Cuts the result at the limit; true when it had to.
+    bool CutAtLimit(cppstring& result, const cppstring& key)
+    {
+        if (result.size() <= limit)
+            return false;
+        result.resize(limit);
+        if (!cut)
+        {
+            cut = true;
+            GSTD_TRACE(cppstring(L"Embedded keys make the text ") + (owner.empty() ? cppstring() : owner + L" ") +
+                       L"longer than " + GTextUtils::Size_tToCPPString(limit) + L" characters at " + key +
+                       L"; the text is cut there");
+        }
+        return true;
+    }
+
     // One left-to-right pass; what an expansion inserts is expanded in full before it goes in.
-    cppstring Expand(const cppstring& text)
+    // metSelfReference tells whether a name stood in for a text that embeds itself.
+    cppstring Expand(const cppstring& text, bool& metSelfReference)
     {
         static const cppstring kOpening = L"<IDSX_";
+        const cppstring where = chain.empty() ? owner : chain.back();
         cppstring result;
         std::map<cppstring, cppstring> expandedHere;
         std::size_t position = 0;
-        while (true)
+        while (!cut)
         {
             const std::size_t open = text.find(kOpening, position);
             if (open == cppstring::npos)
@@ -180,23 +206,44 @@ struct EmbeddedKeyExpansion
                     // A text that embeds itself would grow without end: its name stands in instead.
                     GSTD_TRACE(cppstring(L"Embedded key refers to itself: ") + key);
                     expansion = key;
+                    metSelfReference = true;
                 }
+                else if (const auto free = expandedFree.find(key); free != expandedFree.end())
+                    expansion = free->second;
                 else
                 {
                     const cppstring keyText = TextOf(key);
                     chain.push_back(key);
-                    expansion = Expand(keyText);
+                    bool inner = false;
+                    expansion = Expand(keyText, inner);
                     chain.pop_back();
+                    if (inner)
+                        metSelfReference = true;
+                    else if (!cut)
+                        expandedFree.emplace(key, expansion);
                 }
                 done = expandedHere.emplace(key, std::move(expansion)).first;
             }
             result.append(done->second);
+            if (CutAtLimit(result, key))
+                return result;
             position = close + 1;
         }
-        result.append(text, position, cppstring::npos);
+        if (!cut)
+            result.append(text, position, cppstring::npos);
+        CutAtLimit(result, where);
         return result;
     }
 };
+
+cppstring ExpandEmbeddedKeys(const cppstring& text, const cppstring& owner)
+{
+    EmbeddedKeyExpansion expansion;
+    expansion.owner = owner;
+    expansion.limit = std::max(kMaxExpandedLength, text.size());
+    bool metSelfReference = false;
+    return expansion.Expand(text, metSelfReference);
+}
 
 // The file filters of the open and save dialogs (positions 0 to 5) and of the import dialog (6 to 8).
 const wchar_t* const kFilterKeys[9] = {
@@ -312,6 +359,12 @@ void QLBResourceStrings::InitResourceStringsFromFolder(const cppstring& folder)
     const cppstring appNameMarker = StringValueForKey(L"IDSX_APPNAME_SUB");
     const cppstring applicationName = cppstring(GEdition::kApplicationName);
 
+    // The key of each entry, for the traces of its expansion.
+    std::vector<const cppstring*> keyOfEntry(stringData.size(), nullptr);
+    for (const auto& [key, index] : stringIndices)
+        if (index < keyOfEntry.size())
+            keyOfEntry[index] = &key;
+
     for (std::size_t i = 0; i < stringData.size(); ++i)
     {
         cppstring text = stringData[i];
@@ -323,7 +376,7 @@ void QLBResourceStrings::InitResourceStringsFromFolder(const cppstring& folder)
         GTextUtils::StringReplace(&text, appNameMarker, applicationName);
         GTextUtils::StringReplace(&text, L"&euro;", L"\u20AC");
         GTextUtils::StringReplace(&text, okDoneMarker, doneReplacement);
-        stringData[i] = ReplaceEmbeddedKeys(text);
+        stringData[i] = ExpandEmbeddedKeys(text, keyOfEntry[i] ? *keyOfEntry[i] : cppstring());
     }
 
     PostReadStringFixUp();
@@ -510,6 +563,5 @@ double QLBResourceStrings::GetRealFromStringsFile(const cppstring& key, double d
 
 cppstring QLBResourceStrings::ReplaceEmbeddedKeys(const cppstring& text)
 {
-    EmbeddedKeyExpansion expansion;
-    return expansion.Expand(text);
+    return ExpandEmbeddedKeys(text, cppstring());
 }

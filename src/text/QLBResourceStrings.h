@@ -93,6 +93,8 @@ public:
     // default wins). Safe from any thread.
     static double GetRealFromStringsFile(const cppstring& key, double defaultValue);
     // Replaces every "<IDSX_...>" in the text by that key's text, also inside the texts brought in.
+    // The result stops at 65536 characters (or at the text's own length, when that is more); the
+    // cut is traced.
     static cppstring ReplaceEmbeddedKeys(const cppstring& text);
 
     // ---- Formula function and constant names ----

@@ -158,6 +158,37 @@ TEST(GQLBStreamRead, InvalidBytesReadAsReplacementCharactersAndReadingGoesOn)
     }
 }
 
+TEST(GQLBStreamRead, FormsOutsideRFC3629ReadAsPythonReadsThem)
+{
+    // Old five- and six-byte forms, overlong forms, surrogate codes, codes beyond U+10FFFF and
+    // sequences cut by the end of the file, each also across the 255-byte chunk boundary. None may
+    // end the text early: "FF BF BF BF BF BF" once read as the end marker.
+    const std::string pieces[] = {
+        "\xFF\xBF\xBF\xBF\xBF\xBF", "\xFC\x80\x80\x80\x80\x80", "\xF8\x88\x80\x80\x80", "\xC0\x80",
+        "\xE0\x9F\xBF",           "\xED\xA0\x80",           "\xF4\x90\x80\x80",     "\xF0\x8F\xBF\xBF",
+        "\xF4\x8F\xBF\xBF",       "\xE2\x82",                "\xF0\x9F\x98",          "\xE0\x80",
+    };
+    for (const std::string& piece : pieces)
+    {
+        for (std::size_t prefix : {0u, 252u, 253u, 254u, 255u})
+        {
+            for (const char* tail : {"", "<Name>after</Name>"})
+            {
+                const std::string bytes = std::string(prefix, 'a') + piece + tail;
+                const std::string path = TestPath("forms.txt");
+                WriteBytes(path, bytes);
+                const std::string replaced = CodecOracle::RunPython(
+                    "import sys\nsys.stdout.buffer.write(open(sys.argv[1], 'rb').read().decode('utf-8', 'replace').encode('utf-8'))\n",
+                    bytes);
+                const std::wstring read = ReadAll(path);
+                EXPECT_EQ(read, GTextUtils::ConvertUTF8StringToUTF16WideString(replaced))
+                    << "prefix " << prefix << ", tail " << tail << ", piece of " << piece.size() << " bytes";
+                EXPECT_EQ(read.find(static_cast<wchar_t>(WEOF)), std::wstring::npos);
+            }
+        }
+    }
+}
+
 TEST(GQLBStreamRead, ByteOrderMarkAndSingleByteEncodings)
 {
     const std::string path = TestPath("marked.txt");

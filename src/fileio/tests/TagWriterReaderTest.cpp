@@ -109,6 +109,24 @@ TEST_F(TagFileTest, TheReaderWalksTagsEndTagsAndContent)
     EXPECT_EQ(io.GetNextTag(), kEndOfStream);  // and stays there
 }
 
+TEST_F(TagFileTest, BadBytesInsideANameDoNotEndTheDocument)
+{
+    // "FF BF BF BF BF BF" once decoded to the end marker: everything after it was lost unnoticed.
+    const std::string path = TestPath("bad-name.xml");
+    WriteBytes(path, "<Document>\n<Name>ab\xFF\xBF\xBF\xBF\xBF\xBF" "cd</Name>\n<ID>7</ID>\n"
+                     "<Name>x\xC0\x80y</Name>\n</Document>\n");
+    GQLBStream stream;
+    OpenForReading(stream, path);
+    GFileIO io(&stream, 0, L"");
+    std::string sixReplacements;
+    for (int i = 0; i < 6; ++i)
+        sixReplacements += "\xEF\xBF\xBD";
+    const std::string name = std::to_string(kTagName) + "=";
+    EXPECT_EQ(Walk(io, {kTagName, kTagID}),
+              (std::vector<std::string>{"6", name + "ab" + sixReplacements + "cd", std::to_string(kTagID) + "=7",
+                                        name + "x\xEF\xBF\xBD\xEF\xBF\xBDy", "-1", "-3"}));
+}
+
 TEST_F(TagFileTest, WhichNumberEachKindOfTagReadsAs)
 {
     struct Case

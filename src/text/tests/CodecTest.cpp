@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cwchar>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -37,6 +38,17 @@ std::wstring Chars(std::initializer_list<std::uint32_t> values)
     return s;
 }
 
+// Code points given as decimal numbers between blanks.
+std::wstring CodePoints(const std::string& numbers)
+{
+    std::istringstream in(numbers);
+    std::wstring text;
+    unsigned long value = 0;
+    while (in >> value)
+        text.push_back(static_cast<wchar_t>(value));
+    return text;
+}
+
 struct Decoded
 {
     Result result;
@@ -70,13 +82,19 @@ TEST(CodecDecode, TableOfByteSequences)
         {"lead byte without continuation", kEncodingUTF8, Bytes({0xC3, 0x41}), codecvt_base::error, 1, L""},
         {"sequence cut by the end", kEncodingUTF8, Bytes({0x41, 0xE2, 0x82}), codecvt_base::ok, 1, L"A"},
         {"only a cut sequence", kEncodingUTF8, Bytes({0xE2, 0x82}), codecvt_base::partial, 0, L""},
-        {"overlong zero", kEncodingUTF8, Bytes({0xC0, 0x80}), codecvt_base::ok, 2, Chars({0})},
-        {"surrogate code", kEncodingUTF8, Bytes({0xED, 0xA0, 0x80}), codecvt_base::ok, 3, Chars({0xD800})},
+        // Forms outside RFC 3629 are errors that consume only the bytes no good form starts with.
+        {"overlong zero", kEncodingUTF8, Bytes({0xC0, 0x80}), codecvt_base::error, 1, L""},
+        {"surrogate code", kEncodingUTF8, Bytes({0xED, 0xA0, 0x80}), codecvt_base::error, 1, L""},
+        {"overlong after text", kEncodingUTF8, Bytes({0x41, 0xE0, 0x9F, 0xBF}), codecvt_base::error, 2, L"A"},
+        {"beyond U+10FFFF", kEncodingUTF8, Bytes({0xF4, 0x90, 0x80, 0x80}), codecvt_base::error, 1, L""},
+        {"largest character", kEncodingUTF8, Bytes({0xF4, 0x8F, 0xBF, 0xBF}), codecvt_base::ok, 4, Chars({0x10FFFF})},
+        {"cut sequence, good so far", kEncodingUTF8, Bytes({0x41, 0xF4, 0x8F}), codecvt_base::ok, 1, L"A"},
+        {"cut sequence, already bad", kEncodingUTF8, Bytes({0xF4, 0x90}), codecvt_base::error, 1, L""},
         {"beyond the BMP", kEncodingUTF8, Bytes({0xF0, 0x9F, 0x98, 0x80}), codecvt_base::ok, 4, Chars({0x1F600})},
-        {"five-byte form", kEncodingUTF8, Bytes({0xF8, 0x88, 0x80, 0x80, 0x80}), codecvt_base::ok, 5,
-         Chars({0x200000})},
-        {"six-byte form", kEncodingUTF8, Bytes({0xFD, 0xBF, 0xBF, 0xBF, 0xBF, 0xBF}), codecvt_base::ok, 6,
-         Chars({0x7FFFFFFF})},
+        {"five-byte form", kEncodingUTF8, Bytes({0xF8, 0x88, 0x80, 0x80, 0x80}), codecvt_base::error, 1, L""},
+        {"six-byte form", kEncodingUTF8, Bytes({0xFD, 0xBF, 0xBF, 0xBF, 0xBF, 0xBF}), codecvt_base::error, 1, L""},
+        {"six bytes that once made the end marker", kEncodingUTF8, Bytes({0x41, 0xFF, 0xBF, 0xBF, 0xBF, 0xBF, 0xBF}),
+         codecvt_base::error, 2, L"A"},
         {"mark is an ordinary character", kEncodingUTF8, Bytes({0xEF, 0xBB, 0xBF, 0x41}), codecvt_base::ok, 4,
          Chars({0xFEFF, 0x41})},
         {"empty input, UTF-8", kEncodingUTF8, "", codecvt_base::partial, 0, L""},
@@ -231,7 +249,7 @@ TEST(CodecFacet, LengthsAndModes)
     EXPECT_EQ(codec.length(state, bytes.data(), bytes.data() + 3, 100), 1);             // stops at the cut euro
     EXPECT_EQ(GCodecvtUTF8::GetStateWord(state), 0u);
     EXPECT_EQ(codec.encoding(), 0);
-    EXPECT_EQ(codec.max_length(), 6);
+    EXPECT_EQ(codec.max_length(), 4);
     EXPECT_FALSE(codec.always_noconv());
 
     codec.SetEncodingType(kEncodingISOLatin1);
@@ -260,6 +278,11 @@ TEST(CodecWholeText, Conversions)
 
     std::wstring wide = L"x";
     codec.UTF8ToUTF16(wide, Bytes({0x41, 0x80, 0x42}));
+    EXPECT_EQ(wide, L"A\uFFFDB");
+    // An overlong zero is two bad bytes, not a character that ends the text; a real zero ends it.
+    codec.UTF8ToUTF16(wide, Bytes({0x41, 0xC0, 0x80, 0x42}));
+    EXPECT_EQ(wide, L"A\uFFFD\uFFFDB");
+    codec.UTF8ToUTF16(wide, Bytes({0x41, 0x00, 0x42}));
     EXPECT_EQ(wide, L"A");
     codec.UTF8ToUTF16(wide, Bytes({0xEF, 0xBB, 0xBF, 0x41}));
     EXPECT_EQ(wide, Chars({0xFEFF, 0x41}));
@@ -295,7 +318,62 @@ TEST(CodecWholeText, RoundTripAgreesWithPython)
         codePoints);
     EXPECT_EQ(bytes, pythonBytes);
 
+    // Reading back, the encoded surrogates are no well-formed UTF-8: each becomes replacements,
+    // as python's decoder makes them.
     std::wstring back;
     codec.UTF8ToUTF16(back, pythonBytes);
-    EXPECT_EQ(back, text);
+    const std::string pythonBack = CodecOracle::RunPython(
+        "import sys\n"
+        "text = open(sys.argv[1], 'rb').read().decode('utf-8', 'replace')\n"
+        "print(' '.join(str(ord(c)) for c in text))\n",
+        pythonBytes);
+    EXPECT_EQ(back, CodePoints(pythonBack));
+}
+
+TEST(CodecDecode, MalformedInputAgreesWithPython)
+{
+    // Each line one input, as hexadecimal bytes. Python's decoder with "replace" gives one U+FFFD
+    // for each maximal subpart of a bad sequence, the practice the codec follows.
+    const char* const inputs[] = {
+        "61 62 FF BF BF BF BF BF 63 64",  // once decoded to the end marker
+        "FC 80 80 80 80 80", "FD BF BF BF BF BF", "F8 88 80 80 80", "FE", "FF", "FE FF 41",
+        "F5 80 80 80", "F7 BF BF BF", "F4 90 80 80", "F4 8F BF BF", "F0 80 80 80", "F0 8F BF BF",
+        "F0 90 80 80", "C0 80", "C1 BF", "C2 80", "DF BF", "C0 AF", "E0 80 AF", "F0 80 80 AF",
+        "E0 80 80", "E0 9F BF", "E0 A0 80", "ED 9F BF", "ED A0 80", "ED BF BF", "ED A0 80 ED B0 80",
+        "EE 80 80", "EF BF BF", "EF BF BE", "EF BB BF 41",
+        "E2 82", "E2 82 41", "F0 9F 98", "F0 9F 98 41", "F0 9F 41", "E0 80", "F4 90", "ED A0", "F0",
+        "80", "BF", "80 80 80", "41 E2 82 AC 42", "C3 28", "A0 A1", "E2 28 A1", "E2 82 28",
+        "F0 28 8C BC", "F0 90 28 BC", "F0 28 8C 28", "61 C0 80 62", "C2 C3 A9", "E1 80 E2 F0 91 92 F1 BF 41",
+        "F8 80 80 80 80 80 80 41", "E0 A0 C0 80 41", "DF", "EF BF", "F4 8F BF",
+    };
+    std::string lines;
+    std::vector<std::string> byteStrings;
+    for (const char* input : inputs)
+    {
+        lines += std::string(input) + "\n";
+        std::istringstream hex(input);
+        std::string bytes;
+        unsigned value = 0;
+        while (hex >> std::hex >> value)
+            bytes.push_back(static_cast<char>(value));
+        byteStrings.push_back(bytes);
+    }
+    const std::string out = CodecOracle::RunPython(
+        "import sys\n"
+        "for line in open(sys.argv[1]):\n"
+        "    text = bytes.fromhex(line).decode('utf-8', 'replace')\n"
+        "    print(' '.join(str(ord(c)) for c in text))\n",
+        lines);
+    std::istringstream answers(out);
+    GCodecvtUTF8 codec;
+    for (std::size_t i = 0; i < byteStrings.size(); ++i)
+    {
+        std::string answer;
+        ASSERT_TRUE(std::getline(answers, answer)) << "python gave too few lines";
+        std::wstring decoded;
+        codec.UTF8ToUTF16(decoded, byteStrings[i]);
+        EXPECT_EQ(decoded, CodePoints(answer)) << inputs[i];
+        for (wchar_t c : decoded)
+            EXPECT_NE(static_cast<std::wint_t>(c), WEOF) << inputs[i];
+    }
 }

@@ -59,14 +59,15 @@ TEST(ConversionUTF8, DecodingTable)
 {
     const std::pair<std::string, cppstring> cases[] = {
         {Bytes({0xC3, 0xA9}), Chars({0xE9})},
-        {Bytes({0x41, 0x80, 0x42}), L"A"},
-        {Bytes({0x41, 0xE2, 0x82}), L"A"},
-        {Bytes({0xE2, 0x82}), L""},
+        // Bad bytes become U+FFFD and the text goes on; only a real zero ends it.
+        {Bytes({0x41, 0x80, 0x42}), L"A\uFFFDB"},
+        {Bytes({0x41, 0xE2, 0x82}), L"A\uFFFD"},
+        {Bytes({0xE2, 0x82}), L"\uFFFD"},
         {Bytes({0xEF, 0xBB, 0xBF, 0x41}), Chars({0xFEFF, 0x41})},
         {Bytes({0x61, 0x00, 0x62}), L"a"},
-        {Bytes({0x61, 0xC0, 0x80, 0x62}), L"a"},
+        {Bytes({0x61, 0xC0, 0x80, 0x62}), L"a\uFFFD\uFFFDb"},
         {Bytes({0xF0, 0x9F, 0x98, 0x80}), Chars({0x1F600})},
-        {Bytes({0xED, 0xA0, 0x80}), Chars({0xD800})},
+        {Bytes({0xED, 0xA0, 0x80}), L"\uFFFD\uFFFD\uFFFD"},
         {"", L""},
     };
     for (const auto& [bytes, expected] : cases)

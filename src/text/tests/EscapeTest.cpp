@@ -54,6 +54,10 @@ TEST(EscapeRead, ResolvesEscapes)
         {L"&#x;", L"&#x;"},
         {L"&#xZ;&#66;", L"&#xZ;B"},
         {L"\U0001F600&#181;", L"\U0001F600\u00b5"},
+        {L"a&#9;b", L"a\tb"},                   // a single digit is a number too
+        {L"&#9;&#x9;&#011;", L"\t\t\t"},
+        {L"&#7;&#;", L"\u0007&#;"},
+        {L"&#-;&#x;&#+5;", L"&#-;&#x;\u0005"},  // a sign alone is no number
     };
     for (const Case& c : cases)
     {
@@ -62,6 +66,20 @@ TEST(EscapeRead, ResolvesEscapes)
         GTextUtils::ReplaceCharacterEscapesWithCharacters(&inPlace);
         EXPECT_EQ(inPlace, c.expected);
     }
+}
+
+TEST(EscapeRead, UnfinishedEscapesSharingOneSemicolon)
+{
+    // Every "&#x" here waits for the same ";"; none is an escape, and the one after them still is.
+    cppstring unfinished;
+    for (int i = 0; i < 30000; ++i)
+        unfinished += L"&#x";
+    EXPECT_EQ(GTextUtils::ReplaceCharacterEscapesWithCharacters(unfinished + L";"), unfinished + L";");
+    EXPECT_EQ(GTextUtils::ReplaceCharacterEscapesWithCharacters(unfinished + L";&#65;" + unfinished + L"&#66;"),
+              unfinished + L";A" + unfinished + L"B");
+    // A blank after many of them still leaves the rest as it is.
+    const cppstring blank = unfinished + L" &#65;";
+    EXPECT_EQ(GTextUtils::ReplaceCharacterEscapesWithCharacters(blank), blank);
 }
 
 TEST(EscapeRoundTrip, EveryListedCharacterAndEscapedEscapesComeBack)
@@ -82,7 +100,8 @@ TEST(EscapeParts, NumbersCodesAndTables)
 
     EXPECT_EQ(GTextUtils::GetValueFromCharacterEscape(L"&#176"), 176);
     EXPECT_EQ(GTextUtils::GetValueFromCharacterEscape(L"&#x1F"), 0x1F);
-    EXPECT_EQ(GTextUtils::GetValueFromCharacterEscape(L"&#1"), 0);  // fewer than 4 characters
+    EXPECT_EQ(GTextUtils::GetValueFromCharacterEscape(L"&#1"), 1);
+    EXPECT_EQ(GTextUtils::GetValueFromCharacterEscape(L"&#"), 0);  // no number
     EXPECT_EQ(GTextUtils::GetValueFromCharacterEscape(L"#&12"), 0);
 
     EXPECT_EQ(GTextUtils::GetOSNativeCharacterForUTF16Code(0xE9), L"\u00e9");

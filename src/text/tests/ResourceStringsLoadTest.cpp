@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "ResourceStringsTestSupport.h"
 #include "text/QLBLocalizableSensorStrings.h"
 
@@ -144,6 +149,48 @@ TEST_F(ResourceStringsLoad, ALoadThatYieldsNothingEndsAndIsNotRepeatedOnEveryLoo
     EXPECT_EQ(TraceRecorder::CountContaining(L"Init: Reading strings file: "), 1);
     // Each of the two lookups reported its key once.
     EXPECT_EQ(TraceRecorder::CountContaining(L"Bad Key: IDSX_T_APPNAME"), 2);
+}
+
+// Fifteen entries, each embedding the next one four times: fully expanded, the first would hold
+// 4^14 copies of the last.
+std::string FanOutLines()
+{
+    auto key = [](int level) {
+        char name[32];
+        std::snprintf(name, sizeof name, "IDSX_T_FAN_%02d", level);
+        return std::string(name);
+    };
+    std::string lines;
+    for (int level = 1; level < 15; ++level)
+    {
+        const std::string next = "<" + key(level + 1) + ">";
+        lines += key(level) + " \"" + next + next + next + next + "\"\n";
+    }
+    lines += key(15) + " \"leaf \"\n";
+    return lines;
+}
+
+TEST_F(ResourceStringsLoad, TextsEmbeddingTextsManyTimesOverStopAtTheLimit)
+{
+    const auto folder = CopyOfFixture("strings_basic", {"EnglishStrings.txt", "UserSettings.txt",
+                                                         "LocalizableSensorStrings.txt"});
+    std::ifstream in(FixtureFolder("strings_basic") / "LocalizableStrings.txt", std::ios::binary);
+    const std::string main((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    WriteFile(folder / "LocalizableStrings.txt", main + "\n" + FanOutLines());
+
+    TraceRecorder traces;
+    AlertRecorder alerts;
+    LoadFolder(folder);
+    const cppstring first = QLBResourceStrings::StringValueForKey(L"IDSX_T_FAN_01");
+    ASSERT_EQ(first.size(), 65536u);
+    EXPECT_EQ(first.substr(0, 10), L"leaf leaf ");
+    EXPECT_EQ(first.find_first_not_of(L"leaf "), cppstring::npos);
+    // Below the limit nothing is cut: 4^4 copies of the last text.
+    EXPECT_EQ(QLBResourceStrings::StringValueForKey(L"IDSX_T_FAN_11").size(), 256u * 5u);
+    EXPECT_EQ(TraceRecorder::CountContaining(L"Embedded keys make the text IDSX_T_FAN_01 longer than 65536"), 1);
+    // The entries after the fan are read and fixed up as ever.
+    EXPECT_EQ(QLBResourceStrings::StringValueForKey(L"IDSX_T_APPNAME"), L"About Graphoni Lite");
+    EXPECT_TRUE(alerts.Alerts().empty());
 }
 
 TEST_F(ResourceStringsLoad, AfterFreeingTheNextLookupLoadsAgain)

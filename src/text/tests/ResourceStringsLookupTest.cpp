@@ -141,6 +141,46 @@ TEST_F(ResourceStringsLookup, SelfReferencesAndUnclosedKeysEndTheExpansion)
     EXPECT_EQ(TraceRecorder::CountContaining(L"Embedded key without a closing"), 1);
 }
 
+TEST_F(ResourceStringsLookup, ExpansionsStopAtTheLimitAndSharedTextsAreExpandedOnce)
+{
+    // Two keys a level, each embedding both keys of the next level: 2^24 paths to the last level.
+    std::wstring lines;
+    for (int level = 1; level <= 24; ++level)
+    {
+        const std::wstring next = std::to_wstring(level + 1);
+        const std::wstring both = L"<IDSX_T_DAG_A" + next + L"><IDSX_T_DAG_B" + next + L">";
+        lines += L"IDSX_T_DAG_A" + std::to_wstring(level) + L" \"" + both + L"\"\n";
+        lines += L"IDSX_T_DAG_B" + std::to_wstring(level) + L" \"" + both + L"\"\n";
+    }
+    lines += L"IDSX_T_DAG_A25 \"\"\nIDSX_T_DAG_B25 \"\"\n";
+    std::wistringstream raw(lines);
+    QLBResourceStrings::ReadStringsFromStream(raw);
+
+    TraceRecorder traces;
+    AlertRecorder alerts;
+    EXPECT_EQ(QLBResourceStrings::ReplaceEmbeddedKeys(L"[<IDSX_T_DAG_A1>]"), L"[]");
+    EXPECT_EQ(TraceRecorder::CountContaining(L"longer than"), 0);
+
+    // Sixteen levels of four: the text is cut at the limit, and the cut traced once.
+    std::wstring fan = L"IDSX_T_WIDE_0 \"many\"\n";
+    for (int level = 1; level <= 15; ++level)
+    {
+        const std::wstring below = L"<IDSX_T_WIDE_" + std::to_wstring(level - 1) + L">";
+        fan += L"IDSX_T_WIDE_" + std::to_wstring(level) + L" \"" + below + below + below + below + L"\"\n";
+    }
+    std::wistringstream fanRaw(fan);
+    QLBResourceStrings::ReadStringsFromStream(fanRaw);
+    const cppstring wide = QLBResourceStrings::ReplaceEmbeddedKeys(L"<IDSX_T_WIDE_15> and more");
+    ASSERT_EQ(wide.size(), 65536u);
+    EXPECT_EQ(wide.substr(0, 8), L"manymany");
+    EXPECT_EQ(TraceRecorder::CountContaining(L"Embedded keys make the text longer than 65536 characters at IDSX_T_WIDE_"), 1);
+
+    // A text that is long by itself keeps its own length.
+    const cppstring longText = cppstring(70000, L'x') + L"<IDSX_T_WORD>";
+    EXPECT_EQ(QLBResourceStrings::ReplaceEmbeddedKeys(longText), cppstring(70000, L'x') + L"two");
+    EXPECT_TRUE(alerts.Alerts().empty());
+}
+
 TEST_F(ResourceStringsLookup, TheLoadEndsOnTextsThatEmbedThemselves)
 {
     // Each entry expands with the texts as they stand at its turn: earlier entries already

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "text/GStreamTokenizer.h"
+#include "text/GTextUtils.h"
 
 namespace
 {
@@ -116,5 +117,22 @@ TEST(Tokenizer, WorksOnAGeneralStreamAndChangedDelimiters)
     EXPECT_FALSE(tokenizer.IsDelimeter(L';'));
     EXPECT_EQ(tokenizer.NextToken(true), L"c");
     EXPECT_EQ(tokenizer.NextToken(true), L"d");
+}
+}  // namespace
+
+namespace
+{
+TEST(TokenizerDecodedText, BadBytesInATokenDoNotEndTheText)
+{
+    // Bytes that once decoded to the stream's end marker, inside a name of imported text; the
+    // tokens after them must still come.
+    const std::string bytes = "Time,ab\xFF\xBF\xBF\xBF\xBF\xBF" "cd,Temp\xC0\x80" "C,end";
+    std::wstringstream stream(GTextUtils::ConvertUTF8StringToUTF16WideString(bytes));
+    GStreamTokenizer tokenizer(&stream, L",");
+    std::vector<std::wstring> tokens;
+    for (int i = 0; i < 100 && !tokenizer.IsFinished(); ++i)
+        tokens.push_back(tokenizer.NextToken(false));
+    EXPECT_EQ(tokens, (std::vector<std::wstring>{L"Time", L"ab" + std::wstring(6, L'\uFFFD') + L"cd",
+                                                 L"Temp\uFFFD\uFFFDC", L"end"}));
 }
 }  // namespace

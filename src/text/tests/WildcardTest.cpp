@@ -103,6 +103,36 @@ TEST(Wildcard, AgreesWithPosixOnGeneratedPairs)
     EXPECT_LT(matches, 19000);
 }
 
+TEST(Wildcard, ManyAsterisksOnALongName)
+{
+    // Patterns whose asterisks could each take any share of the name: the answer must not depend
+    // on trying every way of sharing it out.
+    const std::wstring sixtyA(60, L'a');
+    std::wstring nineStars;
+    for (int i = 0; i < 9; ++i)
+        nineStars += L"*a";
+    struct Case
+    {
+        std::wstring pattern;
+        std::wstring name;
+        bool matches;
+    } const cases[] = {
+        {nineStars + L"b", sixtyA, false},
+        {nineStars + L"b", sixtyA + L"b", true},
+        {nineStars + L"?", sixtyA, true},
+        {nineStars + L"[!a]", sixtyA, false},
+        {nineStars + L"[b-c]*", sixtyA + L"c", true},
+        {nineStars, std::wstring(8, L'a'), false},
+        {nineStars, std::wstring(9, L'a'), true},
+        {std::wstring(200, L'*') + L"b", std::wstring(5000, L'a'), false},
+        {L"*a*b*c*d*e*f*g*h*i*j*k", L"abcdefghij" + std::wstring(3000, L'x') + L"k", true},
+        {L"*a*b*c*d*e*f*g*h*i*j*k", L"abcdefghij" + std::wstring(3000, L'x'), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GWildcard::Match(c.pattern, c.name), c.matches)
+            << "pattern " << ::testing::PrintToString(c.pattern) << " name of " << c.name.size() << " characters";
+}
+
 TEST(Wildcard, SetAndAsteriskLeaveThePositions)
 {
     const wchar_t* pattern = L"a-c]rest";
