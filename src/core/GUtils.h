@@ -5,6 +5,7 @@
 #include <list>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "text/cppstring.h"
@@ -265,6 +266,8 @@ public:
     using HVIOGetDLLVersionProc = std::int32_t (*)(void* library, std::uint16_t* major, std::uint16_t* minor);
     using ZipIOGetDLLVersionProc = std::int32_t (*)(std::uint16_t* major, std::uint16_t* minor);
     static void SetDeviceLibraryVersionQueries(HVIOGetDLLVersionProc hvio, ZipIOGetDLLVersionProc zipIO);
+    // The two queries installed now (so a test can put them back).
+    static std::pair<HVIOGetDLLVersionProc, ZipIOGetDLLVersionProc> GetDeviceLibraryVersionQueries();
     // "major.minor" of the library; empty when it is absent or its query fails.
     static cppstring GetHVIOLibVersion();
     static cppstring GetZipIOLibVersion();

@@ -63,6 +63,11 @@ void GUtils::SetDeviceLibraryVersionQueries(HVIOGetDLLVersionProc hvio, ZipIOGet
     s_zipIOGetDLLVersion.store(zipIO);
 }
 
+std::pair<GUtils::HVIOGetDLLVersionProc, GUtils::ZipIOGetDLLVersionProc> GUtils::GetDeviceLibraryVersionQueries()
+{
+    return {s_hvioGetDLLVersion.load(), s_zipIOGetDLLVersion.load()};
+}
+
 cppstring GUtils::GetHVIOLibVersion()
 {
     const HVIOGetDLLVersionProc query = s_hvioGetDLLVersion.load();

@@ -69,8 +69,8 @@ TEST(GApplicationBrain, BrainIsGoneAfterItsDestruction)
 TEST(GApplicationBrain, DecimalPointMessageAnswersThePreferences)
 {
     BrainScope brain;
+    GraphoniTest::NumberLocaleScope locale;
     GPreferences* prefs = GetAppPrefs();
-    const std::locale previous = prefs->GetLocale();
 
     wchar_t point = L'?';
     EXPECT_EQ(GMessenger::AppMessage(GMsg::kGetDecimalPointChar, &point), 0);
@@ -80,7 +80,6 @@ TEST(GApplicationBrain, DecimalPointMessageAnswersThePreferences)
     point = L'.';
     GMessenger::AppMessage(GMsg::kGetDecimalPointChar, &point);
     EXPECT_EQ(point, L',');
-    prefs->SetLocale(previous);
 }
 
 TEST(GApplicationBrain, DebugTraceMessageWithTextTracesItBare)

@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "Hooks.h"
 #include "core/GUtils.h"
 #include "dialogs/GDialogs.h"
 #include "text/GTextUtils.h"
@@ -51,23 +52,17 @@ protected:
         s_alerts.clear();
         s_opened.clear();
         s_answer = 0;
-        m_previousSink = GUtils::OSSetSystemLogSink(&CaptureSystemLog);
-        m_previousResponder = GUtils::OSSetAlertResponder(&Answer);
-        m_previousOpener = GDialogs::SetURLOpener(&CaptureOpen);
     }
 
     void TearDown() override
     {
         GUtils::CloseLog();
-        GDialogs::SetURLOpener(m_previousOpener);
-        GUtils::OSSetAlertResponder(m_previousResponder);
-        GUtils::OSSetSystemLogSink(m_previousSink);
     }
 
 private:
-    GUtils::SystemLogSink m_previousSink = nullptr;
-    GUtils::AlertResponder m_previousResponder = nullptr;
-    GDialogs::URLOpener m_previousOpener = nullptr;
+    GraphoniTest::LogSinkScope m_sink{&CaptureSystemLog};
+    GraphoniTest::AlertResponderScope m_responder{&Answer};
+    GraphoniTest::URLOpenerScope m_opener{&CaptureOpen};
 };
 }  // namespace
 

@@ -16,6 +16,11 @@ void GMBLNexbenchBaseSource::SetHVIOLibrary(void* handle, SetDebugTraceThreshold
     s_hvioLibrary.store(handle);
 }
 
+GMBLNexbenchBaseSource::SetDebugTraceThresholdProc GMBLNexbenchBaseSource::GetHVIODebugTraceThresholdProc()
+{
+    return s_setThreshold.load();
+}
+
 void GMBLNexbenchBaseSource::SetHVIODebugTraceThreshold(void* handle, int threshold)
 {
     SetDebugTraceThresholdProc setThreshold = s_setThreshold.load();
