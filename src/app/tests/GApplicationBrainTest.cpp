@@ -1,3 +1,4 @@
+#include "CommaLocale.h"
 #include "TestSupport.h"
 #include <gtest/gtest.h>
 
@@ -15,11 +16,6 @@ namespace
 {
 using GraphoniTest::BrainScope;
 using GraphoniTest::TraceCapture;
-
-struct CommaDecimal : std::numpunct<char>
-{
-    char do_decimal_point() const override { return ','; }
-};
 
 GStdObject* AddChild(GStdObject* parent, EStdObjectType type)
 {
@@ -76,7 +72,7 @@ TEST(GApplicationBrain, DecimalPointMessageAnswersThePreferences)
     EXPECT_EQ(GMessenger::AppMessage(GMsg::kGetDecimalPointChar, &point), 0);
     EXPECT_EQ(point, L'.');
 
-    prefs->SetLocale(std::locale(std::locale::classic(), new CommaDecimal));
+    prefs->SetLocale(GraphoniTest::CommaLocale());
     point = L'.';
     GMessenger::AppMessage(GMsg::kGetDecimalPointChar, &point);
     EXPECT_EQ(point, L',');
