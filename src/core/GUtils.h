@@ -5,6 +5,7 @@
 #include <list>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "text/GDiagnostics.h"
@@ -306,8 +307,11 @@ public:
     using HVIOSetTraceThresholdProc = void (*)(void* library, int threshold);
     static void SetHVIOLibrary(void* library, HVIOSetTraceThresholdProc setThreshold);
     static void* GetHVIOLibrary();
+    static HVIOSetTraceThresholdProc GetHVIOTraceThresholdProc();
     // Sets the threshold of the opened library; nothing when none is open.
     static void SetHVIOTraceThreshold(int threshold);
+    // The two queries installed now (so a test can put them back).
+    static std::pair<HVIOGetDLLVersionProc, ZipIOGetDLLVersionProc> GetDeviceLibraryVersionQueries();
     // "major.minor" of the library; empty when it is absent or its query fails.
     static cppstring GetHVIOLibVersion();
     static cppstring GetZipIOLibVersion();

@@ -70,6 +70,8 @@ void GUtils::SetHVIOLibrary(void* library, HVIOSetTraceThresholdProc setThreshol
 
 void* GUtils::GetHVIOLibrary() { return s_hvioLibrary.load(); }
 
+GUtils::HVIOSetTraceThresholdProc GUtils::GetHVIOTraceThresholdProc() { return s_hvioSetThreshold.load(); }
+
 void GUtils::SetHVIOTraceThreshold(int threshold)
 {
     void* library = s_hvioLibrary.load();
@@ -82,6 +84,11 @@ void GUtils::SetDeviceLibraryVersionQueries(HVIOGetDLLVersionProc hvio, ZipIOGet
 {
     s_hvioGetDLLVersion.store(hvio);
     s_zipIOGetDLLVersion.store(zipIO);
+}
+
+std::pair<GUtils::HVIOGetDLLVersionProc, GUtils::ZipIOGetDLLVersionProc> GUtils::GetDeviceLibraryVersionQueries()
+{
+    return {s_hvioGetDLLVersion.load(), s_zipIOGetDLLVersion.load()};
 }
 
 cppstring GUtils::GetHVIOLibVersion()

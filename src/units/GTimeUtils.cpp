@@ -38,6 +38,8 @@ double GTimeUtils::GetWallClockSeconds()
 
 void GTimeUtils::SetWallClock(WallClock clock) { s_wallClock.store(clock); }
 
+GTimeUtils::WallClock GTimeUtils::GetWallClock() { return s_wallClock.load(); }
+
 std::int64_t GTimeUtils::OSTime() { return static_cast<std::int64_t>(GetWallClockTime()); }
 
 cppstring GTimeUtils::SecondsToTimeCPPString(double seconds, ETimeFormatIndex, int places)

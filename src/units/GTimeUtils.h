@@ -36,6 +36,8 @@ public:
     // The same clock with the fraction of the second (a pinned clock gives whole seconds).
     static double GetWallClockSeconds();
     static void SetWallClock(WallClock clock);
+    // The pinned clock, or null for the system clock.
+    static WallClock GetWallClock();
 
     // ---- System clock and elapsed-time texts ----
     // Calendar seconds now (the wall clock above, whole seconds since 1970-01-01 UTC).

@@ -438,7 +438,7 @@ void FakeDlgHost::EndDialog(int result)
 
 ScopedFakeDialogs::ScopedFakeDialogs(Script script)
 {
-    m_previous = GDialogs::SetModalRunner(
+    m_runner.Install(
         [script = std::move(script), runs = m_runs, titles = m_titles](const DlgLayout& layout,
                                                                           const GDialogs::DlgSetup& setup) {
             ++*runs;
@@ -451,4 +451,4 @@ ScopedFakeDialogs::ScopedFakeDialogs(Script script)
         });
 }
 
-ScopedFakeDialogs::~ScopedFakeDialogs() { GDialogs::SetModalRunner(std::move(m_previous)); }
+ScopedFakeDialogs::~ScopedFakeDialogs() = default;

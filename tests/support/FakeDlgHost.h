@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "Hooks.h"
 #include "data/MCDataBrowserSource.h"
 #include "dialogs/DlgHost.h"
 #include "dialogs/GDialogs.h"
@@ -224,5 +225,5 @@ public:
 private:
     std::shared_ptr<int> m_runs = std::make_shared<int>(0);
     std::shared_ptr<std::vector<std::wstring>> m_titles = std::make_shared<std::vector<std::wstring>>();
-    GDialogs::ModalRunner m_previous;
+    GraphoniTest::ModalRunnerScope m_runner;  // put back at the end
 };

@@ -1,56 +1,46 @@
 #pragma once
 
-// Outside tools (python3, gzip, openssl, jq ...) that judge results in tests. A tool that is
-// missing or fails makes the calling test fail loudly; it is never skipped.
+// Outside tools (python3, gzip, openssl, jq, GNU date ...) that judge results in tests. They run
+// with their arguments as a list, never through a shell, so no path or text needs quoting. A tool
+// that is missing fails the calling test loudly; it is never skipped, since scripts/install-deps
+// installs every tool the tests use.
 
-#include <gtest/gtest.h>
-
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <unistd.h>
-
-#include "TestEnvironment.h"
+#include <vector>
 
 namespace GraphoniTest
 {
-// Runs a shell command and returns its standard output.
-inline std::string RunCommand(const std::string& command)
+struct ToolOptions
 {
-    std::string output;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr)
-    {
-        ADD_FAILURE() << "could not run " << command;
-        return output;
-    }
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        output.append(buffer, n);
-    EXPECT_EQ(::pclose(pipe), 0) << command << "\n" << output;
-    return output;
-}
+    std::string input;                     // what the tool reads on its standard input
+    std::vector<std::string> environment;  // "NAME=value" entries set for the tool only
+    bool mergeErrors = false;              // standard error into output, in order, as 2>&1 does
+};
+
+struct ToolRun
+{
+    // The exit status; 128 + the signal's number when a signal ended the tool; -1 when it could
+    // not be started (the test has failed then).
+    int status = -1;
+    std::string output;  // standard output
+    std::string errors;  // standard error (empty with mergeErrors)
+
+    bool Succeeded() const { return status == 0; }
+};
+
+// The full path of a tool: the name itself when it holds a slash, else the first executable of
+// that name on PATH. Empty, with the test failed, when there is none.
+std::string ToolPath(const std::string& name);
+
+// Runs arguments[0] (a path or a name looked up on PATH) with the rest as its arguments. The
+// tool inherits the test's environment (its private home and TMPDIR) and working folder.
+ToolRun RunTool(const std::vector<std::string>& arguments, const ToolOptions& options = {});
+
+// Runs the tool and answers its standard output; a status other than 0 fails the test (with
+// the tool's errors in the message).
+std::string RunCommand(const std::vector<std::string>& arguments, const std::string& input = std::string());
 
 // Runs /usr/bin/python3 on script, with the path of a file holding input as its first argument;
-// returns what the script prints.
-inline std::string RunPython(const std::string& script, const std::string& input = std::string())
-{
-    static const char* const kPython = "/usr/bin/python3";
-    if (::access(kPython, X_OK) != 0)
-    {
-        ADD_FAILURE() << kPython << " is missing: install it (scripts/install-deps)";
-        return std::string();
-    }
-    static int counter = 0;
-    const std::string base =
-        TemporaryHome() + "/python-check-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
-    std::ofstream(base + ".py", std::ios::binary) << script;
-    std::ofstream(base + ".in", std::ios::binary) << input;
-    const std::string output = RunCommand(std::string(kPython) + " '" + base + ".py' '" + base + ".in'");
-    std::filesystem::remove(base + ".py");
-    std::filesystem::remove(base + ".in");
-    return output;
-}
+// answers what the script prints. A failing script fails the test.
+std::string RunPython(const std::string& script, const std::string& input = std::string());
 }  // namespace GraphoniTest

@@ -15,8 +15,38 @@
 
 namespace
 {
-std::string s_home;
-bool s_ownsHome = true;
+// The private home of this process. The process that made it removes it when it ends, however
+// it ends normally: returning from main, std::exit, or after only listing the tests (which never
+// reaches a GoogleTest environment's tear-down). A death-test child and a forked child that
+// exits share the home of the process that made it and leave it alone.
+class PrivateHome
+{
+public:
+    ~PrivateHome() { Remove(); }
+
+    void Made(std::string path)
+    {
+        m_path = std::move(path);
+        m_owner = ::getpid();
+    }
+    void Inherited(std::string path) { m_path = std::move(path); }
+    const std::string& Path() const { return m_path; }
+
+    void Remove()
+    {
+        if (m_owner != ::getpid() || m_path.empty())
+            return;
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);  // our own folder; symlinks are not followed
+    }
+
+private:
+    std::string m_path;
+    pid_t m_owner = -1;  // the process that made the home; -1 when this one did not
+};
+
+// Destroyed after main returns, and by std::exit, after every object made later.
+PrivateHome s_home;
 
 void MakePrivateFolder(const std::string& path)
 {
@@ -36,8 +66,7 @@ void SetUpPrivateHome()
     // A death-test child runs this main again: it shares its parent's home, which the parent removes.
     if (const char* inherited = std::getenv("GRAPHONI_TEST_HOME"); inherited && *inherited)
     {
-        s_home = inherited;
-        s_ownsHome = false;
+        s_home.Inherited(inherited);
         return;
     }
     std::string pattern = (std::filesystem::temp_directory_path() / "graphoni-test-XXXXXX").string();
@@ -46,34 +75,31 @@ void SetUpPrivateHome()
         std::perror("mkdtemp");
         std::exit(2);
     }
-    s_home = pattern;
+    s_home.Made(pattern);
+    const std::string& home = s_home.Path();
     const std::pair<const char*, const char*> folders[] = {
         {"XDG_CONFIG_HOME", "/config"}, {"XDG_DATA_HOME", "/data"},     {"XDG_STATE_HOME", "/state"},
         {"XDG_CACHE_HOME", "/cache"},   {"XDG_RUNTIME_DIR", "/runtime"}, {"TMPDIR", "/tmp"},
     };
     for (const auto& [variable, sub] : folders)
     {
-        MakePrivateFolder(s_home + sub);
-        ::setenv(variable, (s_home + sub).c_str(), 1);
+        MakePrivateFolder(home + sub);
+        ::setenv(variable, (home + sub).c_str(), 1);
     }
-    ::setenv("HOME", s_home.c_str(), 1);
-    ::setenv("GRAPHONI_TEST_HOME", s_home.c_str(), 1);
+    ::setenv("HOME", home.c_str(), 1);
+    ::setenv("GRAPHONI_TEST_HOME", home.c_str(), 1);
 }
 
+// The home goes as soon as the tests are done, and again at exit in case something written while
+// the process closes made it anew.
 class PrivateHomeCleanup : public ::testing::Environment
 {
 public:
-    void TearDown() override
-    {
-        if (!s_ownsHome)
-            return;
-        std::error_code ignored;
-        std::filesystem::remove_all(s_home, ignored);  // our own folder; symlinks are not followed
-    }
+    void TearDown() override { s_home.Remove(); }
 };
 }  // namespace
 
-const std::string& GraphoniTest::TemporaryHome() { return s_home; }
+const std::string& GraphoniTest::TemporaryHome() { return s_home.Path(); }
 
 int main(int argc, char** argv)
 {

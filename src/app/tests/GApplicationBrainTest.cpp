@@ -1,3 +1,4 @@
+#include "CommaLocale.h"
 #include "TestSupport.h"
 #include <gtest/gtest.h>
 
@@ -15,11 +16,6 @@ namespace
 {
 using GraphoniTest::BrainScope;
 using GraphoniTest::TraceCapture;
-
-struct CommaDecimal : std::numpunct<char>
-{
-    char do_decimal_point() const override { return ','; }
-};
 
 GStdObject* AddChild(GStdObject* parent, EStdObjectType type)
 {
@@ -69,18 +65,17 @@ TEST(GApplicationBrain, BrainIsGoneAfterItsDestruction)
 TEST(GApplicationBrain, DecimalPointMessageAnswersThePreferences)
 {
     BrainScope brain;
+    GraphoniTest::NumberLocaleScope locale;
     GPreferences* prefs = GetAppPrefs();
-    const std::locale previous = prefs->GetLocale();
 
     wchar_t point = L'?';
     EXPECT_EQ(GMessenger::AppMessage(GMsg::kGetDecimalPointChar, &point), 0);
     EXPECT_EQ(point, L'.');
 
-    prefs->SetLocale(std::locale(std::locale::classic(), new CommaDecimal));
+    prefs->SetLocale(GraphoniTest::CommaLocale());
     point = L'.';
     GMessenger::AppMessage(GMsg::kGetDecimalPointChar, &point);
     EXPECT_EQ(point, L',');
-    prefs->SetLocale(previous);
 }
 
 TEST(GApplicationBrain, DebugTraceMessageWithTextTracesItBare)

@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "Hooks.h"
 #include "core/GUtils.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
@@ -50,23 +51,17 @@ protected:
         s_alerts.clear();
         s_opened.clear();
         s_answer = 0;
-        m_previousSink = GUtils::OSSetSystemLogSink(&CaptureSystemLog);
-        m_previousResponder = GUtils::OSSetAlertResponder(&Answer);
-        m_previousOpener = GUtils::SetFileOpener([](const cppstring& path, bool) { return CaptureOpen(path, true); });
     }
 
     void TearDown() override
     {
         GUtils::CloseLog();
-        GUtils::SetFileOpener(m_previousOpener);
-        GUtils::OSSetAlertResponder(m_previousResponder);
-        GUtils::OSSetSystemLogSink(m_previousSink);
     }
 
 private:
-    GUtils::SystemLogSink m_previousSink = nullptr;
-    GUtils::AlertResponder m_previousResponder = nullptr;
-    GUtils::FileOpener m_previousOpener = nullptr;
+    GraphoniTest::LogSinkScope m_sink{&CaptureSystemLog};
+    GraphoniTest::AlertResponderScope m_responder{&Answer};
+    GraphoniTest::FileOpenerScope m_opener{[](const cppstring& path, bool) { return CaptureOpen(path, true); }};
 };
 }  // namespace
 

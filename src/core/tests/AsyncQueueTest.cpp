@@ -137,7 +137,7 @@ TEST(AsyncQueue, AThrowingActionIsTracedAndTheRestOfTheBatchStillRuns)
 
 TEST(AsyncQueue, ADrainThatMissesTheLockIsPlacedAgainSoNothingStalls)
 {
-    const auto previous = GQLBThread::OSSetMutexRetryPause(&NoPause);
+    GraphoniTest::MutexRetryPauseScope noPause(&NoPause);
     GQLBManualRunLoop loop;
     QLBAsyncQueue queue;
     RunLog log;
@@ -160,7 +160,6 @@ TEST(AsyncQueue, ADrainThatMissesTheLockIsPlacedAgainSoNothingStalls)
 
     loop.Drain();
     EXPECT_THAT(log.Ran(), ElementsAre("a"));
-    GQLBThread::OSSetMutexRetryPause(previous);
 }
 
 TEST(AsyncQueue, ManyProducersWhileTheMainThreadDrainsEachActionRunsOnceInItsProducersOrder)

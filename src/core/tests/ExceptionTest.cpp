@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "Hooks.h"
 #include "core/GAutoPool.h"
 #include "core/GException.h"
 #include "core/GUtils.h"
@@ -67,10 +68,11 @@ TEST(GException, ACopyCarriesOriginCodeAndPointer)
 TEST(GException, TheOutOfMemoryHookTracesOneLineAndReturns)
 {
     s_traced.clear();
-    const GUtils::SystemLogSink previous = GUtils::OSSetSystemLogSink(&Capture);
     std::bad_alloc caught;
-    GException::OSHandleBadAllocObject(caught);
-    GUtils::OSSetSystemLogSink(previous);
+    {
+        GraphoniTest::LogSinkScope sink(&Capture);
+        GException::OSHandleBadAllocObject(caught);
+    }
 
     ASSERT_EQ(s_traced.size(), 1u);
     EXPECT_NE(s_traced[0].find(L"*** Method/Function Not Implemented"), cppstring::npos);

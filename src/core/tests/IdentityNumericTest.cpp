@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Hooks.h"
 #include "OutsideTools.h"
 #include "TestEnvironment.h"
 #include "app/GApplicationBrain.h"
@@ -328,7 +329,7 @@ TEST(IdentityNumeric, NyquistLimitInTheDocumentsAngleUnit)
 TEST(IdentityNumeric, ClearingTheDocumentDropsPostedMessagesAndLeavesBroadcastingOn)
 {
     DocumentScope scope;
-    GMessenger::SetDeliveringMessages(true);
+    GraphoniTest::MessageDeliveryScope delivering(true);
     GMessenger::PostAsyncMessage(scope.Document()->GetID(), GMsg::kDebugTrace, __FILE__, __func__, __LINE__);
     ASSERT_FALSE(GMessenger::GetPendingMessages().empty());
     scope.Document()->ClearCurrentFile();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Hooks.h"
 #include "core/EAppType.h"
 #include "core/GUtils.h"
 #include "devices/nexbench/GMBLNexbenchBaseSource.h"
@@ -20,11 +21,10 @@ int CountAlert(const GUtils::SAlertRequest&)
 class AlertCounter
 {
 public:
-    AlertCounter() : m_previous(GUtils::OSSetAlertResponder(&CountAlert)) { s_alerts = 0; }
-    ~AlertCounter() { GUtils::OSSetAlertResponder(m_previous); }
+    AlertCounter() { s_alerts = 0; }
 
 private:
-    GUtils::AlertResponder m_previous;
+    GraphoniTest::AlertResponderScope m_responder{&CountAlert};
 };
 
 // The library versions' queries as the device libraries answer them.
@@ -55,16 +55,11 @@ std::int32_t FakeZipIOVersion(std::uint16_t* major, std::uint16_t* minor)
 class LibraryScope
 {
 public:
-    LibraryScope(void* handle)
-    {
-        GMBLNexbenchBaseSource::SetHVIOLibrary(handle, nullptr);
-        GUtils::SetDeviceLibraryVersionQueries(&FakeHVIOVersion, &FakeZipIOVersion);
-    }
-    ~LibraryScope()
-    {
-        GUtils::SetDeviceLibraryVersionQueries(nullptr, nullptr);
-        GMBLNexbenchBaseSource::SetHVIOLibrary(nullptr, nullptr);
-    }
+    explicit LibraryScope(void* handle) : m_library(handle, nullptr) {}
+
+private:
+    GraphoniTest::HVIOLibraryScope m_library;
+    GraphoniTest::DeviceLibraryVersionQueriesScope m_queries{&FakeHVIOVersion, &FakeZipIOVersion};
 };
 }  // namespace
 
@@ -99,7 +94,7 @@ TEST(Identity, ApplicationNamesByType)
 
 TEST(Identity, DeviceLibraryVersionsAreEmptyWithoutTheLibraries)
 {
-    GUtils::SetDeviceLibraryVersionQueries(nullptr, nullptr);
+    GraphoniTest::DeviceLibraryVersionQueriesScope none(nullptr, nullptr);
     EXPECT_EQ(GUtils::GetHVIOLibVersion(), L"");
     EXPECT_EQ(GUtils::GetZipIOLibVersion(), L"");
 }

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "Hooks.h"
 #include "core/GQLBLockedObject.h"
 #include "core/GQLBThread.h"
 
@@ -65,7 +66,7 @@ TEST(LockedObject, StartsWithTheInitialOrDefaultValue)
 
 TEST(LockedObject, TryAccessGivesUpWithoutRunningTheFunctionWhileAnotherThreadHolds)
 {
-    const auto previous = GQLBThread::OSSetMutexRetryPause(&NoPause);
+    GraphoniTest::MutexRetryPauseScope noPause(&NoPause);
     GQLBLockedObject<int> value(1, L"lock-obj");
     {
         AccessHolder holder(value);
@@ -77,7 +78,6 @@ TEST(LockedObject, TryAccessGivesUpWithoutRunningTheFunctionWhileAnotherThreadHo
     bool called = false;
     EXPECT_TRUE(value.TryAccess(0, [&](int&) { called = true; }));
     EXPECT_TRUE(called);
-    GQLBThread::OSSetMutexRetryPause(previous);
 }
 
 TEST(LockedObject, TheFunctionMayReachTheSameObjectAgain)
@@ -110,7 +110,7 @@ TEST(LockedObject, ConcurrentAccessesAllLand)
 
 TEST(LockedObject, AThrowingFunctionDoesNotLeaveTheObjectLocked)
 {
-    const auto previous = GQLBThread::OSSetMutexRetryPause(&NoPause);
+    GraphoniTest::MutexRetryPauseScope noPause(&NoPause);
     GQLBLockedObject<int> value;
     const std::function<void(int&)> throwing = [](int& v) {
         ++v;
@@ -125,5 +125,4 @@ TEST(LockedObject, AThrowingFunctionDoesNotLeaveTheObjectLocked)
     other.join();
     EXPECT_TRUE(reached);
     EXPECT_EQ(seen, 2);
-    GQLBThread::OSSetMutexRetryPause(previous);
 }

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <thread>
 
+#include "Hooks.h"
 #include "core/GQLBMutex.h"
 #include "core/GQLBThread.h"
 
@@ -29,16 +30,11 @@ protected:
     {
         s_pauses = 0;
         s_onPause = nullptr;
-        m_previousPause = GQLBThread::OSSetMutexRetryPause(&CountingPause);
     }
-    void TearDown() override
-    {
-        GQLBThread::OSSetMutexRetryPause(m_previousPause);
-        s_onPause = nullptr;
-    }
+    void TearDown() override { s_onPause = nullptr; }
 
 private:
-    GQLBThread::RetryPause m_previousPause = nullptr;
+    GraphoniTest::MutexRetryPauseScope m_pause{&CountingPause};
 };
 
 // Another thread that takes a lock and holds it until told to let go.

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "Hooks.h"
 #include "core/GQLBRunLoop.h"
 #include "core/GQLBThread.h"
 #include "core/GSimpleThread.h"
@@ -103,12 +104,7 @@ void CountingPause(GQLBThread&) { ++s_pauses; }
 class ThreadTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        s_pauses = 0;
-        m_previousPause = GQLBThread::OSSetPassPause(&CountingPause);
-    }
-    void TearDown() override { GQLBThread::OSSetPassPause(m_previousPause); }
+    void SetUp() override { s_pauses = 0; }
 
     // A worker with every callback, the body given or none.
     static std::unique_ptr<GQLBThread> MakeWorker(Script& script, bool oneShot, bool withBody = true)
@@ -120,7 +116,7 @@ protected:
     }
 
 private:
-    GQLBThread::PassPause m_previousPause = nullptr;
+    GraphoniTest::PassPauseScope m_pause{&CountingPause};
 };
 }  // namespace
 

@@ -14,6 +14,9 @@
 
 #include <sys/stat.h>
 
+#include "Hooks.h"
+#include "OutsideTools.h"
+#include "TestEnvironment.h"
 #include "core/GUtils.h"
 #include "devices/nexbench/GMBLNexbenchBaseSource.h"
 #include "text/GDeviceRect.h"
@@ -71,23 +74,12 @@ std::string Narrow(const cppstring& text) { return GTextUtils::ConvertUTF16WideS
 // come back as "\r" so entries can be told apart.
 std::string DecodeWithPython(const cppstring& path)
 {
-    const std::string command =
-        "/usr/bin/python3 -c \"import sys; d = open(sys.argv[1], 'rb').read(); "
-                "sys.stdout.write(d.decode('utf-8').replace('\\r', '<CR>'))\" '" +
-        Narrow(path) + "'";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe)
-    {
-        ADD_FAILURE() << "cannot run /usr/bin/python3";
-        return {};
-    }
-    std::string out;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        out.append(buffer, n);
-    const int status = ::pclose(pipe);
-    EXPECT_EQ(status, 0) << "python3 could not decode " << Narrow(path) << " (is /usr/bin/python3 installed?)";
-    return out;
+    const GraphoniTest::ToolRun run = GraphoniTest::RunTool(
+        {"/usr/bin/python3", "-c",
+         "import sys; d = open(sys.argv[1], 'rb').read(); sys.stdout.write(d.decode('utf-8').replace('\\r', '<CR>'))",
+         Narrow(path)});
+    EXPECT_EQ(run.status, 0) << "python3 could not decode " << Narrow(path) << ": " << run.errors;
+    return run.output;
 }
 
 class TraceTest : public ::testing::Test
@@ -101,20 +93,10 @@ protected:
             s_opened.clear();
             s_thresholds.clear();
         }
-        m_previousSink = GUtils::OSSetSystemLogSink(&CaptureSystemLog);
-        m_previousOpener = GUtils::SetFileOpener([](const cppstring& path, bool) { return CaptureOpen(path, true); });
         s_now = LocalTime(2024, 3, 5, 14, 5, 9);
-        GTimeUtils::SetWallClock(&FixedClock);
     }
 
-    void TearDown() override
-    {
-        GUtils::CloseLog();
-        GMBLNexbenchBaseSource::SetHVIOLibrary(nullptr, nullptr);
-        GTimeUtils::SetWallClock(nullptr);
-        GUtils::SetFileOpener(m_previousOpener);
-        GUtils::OSSetSystemLogSink(m_previousSink);
-    }
+    void TearDown() override { GUtils::CloseLog(); }
 
     static std::vector<cppstring> SystemLog()
     {
@@ -122,9 +104,12 @@ protected:
         return s_systemLog;
     }
 
+    GraphoniTest::HVIOLibraryScope m_library;  // tests install a library of their own
+
 private:
-    GUtils::SystemLogSink m_previousSink = nullptr;
-    GUtils::FileOpener m_previousOpener = nullptr;
+    GraphoniTest::LogSinkScope m_sink{&CaptureSystemLog};
+    GraphoniTest::FileOpenerScope m_opener{[](const cppstring& path, bool) { return CaptureOpen(path, true); }};
+    GraphoniTest::WallClockScope m_clock{&FixedClock};
 };
 }  // namespace
 
@@ -229,7 +214,7 @@ TEST_F(TraceTest, LogSetsTheHVIOThresholdOnlyWhenTheLibraryIsLoaded)
     EXPECT_TRUE(s_thresholds.empty());
 
     int library = 0;
-    GMBLNexbenchBaseSource::SetHVIOLibrary(&library, &RecordThreshold);
+    m_library.Install(&library, &RecordThreshold);
     GUtils::OpenLog();
     EXPECT_EQ(s_thresholds, (std::vector<int>{100, 10}));
     GUtils::CloseLog();
@@ -269,12 +254,13 @@ TEST_F(TraceTest, EntriesOfManyThreadsNeverInterleave)
 
 TEST_F(TraceTest, AFolderThatCannotBeMadeIsReportedAndGivesNoPath)
 {
-    const std::string previous = std::getenv("XDG_STATE_HOME");
-    const std::string blocker = previous + "/not-a-folder";
+    const std::string blocker = std::string(std::getenv("XDG_STATE_HOME")) + "/not-a-folder";
     std::ofstream(blocker) << "x";
-    ::setenv("XDG_STATE_HOME", blocker.c_str(), 1);
-    const cppstring path = GUtils::OSCreateLogFilePath();
-    ::setenv("XDG_STATE_HOME", previous.c_str(), 1);
+    cppstring path;
+    {
+        GraphoniTest::EnvironmentScope stateHome("XDG_STATE_HOME", blocker);
+        path = GUtils::OSCreateLogFilePath();
+    }
 
     EXPECT_TRUE(path.empty());
     const auto log = SystemLog();

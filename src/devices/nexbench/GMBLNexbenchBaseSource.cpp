@@ -10,6 +10,11 @@ void GMBLNexbenchBaseSource::SetHVIOLibrary(void* handle, SetDebugTraceThreshold
     GUtils::SetHVIOLibrary(handle, setThreshold);
 }
 
+GMBLNexbenchBaseSource::SetDebugTraceThresholdProc GMBLNexbenchBaseSource::GetHVIODebugTraceThresholdProc()
+{
+    return GUtils::GetHVIOTraceThresholdProc();
+}
+
 void GMBLNexbenchBaseSource::SetHVIODebugTraceThreshold(void* handle, int threshold)
 {
     if (handle && handle == GUtils::GetHVIOLibrary())

@@ -14,6 +14,8 @@ public:
 
     // Set at start-up by the code that opens the library (null, null when it is closed).
     static void SetHVIOLibrary(void* handle, SetDebugTraceThresholdProc setThreshold);
+    // The threshold function installed with the handle, or null.
+    static SetDebugTraceThresholdProc GetHVIODebugTraceThresholdProc();
 
     // Sets the diagnostic trace threshold of the library behind handle; callers pass the handle
     // from GetHVIOLibraryHandle and call only when it is not null.

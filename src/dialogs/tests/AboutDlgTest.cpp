@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "Hooks.h"
 #include "FakeDlgHost.h"
 #include "LogCapture.h"
 #include "TestSupport.h"
@@ -42,19 +43,11 @@ std::int32_t VersionError(void*, std::uint16_t*, std::uint16_t*) { return -3; }
 class AboutDlg : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        s_opened.clear();
-        m_previousOpener = GDialogs::SetURLOpener(&Capture);
-    }
-    void TearDown() override
-    {
-        GDialogs::SetURLOpener(m_previousOpener);
-        GUtils::SetDeviceLibraryVersionQueries(nullptr, nullptr);
-    }
+    void SetUp() override { s_opened.clear(); }
 
     GraphoniTest::BrainScope m_brain;
-    GDialogs::URLOpener m_previousOpener = nullptr;
+    GraphoniTest::URLOpenerScope m_opener{&Capture};
+    GraphoniTest::DeviceLibraryVersionQueriesScope m_libraries;  // tests install their own
 };
 
 TEST(AboutDlgTexts, TheLibraryLineReplacesEveryMarker)
@@ -107,7 +100,7 @@ TEST(AboutDlgTexts, TheYearIsTheEndOfTheBuildDate)
 
 TEST_F(AboutDlg, ShowsTheApplicationItsVersionAndItsBuild)
 {
-    GUtils::SetDeviceLibraryVersionQueries(&Version195, nullptr);
+    m_libraries.Install(&Version195, nullptr);
     LogCapture log;
     FakeDlgHost host(AboutDlgLayout());
     host.Start<GAboutDlg>();
@@ -134,9 +127,7 @@ TEST_F(AboutDlg, ShowsTheApplicationItsVersionAndItsBuild)
         EXPECT_EQ(host.Control(key)->GetText(), text) << key.GetName();
     // The support folder has no control here: reported, and nothing else is missing.
     EXPECT_TRUE(LogCapture::Contains("could not find value for key \"ITEM_NOT_SUPPORTED_ON_LINUX\""));
-    EXPECT_EQ(std::count_if(LogCapture::Lines().begin(), LogCapture::Lines().end(),
-                            [](const std::string& line) { return line.find("could not find value") != std::string::npos; }),
-              1);
+    EXPECT_EQ(LogCapture::CountContaining("could not find value"), 1);
 
     host.Click(IDOK);
     EXPECT_EQ(host.GetResult(), 1);
@@ -146,7 +137,7 @@ TEST_F(AboutDlg, ALibraryThatReportsAnErrorLeavesTheMarkerEmpty)
 {
     for (auto query : {&VersionError, static_cast<GUtils::HVIOGetDLLVersionProc>(nullptr)})
     {
-        GUtils::SetDeviceLibraryVersionQueries(query, nullptr);
+        m_libraries.Install(query, nullptr);
         LogCapture quiet;
         FakeDlgHost host(AboutDlgLayout());
         host.Start<GAboutDlg>();

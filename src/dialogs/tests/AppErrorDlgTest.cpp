@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "Hooks.h"
 #include "FakeDlgHost.h"
 #include "core/GUtils.h"
 #include "core/SAppError.h"
@@ -25,14 +26,9 @@ bool Capture(const cppstring& url, bool isFile)
 class AppErrorDlg : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        s_opened.clear();
-        m_previous = GDialogs::SetURLOpener(&Capture);
-    }
-    void TearDown() override { GDialogs::SetURLOpener(m_previous); }
+    void SetUp() override { s_opened.clear(); }
 
-    GDialogs::URLOpener m_previous = nullptr;
+    GraphoniTest::URLOpenerScope m_opener{&Capture};
 };
 
 TEST_F(AppErrorDlg, ShowsTheMessageANewlineAndTheInformation)

@@ -84,10 +84,10 @@ TEST_F(ControlAccess, AControlOfAnotherKindIsLoggedAndKeepsTheResult)
     EXPECT_FALSE(LogCapture::Contains("could not find"));
 
     // Stepper and text-editability operations are silent about other kinds.
-    LogCapture::Lines().clear();
+    LogCapture::Clear();
     GDialogs::OSSetStepperValue(&host, IDC_SAMPLE_NAME, 3);
     GDialogs::OSSetTextControlEditable(&host, IDC_SAMPLE_LEVEL, false);
-    EXPECT_TRUE(LogCapture::Lines().empty());
+    EXPECT_EQ(LogCapture::Count(), 0u);
 }
 
 TEST_F(ControlAccess, TextGoesToTheRightPartOfEachKind)

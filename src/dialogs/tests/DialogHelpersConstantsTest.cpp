@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "Hooks.h"
 #include "app/GApplicationBrain.h"
 #include "document/GDocument.h"
 #include "document/SMathConstant.h"
@@ -71,16 +72,15 @@ struct EditorScope
 {
     EditorScope(bool confirm, std::vector<SMathConstant> result)
     {
-        previous = GDialogs::SetMathConstantsEditor([=, this](std::vector<SMathConstant>* list) {
+        editor.Install([=, this](std::vector<SMathConstant>* list) {
             ++calls;
             if (confirm)
                 *list = result;
             return confirm;
         });
     }
-    ~EditorScope() { GDialogs::SetMathConstantsEditor(previous); }
     int calls = 0;
-    GDialogs::MathConstantsEditor previous;
+    GraphoniTest::MathConstantsEditorScope editor;
 };
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Hooks.h"
 #include "FakeDlgHost.h"
 #include "dialogs/GDialogs.h"
 #include "gx/GXColor.h"
@@ -44,16 +45,15 @@ struct PickerScope
 {
     explicit PickerScope(bool answers, SColor color = SColor())
     {
-        previous = GDialogs::SetColorPicker([this, answers, color](SColor* out) {
+        picker.Install([this, answers, color](SColor* out) {
             ++calls;
             if (answers)
                 *out = color;
             return answers;
         });
     }
-    ~PickerScope() { GDialogs::SetColorPicker(previous); }
     int calls = 0;
-    GDialogs::ColorPicker previous;
+    GraphoniTest::ColorPickerScope picker;
 };
 
 struct DialogHelpers : ::testing::Test

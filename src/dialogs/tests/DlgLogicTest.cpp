@@ -1,6 +1,7 @@
 // The dialog logic base and the standard paths of a host, driven on the fake host.
 #include <gtest/gtest.h>
 
+#include "Hooks.h"
 #include "FakeDlgHost.h"
 #include "SampleDlg.h"
 #include "dialogs/GQLBTimerMessageObj.h"
@@ -237,10 +238,11 @@ TEST(GXPlatformDlg, DoHelpShowsTheHelpPage)
 {
     GHelp::InitHelp();
     s_opened.clear();
-    const GDialogs::URLOpener previous = GDialogs::SetURLOpener(&RecordOpen);
-    PlainDlg dlg;
-    dlg.DoHelp(kHelpPageUserPreferences);
-    GDialogs::SetURLOpener(previous);
+    {
+        GraphoniTest::URLOpenerScope opener(&RecordOpen);
+        PlainDlg dlg;
+        dlg.DoHelp(kHelpPageUserPreferences);
+    }
     ASSERT_EQ(s_opened.size(), 1u);
     EXPECT_EQ(s_opened[0], GHelp::OSGetHelpPagePath(L"UserPreferences.html"));
 }

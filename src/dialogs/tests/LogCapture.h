@@ -1,33 +1,26 @@
 #pragma once
 
-#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
-#include "core/GUtils.h"
+#include "Hooks.h"
 #include "text/GTextUtils.h"
 
-// Collects the system-log lines written while it lives.
-class LogCapture
+// The kit's trace capture, its lines read as UTF-8 texts.
+class LogCapture : public GraphoniTest::TraceCapture
 {
 public:
-    LogCapture() { m_previous = GUtils::OSSetSystemLogSink(&Sink); Lines().clear(); }
-    ~LogCapture() { GUtils::OSSetSystemLogSink(m_previous); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    static std::vector<std::string>& Lines()
+    static std::vector<std::string> Lines()
     {
-        static std::vector<std::string> lines;
+        std::vector<std::string> lines;
+        for (const cppstring& line : TraceCapture::Lines())
+            lines.push_back(GTextUtils::ConvertUTF16WideStringToUTF8String(line));
         return lines;
     }
-    static bool Contains(const std::string& part)
+    static bool Contains(const std::string& part) { return TraceCapture::Contains(part); }
+    static long CountContaining(const std::string& part)
     {
-        return std::any_of(Lines().begin(), Lines().end(),
-                           [&](const std::string& line) { return line.find(part) != std::string::npos; });
+        return static_cast<long>(TraceCapture::CountContaining(GTextUtils::ConvertUTF8StringToUTF16WideString(part)));
     }
-
-private:
-    static void Sink(const cppstring& line) { Lines().push_back(GTextUtils::ConvertUTF16WideStringToUTF8String(line)); }
-    GUtils::SystemLogSink m_previous = nullptr;
 };

@@ -3,7 +3,6 @@
 // checked, the decimal point of the preferences, very long texts, and the completion of numbers.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cwchar>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +13,7 @@
 
 #include "CommaLocale.h"
 #include "LogCapture.h"
+#include "OutsideTools.h"
 #include "TestEnvironment.h"
 #include "TestSupport.h"
 #include "dialogs/GNumericFormatValidator.h"
@@ -26,13 +26,6 @@ using GraphoniTest::CommaLocale;
 class NumericFormat : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_saved = GetAppPrefs()->GetLocale();
-        GetAppPrefs()->SetLocale(std::locale::classic());
-    }
-    void TearDown() override { GetAppPrefs()->SetLocale(m_saved); }
-
     static EMatchResult Check(const cppstring& text, EValidateNumericType kind, bool partial, bool exponent,
                               bool negatives, cppstring* out)
     {
@@ -41,7 +34,7 @@ protected:
     }
 
     GraphoniTest::BrainScope m_brain;
-    std::locale m_saved;
+    GraphoniTest::NumberLocaleScope m_locale{std::locale::classic()};
 };
 
 struct MatchCase
@@ -114,7 +107,7 @@ TEST_F(NumericFormat, EmptyEntriesAreDecidedForEveryKind)
             EXPECT_EQ(Check(L"", static_cast<EValidateNumericType>(kind), partial, true, true, &out), kMatchEmpty);
             EXPECT_EQ(out, L"");
         }
-    EXPECT_TRUE(LogCapture::Lines().empty());
+    EXPECT_EQ(LogCapture::Count(), 0u);
 }
 
 // Dates and times of day have no checker yet: nothing of such an entry is accepted, and the
@@ -245,16 +238,9 @@ for line in open(sys.argv[1]):
         out.append('1' if m and m.end() == len(text) else '0')
     print(' '.join(out))
 )PY";
-    ASSERT_TRUE(std::filesystem::exists("/usr/bin/python3")) << "python3 is needed to judge this test";
-    const std::string command = "/usr/bin/python3 '" + scriptPath.string() + "' '" + inputPath.string() + "'";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string output;
-    char buffer[4096];
-    std::size_t read;
-    while ((read = std::fread(buffer, 1, sizeof(buffer), pipe)) > 0)
-        output.append(buffer, read);
-    ASSERT_EQ(::pclose(pipe), 0) << output.substr(0, 2000);
+    const GraphoniTest::ToolRun run = GraphoniTest::RunTool({"/usr/bin/python3", scriptPath.string(), inputPath.string()});
+    ASSERT_EQ(run.status, 0) << run.errors.substr(0, 2000);
+    const std::string& output = run.output;
 
     std::istringstream lines(output);
     std::size_t compared = 0;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "Hooks.h"
 #include "core/GProgressMonitor.h"
 
 namespace
@@ -13,10 +14,7 @@ std::uint32_t Now() { return s_now; }
 class ProgressMonitorClock : public ::testing::Test
 {
 protected:
-    void SetUp() override { m_previous = GProgressMonitor::SetTimeStampSource(&Now); }
-    void TearDown() override { GProgressMonitor::SetTimeStampSource(m_previous); }
-
-    GProgressMonitor::TimeStampSource m_previous = nullptr;
+    GraphoniTest::ProgressTimeStampScope m_clock{&Now};
 };
 
 TEST_F(ProgressMonitorClock, StartsAsDocumented)

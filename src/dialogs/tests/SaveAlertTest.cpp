@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Hooks.h"
 #include "core/GUtils.h"
 #include "dialogs/GDialogs.h"
 #include "text/QLBResourceStrings.h"
@@ -17,18 +18,19 @@ int Answer(const GUtils::SAlertRequest& request)
 
 TEST(SaveDontCancelDialog, ButtonsMapToSaveDontSaveAndCancel)
 {
-    const GUtils::AlertResponder previous = GUtils::OSSetAlertResponder(&Answer);
     const struct
     {
         int button;
         int result;
     } cases[] = {{0, 0}, {1, 2}, {2, 1}, {GUtils::kAlertDismissed, 2}};
-    for (const auto& c : cases)
     {
-        s_answer = c.button;
-        EXPECT_EQ(GDialogs::OSSaveDontCancelDialog(L"Any name", c.button == 1), c.result) << c.button;
+        GraphoniTest::AlertResponderScope answers(&Answer);
+        for (const auto& c : cases)
+        {
+            s_answer = c.button;
+            EXPECT_EQ(GDialogs::OSSaveDontCancelDialog(L"Any name", c.button == 1), c.result) << c.button;
+        }
     }
-    GUtils::OSSetAlertResponder(previous);
     EXPECT_EQ(s_request.buttons, (std::vector<cppstring>{QLBResourceStrings::StringValueForKey(L"IDSX_SAVE"),
                                                          QLBResourceStrings::StringValueForKey(L"IDSX_CANCEL"),
                                                          QLBResourceStrings::StringValueForKey(L"IDSX_DONT_SAVE")}));

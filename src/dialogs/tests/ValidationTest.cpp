@@ -69,13 +69,6 @@ const DlgLayout& NumberEntryLayout()
 class Validation : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_saved = GetAppPrefs()->GetLocale();
-        GetAppPrefs()->SetLocale(std::locale::classic());
-    }
-    void TearDown() override { GetAppPrefs()->SetLocale(m_saved); }
-
     cppstring Text(ControlKey key) { return host.Control(key)->GetText(); }
     std::size_t Caret(ControlKey key)
     {
@@ -86,7 +79,7 @@ protected:
     }
 
     GraphoniTest::BrainScope m_brain;
-    std::locale m_saved;
+    GraphoniTest::NumberLocaleScope m_locale{std::locale::classic()};
     FakeDlgHost host{NumberEntryLayout()};
     GNumberEntryDlg& dlg = host.Start<GNumberEntryDlg>();
 };

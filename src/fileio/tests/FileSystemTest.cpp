@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "Hooks.h"
 #include "TestEnvironment.h"
 #include "core/GUtils.h"
 #include "fileio/GFileRef.h"
@@ -28,15 +29,14 @@ void CollectLog(const cppstring& line) { s_log.push_back(line); }
 class LogCollector
 {
 public:
-    LogCollector() : m_Previous(GUtils::OSSetSystemLogSink(&CollectLog)) { s_log.clear(); }
-    ~LogCollector() { GUtils::OSSetSystemLogSink(m_Previous); }
+    LogCollector() { s_log.clear(); }
     static bool Has(const cppstring& start)
     {
         return std::any_of(s_log.begin(), s_log.end(), [&](const cppstring& line) { return line.rfind(start, 0) == 0; });
     }
 
 private:
-    GUtils::SystemLogSink m_Previous;
+    GraphoniTest::LogSinkScope m_sink{&CollectLog};
 };
 
 // A fresh folder outside the application's own folders.

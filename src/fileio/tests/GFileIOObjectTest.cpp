@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Hooks.h"
 #include "core/GUtils.h"
 #include "fileio/GFileIO.h"
 #include "fileio/GFileIOObject.h"
@@ -48,7 +49,7 @@ void Quiet(const cppstring&)
 TEST(GFileIOObject, TheReadLoopTakesKnownTagsSkipsOthersAndStopsAtItsEnd)
 {
     GFileIO::InitTagTypes();
-    const GUtils::SystemLogSink previous = GUtils::OSSetSystemLogSink(&Quiet);
+    GraphoniTest::LogSinkScope quiet(&Quiet);
     struct Case
     {
         const wchar_t* name;
@@ -79,7 +80,6 @@ TEST(GFileIOObject, TheReadLoopTakesKnownTagsSkipsOthersAndStopsAtItsEnd)
         EXPECT_EQ(object.offered.back(), c.lastOffered) << name;
         EXPECT_EQ(io.GetNextTag(), c.nextTag) << name;
     }
-    GUtils::OSSetSystemLogSink(previous);
 }
 
 TEST(GFileIOObject, AContainerIsReadByItsChildUpToItsOwnEndTag)

@@ -19,12 +19,6 @@ namespace
 {
 using namespace TagFileTest;
 
-const char* GzipTool()
-{
-    static const std::string gzip = Tool("gzip");
-    return gzip.c_str();
-}
-
 std::wstring ReadAll(const std::string& path, EncodingType type = kEncodingUTF8, bool dropMark = false)
 {
     GQLBStream stream;
@@ -70,9 +64,8 @@ TEST(GQLBStreamWrite, PlainAndGzipFilesHoldTheUTF8Bytes)
 
     const std::string packed = TestPath("packed.txt.gz");
     WriteText(packed, text, true);
-    const std::string gzip = GzipTool();
-    RunCommand(gzip + " -t '" + packed + "'");
-    EXPECT_EQ(RunCommand(gzip + " -dc '" + packed + "'"), utf8);
+    RunCommand({"gzip", "-t", packed});
+    EXPECT_EQ(RunCommand({"gzip", "-dc", packed}), utf8);
     EXPECT_LT(CodecOracle::ReadFileBytes(packed).size(), utf8.size() / 4);
 }
 
@@ -95,7 +88,7 @@ TEST(GQLBStreamRead, GzipAndPlainFilesReadAlike)
     WriteBytes(plain, utf8);
     const std::string packedSource = TestPath("python-packed.txt");
     WriteBytes(packedSource, utf8);
-    RunCommand(std::string(GzipTool()) + " -f '" + packedSource + "'");
+    RunCommand({"gzip", "-f", packedSource});
     const std::string packed = packedSource + ".gz";
 
     const cppstring expected = GTextUtils::ConvertUTF8StringToUTF16WideString(utf8);
@@ -301,7 +294,7 @@ TEST(GQLBStreamRead, GzipFilesOfOtherMakersReadBack)
     // The gzip tool at its strongest level, with the file name in the header.
     const std::string source = TestPath("best.txt");
     WriteBytes(source, utf8);
-    RunCommand(std::string(GzipTool()) + " -9 -f " + Quoted(source));
+    RunCommand({"gzip", "-9", "-f", source});
     EXPECT_EQ(ReadAll(source + ".gz"), expected);
 
     // python's gzip module: header fields, stored blocks, and a file of several members.
@@ -356,8 +349,8 @@ TEST(GQLBStreamWrite, LineFlushesDoNotFlushTheCompressedStream)
         EXPECT_TRUE(stream.close());
     }
     const std::string utf8 = GTextUtils::ConvertUTF16WideStringToUTF8String(text);
-    RunCommand(Tool("gzip") + " -t " + Quoted(path));
-    EXPECT_TRUE(RunCommand(Tool("zcat") + " " + Quoted(path)) == utf8);
+    RunCommand({"gzip", "-t", path});
+    EXPECT_TRUE(RunCommand({"zcat", path}) == utf8);
 
     const std::size_t unflushed = std::stoul(CodecOracle::RunPython(
         "import gzip, sys\nprint(len(gzip.compress(open(sys.argv[1], 'rb').read(), compresslevel=1, mtime=0)))\n", utf8));
@@ -418,7 +411,7 @@ TEST(GQLBStreamNarrow, TheGzipLayerReadsWritesAndHandsBackBytes)
         out.close();
         EXPECT_TRUE(out.good());
     }
-    EXPECT_TRUE(RunCommand(Tool("zcat") + " " + Quoted(path)) == bytes);
+    EXPECT_TRUE(RunCommand({"zcat", path}) == bytes);
 
     gzstream in;
     in.open(WidePath(path).c_str(), kIn, true);

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <ios>
@@ -41,25 +40,7 @@ inline void WriteBytes(const std::string& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-// The full path of an outside tool; a missing one fails the test.
-inline std::string Tool(const char* name)
-{
-    for (const char* folder : {"/usr/bin/", "/bin/"})
-    {
-        const std::string candidate = std::string(folder) + name;
-        if (::access(candidate.c_str(), X_OK) == 0)
-            return candidate;
-    }
-    ADD_FAILURE() << name << " is missing: install it (scripts/install-deps)";
-    return name;
-}
-
 using GraphoniTest::RunCommand;
-
-inline std::string Quoted(const std::string& path)
-{
-    return "'" + path + "'";
-}
 
 // A stream open for reading the file (gzip or plain), or for writing it.
 inline void OpenForReading(GQLBStream& stream, const std::string& path, EncodingType type = kEncodingUTF8)

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Hooks.h"
 #include "core/GUtils.h"
 #include "core/GProgressMonitor.h"
 #include "fileio/GFileIO.h"
@@ -37,17 +38,15 @@ protected:
         GFileIO::InitTagTypes();
         GFileIO::nTab = 0;
         s_traces.clear();
-        m_previousSink = GUtils::OSSetSystemLogSink(&CaptureTrace);
     }
     void TearDown() override
     {
         GUtils::CloseLog();
-        GUtils::OSSetSystemLogSink(m_previousSink);
         GFileIO::nTab = 0;
     }
 
 private:
-    GUtils::SystemLogSink m_previousSink = nullptr;
+    GraphoniTest::LogSinkScope m_sink{&CaptureTrace};
 };
 
 // The tags a reader hands out for the text, with each leaf's content, as "6", "1=text", "-1".
@@ -361,8 +360,8 @@ TEST_F(TagFileTest, DocumentsWrittenCompressedOrPlainHoldTheTextAndReadBack)
         }
         if (compress)
         {
-            RunCommand(Tool("gzip") + " -t " + Quoted(path));
-            EXPECT_TRUE(RunCommand(Tool("zcat") + " " + Quoted(path)) == utf8);
+            RunCommand({"gzip", "-t", path});
+            EXPECT_TRUE(RunCommand({"zcat", path}) == utf8);
         }
         else
         {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Hooks.h"
 #include "TestEnvironment.h"
 #include "core/GUtils.h"
 #include "fileio/GFileRef.h"
@@ -59,11 +60,10 @@ bool Traced(const cppstring& text)
 class TraceCollector
 {
 public:
-    TraceCollector() : m_Previous(GUtils::OSSetSystemLogSink(&CollectTrace)) { s_traces.clear(); }
-    ~TraceCollector() { GUtils::OSSetSystemLogSink(m_Previous); }
+    TraceCollector() { s_traces.clear(); }
 
 private:
-    GUtils::SystemLogSink m_Previous;
+    GraphoniTest::LogSinkScope m_sink{&CollectTrace};
 };
 
 std::wstring AttributesOf(GXMLElement* element)

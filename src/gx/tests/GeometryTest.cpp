@@ -3,6 +3,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "Hooks.h"
 #include "core/GUtils.h"
 #include "text/GDeviceRect.h"
 #include "core/GRealRect.h"
@@ -191,10 +192,14 @@ TEST(Geometry, PointsAndSegments)
     EXPECT_DOUBLE_EQ(SRealPoint::DistanceToSegmentFromPoint(SRealPoint(0, 0), SRealPoint(2, 0), SRealPoint(1, -3)), 3);
     EXPECT_DOUBLE_EQ(SRealPoint::DistanceToSegmentFromPoint(SRealPoint(0, 0), SRealPoint(2, 0), SRealPoint(-3, 4)), 5);
 
-    GUtils::InstallAltTraceDest();
-    const size_t before = GUtils::GetAltTraceText().size();
-    EXPECT_TRUE(std::isnan(SRealPoint::DistanceToSegmentFromPoint(SRealPoint(1, 1), SRealPoint(1, 1), SRealPoint())));
-    const cppstring trace = GUtils::GetAltTraceText().substr(before);
+    // Caught from the log rather than the alternative destination, which would stay installed
+    // for every later test of this program.
+    cppstring trace;
+    {
+        GraphoniTest::TraceCapture log;
+        EXPECT_TRUE(std::isnan(SRealPoint::DistanceToSegmentFromPoint(SRealPoint(1, 1), SRealPoint(1, 1), SRealPoint())));
+        trace = log.All();
+    }
     EXPECT_NE(trace.find(L"Warning: invalid parameters."), cppstring::npos);
     EXPECT_EQ(trace.find(L"Warning", trace.find(L"Warning") + 1), cppstring::npos);
 

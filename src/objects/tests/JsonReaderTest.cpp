@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Hooks.h"
 #include "core/GUtils.h"
 #include "objects/QLBArray.h"
 #include "objects/QLBDictionary.h"
@@ -203,7 +204,7 @@ TEST(JsonReaderTest, ContainersThatDoNotReadThrowAndParseJSONTextGivesNull)
         {L"[1, {\"a\": [}]", L"Array: could not parse value property."},
         {L"{\"a\": \"unterminated}", L"Dictionary: could not parse value property."},
     };
-    const auto previous = GUtils::OSSetSystemLogSink(&CollectTrace);
+    GraphoniTest::LogSinkScope sink(&CollectTrace);
     for (const Case& c : cases)
     {
         EXPECT_EQ(ParseFailure(c.text), c.message) << testing::PrintToString(std::wstring(c.text));
@@ -217,7 +218,6 @@ TEST(JsonReaderTest, ContainersThatDoNotReadThrowAndParseJSONTextGivesNull)
     TraceLines().clear();
     EXPECT_EQ(Parse(L"\"abc"), nullptr);
     EXPECT_TRUE(TraceLines().empty());
-    GUtils::OSSetSystemLogSink(previous);
 }
 
 // Hostile nesting must not exhaust the stack of the recursive reader.

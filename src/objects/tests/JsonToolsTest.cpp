@@ -5,7 +5,6 @@
 
 #include <unistd.h>
 
-#include <cstdio>
 #include <fstream>
 #include <limits>
 #include <memory>
@@ -14,6 +13,7 @@
 #include <vector>
 #include <string>
 
+#include "OutsideTools.h"
 #include "TestEnvironment.h"
 #include "objects/QLBArray.h"
 #include "objects/QLBDataProperty.h"
@@ -35,24 +35,14 @@ constexpr const char* kStrictLoad =
     "data = json.load(open(sys.argv[1], encoding='utf-8'), parse_constant=refuse)\n"
     "sys.stdout.write(json.dumps(data, sort_keys=True, separators=(',', ':')))\n";
 
-struct Result
-{
-    int status = -1;
-    std::string output;
-};
+using Result = GraphoniTest::ToolRun;
 
-Result RunCommand(const std::string& command)
+// Runs a judge with its errors in its output, so a refusal explains itself.
+Result Judge(std::vector<std::string> arguments)
 {
-    Result result;
-    std::FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-    if (!pipe)
-        return result;
-    char buffer[4096];
-    std::size_t count;
-    while ((count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        result.output.append(buffer, count);
-    result.status = ::pclose(pipe);
-    return result;
+    GraphoniTest::ToolOptions options;
+    options.mergeErrors = true;
+    return GraphoniTest::RunTool(arguments, options);
 }
 
 std::string WriteFile(const std::string& name, const std::string& bytes)
@@ -68,7 +58,7 @@ std::string WriteFile(const std::string& name, const std::string& bytes);
 Result StrictLoad(const std::string& path)
 {
     static const std::string script = WriteFile("strict_load.py", kStrictLoad);
-    return RunCommand(std::string(kPython) + " '" + script + "' '" + path + "'");
+    return Judge({kPython, script, path});
 }
 
 void RequireTools()
@@ -114,7 +104,7 @@ TEST(JsonToolsTest, PythonReadsTheWrittenTextStrictlyAndFindsEveryValue)
     const auto tree = Awkward();
     const std::string path = WriteFile("awkward.json", tree->GetDescription());
 
-    const Result check = RunCommand(std::string(kPython) + " -m json.tool '" + path + "'");
+    const Result check = Judge({kPython, "-m", "json.tool", path});
     EXPECT_EQ(check.status, 0) << check.output;
 
     const Result canonical = StrictLoad(path);
@@ -143,7 +133,7 @@ TEST(JsonToolsTest, JqFindsEveryValue)
         ".nan == null and .inf == null and .reals == [0.5, null, null, 1e-300] and .quote == \"a\\\"b\\\\c/\""
         " and .unicode == \"\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80\" and .[\"ctl\\u0001key\"] == \"tab\\there\\u0000nul\\u001f\""
         " and .nested == [[], {}, [true, false, null]] and .data == \"01 02\"\n");
-    const Result result = RunCommand(std::string(kJq) + " -e -f '" + filter + "' '" + path + "'");
+    const Result result = Judge({kJq, "-e", "-f", filter, path});
     EXPECT_EQ(result.status, 0) << result.output;
     EXPECT_EQ(result.output, "true\n");
 }
@@ -188,7 +178,6 @@ TEST(JsonToolsTest, LargeRandomTreesAreValidJSON)
     const std::string path = WriteFile("random.json", tree.GetDescription());
     const Result python = StrictLoad(path);
     EXPECT_EQ(python.status, 0) << python.output.substr(0, 2000);
-    const Result jq = RunCommand(std::string(kJq) + " -e '(.values | length) == 4000 and (.reals | length) == 2000' '" +
-                          path + "'");
+    const Result jq = Judge({kJq, "-e", "(.values | length) == 4000 and (.reals | length) == 2000", path});
     EXPECT_EQ(jq.status, 0) << jq.output.substr(0, 2000);
 }

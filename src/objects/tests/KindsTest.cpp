@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include "Hooks.h"
 #include "core/GUtils.h"
 #include "objects/GStdObject.h"
 #include "text/GTextUtils.h"
@@ -137,12 +138,10 @@ protected:
     {
         QLBResourceStrings::LoadResourceStrings();
         s_traces.clear();
-        m_previousSink = GUtils::OSSetSystemLogSink(&CaptureTrace);
     }
-    void TearDown() override { GUtils::OSSetSystemLogSink(m_previousSink); }
 
 private:
-    GUtils::SystemLogSink m_previousSink = nullptr;
+    GraphoniTest::LogSinkScope m_sink{&CaptureTrace};
 };
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "Hooks.h"
 #include "core/GQLBMutex.h"
 #include "core/GQLBThread.h"
 #include "fileio/GFileRef.h"
@@ -44,11 +45,9 @@ class PostedMessageTest : public ::testing::Test
 {
 protected:
     void SetUp() override { GMessenger::DeleteAllPendingMessages(); }
-    void TearDown() override
-    {
-        GMessenger::SetDeliveringMessages(true);
-        GMessenger::DeleteAllPendingMessages();
-    }
+    void TearDown() override { GMessenger::DeleteAllPendingMessages(); }
+
+    GraphoniTest::MessageDeliveryScope m_delivery{true};  // tests may hold messages back
 
     static std::vector<GMsg::EMessage> QueuedNumbers()
     {
@@ -543,7 +542,7 @@ TEST_F(PostedMessageTest, PostingWaitsForABusyQueueInsteadOfEndingTheProgram)
 {
     TraceCapture trace;
     s_retries = 0;
-    const GQLBThread::RetryPause previous = GQLBThread::OSSetMutexRetryPause(&CountRetry);
+    GraphoniTest::MutexRetryPauseScope countRetries(&CountRetry);
 
     ASSERT_TRUE(GMessenger::QueueMutex().Lock());
     std::thread poster([] { GMessenger::PostAsyncMessage(5, kProbe, __FILE__, "Poster", __LINE__); });
@@ -555,7 +554,6 @@ TEST_F(PostedMessageTest, PostingWaitsForABusyQueueInsteadOfEndingTheProgram)
     EXPECT_TRUE(GMessenger::GetPendingMessages().empty());
     GMessenger::QueueMutex().Unlock();
     poster.join();
-    GQLBThread::OSSetMutexRetryPause(previous);
 
     EXPECT_EQ(QueuedNumbers(), (std::vector<GMsg::EMessage>{kProbe}));
     EXPECT_EQ(trace.CountContaining(L"Message queue busy"), 1u);

@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "Hooks.h"
 #include "objects/GMessenger.h"
 #include "objects/SMessage.h"
 #include "objects/tests/GStdObjectTestSupport.h"
@@ -46,7 +47,7 @@ void CountingTextDelete(void* text)
 TEST(PostedMessageThreads, OwnedDataAreFreedExactlyOnceUnderConcurrentPosting)
 {
     GMessenger::DeleteAllPendingMessages();
-    GMessenger::SetDeliveringMessages(true);
+    GraphoniTest::MessageDeliveryScope delivering(true);
     for (auto& row : s_destroyed)
         for (auto& count : row)
             count = 0;

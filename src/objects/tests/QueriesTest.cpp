@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "Hooks.h"
 #include "core/GUtils.h"
 #include "objects/GStdObject.h"
 
@@ -139,7 +140,7 @@ TEST(QueriesTest, ReorderChildListPutsTheChildrenInTheGivenOrder)
 
 TEST(QueriesDeathTest, ReorderChildListMustNameEveryChild)
 {
-    GUtils::OSSetAlertResponder(&AnswerAlert);
+    GraphoniTest::AlertResponderScope answers(&AnswerAlert);
     Tree t;
     const StdIDT a = t.A->GetID();
     const StdIDT b = t.B->GetID();
@@ -147,7 +148,6 @@ TEST(QueriesDeathTest, ReorderChildListMustNameEveryChild)
     EXPECT_EXIT(t.root->ReorderChildList({b}), ::testing::ExitedWithCode(1), "");
     EXPECT_EXIT(t.root->ReorderChildList({b, grandchild}), ::testing::ExitedWithCode(1), "");
     EXPECT_EXIT(t.root->ReorderChildList({b, a, a}), ::testing::ExitedWithCode(1), "");
-    GUtils::OSSetAlertResponder(nullptr);
 }
 
 TEST(QueriesTest, GetStdObjectListKeepsAPlaceForEveryID)

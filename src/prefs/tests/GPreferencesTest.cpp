@@ -6,15 +6,11 @@
 #include <string>
 #include <thread>
 
+#include "CommaLocale.h"
 #include "prefs/GPreferences.h"
 
 namespace
 {
-struct CommaPoint : std::numpunct<char>
-{
-    char do_decimal_point() const override { return ','; }
-};
-
 TEST(GPreferences, StartsWithTheClassicLocaleAndItsPoint)
 {
     const GPreferences prefs;
@@ -25,7 +21,7 @@ TEST(GPreferences, StartsWithTheClassicLocaleAndItsPoint)
 TEST(GPreferences, SettingTheLocaleRefreshesTheDecimalPoint)
 {
     GPreferences prefs;
-    const std::locale comma(std::locale::classic(), new CommaPoint);
+    const std::locale comma = GraphoniTest::CommaLocale();
     prefs.SetLocale(comma);
     EXPECT_EQ(prefs.GetDecimalPointChar(), L',');
     EXPECT_EQ(std::use_facet<std::numpunct<char>>(prefs.GetLocale()).decimal_point(), ',');
@@ -56,7 +52,7 @@ TEST(GPreferences, SetUpMakesTheNumberLocaleClassicAndLeavesTheProcessLocaleAlon
     const std::string processLocale = std::locale().name();
     const std::string cLocale = std::setlocale(LC_ALL, nullptr);
     GPreferences prefs;
-    prefs.SetLocale(std::locale(std::locale::classic(), new CommaPoint));
+    prefs.SetLocale(GraphoniTest::CommaLocale());
     ASSERT_EQ(prefs.GetDecimalPointChar(), L',');
     prefs.OSSetupLocale();
     EXPECT_EQ(prefs.GetLocale(), std::locale::classic());

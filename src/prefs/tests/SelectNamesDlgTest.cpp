@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Hooks.h"
 #include "FakeDlgHost.h"
 #include "dialogs/GHelp.h"
 #include "prefs/GSelectNamesDlg.h"
@@ -246,7 +247,7 @@ bool Capture(const cppstring& url, bool)
 TEST(SelectNamesDialog, HelpShowsOnlyWithAPageAndOpensIt)
 {
     GHelp::InitHelp();
-    const GDialogs::URLOpener previous = GDialogs::SetURLOpener(&Capture);
+    GraphoniTest::URLOpenerScope opener(&Capture);
     for (EHelpPage page : {kHelpPageHideHelpButton, kHelpPageUserPreferences})
     {
         s_opened.clear();
@@ -267,6 +268,5 @@ TEST(SelectNamesDialog, HelpShowsOnlyWithAPageAndOpensIt)
             EXPECT_TRUE(s_opened.empty());
         EXPECT_FALSE(host.IsEnded());
     }
-    GDialogs::SetURLOpener(previous);
 }
 }  // namespace

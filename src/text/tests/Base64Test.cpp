@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <random>
 #include <string>
 
+#include "OutsideTools.h"
 #include "TestEnvironment.h"
 #include "text/base64.h"
 
@@ -59,16 +59,9 @@ TEST(Base64, EncodesAsPythonDoes)
     const std::string path = GraphoniTest::TemporaryHome() + "/base64.bin";
     std::ofstream(path, std::ios::binary) << bytes;
 
-    const std::string command =
-        "/usr/bin/python3 -c \"import base64, sys; sys.stdout.write(base64.b64encode(open(sys.argv[1], 'rb').read()).decode())\" '" +
-        path + "'";
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string expected;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof(buffer), pipe))
-        expected += buffer;
-    ASSERT_EQ(::pclose(pipe), 0) << "python3 failed";
+    const std::string expected = GraphoniTest::RunCommand(
+        {"/usr/bin/python3", "-c",
+         "import base64, sys; sys.stdout.write(base64.b64encode(open(sys.argv[1], 'rb').read()).decode())", path});
     ASSERT_EQ(expected.size(), 4004u);
     EXPECT_EQ(Encode(bytes), expected);
 }

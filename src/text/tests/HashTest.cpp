@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <random>
 #include <string>
@@ -76,9 +75,9 @@ std::string WriteTemporaryFile(const std::string& name, const Bytes& bytes)
 }
 
 // The first word an outside tool prints; the tool must exist and succeed.
-std::string RunTool(const std::string& command)
+std::string FirstWord(const std::vector<std::string>& arguments)
 {
-    const std::string output = GraphoniTest::RunCommand(command);
+    const std::string output = GraphoniTest::RunCommand(arguments);
     return output.substr(0, output.find_first_of(" \n"));
 }
 
@@ -169,7 +168,7 @@ TEST(Sha1, HashesFilesAsOpensslDoes)
         sha.Final();
         std::string report;
         sha.ReportHashStl(report, CSHA1::REPORT_HEX_PLAIN);
-        EXPECT_EQ(Lower(report), RunTool("/usr/bin/openssl dgst -sha1 -r '" + path + "'")) << size << " bytes";
+        EXPECT_EQ(Lower(report), FirstWord({"/usr/bin/openssl", "dgst", "-sha1", "-r", path})) << size << " bytes";
         EXPECT_EQ(Lower(report), Lower(Sha1Hex(content)));
     }
 
@@ -233,8 +232,7 @@ TEST(HmacSha1, HashesLongMessagesAsPythonDoes)
         for (const std::size_t keyLength : keyLengths)
         {
             const Bytes key = RandomBytes(keyLength, static_cast<unsigned>(++run));
-            const std::string expected = RunTool(std::string("/usr/bin/python3 -c \"") + script + "\" '" +
-                                                 Hex(key.data(), key.size()) + "' '" + path + "'");
+            const std::string expected = FirstWord({"/usr/bin/python3", "-c", script, Hex(key.data(), key.size()), path});
             ASSERT_EQ(expected.size(), 40u) << "python3 gave no digest";
             EXPECT_EQ(HmacHex(message, key), expected) << size << " bytes, key of " << keyLength;
         }
@@ -243,7 +241,7 @@ TEST(HmacSha1, HashesLongMessagesAsPythonDoes)
     // openssl agrees on one long message with a text key.
     const Bytes message = RandomBytes(10000, 99);
     const std::string path = WriteTemporaryFile("hmac-openssl.bin", message);
-    const std::string expected = RunTool("/usr/bin/openssl dgst -sha1 -hmac 'service key' -r '" + path + "'");
+    const std::string expected = FirstWord({"/usr/bin/openssl", "dgst", "-sha1", "-hmac", "service key", "-r", path});
     EXPECT_EQ(HmacHex(message, ToBytes("service key")), expected);
 }
 }  // namespace

@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "Hooks.h"
 #include "core/GUtils.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
@@ -48,12 +49,7 @@ inline void WriteFile(const std::filesystem::path& path, const std::string& byte
 class AlertRecorder
 {
 public:
-    AlertRecorder()
-    {
-        Alerts().clear();
-        m_previous = GUtils::OSSetAlertResponder(&Respond);
-    }
-    ~AlertRecorder() { GUtils::OSSetAlertResponder(m_previous); }
+    AlertRecorder() { Alerts().clear(); }
     AlertRecorder(const AlertRecorder&) = delete;
     AlertRecorder& operator=(const AlertRecorder&) = delete;
 
@@ -79,50 +75,14 @@ private:
         std::fprintf(stderr, "[alert] %ls %ls\n", request.message.c_str(), request.info.c_str());
         return 0;
     }
-    GUtils::AlertResponder m_previous = nullptr;
+    GraphoniTest::AlertResponderScope m_responder{&Respond};
 };
 
-// Keeps the system-log lines (every trace) of all threads.
-class TraceRecorder
+// The kit's trace capture (every trace of all threads), counting as these tests' tables do.
+class TraceRecorder : public GraphoniTest::TraceCapture
 {
 public:
-    TraceRecorder()
-    {
-        std::lock_guard<std::mutex> lock(Mutex());
-        Lines().clear();
-        m_previous = GUtils::OSSetSystemLogSink(&Keep);
-    }
-    ~TraceRecorder() { GUtils::OSSetSystemLogSink(m_previous); }
-    TraceRecorder(const TraceRecorder&) = delete;
-    TraceRecorder& operator=(const TraceRecorder&) = delete;
-
-    static int CountContaining(const cppstring& part)
-    {
-        std::lock_guard<std::mutex> lock(Mutex());
-        int count = 0;
-        for (const cppstring& line : Lines())
-            if (line.find(part) != cppstring::npos)
-                ++count;
-        return count;
-    }
-
-private:
-    static std::mutex& Mutex()
-    {
-        static std::mutex mutex;
-        return mutex;
-    }
-    static std::vector<cppstring>& Lines()
-    {
-        static std::vector<cppstring> lines;
-        return lines;
-    }
-    static void Keep(const cppstring& line)
-    {
-        std::lock_guard<std::mutex> lock(Mutex());
-        Lines().push_back(line);
-    }
-    GUtils::SystemLogSink m_previous = nullptr;
+    static int CountContaining(const cppstring& part) { return static_cast<int>(TraceCapture::CountContaining(part)); }
 };
 
 // Loads a fixture folder for each test and puts the program's own string files back afterwards,

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "TestSupport.h"
 #include "app/GApplicationBrain.h"
 #include "prefs/GPreferences.h"
 #include "text/GTextUtils.h"
@@ -101,11 +102,11 @@ TEST_F(TextOps, UpperCaseByThePreferencesLocale)
     // The classic locale knows only the ASCII letters; the rest stay as they are.
     EXPECT_EQ(GTextUtils::ConvertToUppercase(L"\u00e9t\u00e9"), L"\u00e9T\u00e9");
 
-    const std::locale saved = GetAppPrefs()->GetLocale();
-    GetAppPrefs()->SetLocale(std::locale(std::locale::classic(), new LatinUpper));
-    EXPECT_EQ(GTextUtils::ConvertToUppercase(L"\u00e9t\u00e9 \u00f7"), L"\u00c9T\u00c9 \u00f7");
-    EXPECT_TRUE(GTextUtils::StringsEqualIgnoringCase(L"\u00e9t\u00e9", L"\u00c9T\u00c9"));
-    GetAppPrefs()->SetLocale(saved);
+    {
+        GraphoniTest::NumberLocaleScope latin(std::locale(std::locale::classic(), new LatinUpper));
+        EXPECT_EQ(GTextUtils::ConvertToUppercase(L"\u00e9t\u00e9 \u00f7"), L"\u00c9T\u00c9 \u00f7");
+        EXPECT_TRUE(GTextUtils::StringsEqualIgnoringCase(L"\u00e9t\u00e9", L"\u00c9T\u00c9"));
+    }
 
     EXPECT_TRUE(GTextUtils::StringsEqualIgnoringCase(L"Lat N", L"lat n"));
     EXPECT_FALSE(GTextUtils::StringsEqualIgnoringCase(L"lat", L"lat "));

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "OutsideTools.h"
 #include "TestSupport.h"
 #include "core/GUtils.h"
 #include "text/GTextUtils.h"
@@ -131,14 +131,11 @@ TEST(BuildDate, ComparisonsAgreeWithPythonOnRandomMoments)
         "        b = b.replace(year=a.year, month=a.month)\n"
         "        tb = '%s %2d %04d %02d:%02d:%02d' % (b.strftime('%b'), b.day, b.year, b.hour, b.minute, b.second)\n"
         "    print('%s|%s|%d' % (ta, tb, (a > b) - (a < b)))\n";
-    const std::string command = "LC_ALL=C /usr/bin/python3 -c \"" + std::string(script) + "\"";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string output;
-    char buffer[4096];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
-        output.append(buffer, n);
-    ASSERT_EQ(::pclose(pipe), 0) << "python3 must be installed";
+    GraphoniTest::ToolOptions options;
+    options.environment = {"LC_ALL=C"};
+    const GraphoniTest::ToolRun run = GraphoniTest::RunTool({"/usr/bin/python3", "-c", script}, options);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const std::string& output = run.output;
 
     int lines = 0;
     std::size_t start = 0;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Hooks.h"
+#include "OutsideTools.h"
 #include "text/GTextUtils.h"
 #include "units/GTimeUtils.h"
 #include "units/QLBDate.h"
@@ -23,12 +25,10 @@ std::vector<std::int64_t> Epochs(const std::vector<LocalDateTime>& times) { retu
 // What GNU date makes of a date text, as seconds since 1970.
 std::int64_t GnuDate(const std::string& text)
 {
-    const std::string command = "/usr/bin/date -d '" + text + "' +%s";
-    FILE* pipe = ::popen(command.c_str(), "r");
+    const GraphoniTest::ToolRun run = GraphoniTest::RunTool({"/usr/bin/date", "-d", text, "+%s"});
     long long value = 0;
-    const bool read = pipe && std::fscanf(pipe, "%lld", &value) == 1;
-    const int status = pipe ? ::pclose(pipe) : -1;
-    EXPECT_TRUE(read && status == 0) << "GNU date could not read " << text << " (is /usr/bin/date installed?)";
+    const bool read = std::sscanf(run.output.c_str(), "%lld", &value) == 1;
+    EXPECT_TRUE(read && run.Succeeded()) << "GNU date could not read " << text << ": " << run.errors;
     return value;
 }
 
@@ -238,7 +238,7 @@ TEST(Date, LocaleTextsNamesAndCanonicalTexts)
 
 TEST(Date, ZoneOffsetsWithAndWithoutDaylightSaving)
 {
-    GTimeUtils::SetWallClock(&FixedClock);
+    GraphoniTest::WallClockScope clock(&FixedClock);
     struct Case
     {
         const char* zone;
@@ -259,5 +259,4 @@ TEST(Date, ZoneOffsetsWithAndWithoutDaylightSaving)
         EXPECT_EQ(Narrow(QLBDate::OSGetCurrentTimezoneID()), c.id);
         EXPECT_EQ(QLBDate().GetSeconds(), static_cast<double>(s_now));
     }
-    GTimeUtils::SetWallClock(nullptr);
 }

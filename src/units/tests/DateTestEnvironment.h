@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -12,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "OutsideTools.h"
 #include "units/QLBDate.h"
 
 // Sets TZ and LC_ALL for the life of the object (the C library and the date formatters follow),
@@ -61,24 +61,18 @@ private:
 // The lines that a python3 script prints; a failing or missing python3 fails the test.
 inline std::vector<std::string> PythonLines(const std::string& script)
 {
-    std::string command = "/usr/bin/python3 - <<'PYTHON_EOF'\n" + script + "\nPYTHON_EOF\n";
+    GraphoniTest::ToolOptions options;
+    options.input = script;
+    const GraphoniTest::ToolRun run = GraphoniTest::RunTool({"/usr/bin/python3", "-"}, options);
+    EXPECT_EQ(run.status, 0) << "python3 failed: " << run.errors << "\n" << script;
     std::vector<std::string> lines;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe)
+    std::istringstream output(run.output);
+    for (std::string line; std::getline(output, line);)
     {
-        ADD_FAILURE() << "cannot run /usr/bin/python3";
-        return lines;
-    }
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe))
-    {
-        std::string line(buffer);
-        while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+        while (!line.empty() && line.back() == '\r')
             line.pop_back();
         lines.push_back(line);
     }
-    const int status = ::pclose(pipe);
-    EXPECT_EQ(status, 0) << "python3 failed (is /usr/bin/python3 installed?):\n" << script;
     return lines;
 }
 

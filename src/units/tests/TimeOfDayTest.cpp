@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Hooks.h"
 #include "core/GUtils.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
@@ -114,11 +115,12 @@ TEST_F(TimeOfDay, TwoDigitYearsAndMonthNames)
     EXPECT_EQ(Parse(L"70", yearOnly, reference), t[2] - reference);
     EXPECT_EQ(Parse(L"99", yearOnly, reference), t[3] - reference);
 
-    GUtils::AlertResponder previous = GUtils::OSSetAlertResponder(&CountAlert);
     s_alerts.clear();
-    EXPECT_EQ(Parse(L"36", yearOnly, reference), 0);
-    EXPECT_EQ(Parse(L"69", yearOnly, reference), 0);
-    GUtils::OSSetAlertResponder(previous);
+    {
+        GraphoniTest::AlertResponderScope counted(&CountAlert);
+        EXPECT_EQ(Parse(L"36", yearOnly, reference), 0);
+        EXPECT_EQ(Parse(L"69", yearOnly, reference), 0);
+    }
     EXPECT_EQ(s_alerts.size(), 2u);
 
     const cppstring december = Key(L"IDSX_SHORT_MONTH_NAME11");

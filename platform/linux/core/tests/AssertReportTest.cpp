@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -12,6 +11,7 @@
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 #include "units/GTimeUtils.h"
+#include "OutsideTools.h"
 #include "TestEnvironment.h"
 
 namespace
@@ -23,21 +23,11 @@ std::string Narrow(const cppstring& text) { return GTextUtils::ConvertUTF16WideS
 // The report as Python reads it: it must be UTF-8.
 std::string DecodeWithPython(const cppstring& path)
 {
-    const std::string command = "/usr/bin/python3 -c \"import sys; d = open(sys.argv[1], 'rb').read(); "
-                                                                "sys.stdout.write(d.decode('utf-8'))\" '" +
-                                Narrow(path) + "'";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe)
-    {
-        ADD_FAILURE() << "cannot run /usr/bin/python3";
-        return {};
-    }
-    std::string out;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        out.append(buffer, n);
-    EXPECT_EQ(::pclose(pipe), 0) << "python3 could not decode " << Narrow(path) << " (is /usr/bin/python3 installed?)";
-    return out;
+    const GraphoniTest::ToolRun run = GraphoniTest::RunTool(
+        {"/usr/bin/python3", "-c", "import sys; d = open(sys.argv[1], 'rb').read(); sys.stdout.write(d.decode('utf-8'))",
+         Narrow(path)});
+    EXPECT_EQ(run.status, 0) << "python3 could not decode " << Narrow(path) << ": " << run.errors;
+    return run.output;
 }
 
 class AssertReportTest : public ::testing::Test
@@ -103,10 +93,11 @@ TEST_F(AssertReportTest, AnUnreadableTemplateWritesNothingAndGivesTheTemplatePat
 {
     const std::string emptyResources = GraphoniTest::TemporaryHome() + "/no-template";
     fs::create_directories(emptyResources);
-    const std::string previous = std::getenv("GRAPHONI_RESOURCES");
-    ::setenv("GRAPHONI_RESOURCES", emptyResources.c_str(), 1);
-    const cppstring path = GUtils::SetUpAssertReport(L"GFoo", L"Bar", 12, L"x", L"", L"");
-    ::setenv("GRAPHONI_RESOURCES", previous.c_str(), 1);
+    cppstring path;
+    {
+        GraphoniTest::EnvironmentScope resources("GRAPHONI_RESOURCES", emptyResources);
+        path = GUtils::SetUpAssertReport(L"GFoo", L"Bar", 12, L"x", L"", L"");
+    }
 
     EXPECT_EQ(Narrow(path), emptyResources + "/" + Narrow(m_name));
     EXPECT_FALSE(fs::exists(Narrow(m_reportPath)));

@@ -23,6 +23,7 @@
 #include "core/GUtils_Linux_MessageBox.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
+#include "Hooks.h"
 #include "TestEnvironment.h"
 
 namespace
@@ -97,20 +98,13 @@ protected:
         s_modalCounts.clear();
         s_systemLog.clear();
         s_answer = 0;
-        m_previousResponder = GUtils::OSSetAlertResponder(&Answer);
-        m_previousSink = GUtils::OSSetSystemLogSink(&CaptureSystemLog);
-    }
-    void TearDown() override
-    {
-        GUtils::OSSetSystemLogSink(m_previousSink);
-        GUtils::OSSetAlertResponder(m_previousResponder);
     }
 
     static cppstring Text(const wchar_t* key) { return QLBResourceStrings::StringValueForKey(key); }
 
 private:
-    GUtils::AlertResponder m_previousResponder = nullptr;
-    GUtils::SystemLogSink m_previousSink = nullptr;
+    GraphoniTest::AlertResponderScope m_responder{&Answer};
+    GraphoniTest::LogSinkScope m_sink{&CaptureSystemLog};
 };
 
 enum class Box
@@ -342,12 +336,10 @@ protected:
     void SetUp() override
     {
         QLBResourceStrings::LoadResourceStrings();
-        m_previousResponder = GUtils::OSSetAlertResponder(nullptr);
     }
-    void TearDown() override { GUtils::OSSetAlertResponder(m_previousResponder); }
 
 private:
-    GUtils::AlertResponder m_previousResponder = nullptr;
+    GraphoniTest::AlertResponderScope m_responder{nullptr};  // real boxes
 };
 }  // namespace
 

@@ -1,7 +1,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QString>
 
@@ -10,12 +9,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
+#include "Hooks.h"
+#include "OutsideTools.h"
 #include "TestEnvironment.h"
 #include "core/GUtils.h"
 #include "core/MCPathUtils.h"
@@ -27,28 +27,7 @@ namespace
 {
 std::string Narrow(const cppstring& text) { return QFile::encodeName(QString::fromStdWString(text)).toStdString(); }
 
-// Sets an environment variable for the length of a scope.
-class ScopedEnv
-{
-public:
-    ScopedEnv(const char* name, const std::string& value) : m_name(name)
-    {
-        if (const char* old = std::getenv(name))
-            m_old = old;
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv()
-    {
-        if (m_old)
-            ::setenv(m_name, m_old->c_str(), 1);
-        else
-            ::unsetenv(m_name);
-    }
-
-private:
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
+using GraphoniTest::EnvironmentScope;
 
 // A fresh folder inside the test's private home.
 std::string FreshFolder(const std::string& name)
@@ -78,16 +57,8 @@ void ExpectPrivateFolder(const std::string& path)
 // Runs /usr/bin/python3 with a script and returns its standard output, trimmed.
 std::string Python(const QString& script)
 {
-    if (!QFile::exists(QStringLiteral("/usr/bin/python3")))
-    {
-        ADD_FAILURE() << "/usr/bin/python3 is missing; scripts/install-deps installs it";
-        return std::string();
-    }
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script});
-    EXPECT_TRUE(python.waitForFinished(30000));
-    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
-    return QString::fromUtf8(python.readAllStandardOutput()).trimmed().toStdString();
+    const std::string output = GraphoniTest::RunCommand({"/usr/bin/python3", "-c", script.toStdString()});
+    return QString::fromStdString(output).trimmed().toStdString();
 }
 
 // Records alerts instead of showing them.
@@ -102,7 +73,7 @@ int RecordAlert(const GUtils::SAlertRequest& request)
 TEST(PlatformFolders, SystemTemporaryFolderIsAPrivatePerUserFolder)
 {
     const std::string base = FreshFolder("tmp-usual");
-    ScopedEnv tmpdir("TMPDIR", base);
+    EnvironmentScope tmpdir("TMPDIR", base);
     const std::string expected = base + "/graphoni-" + std::to_string(::geteuid());
 
     const cppstring folder = GUtils::OSGetSystemTemporaryFolder();
@@ -114,7 +85,7 @@ TEST(PlatformFolders, SystemTemporaryFolderIsAPrivatePerUserFolder)
 TEST(PlatformFolders, SystemTemporaryFolderOfOursOpenToOthersIsClosed)
 {
     const std::string base = FreshFolder("tmp-open");
-    ScopedEnv tmpdir("TMPDIR", base);
+    EnvironmentScope tmpdir("TMPDIR", base);
     const std::string usual = base + "/graphoni-" + std::to_string(::geteuid());
     fs::create_directory(usual);
     ::chmod(usual.c_str(), 0777);
@@ -128,7 +99,7 @@ TEST(PlatformFolders, SystemTemporaryFolderNeverFollowsWhatSitsInItsPlace)
     // Whatever sits at the usual name (a link to someone's folder, a file) is left alone and a
     // fresh private folder is used instead.
     const std::string base = FreshFolder("tmp-squatted");
-    ScopedEnv tmpdir("TMPDIR", base);
+    EnvironmentScope tmpdir("TMPDIR", base);
     const std::string usual = base + "/graphoni-" + std::to_string(::geteuid());
     const std::string target = FreshFolder("someone-elses");
     ::chmod(target.c_str(), 0755);
@@ -156,9 +127,11 @@ TEST(PlatformFolders, SystemTemporaryFolderNeverFollowsWhatSitsInItsPlace)
 TEST(PlatformFolders, ApplicationTemporaryFolderLivesInTheApplicationsOwnFolder)
 {
     s_alerts.clear();
-    const auto previous = GUtils::OSSetAlertResponder(&RecordAlert);
-    const std::string folder = Narrow(GUtils::OSGetApplicationTemporaryFolder());
-    GUtils::OSSetAlertResponder(previous);
+    std::string folder;
+    {
+        GraphoniTest::AlertResponderScope alerts(&RecordAlert);
+        folder = Narrow(GUtils::OSGetApplicationTemporaryFolder());
+    }
 
     const std::string ownFolder = Narrow(MCPathUtils::pathToAppSupportFolderInDomain(MCPathUtils::kUserDomain, false));
     ASSERT_FALSE(ownFolder.empty());
@@ -171,7 +144,7 @@ TEST(PlatformFolders, ApplicationTemporaryFolderLivesInTheApplicationsOwnFolder)
 TEST(PlatformFolders, WithoutAnOwnFolderTheTemporaryItemsGoToThePrivateTemporaryFolder)
 {
     const std::string base = FreshFolder("tmp-fallback");
-    ScopedEnv tmpdir("TMPDIR", base);
+    EnvironmentScope tmpdir("TMPDIR", base);
     // A file wherever the application's own folder could go, so none can be made.
     const QString name = QStringLiteral("Graphoni Lite");
     std::vector<std::string> blocked;
@@ -191,9 +164,11 @@ TEST(PlatformFolders, WithoutAnOwnFolderTheTemporaryItemsGoToThePrivateTemporary
     ASSERT_TRUE(MCPathUtils::pathToAppSupportFolderInDomain(MCPathUtils::kUserDomain, true).empty());
 
     s_alerts.clear();
-    const auto previous = GUtils::OSSetAlertResponder(&RecordAlert);
-    const std::string folder = Narrow(GUtils::OSGetApplicationTemporaryFolder());
-    GUtils::OSSetAlertResponder(previous);
+    std::string folder;
+    {
+        GraphoniTest::AlertResponderScope alerts(&RecordAlert);
+        folder = Narrow(GUtils::OSGetApplicationTemporaryFolder());
+    }
     for (const std::string& path : blocked)
         fs::remove(path);
 
@@ -212,7 +187,7 @@ TEST(PlatformFolders, SupportFolderIsTheResourcesFolderWithOneTrailingSlash)
     const std::string resources = FreshFolder("resources");
     for (const std::string& setting : {resources, resources + "/"})
     {
-        ScopedEnv env("GRAPHONI_RESOURCES", setting);
+        EnvironmentScope env("GRAPHONI_RESOURCES", setting);
         EXPECT_EQ(Narrow(GUtils::OSGetSupportFolder()), resources + "/") << setting;
     }
 }
@@ -229,7 +204,7 @@ TEST(PlatformFolders, WebRootIsTheFirstSystemDataFolderHoldingThePackageAsAFolde
     const std::string second = FreshFolder("share-b");
     fs::create_directories(first + "/Talwick");
     std::ofstream(first + "/Talwick/probe-pkg.wpkg") << "a file, not a package";
-    ScopedEnv dataDirs("XDG_DATA_DIRS", first + ":relative/ignored:" + second + "/");
+    EnvironmentScope dataDirs("XDG_DATA_DIRS", first + ":relative/ignored:" + second + "/");
 
     EXPECT_EQ(GUtils::OSGetWebRootForPackage(L"probe-pkg"), cppstring());
 

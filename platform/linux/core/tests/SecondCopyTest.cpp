@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/MCarbonUtils.h"
+#include "OutsideTools.h"
 #include "TestEnvironment.h"
 
 namespace
@@ -41,10 +42,9 @@ void StartPython(QProcess& process, const char* script, const std::string& path)
 
 std::string Probe(const std::string& path)
 {
-    QProcess probe;
-    StartPython(probe, kProbeLock, path);
-    EXPECT_TRUE(probe.waitForFinished(30000));
-    return QString::fromUtf8(probe.readAllStandardOutput()).trimmed().toStdString();
+    return QString::fromStdString(GraphoniTest::RunCommand({"/usr/bin/python3", "-c", kProbeLock, path}))
+        .trimmed()
+        .toStdString();
 }
 }  // namespace
 

@@ -134,7 +134,7 @@ struct LevelProbe
 
 TEST_F(ThreadPriorityTest, AWorkerRunsAtItsStartLevelAndItsOwnerCanLowerIt)
 {
-    const auto previous = GQLBThread::OSSetPassPause([](GQLBThread&) { std::this_thread::yield(); });
+    GraphoniTest::PassPauseScope pause([](GQLBThread&) { std::this_thread::yield(); });
     LevelProbe probe;
     GQLBThread worker(&LevelProbe::Body, nullptr, nullptr, nullptr, nullptr, &probe, nullptr, false);
     ASSERT_TRUE(worker.OSStartThread(kThreadPriorityMedium));
@@ -148,7 +148,6 @@ TEST_F(ThreadPriorityTest, AWorkerRunsAtItsStartLevelAndItsOwnerCanLowerIt)
     worker.OSStopThread();
     EXPECT_EQ(worker.OSGetPriority(), kThreadPriorityLow);  // no thread held any more
     EXPECT_EQ(OwnNice(), 0);                                // the owner's own level is untouched
-    GQLBThread::OSSetPassPause(previous);
 }
 
 TEST_F(ThreadPriorityTest, ARefusedLevelIsTracedAndTheWorkerRunsAnyway)
@@ -198,7 +197,7 @@ TEST_F(ThreadPriorityTest, APriorityMutexLiftsItsHolderAndGivesTheOldLevelBack)
 
 TEST_F(ThreadPriorityTest, AMissedPriorityMutexGivesTheOldLevelBackAtOnce)
 {
-    const auto previousPause = GQLBThread::OSSetMutexRetryPause([] {});
+    GraphoniTest::MutexRetryPauseScope noPause([] {});
     GPriorityMutex mutex(kThreadPriorityHighest, L"ring buffer");
     EThreadPriority ownerLevel = kThreadPriorityLowest;
     ASSERT_TRUE(mutex.TryLockMutex(0, &ownerLevel));  // held by this thread
@@ -210,7 +209,6 @@ TEST_F(ThreadPriorityTest, AMissedPriorityMutexGivesTheOldLevelBackAtOnce)
         EXPECT_EQ(GQLBThread::OSGetCurrentThreadPriority(), kThreadPriorityLow);
     });
     EXPECT_TRUE(mutex.UnlockMutex(ownerLevel));
-    GQLBThread::OSSetMutexRetryPause(previousPause);
 }
 
 TEST_F(ThreadPriorityTest, AThreadAlreadyAboveAMutexLevelKeepsItsLevel)

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "PlatformHooks.h"
 #include "TestSupport.h"
 #include "app/GraphoniAppController.h"
 #include "core/SAppError.h"
@@ -70,12 +71,8 @@ TEST(CommonDialogsOnScreen, EveryDeclaredControlIsBuiltAndReached)
             EXPECT_NE(host.FindWidget(key), nullptr) << key.GetName();
         c.start(host);
         // A missing control logs that it was not found; a control of the wrong kind, "unhandled".
-        const auto count = [](const char* part) {
-            return std::count_if(LogCapture::Lines().begin(), LogCapture::Lines().end(),
-                                 [part](const std::string& line) { return line.find(part) != std::string::npos; });
-        };
-        EXPECT_EQ(count("could not find value"), c.notFound);
-        EXPECT_EQ(count("unhandled."), c.notFound);
+        EXPECT_EQ(LogCapture::CountContaining("could not find value"), c.notFound);
+        EXPECT_EQ(LogCapture::CountContaining("unhandled."), c.notFound);
     }
 }
 
@@ -104,10 +101,9 @@ TEST(CommonDialogsOnScreen, TheLogicFillsTheScreenControls)
 class AboutEntry : public ::testing::Test
 {
 protected:
-    void TearDown() override { QtDlgHost::SetRunObserver(nullptr); }
-
     GraphoniAppController controller;  // not started: only its modal count is used
     GraphoniTest::BrainScope brain;
+    GraphoniTest::RunObserverScope user;
 };
 
 TEST_F(AboutEntry, RunsModallyUntilOK)
@@ -115,7 +111,7 @@ TEST_F(AboutEntry, RunsModallyUntilOK)
     int runs = 0;
     int countInside = -1;
     QString title;
-    QtDlgHost::SetRunObserver([&](QtDlgHost& host) {
+    user.Install([&](QtDlgHost& host) {
         ++runs;
         countInside = controller.modalDialogCount();
         title = host.windowTitle();
@@ -133,7 +129,7 @@ TEST_F(AboutEntry, RunsModallyUntilOK)
 TEST_F(AboutEntry, WhileAnotherModalDialogShowsNothingOpens)
 {
     int runs = 0;
-    QtDlgHost::SetRunObserver([&](QtDlgHost& host) {
+    user.Install([&](QtDlgHost& host) {
         ++runs;
         host.reject();
     });

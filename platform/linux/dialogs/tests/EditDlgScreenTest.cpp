@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "PlatformHooks.h"
 #include "app/GraphoniAppController.h"
 #include "dialogs/GSimpleEditDlg.h"
 #include "dialogs/QtDlgHost.h"
@@ -15,9 +16,8 @@ namespace
 class SimpleEditOnScreen : public ::testing::Test
 {
 protected:
-    void TearDown() override { QtDlgHost::SetRunObserver(nullptr); }
-
     GraphoniAppController controller;  // not started: only its modal count is used
+    GraphoniTest::RunObserverScope user;
 };
 
 TEST_F(SimpleEditOnScreen, TypingAndReturnGiveTheTextEscapeKeepsTheRecord)
@@ -26,7 +26,7 @@ TEST_F(SimpleEditOnScreen, TypingAndReturnGiveTheTextEscapeKeepsTheRecord)
     {
         SSimpleEdit record{L"New Folder", L""};
         QString shownTitle;
-        QtDlgHost::SetRunObserver([&](QtDlgHost& host) {
+        user.Install([&](QtDlgHost& host) {
             shownTitle = host.windowTitle();
             auto* edit = qobject_cast<QLineEdit*>(host.FindWidget(IDC_SIMPLE_EDIT_EDIT));
             ASSERT_NE(edit, nullptr);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "Hooks.h"
 #include "core/GUtils.h"
 #include "dialogs/GDialogs.h"
 #include "text/GTextUtils.h"
@@ -36,16 +37,9 @@ protected:
     {
         s_opened.clear();
         s_alerts.clear();
-        m_previousOpener = GDialogs::SetURLOpener(&Capture);
-        m_previousResponder = GUtils::OSSetAlertResponder(&AnswerAlert);
     }
-    void TearDown() override
-    {
-        GDialogs::SetURLOpener(m_previousOpener);
-        GUtils::OSSetAlertResponder(m_previousResponder);
-    }
-    GDialogs::URLOpener m_previousOpener = nullptr;
-    GUtils::AlertResponder m_previousResponder = nullptr;
+    GraphoniTest::URLOpenerScope m_opener{&Capture};
+    GraphoniTest::AlertResponderScope m_responder{&AnswerAlert};
 };
 
 TEST_F(OpenURL, OnlyTheWebAndOurOwnFilesAreOpened)

@@ -21,6 +21,7 @@
 
 #include <map>
 
+#include "PlatformHooks.h"
 #include "DataBrowserWorld.h"
 #include "FakeDlgHost.h"
 #include "app/GraphoniAppController.h"
@@ -312,11 +313,10 @@ class ModalRun : public ::testing::Test
 {
 protected:
     void SetUp() override { record.destroyed = &destroyed; }
-    void TearDown() override { QtDlgHost::SetRunObserver(nullptr); }
 
     bool Run(std::function<void(QtDlgHost&)> user)
     {
-        QtDlgHost::SetRunObserver([this, user](QtDlgHost& host) {
+        m_observer.Install([this, user](QtDlgHost& host) {
             ++observed;
             modalCountInside = controller.modalDialogCount();
             visibleInside = host.isVisible();
@@ -332,6 +332,9 @@ protected:
     int observed = 0;
     int modalCountInside = -1;
     bool visibleInside = false;
+
+private:
+    GraphoniTest::RunObserverScope m_observer;
 };
 
 TEST_F(ModalRun, OKRunsTheLogicAndAnswersTrue)

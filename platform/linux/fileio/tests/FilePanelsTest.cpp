@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "PlatformHooks.h"
 #include "TestEnvironment.h"
 #include "app/GraphoniAppController.h"
 #include "fileio/GFileRef.h"
@@ -70,7 +71,6 @@ class FilePanels : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_previous = GFileRefPanels::OSSetPanelResponder(&StandInUser);
         s_seen = SPanelSeen();
         s_choice.clear();
         s_panels = 0;
@@ -78,12 +78,10 @@ protected:
         std::filesystem::create_directories(m_folder + "/sub");
         std::ofstream(m_folder + "/run.gmbl") << "x";
     }
-    void TearDown() override { GFileRefPanels::OSSetPanelResponder(m_previous); }
-
     QString Path(const std::string& name) const { return QString::fromStdString(m_folder + "/" + name); }
 
     GraphoniAppController m_controller;  // counts the modal dialogs
-    GFileRefPanels::PanelResponder m_previous = nullptr;
+    GraphoniTest::PanelResponderScope m_user{&StandInUser};
     std::string m_folder;
 };
 }  // namespace

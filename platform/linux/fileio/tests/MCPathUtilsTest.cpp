@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "Hooks.h"
 #include "TestEnvironment.h"
 #include "core/GUtils.h"
 #include "core/MCPathUtils.h"
@@ -28,33 +29,11 @@ std::string Location(QStandardPaths::StandardLocation location)
     return QStandardPaths::writableLocation(location).toStdString();
 }
 
-// Restores an environment variable when the test ends.
-class ScopedEnvironment
-{
-public:
-    explicit ScopedEnvironment(const char* name) : m_Name(name)
-    {
-        if (const char* value = std::getenv(name))
-            m_Old = value, m_Had = true;
-    }
-    ~ScopedEnvironment()
-    {
-        if (m_Had)
-            ::setenv(m_Name, m_Old.c_str(), 1);
-        else
-            ::unsetenv(m_Name);
-    }
-
-private:
-    const char* m_Name;
-    std::string m_Old;
-    bool m_Had = false;
-};
 }  // namespace
 
 TEST(MCPathUtils, ResourcesFolder)
 {
-    ScopedEnvironment keep("GRAPHONI_RESOURCES");
+    GraphoniTest::EnvironmentScope keep("GRAPHONI_RESOURCES");
     ::setenv("GRAPHONI_RESOURCES", "/some/where/res//", 1);
     EXPECT_EQ(MCPathUtils::pathToAppResources(), L"/some/where/res");
 
@@ -67,7 +46,7 @@ TEST(MCPathUtils, ResourcesFolder)
 
 TEST(MCPathUtils, SupportFolderCandidatesInOrder)
 {
-    const auto previousSink = GUtils::OSSetSystemLogSink(&CollectLogLine);
+    GraphoniTest::LogSinkScope sink(&CollectLogLine);
     s_logLines.clear();
 
     const std::string data = Location(QStandardPaths::GenericDataLocation) + "/Graphoni Lite";
@@ -116,5 +95,4 @@ TEST(MCPathUtils, SupportFolderCandidatesInOrder)
     std::filesystem::remove(data);
     std::filesystem::remove(desktop);
     std::filesystem::remove_all(documents);
-    GUtils::OSSetSystemLogSink(previousSink);
 }

@@ -5,11 +5,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include "OutsideTools.h"
 #include "TestEnvironment.h"
 #include "gx/GFontSpec.h"
 #include "gx/GXColor.h"
@@ -29,14 +29,12 @@ void FillLogicalRect(GXDrawingContext& context, const GRealRect& rect)
 
 bool IsInk(const QImage& image, int x, int y) { return image.pixelColor(x, y).rgb() == kInk.rgb(); }
 
-QString RunTool(const QString& tool, const QStringList& arguments)
+QString RunTool(const std::string& tool, const QStringList& arguments)
 {
-    EXPECT_TRUE(QFile::exists(tool)) << tool.toStdString() << " is missing: scripts/install-deps installs it";
-    QProcess process;
-    process.start(tool, arguments);
-    EXPECT_TRUE(process.waitForFinished(30000));
-    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput());
+    std::vector<std::string> all = {tool};
+    for (const QString& argument : arguments)
+        all.push_back(argument.toStdString());
+    return QString::fromStdString(GraphoniTest::RunCommand(all));
 }
 
 TEST(QtDrawing, BitmapsAreSeventyTwoDotsPerInchAndPixelExact)

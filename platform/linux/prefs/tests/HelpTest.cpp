@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
-#include <QProcess>
+#include <QFile>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "Hooks.h"
+#include "OutsideTools.h"
 #include "core/GUtils.h"
 #include "dialogs/GDialogs.h"
 #include "dialogs/GHelp.h"
@@ -37,17 +39,10 @@ protected:
         GHelp::InitHelp();
         s_opened.clear();
         s_alerts.clear();
-        m_previousOpener = GDialogs::SetURLOpener(&RecordOpen);
-        m_previousResponder = GUtils::OSSetAlertResponder(&RecordAlert);
-    }
-    void TearDown() override
-    {
-        GDialogs::SetURLOpener(m_previousOpener);
-        GUtils::OSSetAlertResponder(m_previousResponder);
     }
 
-    GDialogs::URLOpener m_previousOpener = nullptr;
-    GUtils::AlertResponder m_previousResponder = nullptr;
+    GraphoniTest::URLOpenerScope m_opener{&RecordOpen};
+    GraphoniTest::AlertResponderScope m_responder{&RecordAlert};
 };
 
 TEST_F(Help, TheMapNamesAPageForEveryNumber)
@@ -79,9 +74,7 @@ TEST_F(Help, EveryPageOfTheMapIsAnHtmlFileWithATitleAndAText)
     files.removeDuplicates();
     ASSERT_EQ(files.size(), 129);
 
-    const QString python = QStringLiteral("/usr/bin/python3");
-    ASSERT_TRUE(QFileInfo(python).isExecutable()) << "python3 is needed to read the help pages";
-    const QString script = QStringLiteral(
+    const char* script = (
         "import sys\n"
         "from html.parser import HTMLParser\n"
         "class P(HTMLParser):\n"
@@ -96,12 +89,11 @@ TEST_F(Help, EveryPageOfTheMapIsAnHtmlFileWithATitleAndAText)
         "    p = P(); p.feed(open(path, encoding='utf-8').read())\n"
         "    if not (p.text.get('title') and p.text.get('h1') and p.text.get('p')): bad.append(path)\n"
         "print('\\n'.join(bad)); sys.exit(1 if bad else 0)\n");
-    QProcess process;
-    process.start(python, QStringList{QStringLiteral("-c"), script} + files);
-    ASSERT_TRUE(process.waitForFinished(30000));
-    EXPECT_EQ(process.exitCode(), 0) << "pages without title, heading or text:\n"
-                                     << process.readAllStandardOutput().toStdString()
-                                     << process.readAllStandardError().toStdString();
+    std::vector<std::string> arguments = {"/usr/bin/python3", "-c", script};
+    for (const QString& file : files)
+        arguments.push_back(QFile::encodeName(file).toStdString());
+    const GraphoniTest::ToolRun run = GraphoniTest::RunTool(arguments);
+    EXPECT_EQ(run.status, 0) << "pages without title, heading or text:\n" << run.output << run.errors;
 }
 
 TEST_F(Help, APageOpensItsFileOfTheHelpBookInTheBrowser)

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "PlatformHooks.h"
 #include "TestEnvironment.h"
 #include "TestSupport.h"
 #include "app/GraphoniAppController.h"
@@ -52,8 +53,6 @@ class PrefsDialogOnScreen : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_previousResponder = GFileRefPanels::OSSetPanelResponder(&StandInUser);
-        m_previousOpener = GDialogs::SetURLOpener(&RecordOpen);
         s_choice.clear();
         s_panelFolders.clear();
         s_opened.clear();
@@ -68,8 +67,6 @@ protected:
     void TearDown() override
     {
         GetAppPrefs()->SetDefaultOpenFolderRef(m_savedFolder);
-        GFileRefPanels::OSSetPanelResponder(m_previousResponder);
-        GDialogs::SetURLOpener(m_previousOpener);
     }
 
     // The dialog on a Qt host, on a preferences object of its own.
@@ -90,14 +87,13 @@ protected:
     std::unique_ptr<QtDlgHost> m_host;
     std::string m_folder;
     GFileRef m_savedFolder;
-    GFileRefPanels::PanelResponder m_previousResponder = nullptr;
-    GDialogs::URLOpener m_previousOpener = nullptr;
+    GraphoniTest::PanelResponderScope m_user{&StandInUser};
+    GraphoniTest::URLOpenerScope m_opener{&RecordOpen};
 };
 
 long CountLines(const char* part)
 {
-    return std::count_if(LogCapture::Lines().begin(), LogCapture::Lines().end(),
-                         [part](const std::string& line) { return line.find(part) != std::string::npos; });
+    return LogCapture::CountContaining(part);
 }
 
 TEST_F(PrefsDialogOnScreen, EveryControlIsBuiltAndReached)

@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <filesystem>
@@ -15,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "OutsideTools.h"
 #include "TestEnvironment.h"
 #include "app/GApplicationBrain.h"
 #include "prefs/GPreferences.h"
@@ -68,9 +68,7 @@ inline void WriteFile(const std::string& path, const std::string& text)
 // python3 fails the test.
 inline std::map<std::string, std::string> ReadWithConfigParser(const std::string& iniPath)
 {
-    const QString python = QStringLiteral("/usr/bin/python3");
-    EXPECT_TRUE(QFileInfo(python).isExecutable()) << "python3 is needed to judge the settings file";
-    const QString script = QStringLiteral(
+    const char* script = (
         "import configparser, json, sys\n"
         "p = configparser.ConfigParser(interpolation=None, strict=True)\n"
         "p.optionxform = str\n"
@@ -80,12 +78,9 @@ inline std::map<std::string, std::string> ReadWithConfigParser(const std::string
         "    if len(v) >= 2 and v[0] == '\"' and v[-1] == '\"': v = v[1:-1]\n"
         "    out[k] = v\n"
         "sys.stdout.write(json.dumps(out, ensure_ascii=True))\n");
-    QProcess process;
-    process.start(python, {QStringLiteral("-c"), script, QString::fromStdString(iniPath)});
-    EXPECT_TRUE(process.waitForFinished(30000));
-    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    const std::string output = GraphoniTest::RunCommand({"/usr/bin/python3", "-c", script, iniPath});
     std::map<std::string, std::string> values;
-    const QJsonObject object = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+    const QJsonObject object = QJsonDocument::fromJson(QByteArray::fromStdString(output)).object();
     for (auto it = object.begin(); it != object.end(); ++it)
         values[it.key().toStdString()] = it.value().toString().toStdString();
     return values;

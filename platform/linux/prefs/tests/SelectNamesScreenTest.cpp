@@ -16,8 +16,7 @@ namespace
 {
 long CountLines(const char* part)
 {
-    return std::count_if(LogCapture::Lines().begin(), LogCapture::Lines().end(),
-                         [part](const std::string& line) { return line.find(part) != std::string::npos; });
+    return LogCapture::CountContaining(part);
 }
 
 TEST(SelectNamesOnScreen, BothLayoutsAreBuiltAndReached)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Hooks.h"
 #include "app/GApplicationBrain.h"
 #include "core/GUtils.h"
 #include "prefs/GPreferences.h"
@@ -34,17 +35,15 @@ protected:
         if (!GetAppBrain())
             m_brain = std::make_unique<GApplicationBrain>();
         s_traces.clear();
-        m_previousSink = GUtils::OSSetSystemLogSink(&CollectTrace);
     }
     void TearDown() override
     {
-        GUtils::OSSetSystemLogSink(m_previousSink);
         GetAppPrefs()->SetLargeText(false);
         m_brain.reset();
     }
 
     std::unique_ptr<GApplicationBrain> m_brain;
-    GUtils::SystemLogSink m_previousSink = nullptr;
+    GraphoniTest::LogSinkScope m_sink{&CollectTrace};
 };
 
 std::vector<std::pair<bool, std::wstring>> ReadLines(const std::wstring& text)

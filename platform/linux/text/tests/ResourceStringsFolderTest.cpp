@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "Hooks.h"
 #include "TestEnvironment.h"
 #include "core/GUtils.h"
 #include "text/QLBResourceStrings.h"
@@ -23,15 +24,13 @@ int AnswerAndPrint(const GUtils::SAlertRequest& request)
 class ResourcesFolder : public ::testing::Test
 {
 protected:
-    void SetUp() override { m_previous = GUtils::OSSetAlertResponder(&AnswerAndPrint); }
     void TearDown() override
     {
         ::setenv("GRAPHONI_RESOURCES", GRAPHONI_SOURCE_RESOURCES_DIR, 1);
         QLBResourceStrings::FreeResourceStrings();
         QLBResourceStrings::LoadResourceStrings();
-        GUtils::OSSetAlertResponder(m_previous);
     }
-    GUtils::AlertResponder m_previous = nullptr;
+    GraphoniTest::AlertResponderScope m_responder{&AnswerAndPrint};
 };
 
 TEST_F(ResourcesFolder, TheEnvironmentNamesTheFolderAndTheSourceTreeIsTheLastResort)

@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "Hooks.h"
 #include "text/GTextUtils.h"
 #include "units/GTimeUtils.h"
 #include "units/MCDateCategories.h"
@@ -109,7 +110,7 @@ TEST(DateFormatter, ThreadsFormatWithTheirOwnFormatters)
 {
     ScopedDateEnvironment environment("UTC", "en_US.UTF-8");
     s_now = 1709647500;  // 2024-03-05 14:05 UTC
-    GTimeUtils::SetWallClock(&FixedClock);
+    GraphoniTest::WallClockScope clock(&FixedClock);
     const NSDateFormatterQLBDate* mainFormatter = &NSDateFormatterQLBDate::LocaleAwareFormatter();
     std::atomic<int> wrong{0};
     std::atomic<bool> sameFormatter{false};
@@ -133,7 +134,6 @@ TEST(DateFormatter, ThreadsFormatWithTheirOwnFormatters)
     run(false, true);
     for (std::thread& thread : threads)
         thread.join();
-    GTimeUtils::SetWallClock(nullptr);
     EXPECT_EQ(wrong.load(), 0);
     EXPECT_FALSE(sameFormatter.load());
 }

@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include "Hooks.h"
+#include "OutsideTools.h"
 #include "text/GTextUtils.h"
 #include "units/GTimeUtils.h"
 #include "units/QLBDate.h"
@@ -36,7 +38,7 @@ std::string Narrow(const cppstring& text) { return GTextUtils::ConvertUTF16WideS
 
 TEST(TimeUtils, TimeTextsShowTwentyFourHourTime)
 {
-    GTimeUtils::SetWallClock(&FixedClock);
+    GraphoniTest::WallClockScope clock(&FixedClock);
     struct Case
     {
         int hour, minute;
@@ -49,7 +51,6 @@ TEST(TimeUtils, TimeTextsShowTwentyFourHourTime)
         const std::string dateTime = Narrow(GTimeUtils::OSGetCurrentStdDateTimeText());
         EXPECT_TRUE(std::regex_match(dateTime, std::regex(".*[0-9].* " + std::string(c.expected)))) << dateTime;
     }
-    GTimeUtils::SetWallClock(nullptr);
 }
 
 TEST(TimeUtils, TheBuildTimeIsAnEnglishDateAndATime)
@@ -58,10 +59,10 @@ TEST(TimeUtils, TheBuildTimeIsAnEnglishDateAndATime)
     const std::string text = Narrow(GTimeUtils::GetBuildDateTimeText());
     ASSERT_TRUE(std::regex_match(text, std::regex("[A-Z][a-z]{2} [ 0-9][0-9] [0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2}")))
         << text;
-    const std::string command = "/usr/bin/python3 -c \"import sys, datetime; "
-                                "datetime.datetime.strptime(' '.join(sys.argv[1].split()), '%b %d %Y %H:%M:%S')\" '" +
-                                text + "'";
-    EXPECT_EQ(std::system(command.c_str()), 0) << "python3 did not read " << text << " (is /usr/bin/python3 installed?)";
+    const GraphoniTest::ToolRun run = GraphoniTest::RunTool(
+        {"/usr/bin/python3", "-c",
+         "import sys, datetime; datetime.datetime.strptime(' '.join(sys.argv[1].split()), '%b %d %Y %H:%M:%S')", text});
+    EXPECT_EQ(run.status, 0) << "python3 did not read " << text << ": " << run.errors;
 }
 
 TEST(TimeUtils, TheTimeStampNeverRunsBackwards)
@@ -75,7 +76,7 @@ TEST(TimeUtils, TheTimeStampNeverRunsBackwards)
 TEST(TimeUtils, LocalTimesAndZonesAgreeWithZoneinfo)
 {
     const std::vector<long long> instants = {0, 477010020, 1388577600, 1404216000, 1710054000, 1710050399};
-    GTimeUtils::SetWallClock(&FixedClock);
+    GraphoniTest::WallClockScope clock(&FixedClock);
     for (const char* zone : {"America/New_York", "Australia/Sydney", "Asia/Kolkata", "Europe/London", "UTC"})
     {
         SCOPED_TRACE(zone);
@@ -142,7 +143,6 @@ TEST(TimeUtils, LocalTimesAndZonesAgreeWithZoneinfo)
             EXPECT_EQ(Narrow(zoneName), zone);
         }
     }
-    GTimeUtils::SetWallClock(nullptr);
 }
 
 TEST(TimeUtils, BrokenDownTimesConvertBackAndNormalise)
