@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/GApplicationBrain.h"
 #include "core/GUtils.h"
@@ -72,7 +73,10 @@ inline void MakeBrain()
 {
     SetUp();
     static const std::unique_ptr<GApplicationBrain> brain = [] {
-        return GetAppBrain() != nullptr ? nullptr : std::make_unique<GApplicationBrain>();
+        std::unique_ptr<GApplicationBrain> made;
+        if (GetAppBrain() == nullptr)
+            made = std::make_unique<GApplicationBrain>();
+        return made;
     }();
 }
 

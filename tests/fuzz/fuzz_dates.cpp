@@ -1,16 +1,18 @@
-// The readers of date and time texts (GTimeUtils): time-of-day texts against a template, build
-// and handheld date stamps. An input with a line feed gives the template before it and the text
+// The readers of date and time texts (GTimeUtils, QLBDate): time-of-day texts against a
+// template, build and handheld date stamps, dates in the locale's and the canonical form. An input with a line feed gives the template before it and the text
 // after it; otherwise the first byte picks one of the program's templates for the rest.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
+#include <iterator>
 
 #include "FuzzSupport.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 #include "units/GTimeUtils.h"
+#include "units/QLBDate.h"
 
 namespace
 {
@@ -60,5 +62,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     GTimeUtils::ConvertBuildDateTime(text, y, mo, d, h, mi, s);
     GTimeUtils::CompareBuildDateTimes(text, L"Mar  5 2007 04:06:08");
     GTimeUtils::CleanUpNMBLDate(text);
+
+    // Dates typed in the user's locale and stored in the canonical form.
+    QLBDate date(0.0);
+    std::uint64_t errorStart = 0, errorLength = 0;
+    if (date.OSCanonicalAssignFromString(text, &errorStart, &errorLength) && text.size() < 64)
+        date.OSCanonicalGetDateString(kTimeFormatStyleShort, kTimeFormatStyleShort);
+    date.OSLocaleAssignFromString(text, &errorStart, &errorLength);
     return 0;
 }

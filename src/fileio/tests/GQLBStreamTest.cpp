@@ -447,8 +447,10 @@ TEST(GQLBStreamRead, DamagedAndCutGzipFilesReportAFailedRead)
         WriteBytes(path, c.bytes);
         // gzip itself judges the gzip cases the same way.
         if (c.bytes.size() > 2 && c.bytes.compare(0, 2, "\x1f\x8b") == 0)
+        {
             EXPECT_EQ(std::system((std::string(GzipTool()) + " -t " + Quoted(path) + " 2>/dev/null").c_str()) != 0,
                       c.damaged);
+        }
 
         GQLBStream stream;
         OpenForReading(stream, path);
@@ -457,7 +459,7 @@ TEST(GQLBStreamRead, DamagedAndCutGzipFilesReportAFailedRead)
         if (c.damaged)
             EXPECT_LT(read.size(), whole.size());
         else
-            EXPECT_EQ(read, c.bytes.empty() ? std::wstring() : whole);
+            EXPECT_EQ(read, c.bytes.empty() ? cppstring() : whole);
         // A new open starts clean.
         stream.close();
         WriteBytes(path, packed);
