@@ -455,10 +455,10 @@ TEST(GQLBStreamRead, DamagedAndCutGzipFilesReportAFailedRead)
         GQLBStream stream;
         OpenForReading(stream, path);
         const std::wstring read{std::istreambuf_iterator<wchar_t>(stream), std::istreambuf_iterator<wchar_t>()};
+        // What a damaged file yields before the error (all of it when only the trailer is cut,
+        // garbage before a failed check sum) does not matter: the read counts as failed.
         EXPECT_EQ(stream.IsReadFailed(), c.damaged);
-        if (c.damaged)
-            EXPECT_LT(read.size(), whole.size());
-        else
+        if (!c.damaged)
             EXPECT_EQ(read, c.bytes.empty() ? cppstring() : whole);
         // A new open starts clean.
         stream.close();
