@@ -459,7 +459,9 @@ TEST(GQLBStreamRead, DamagedAndCutGzipFilesReportAFailedRead)
         // garbage before a failed check sum) does not matter: the read counts as failed.
         EXPECT_EQ(stream.IsReadFailed(), c.damaged);
         if (!c.damaged)
+        {
             EXPECT_EQ(read, c.bytes.empty() ? cppstring() : whole);
+        }
         // A new open starts clean.
         stream.close();
         WriteBytes(path, packed);
