@@ -37,7 +37,25 @@ inline void RemovePrivateHome()
 }
 
 inline int DismissAlert(const GUtils::SAlertRequest&) { return GUtils::kAlertDismissed; }
-inline void DropTrace(const cppstring&) {}
+// Traces are dropped, except a failed assertion's: the program would end with its report (and
+// _exit, which libFuzzer does not see), so the harness prints where it failed and aborts, which
+// libFuzzer reports with the input.
+inline void DropTrace(const cppstring& line)
+{
+    static bool asserting = false;
+    if (line.find(L"Application Assert") != cppstring::npos)
+    {
+        asserting = true;
+        return;
+    }
+    if (!asserting)
+        return;
+    std::string text;
+    for (wchar_t c : line)
+        text.push_back(c > 0 && c < 0x80 ? static_cast<char>(c) : '?');
+    std::fprintf(stderr, "failed assertion: %s\n", text.c_str());
+    std::abort();
+}
 
 // Once per process; every harness calls it at the start of each input.
 inline void SetUp()

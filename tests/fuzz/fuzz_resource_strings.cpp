@@ -29,9 +29,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     QLBResourceStrings::ReloadResourceStringsFromFolder(GTextUtils::ConvertUTF8StringToUTF16WideString(folder));
 
+    // (An index past the table is a caller's error, a failed assertion by design: only found
+    // keys are looked up by index.)
     const std::uint64_t first = QLBResourceStrings::GetStringIndexByKey(L"IDSX_OK");
     if (first != QLBResourceStrings::kNotFoundIndex)
-        QLBResourceStrings::GetStringByIndex(first + 1);
+        QLBResourceStrings::GetStringByIndex(first);
     QLBResourceStrings::ReplaceEmbeddedKeys(L"<IDSX_OK> <IDSX_CANCEL");
     QLBResourceStrings::GetRealFromStringsFile(L"IDSX_FUZZ_NUMBER", 1.0);
     QLBResourceStrings::ReplaceLocalFunctionWithEnglishFunction(L"sin(x)+cos(x)");
