@@ -102,6 +102,10 @@ public:
     // UTF-8, Windows code page 1252 or ISO Latin-1. Only a GQLBStream input can change.
     void OSEnableCharacterEncoding(cppstring charset);
 
+    // Whether the input broke off (damaged or cut data, a read error) instead of ending: the
+    // reader then saw kEndOfStream early, and whatever was read must be treated as damaged.
+    bool IsReadFailed() const;
+
     std::wistream* GetStream() const { return m_pStream; }
     // What stood between "<" and ">" of the last tag found ("/" first for an end tag).
     const cppstring& GetCurrentTagText() const { return m_sCurrentTag; }

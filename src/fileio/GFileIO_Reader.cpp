@@ -7,6 +7,7 @@
 
 #include "core/GUtils.h"
 #include "core/GProgressMonitor.h"
+#include "fileio/GQLBStream.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
@@ -19,11 +20,23 @@ std::wint_t GFileIO::NextCharacter()
         buffer != nullptr ? buffer->sbumpc() : std::wistream::traits_type::eof();
     if (std::wistream::traits_type::eq_int_type(c, std::wistream::traits_type::eof()))
     {
-        m_pStream->setstate(std::ios_base::eofbit | std::ios_base::failbit);
+        // A damaged or cut gzip file ends its characters early, as a clean end would: the read
+        // must fail rather than hand over an empty or partial document.
+        auto* const fileBuffer = dynamic_cast<GQLBStreambuf*>(buffer);
+        const bool damaged = fileBuffer != nullptr && fileBuffer->IsReadFailed();
+        if (damaged)
+            GSTD_TRACE(L"The file's data is damaged or cut: reading stops with an error");
+        m_pStream->setstate(std::ios_base::eofbit | std::ios_base::failbit |
+                            (damaged ? std::ios_base::badbit : std::ios_base::goodbit));
         return WEOF;
     }
     ++m_nCharactersRead;
     return static_cast<std::wint_t>(c);
+}
+
+bool GFileIO::IsReadFailed() const
+{
+    return m_pStream != nullptr && m_pStream->bad();
 }
 
 ETagType GFileIO::GetNextTag()

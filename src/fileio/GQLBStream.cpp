@@ -82,6 +82,7 @@ gzstreambuf* gzstreambuf::OpenPath(const std::string& path, int mode, bool compr
     m_bOpened = true;
     m_nMode = mode;
     m_bCompress = compress;
+    m_bReadFailed = false;
     char* const data = m_Buffer.data();
     setg(data + kPutBackBytes, data + kPutBackBytes, data + kPutBackBytes);
     // One byte stays free, so overflow always has room for the character it is given.
@@ -116,6 +117,17 @@ bool gzstreambuf::CanWrite() const
     return is_open() && Has(static_cast<unsigned>(m_nMode), std::ios_base::out);
 }
 
+void gzstreambuf::NoteShortRead(int got)
+{
+    // zlib hands over less than asked only at the end of the data or on an error. A damaged
+    // stream gives -1 (or 0 with the bytes of the damaged piece dropped); a cut one ends early
+    // with Z_BUF_ERROR ("unexpected end of file"). Both must not pass for a clean end.
+    int error = Z_OK;
+    gzerror(File(m_File), &error);
+    if (got < 0 || error != Z_OK)
+        m_bReadFailed = true;
+}
+
 void gzstreambuf::backup()
 {
     if (eback() < gptr())
@@ -135,6 +147,8 @@ gzstreambuf::int_type gzstreambuf::underflow()
     const std::size_t kept = std::min<std::size_t>(static_cast<std::size_t>(gptr() - eback()), kPutBackBytes);
     std::memmove(data + kPutBackBytes - kept, gptr() - kept, kept);
     const int n = gzread(File(m_File), data + kPutBackBytes, static_cast<unsigned>(kBufferBytes));
+    if (n < static_cast<int>(kBufferBytes))
+        NoteShortRead(n);
     if (n <= 0)
     {
         setg(data + kPutBackBytes - kept, data + kPutBackBytes, data + kPutBackBytes);
@@ -164,6 +178,8 @@ std::streamsize gzstreambuf::xsgetn(char* s, std::streamsize n)
         {
             const unsigned part = static_cast<unsigned>(std::min<std::streamsize>(n - done, INT_MAX / 2));
             const int got = gzread(File(m_File), s + done, part);
+            if (got < static_cast<int>(part))
+                NoteShortRead(got);
             if (got <= 0)
                 break;
             done += got;

@@ -41,6 +41,9 @@ public:
 
     // Steps the read position back one byte when a byte read lies before it in the buffer.
     void backup();
+    // Whether reading stopped on damaged data (a broken or cut gzip stream, a read error) rather
+    // than at the end of the file. Reading reports such an end as the end of the data.
+    bool read_failed() const { return m_bReadFailed; }
 
 protected:
     int sync() override;
@@ -58,12 +61,15 @@ private:
     bool FlushBuffer();
     bool CanRead() const;
     bool CanWrite() const;
+    // After zlib handed over fewer bytes than asked for: notes whether that was an error.
+    void NoteShortRead(int got);
 
     void* m_File = nullptr;  // gzFile
     std::vector<char> m_Buffer;
     bool m_bOpened = false;
     int m_nMode = 0;
     bool m_bCompress = false;
+    bool m_bReadFailed = false;
 };
 
 // Owns a gzstreambuf and installs it as the buffer of the stream that derives from it.
@@ -128,6 +134,8 @@ public:
     EncodingType GetEncodingType() const { return m_EncodingType; }
     std::mbstate_t GetState() const { return m_State; }
     void SetState(std::mbstate_t state) { m_State = state; }
+    // Whether the characters ended because the file's data is damaged or cut, not at its end.
+    bool IsReadFailed() { return m_GZStream.rdbuf()->read_failed(); }
 
     gzstream& GetGZStream() { return m_GZStream; }
 
@@ -184,6 +192,8 @@ public:
     void open(const wchar_t* name, unsigned int mode) { m_Buffer.open(name, mode); }
     bool close() { return m_Buffer.close(); }
     bool is_open() const { return m_Buffer.is_open(); }
+    // Reading ends at damaged or cut data as at the end of the file; this tells the two apart.
+    bool IsReadFailed() const { return rdbuf()->IsReadFailed(); }
     GQLBStreambuf* rdbuf() const { return const_cast<GQLBStreambuf*>(&m_Buffer); }
 
 private:

@@ -79,6 +79,17 @@ bool GXMLUtils::ReadElement(std::wistream* in, GXMLElement* element)
     GSTD_ASSERT(in != nullptr && element != nullptr);
     if (in == nullptr || element == nullptr)
         return false;
+    return ReadElementAtDepth(in, element, 1) == EReadResult::kRead;
+}
+
+GXMLUtils::EReadResult GXMLUtils::ReadElementAtDepth(std::wistream* in, GXMLElement* element, int depth)
+{
+    if (depth > kMaxNestingDepth)
+    {
+        GSTD_TRACE(L"Elements nest deeper than " + GTextUtils::LongToCPPString(kMaxNestingDepth) +
+                   L" levels: the file is not read");
+        return EReadResult::kTooDeep;
+    }
 
     cppstring tagText;
     if (!ReadTag(in, &tagText))
@@ -88,14 +99,14 @@ bool GXMLUtils::ReadElement(std::wistream* in, GXMLElement* element)
         *in >> next;
         GSTD_TRACE(L"ReadTag() failed!  Next string:");
         GSTD_TRACE(cppstring(next));
-        return false;
+        return EReadResult::kFailed;
     }
 
     bool isEmpty = false;
     if (!ExtractElementParts(tagText, element->GetNamePtr(), element->GetAttributesPtr(), &isEmpty))
-        return false;
+        return EReadResult::kFailed;
     if (isEmpty)
-        return true;
+        return EReadResult::kRead;
 
     if (PeekForData(in))
     {
@@ -108,11 +119,14 @@ bool GXMLUtils::ReadElement(std::wistream* in, GXMLElement* element)
     while (!PeekForClosingTag(in, name))
     {
         auto child = std::make_unique<GXMLElement>();
-        if (!ReadElement(in, child.get()))
+        const EReadResult result = ReadElementAtDepth(in, child.get(), depth + 1);
+        if (result == EReadResult::kTooDeep)
+            return result;  // the whole read fails, not just this element's content
+        if (result == EReadResult::kFailed)
             break;  // what was read so far stands
         element->GetChildElementsPtr()->push_back(child.release());
     }
-    return true;
+    return EReadResult::kRead;
 }
 
 bool GXMLUtils::ReadTag(std::wistream* in, cppstring* tagText)

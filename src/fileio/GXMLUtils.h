@@ -15,18 +15,23 @@
 // - double-quoted attribute values, in which only numeric character references are decoded;
 // - character data before an element's first child, taken as it stands (leading white space
 //   dropped, trailing white space kept, no references decoded).
-// Every pointer argument must be non-null.
+// Every pointer argument must be non-null. Elements nest at most kMaxNestingDepth deep: a deeper
+// text fails the whole read, so a hostile file cannot exhaust the stack of the recursive reader.
 class GXMLUtils
 {
 public:
     GXMLUtils() = delete;
+
+    // Far more than any of our configuration files uses.
+    static constexpr int kMaxNestingDepth = 256;
 
     // Empties the list (deleting its elements), then reads the rest of the input and appends
     // each top-level element, which the caller owns afterwards. True when at least one was read
     // and none failed; the elements read before a failure stay in the list.
     static bool ReadDocument(std::wistream* in, std::list<GXMLElement*>* elements);
     // One element with its data and children into a new, empty element. False when its start
-    // tag cannot be read or split; a child that fails only ends the element's content.
+    // tag cannot be read or split, or when elements nest deeper than kMaxNestingDepth; any other
+    // child that fails only ends the element's content.
     static bool ReadElement(std::wistream* in, GXMLElement* element);
     // The text between the angle brackets of the next tag; comments are passed over.
     static bool ReadTag(std::wistream* in, cppstring* tagText);
@@ -43,4 +48,14 @@ public:
     // Not used: always empty.
     static cppstring GetEncoding(std::list<GXMLElement*>* elements);
     static cppstring GetEncoding(std::wistream* in);
+
+private:
+    enum class EReadResult
+    {
+        kRead,
+        kFailed,
+        kTooDeep
+    };
+    // ReadElement for an element at the given depth (1 for a top-level one).
+    static EReadResult ReadElementAtDepth(std::wistream* in, GXMLElement* element, int depth);
 };

@@ -76,8 +76,8 @@ protected:
     // A quoted string, with quotes, backslashes and the control characters U+0000 to U+001F
     // escaped, so that browsers accept it.
     static void StreamJSONString(std::wostream& stream, const cppstring& text);
-    // The real with the given significant digits (%.Ng); null for NaN and infinities, which JSON
-    // has no word for.
+    // The real with the given significant digits (%.Ng), with ".0" after a whole number so that it
+    // reads back as a real; null for NaN and infinities, which JSON has no word for.
     static void StreamJSONReal(std::wostream& stream, double x, int significantDigits);
     // A comma when asked, then with the layout flag a line feed and level tabs.
     static void StreamJSONLineStart(std::wostream& stream, std::uint64_t level, bool formatted, bool comma = false);

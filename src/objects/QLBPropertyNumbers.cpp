@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <system_error>
 
 namespace
@@ -11,36 +12,28 @@ namespace
 bool IsSpace(wchar_t c) { return c == L' ' || (c >= L'\t' && c <= L'\r'); }
 bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 
-// A double never needs more significant digits than this to be read correctly rounded; longer
-// runs are cut (their places still count in the exponent).
-constexpr std::size_t kMaxMantissaDigits = 800;
-
-// The normalised number, on the stack: reading a long column must not allocate per number.
-class SmallText
+// The number in the normalised form "d.ddd...e<exponent>" that the conversion reads. Every
+// significant digit is kept: cutting them would round some long numbers wrongly. The buffer is
+// kept per thread, so reading a long column does not allocate per number.
+std::string& NormalisedText()
 {
-public:
-    bool empty() const { return m_size == 0; }
-    std::size_t size() const { return m_size; }
-    const char* data() const { return m_text; }
-    void push_back(char c) { m_text[m_size++] = c; }
-    void InsertPointAfterFirst()
-    {
-        if (m_size < 2)
-            return;
-        std::memmove(m_text + 2, m_text + 1, m_size - 1);
-        m_text[1] = '.';
-        ++m_size;
-    }
-    void AppendNumber(long n)
-    {
-        const auto result = std::to_chars(m_text + m_size, m_text + sizeof m_text, n);
-        m_size = static_cast<std::size_t>(result.ptr - m_text);
-    }
+    thread_local std::string text;
+    text.clear();
+    return text;
+}
 
-private:
-    char m_text[kMaxMantissaDigits + 32];
-    std::size_t m_size = 0;
-};
+void InsertPointAfterFirst(std::string& text)
+{
+    if (text.size() >= 2)
+        text.insert(text.begin() + 1, '.');
+}
+
+void AppendNumber(std::string& text, long n)
+{
+    char digits[24];
+    const auto result = std::to_chars(digits, digits + sizeof digits, n);
+    text.append(digits, result.ptr);
+}
 }  // namespace
 
 std::size_t QLBPropertyNumbers::ReadReal(const wchar_t* text, std::size_t length, double& value)
@@ -56,7 +49,7 @@ std::size_t QLBPropertyNumbers::ReadReal(const wchar_t* text, std::size_t length
     // The significant digits go into the normalised form "d.ddd...e<exponent>", so leading zeros
     // cost nothing and the decimal exponent of the first digit is known when the conversion
     // refuses the number (overflow and underflow are told apart by it).
-    SmallText normalised;
+    std::string& normalised = NormalisedText();
     long firstDigitExponent = 0;
     std::size_t digits = 0;
     long integerDigitsAfterFirst = -1;  // counts integer digits from the first significant one
@@ -64,8 +57,7 @@ std::size_t QLBPropertyNumbers::ReadReal(const wchar_t* text, std::size_t length
     {
         if (!normalised.empty() || text[i] != L'0')
         {
-            if (normalised.size() < kMaxMantissaDigits)
-                normalised.push_back(static_cast<char>(text[i]));
+            normalised.push_back(static_cast<char>(text[i]));
             ++integerDigitsAfterFirst;
         }
         ++digits;
@@ -82,7 +74,7 @@ std::size_t QLBPropertyNumbers::ReadReal(const wchar_t* text, std::size_t length
             ++fractionPosition;
             if (normalised.empty() && text[j] != L'0')
                 firstDigitExponent = -fractionPosition;
-            if ((!normalised.empty() || text[j] != L'0') && normalised.size() < kMaxMantissaDigits)
+            if (!normalised.empty() || text[j] != L'0')
                 normalised.push_back(static_cast<char>(text[j]));
             ++digits;
             ++j;
@@ -121,9 +113,9 @@ std::size_t QLBPropertyNumbers::ReadReal(const wchar_t* text, std::size_t length
     }
 
     const long totalExponent = firstDigitExponent + exponent;
-    normalised.InsertPointAfterFirst();
+    InsertPointAfterFirst(normalised);
     normalised.push_back('e');
-    normalised.AppendNumber(totalExponent);
+    AppendNumber(normalised, totalExponent);
     double magnitude = 0.0;
     const auto result = std::from_chars(normalised.data(), normalised.data() + normalised.size(), magnitude);
     if (result.ec == std::errc::result_out_of_range)
@@ -170,5 +162,18 @@ std::size_t QLBPropertyNumbers::WriteReal(double x, int significantDigits, wchar
     const auto count = static_cast<std::size_t>(result.ptr - narrow);
     for (std::size_t i = 0; i < count; ++i)
         buffer[i] = static_cast<wchar_t>(narrow[i]);
+    return count;
+}
+
+std::size_t QLBPropertyNumbers::WriteJSONReal(double x, int significantDigits, wchar_t* buffer)
+{
+    std::size_t count = WriteReal(x, significantDigits, buffer);
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        if (buffer[i] == L'.' || buffer[i] == L'e')
+            return count;
+    }
+    buffer[count++] = L'.';
+    buffer[count++] = L'0';
     return count;
 }

@@ -10,8 +10,9 @@ namespace QLBPropertyNumbers
 {
 // The longest number at text[0, length): optional white space, an optional sign, digits, an
 // optional fraction and an optional exponent, as a stream extraction reads it. Returns how many
-// characters belong to the number (0 when there is none). A magnitude beyond the range of a
-// double gives the largest double of that sign; one too small for a double gives zero.
+// characters belong to the number (0 when there is none). The value is correctly rounded however
+// many digits the text has. A magnitude beyond the range of a double gives the largest double of
+// that sign; one too small for a double gives zero.
 std::size_t ReadReal(const wchar_t* text, std::size_t length, double& value);
 
 // Reads optional white space, an optional sign and decimal digits from text[0, length).
@@ -24,4 +25,8 @@ std::size_t ReadInteger(const wchar_t* text, std::size_t length, bool& negative,
 // conversion of formatted output writes it in the classic locale. buffer needs 32 characters;
 // returns the number of characters written (no terminating zero).
 std::size_t WriteReal(double x, int significantDigits, wchar_t* buffer);
+
+// WriteReal for JSON text: a whole number gets ".0" ("2.0", "-0.0"), so that a reader takes it
+// for a real again and not for an integer. x must be finite.
+std::size_t WriteJSONReal(double x, int significantDigits, wchar_t* buffer);
 }  // namespace QLBPropertyNumbers

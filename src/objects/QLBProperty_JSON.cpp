@@ -94,7 +94,7 @@ void QLBProperty::StreamJSONReal(std::wostream& stream, double x, int significan
         return;
     }
     wchar_t buffer[32];
-    stream.write(buffer, static_cast<std::streamsize>(QLBPropertyNumbers::WriteReal(x, significantDigits, buffer)));
+    stream.write(buffer, static_cast<std::streamsize>(QLBPropertyNumbers::WriteJSONReal(x, significantDigits, buffer)));
 }
 
 std::size_t QLBProperty::JSONMemberStart(wchar_t* buffer, bool comma, std::uint64_t level, bool formatted)

@@ -71,7 +71,7 @@ void QLBRealArray::StreamJSON(std::wostream& stream, std::uint64_t depth, bool f
             first = false;
             if (std::isfinite(x))
             {
-                used += QLBPropertyNumbers::WriteReal(x, 18, chunk + used);
+                used += QLBPropertyNumbers::WriteJSONReal(x, 18, chunk + used);
             }
             else
             {

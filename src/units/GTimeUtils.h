@@ -66,9 +66,20 @@ public:
     // Fills a time-of-day template with the local date and time of seconds + reference.
     static cppstring ConvertToTimeOfDayFormat(std::int64_t seconds, const cppstring& format, std::int64_t reference,
                                               bool withDate);
+    // How a time-of-day text read.
+    enum ETimeOfDayParse : std::int32_t
+    {
+        kTimeOfDayParsed = 0,
+        kTimeOfDayNotATime,   // a field is no number of at most two digits, or no month name
+        kTimeOfDayYearNotRead // a two-digit year from 36 to 69 (IDSX_TIME_OF_DAY_INVALID_YEAR)
+    };
     // Reads a text laid out by a template; the decimal seconds of the parsed local time minus the
-    // reference. Fields the text does not supply keep the reference's values.
-    static cppstring ParseTimeOfDayText(const cppstring& text, const cppstring& format, std::int64_t reference);
+    // reference. Fields the text does not supply keep the reference's values; numbers up to 99
+    // that overshoot their field carry over as the C library's mktime carries them (hour 24 is
+    // the next day's 00). A text that does not read gives an empty result and says why in
+    // *result; telling the user is the caller's part. The reference must not be negative.
+    static cppstring ParseTimeOfDayText(const cppstring& text, const cppstring& format, std::int64_t reference,
+                                        ETimeOfDayParse* result = nullptr);
 
     // ---- Time units ----
     // Names are looked up afresh at each call. A unit outside the four gives an empty name,

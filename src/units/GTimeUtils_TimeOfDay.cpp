@@ -64,6 +64,27 @@ cppstring Replace(const cppstring& text, const cppstring& marker, const cppstrin
 }
 
 constexpr std::size_t kNoPosition = cppstring::npos;
+
+// The fields of time-of-day texts are two digits wide; anything larger is no time of day (and a
+// field near 2^31 would overflow the arithmetic of the broken-down time).
+constexpr int kMaxFieldValue = 99;
+
+// A field of ASCII digits only, at most kMaxFieldValue; false for anything else.
+bool ReadField(const cppstring& field, int& value)
+{
+    if (field.empty())
+        return false;
+    value = 0;
+    for (wchar_t c : field)
+    {
+        if (c < L'0' || c > L'9')
+            return false;
+        value = value * 10 + (c - L'0');
+        if (value > kMaxFieldValue)
+            return false;
+    }
+    return true;
+}
 }  // namespace
 
 cppstring GTimeUtils::ConvertToTimeOfDayFormat(std::int64_t seconds, const cppstring& format, std::int64_t reference,
@@ -99,8 +120,12 @@ cppstring GTimeUtils::ConvertToTimeOfDayFormat(std::int64_t seconds, const cppst
     return result;
 }
 
-cppstring GTimeUtils::ParseTimeOfDayText(const cppstring& text, const cppstring& format, std::int64_t reference)
+cppstring GTimeUtils::ParseTimeOfDayText(const cppstring& text, const cppstring& format, std::int64_t reference,
+                                         ETimeOfDayParse* result)
 {
+    ETimeOfDayParse ignored = kTimeOfDayParsed;
+    ETimeOfDayParse& outcome = result != nullptr ? *result : ignored;
+    outcome = kTimeOfDayParsed;
     GSTD_ASSERT(reference >= 0);
     std::tm parsed = *OSLocalTime(&reference);
     const std::array<cppstring, kMarkerCount> markers = Markers();
@@ -111,6 +136,7 @@ cppstring GTimeUtils::ParseTimeOfDayText(const cppstring& text, const cppstring&
     std::size_t textPosition = 0;
     std::size_t formatDelimiter = 0;
     std::size_t textDelimiter = 0;
+    bool anyFieldRead = false;
     while (formatDelimiter != kNoPosition && formatDelimiter < format.size() && textDelimiter != kNoPosition)
     {
         // The first delimiter entry found anywhere in the rest of the template wins, even when
@@ -139,42 +165,81 @@ cppstring GTimeUtils::ParseTimeOfDayText(const cppstring& text, const cppstring&
         {
             const cppstring formatField = format.substr(formatPosition, formatDelimiter - formatPosition);
             const cppstring textField = text.substr(textPosition, textDelimiter - textPosition);
-            const int value = static_cast<int>(GTextUtils::CPPStringToLong(textField));
-            if (formatField == markers[kYear])
+            int marker = kMarkerCount;
+            for (int m = 0; m < kMarkerCount; ++m)
             {
-                if (value >= 36 && value <= 69)
-                    GDiagnostics::MessageBox(Text(L"IDSX_TIME_OF_DAY_INVALID_YEAR"));
-                else if (value >= 70 && value <= 99)
-                    parsed.tm_year = value;  // 1900 + value
-                else
-                    parsed.tm_year = 100 + value;  // 2000 + value
-            }
-            else if (formatField == markers[kMonth])
-                parsed.tm_mon = value - 1;
-            else if (formatField == markers[kMonthAbbreviation])
-            {
-                const cppstring upper = GTextUtils::ConvertToUppercase(textField);
-                for (int month = 0; month < 12; ++month)
+                if (formatField == markers[m])
                 {
-                    if (GTextUtils::ConvertToUppercase(MonthAbbreviation(month)) == upper)
-                    {
-                        parsed.tm_mon = month;
-                        break;
-                    }
+                    marker = m;
+                    break;
                 }
             }
-            else if (formatField == markers[kDay])
-                parsed.tm_mday = value;
-            else if (formatField == markers[kHour])
-                parsed.tm_hour = value;
-            else if (formatField == markers[kMinute])
-                parsed.tm_min = value;
-            else if (formatField == markers[kSecond])
-                parsed.tm_sec = value;
+            int value = 0;
+            if (marker == kMonthAbbreviation)
+            {
+                const cppstring upper = GTextUtils::ConvertToUppercase(textField);
+                value = -1;
+                for (int month = 0; month < 12 && value < 0; ++month)
+                {
+                    if (GTextUtils::ConvertToUppercase(MonthAbbreviation(month)) == upper)
+                        value = month;
+                }
+                if (value < 0)
+                {
+                    outcome = kTimeOfDayNotATime;
+                    return cppstring();
+                }
+                parsed.tm_mon = value;
+                anyFieldRead = true;
+            }
+            else if (marker != kMarkerCount)
+            {
+                if (!ReadField(textField, value))
+                {
+                    outcome = kTimeOfDayNotATime;
+                    return cppstring();
+                }
+                anyFieldRead = true;
+                switch (marker)
+                {
+                    case kYear:
+                        // Two-digit years stand for 1970-1999 and 2000-2035; 36 to 69 name
+                        // neither, and the caller tells the user which years read.
+                        if (value >= 36 && value <= 69)
+                        {
+                            outcome = kTimeOfDayYearNotRead;
+                            return cppstring();
+                        }
+                        parsed.tm_year = value >= 70 ? value : 100 + value;  // 1970-1999, 2000-2035
+                        break;
+                    case kMonth:
+                        parsed.tm_mon = value - 1;
+                        break;
+                    case kDay:
+                        parsed.tm_mday = value;
+                        break;
+                    case kHour:
+                        parsed.tm_hour = value;
+                        break;
+                    case kMinute:
+                        parsed.tm_min = value;
+                        break;
+                    default:
+                        parsed.tm_sec = value;
+                        break;
+                }
+            }
         }
         formatPosition = formatDelimiter + 1;
         if (textDelimiter != kNoPosition)
             textPosition = textDelimiter + 1;
+    }
+
+    // A text that is there but gave no field at all is no time of day either ("hello").
+    if (!anyFieldRead && text.find_first_not_of(L" \t") != kNoPosition)
+    {
+        outcome = kTimeOfDayNotATime;
+        return cppstring();
     }
 
     // Let the C library decide daylight saving for the parsed date: the reference's flag would

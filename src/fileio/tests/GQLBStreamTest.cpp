@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <ios>
@@ -430,4 +431,65 @@ TEST(GQLBStreamNarrow, TheGzipLayerReadsWritesAndHandsBackBytes)
     refused.open(WidePath(path).c_str(), static_cast<unsigned>(std::ios_base::in | std::ios_base::out), true);
     EXPECT_FALSE(refused.is_open());
     EXPECT_TRUE(refused.bad());
+}
+
+TEST(GQLBStreamRead, DamagedAndCutGzipFilesReportAFailedRead)
+{
+    const std::string utf8 = CodecOracle::RunPython(kSampleScript);
+    const std::string source = TestPath("whole.txt");
+    WriteBytes(source, utf8);
+    RunCommand({"gzip", "-f", "-k", "-n", source});  // no name: data from byte 10
+    const std::string packed = CodecOracle::ReadFileBytes(source + ".gz");
+    ASSERT_GT(packed.size(), 1000u);
+    const cppstring whole = GTextUtils::ConvertUTF8StringToUTF16WideString(utf8);
+
+    const auto flipped = [&](std::size_t at) {
+        std::string bytes = packed;
+        bytes[at] = static_cast<char>(bytes[at] ^ 0x55);
+        return bytes;
+    };
+    struct Case
+    {
+        const char* name;
+        std::string bytes;
+        bool damaged;
+    } const cases[] = {
+        {"intact gzip", packed, false},
+        {"plain text", utf8, false},
+        {"empty file", std::string(), false},
+        {"cut in the middle", packed.substr(0, packed.size() / 2), true},
+        {"cut before the trailer", packed.substr(0, packed.size() - 4), true},
+        {"header only", packed.substr(0, 10), true},
+        {"damaged first block", flipped(12), true},
+        {"damaged middle", flipped(packed.size() / 2), true},
+        {"damaged check sum", flipped(packed.size() - 6), true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string path = TestPath("judged.gz");
+        WriteBytes(path, c.bytes);
+        // gzip itself judges the gzip cases the same way.
+        if (c.bytes.size() > 2 && c.bytes.compare(0, 2, "\x1f\x8b") == 0)
+        {
+            EXPECT_EQ(GraphoniTest::RunTool({"gzip", "-t", path}).status != 0, c.damaged);
+        }
+
+        GQLBStream stream;
+        OpenForReading(stream, path);
+        const std::wstring read{std::istreambuf_iterator<wchar_t>(stream), std::istreambuf_iterator<wchar_t>()};
+        // What a damaged file yields before the error (all of it when only the trailer is cut,
+        // garbage before a failed check sum) does not matter: the read counts as failed.
+        EXPECT_EQ(stream.IsReadFailed(), c.damaged);
+        if (!c.damaged)
+        {
+            EXPECT_EQ(read, c.bytes.empty() ? cppstring() : whole);
+        }
+        // A new open starts clean.
+        stream.close();
+        WriteBytes(path, packed);
+        OpenForReading(stream, path);
+        EXPECT_EQ(std::wstring(std::istreambuf_iterator<wchar_t>(stream), std::istreambuf_iterator<wchar_t>()), whole);
+        EXPECT_FALSE(stream.IsReadFailed());
+    }
 }

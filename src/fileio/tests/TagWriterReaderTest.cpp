@@ -384,6 +384,73 @@ TEST_F(TagFileTest, DocumentsWrittenCompressedOrPlainHoldTheTextAndReadBack)
     }
 }
 
+TEST_F(TagFileTest, ADamagedOrCutGzipDocumentFailsTheRead)
+{
+    // A document big enough to span many zlib buffers, gzipped by our writer.
+    const std::string path = TestPath("whole.gmbl.gz");
+    {
+        GQLBStream out;
+        OpenForWriting(out, path, true);
+        GFileIO::WriteStartTag(&out, kTagDocument, true);
+        for (int i = 0; i < 4000; ++i)
+        {
+            GFileIO::WriteStartTag(&out, kTagName, false);
+            out << L"column " << i << L" \u00b0C";
+            GFileIO::WriteEndTag(&out, kTagName, false);
+        }
+        GFileIO::WriteEndTag(&out, kTagDocument, true);
+        ASSERT_TRUE(out.close());
+    }
+    const std::string packed = CodecOracle::ReadFileBytes(path);
+    std::string damaged = packed;
+    damaged[damaged.size() / 2] = static_cast<char>(damaged[damaged.size() / 2] ^ 0x55);
+    std::string damagedStart = packed;
+    damagedStart[20] = static_cast<char>(damagedStart[20] ^ 0x55);
+
+    struct Case
+    {
+        const char* name;
+        std::string bytes;
+        bool failed;
+    } const cases[] = {
+        {"intact", packed, false},
+        {"cut", packed.substr(0, packed.size() / 2), true},
+        {"damaged in the middle", damaged, true},
+        {"damaged at the start", damagedStart, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string file = TestPath("judged.gmbl.gz");
+        WriteBytes(file, c.bytes);
+        GQLBStream in;
+        OpenForReading(in, file);
+        GFileIO io(&in, 0, L"");
+        int names = 0;
+        for (ETagType tag = io.GetNextTag(); tag != kEndOfStream; tag = io.GetNextTag())
+        {
+            if (tag == kTagName)
+            {
+                io.GetTagContent(tag);
+                ++names;
+            }
+        }
+        EXPECT_EQ(io.IsReadFailed(), c.failed);
+        if (c.failed)
+            EXPECT_LT(names, 4000);
+        else
+            EXPECT_EQ(names, 4000);
+    }
+
+    // A text stream that simply ends has not failed.
+    std::wistringstream text(L"<Document><Name>x</Name>");
+    GFileIO io(&text, 0, L"");
+    while (io.GetNextTag() != kEndOfStream)
+    {
+    }
+    EXPECT_FALSE(io.IsReadFailed());
+}
+
 TEST_F(TagFileTest, ReadingOrWritingWithoutAStreamIsAFailedAssertion)
 {
     const auto answer = [](const GUtils::SAlertRequest&) { return 0; };

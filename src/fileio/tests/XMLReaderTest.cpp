@@ -278,6 +278,52 @@ TEST(XMLReader, FailuresAndCutOffDocuments)
     }
 }
 
+TEST(XMLReader, NestingIsBoundedAndTooDeepFailsTheWholeRead)
+{
+    const auto nested = [](int depth, bool closed) {
+        std::wstring text = L"<?xml version=\"1.0\"?>\n";
+        for (int i = 0; i < depth; ++i)
+            text += L"<e>";
+        if (closed)
+            for (int i = 0; i < depth; ++i)
+                text += L"</e>";
+        return text;
+    };
+    const int limit = GXMLUtils::kMaxNestingDepth;
+    struct Case
+    {
+        int depth;
+        bool closed;
+        bool ok;
+    } const cases[] = {
+        {limit, true, true},
+        {limit + 1, true, false},
+        // Deep enough to have overflowed the stack of the unbounded reader.
+        {40000, true, false},
+        {40000, false, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.depth);
+        TraceCollector traces;
+        SDocument document(nested(c.depth, c.closed));
+        EXPECT_EQ(document.ok, c.ok);
+        EXPECT_EQ(Traced(L"nest deeper"), !c.ok);
+        if (!c.ok)
+            continue;
+        ASSERT_EQ(document.elements.size(), 2u);
+        int depth = 0;
+        for (GXMLElement* element = document.At(1); element != nullptr; ++depth)
+            element = element->GetChildElementsPtr()->empty() ? nullptr : element->GetChildElementsPtr()->front();
+        EXPECT_EQ(depth, c.depth);
+    }
+
+    // One element on its own fails the same way.
+    std::wistringstream in(nested(limit + 1, true).substr(22));
+    GXMLElement element;
+    EXPECT_FALSE(GXMLUtils::ReadElement(&in, &element));
+}
+
 TEST(XMLReader, ReadDocumentEmptiesTheListFirst)
 {
     std::list<GXMLElement*> elements{new GXMLElement, new GXMLElement};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -255,8 +256,7 @@ TEST(JsonReaderTest, WrittenTreesReadBackEqual)
     auto* reals = new QLBArray();
     for (int i = 0; i < 500; ++i)
     {
-        // Reals with a fraction and seven significant digits: their %.15g text is exact. (A
-        // whole real is written like an integer and reads back as one.)
+        // Reals with a fraction and seven significant digits: their %.15g text is exact.
         int digits = mantissa(random);
         if (digits % 10 == 0)
             ++digits;
@@ -299,5 +299,38 @@ TEST(JsonReaderTest, WrittenTreesReadBackEqual)
     const auto& array = dynamic_cast<const QLBArray&>(*back);
     ASSERT_EQ(array.GetCount(), 4u);
     for (std::uint64_t i = 0; i < 4; ++i)
+    {
         EXPECT_EQ(array.GetPropAtIndex(i)->GetDouble(), realArray.GetValueAtIndex(i)) << i;
+        EXPECT_EQ(array.GetPropAtIndex(i)->GetNumericType(), kNumericTypeDouble) << i;
+    }
+}
+
+TEST(JsonReaderTest, RealsReadBackAsRealsOfTheSameValueAndSign)
+{
+    // Whole reals and negative zero used to be written as integers ("2", "-0") and came back as
+    // integers, the zero without its sign.
+    const double reals[] = {-0.0, 0.0, 2.0, -2.0, 100.0, 1e15, -1e15, 123456789012345.0, 1e17, 0.5, 1e21, -1e-300};
+    for (const double x : reals)
+    {
+        SCOPED_TRACE(x);
+        const QLBValue value(x);
+        const cppstring text = QLBProperty::GenerateJSONText(&value);
+        const auto back = Parse(text);
+        ASSERT_NE(back, nullptr) << testing::PrintToString(std::wstring(text));
+        EXPECT_EQ(back->GetNumericType(), kNumericTypeDouble) << testing::PrintToString(std::wstring(text));
+        EXPECT_EQ(back->GetDouble(), x);
+        EXPECT_EQ(std::signbit(back->GetDouble()), std::signbit(x));
+        EXPECT_TRUE(back->Equals(value));
+    }
+    const QLBRealArray realArray(std::vector<double>(std::begin(reals), std::end(reals)));
+    const auto back = Parse(realArray.GenerateJSONString());
+    ASSERT_NE(back, nullptr);
+    const auto& array = dynamic_cast<const QLBArray&>(*back);
+    ASSERT_EQ(array.GetCount(), std::size(reals));
+    for (std::uint64_t i = 0; i < array.GetCount(); ++i)
+    {
+        EXPECT_EQ(array.GetPropAtIndex(i)->GetNumericType(), kNumericTypeDouble) << i;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(array.GetPropAtIndex(i)->GetDouble()), std::bit_cast<std::uint64_t>(reals[i]))
+            << i;
+    }
 }

@@ -5,6 +5,9 @@
 
 #include <unistd.h>
 
+#include <bit>
+#include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <limits>
 #include <memory>
@@ -180,4 +183,50 @@ TEST(JsonToolsTest, LargeRandomTreesAreValidJSON)
     EXPECT_EQ(python.status, 0) << python.output.substr(0, 2000);
     const Result jq = Judge({kJq, "-e", "(.values | length) == 4000 and (.reals | length) == 2000", path});
     EXPECT_EQ(jq.status, 0) << jq.output.substr(0, 2000);
+}
+
+TEST(JsonToolsTest, NumbersOfAnyLengthReadCorrectlyRoundedAsPythonReadsThem)
+{
+    // Halfway points between neighbouring doubles (normal and subnormal), written out exactly
+    // with a last non-zero digit far beyond the 800th: only a reading that keeps every digit
+    // rounds them up, as it must. Python prints each text with the bits of the double it reads.
+    const char* const script =
+        "import math, struct, random\n"
+        "from decimal import Decimal, getcontext\n"
+        "from fractions import Fraction\n"
+        "getcontext().prec = 3000\n"
+        "def exact(fr):\n"
+        "    return Decimal(fr.numerator) / Decimal(fr.denominator)\n"
+        "def texts(d):\n"
+        "    mid = exact((Fraction(d) + Fraction(math.nextafter(d, math.inf))) / 2)\n"
+        "    sign, digits, exponent = mid.as_tuple()\n"
+        "    body = ''.join(map(str, digits))\n"
+        "    point = len(body) + exponent\n"
+        "    for tail in ('', '0' * (1000 - len(body)) + '1', '0' * (5000 - len(body)) + '1'):\n"
+        "        yield '0.' + body + tail + 'e' + str(point)\n"
+        "    yield body[0] + '.' + body[1:] + tail + 'E' + str(point - 1)\n"
+        "random.seed(7)\n"
+        "out = []\n"
+        "for d in (1.0, 2.0, 0.1, 1e300, 123456.0, 5e-324, 1e-310, 2.2250738585072014e-308, 1.7976931348623155e308):\n"
+        "    out.extend(texts(d))\n"
+        "for n in (801, 1200, 3000):\n"
+        "    out.append(''.join(random.choice('0123456789') for _ in range(n)) + 'e-' + str(n - 3))\n"
+        "    out.append('-0.' + '0' * 320 + ''.join(random.choice('0123456789') for _ in range(n)))\n"
+        "for t in out:\n"
+        "    print(t, struct.unpack('<Q', struct.pack('<d', float(t)))[0])\n";
+    std::istringstream lines(GraphoniTest::RunPython(script));
+    std::string text;
+    std::uint64_t bits = 0;
+    int count = 0;
+    while (lines >> text >> bits)
+    {
+        ++count;
+        std::unique_ptr<QLBProperty> node(QLBProperty::ParseJSONText(GTextUtils::ConvertUTF8StringToUTF16WideString(text)));
+        ASSERT_NE(node, nullptr) << text;
+        const auto& value = dynamic_cast<const QLBValue&>(*node);
+        EXPECT_EQ(value.GetNumericType(), kNumericTypeDouble) << text;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(value.GetDouble()), bits)
+            << text.substr(0, 40) << "... (" << text.size() << " characters)";
+    }
+    EXPECT_EQ(count, 9 * 4 + 6);
 }

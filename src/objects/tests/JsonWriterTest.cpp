@@ -72,11 +72,11 @@ TEST(JsonWriterTest, ValuesWriteTheirKindsAndNonFiniteNumbersAsNull)
     const Case cases[] = {
         {"real", QLBValue(1.123456788), L"1.123456788"},
         {"two thirds", QLBValue(2.0 / 3.0), L"0.666666666666667"},
-        {"whole real", QLBValue(100.0), L"100"},
+        {"whole real", QLBValue(100.0), L"100.0"},  // a real again when read back
         {"tenth", QLBValue(0.1), L"0.1"},
         {"large", QLBValue(1e21), L"1e+21"},
         {"small", QLBValue(1.5e-7), L"1.5e-07"},
-        {"negative zero", QLBValue(-0.0), L"-0"},
+        {"negative zero", QLBValue(-0.0), L"-0.0"},
         // JSON has no words for these; browsers refuse inf and nan.
         {"NaN", QLBValue(kNaN), L"null"},
         {"infinity", QLBValue(kInf), L"null"},
@@ -123,10 +123,10 @@ TEST(JsonWriterTest, TextsEscapeQuotesBackslashesAndControlCharacters)
 
 TEST(JsonWriterTest, RealArraysWriteEighteenDigitsAndNullForNonFinite)
 {
-    EXPECT_EQ(Compact(QLBRealArray({0.1, 2})), L"[0.100000000000000006,2]");
+    EXPECT_EQ(Compact(QLBRealArray({0.1, 2})), L"[0.100000000000000006,2.0]");
     EXPECT_EQ(Compact(QLBRealArray({kNaN, kInf, -kInf, -1.5e-300})), L"[null,null,null,-1.50000000000000012e-300]");
     EXPECT_EQ(QLBProperty::GenerateJSONText(std::make_unique<QLBRealArray>(std::vector<double>{1, 2}).get()),
-              L"\n[\n\t1,\n\t2\n]");
+              L"\n[\n\t1.0,\n\t2.0\n]");
 }
 
 TEST(JsonWriterTest, DeepLevelsGetTheirFullIndent)
@@ -145,6 +145,6 @@ TEST(JsonWriterTest, DeepLevelsGetTheirFullIndent)
     const cppstring text = outer->GenerateJSONString();
     const std::wstring tabs70(70, L'\t');
     const std::wstring tabs71(71, L'\t');
-    EXPECT_NE(text.find(L"\n" + tabs70 + L"[\n" + tabs71 + L"1,\n" + tabs71 + L"2\n" + tabs70 + L"],\n" + tabs70 + L"3\n"),
+    EXPECT_NE(text.find(L"\n" + tabs70 + L"[\n" + tabs71 + L"1.0,\n" + tabs71 + L"2.0\n" + tabs70 + L"],\n" + tabs70 + L"3\n"),
               cppstring::npos);
 }

@@ -36,16 +36,22 @@ struct Markers
 
 std::vector<std::int64_t> Epochs(const std::vector<LocalDateTime>& times) { return LocalEpochs(kZone, times); }
 
+// The seconds from the reference; a text that does not read fails the calling test.
 std::int64_t Parse(const cppstring& text, const cppstring& format, std::int64_t reference)
 {
-    return GTextUtils::CPPStringToLong(GTimeUtils::ParseTimeOfDayText(text, format, reference));
+    GTimeUtils::ETimeOfDayParse result = GTimeUtils::kTimeOfDayNotATime;
+    const cppstring seconds = GTimeUtils::ParseTimeOfDayText(text, format, reference, &result);
+    EXPECT_EQ(result, GTimeUtils::kTimeOfDayParsed) << Narrow(text) << " / " << Narrow(format);
+    EXPECT_FALSE(seconds.empty());
+    return GTextUtils::CPPStringToLong(seconds);
 }
 
-std::vector<cppstring> s_alerts;
-int CountAlert(const GUtils::SAlertRequest& request)
+// Why a text does not read; the result text must then be empty.
+GTimeUtils::ETimeOfDayParse Refusal(const cppstring& text, const cppstring& format, std::int64_t reference)
 {
-    s_alerts.push_back(request.message + request.info);
-    return 0;
+    GTimeUtils::ETimeOfDayParse result = GTimeUtils::kTimeOfDayParsed;
+    EXPECT_EQ(Narrow(GTimeUtils::ParseTimeOfDayText(text, format, reference, &result)), "") << Narrow(text);
+    return result;
 }
 }  // namespace
 
@@ -99,7 +105,41 @@ TEST_F(TimeOfDay, ParsesFieldsAndKeepsTheReferenceForTheRest)
     // With "/" first in the delimiter list, a time-first template's first field runs up to the
     // first "/" and matches no marker: only the day and year are read.
     EXPECT_EQ(Parse(L"23:59:59 12/31/07", m.TimeFirst(), reference), t[3] - reference);
-    EXPECT_EQ(Parse(L"anything", cppstring(), reference), 0);
+    EXPECT_EQ(Parse(L"", cppstring(), reference), 0);
+    EXPECT_EQ(Refusal(L"anything", cppstring(), reference), GTimeUtils::kTimeOfDayNotATime);
+}
+
+TEST_F(TimeOfDay, TextsThatAreNoTimeOfDayAreRefusedWithoutAMessage)
+{
+    const std::int64_t reference = Epochs({{2007, 3, 5, 4, 6, 8}})[0];
+    const cppstring timeOnly = m.hour + L":" + m.minute + L":" + m.second;
+    struct Case
+    {
+        const char* text;
+        cppstring format;
+    } const cases[] = {
+        {"hello", m.DateFirst()},
+        {"hello", timeOnly},
+        {"hello", m.hour},
+        {"04:06:08 and more", timeOnly},
+        {"4x:06:08", timeOnly},
+        {"+4:06:08", timeOnly},
+        {"100:06:08", timeOnly},
+        // Near 2^31 a field used to overflow the broken-down time's arithmetic.
+        {"2147483647", m.year},
+        {"2147483648", m.year},
+        {"2147483647/05/07 04:06:08", m.DateFirst()},
+        {"03/4294967295/07 04:06:08", m.DateFirst()},
+        {"03/05/99999999999999999999 04:06:08", m.DateFirst()},
+        {"2007", m.year},
+        {"Xyz", m.monthAbbr},
+        {"Decx", m.monthAbbr},
+    };
+    // No message box may come up: the test main fails the test on any alert.
+    for (const Case& c : cases)
+        EXPECT_EQ(Refusal(GTextUtils::ConvertUTF8StringToUTF16WideString(c.text), c.format, reference),
+                  GTimeUtils::kTimeOfDayNotATime)
+            << c.text;
 }
 
 TEST_F(TimeOfDay, TwoDigitYearsAndMonthNames)
@@ -115,13 +155,12 @@ TEST_F(TimeOfDay, TwoDigitYearsAndMonthNames)
     EXPECT_EQ(Parse(L"70", yearOnly, reference), t[2] - reference);
     EXPECT_EQ(Parse(L"99", yearOnly, reference), t[3] - reference);
 
-    s_alerts.clear();
-    {
-        GraphoniTest::AlertResponderScope counted(&CountAlert);
-        EXPECT_EQ(Parse(L"36", yearOnly, reference), 0);
-        EXPECT_EQ(Parse(L"69", yearOnly, reference), 0);
-    }
-    EXPECT_EQ(s_alerts.size(), 2u);
+    // 36 to 69 are refused with their own reason, for the caller's message; the parser itself
+    // shows none (the test main fails the test on any alert).
+    for (const wchar_t* year : {L"36", L"50", L"69"})
+        EXPECT_EQ(Refusal(year, yearOnly, reference), GTimeUtils::kTimeOfDayYearNotRead) << Narrow(year);
+    EXPECT_EQ(Refusal(L"03/05/36 04:06:08", m.DateFirst(), reference), GTimeUtils::kTimeOfDayYearNotRead);
+    EXPECT_FALSE(Key(L"IDSX_TIME_OF_DAY_INVALID_YEAR").empty());
 
     const cppstring december = Key(L"IDSX_SHORT_MONTH_NAME11");
     cppstring lower = december;
@@ -129,5 +168,5 @@ TEST_F(TimeOfDay, TwoDigitYearsAndMonthNames)
         c = static_cast<wchar_t>(std::towlower(c));
     EXPECT_EQ(Parse(lower, m.monthAbbr, reference), t[4] - reference);
     EXPECT_EQ(Parse(GTextUtils::ConvertToUppercase(december), m.monthAbbr, reference), t[4] - reference);
-    EXPECT_EQ(Parse(L"Xyz", m.monthAbbr, reference), 0);
+    EXPECT_EQ(Refusal(L"Xyz", m.monthAbbr, reference), GTimeUtils::kTimeOfDayNotATime);
 }
