@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "DialogHooks.h"
 #include "Hooks.h"
 #include "data/MCDataBrowserSource.h"
 #include "dialogs/DlgHost.h"

@@ -1,7 +1,8 @@
 #pragma once
 
 // The guards of the hooks that the cross-platform code offers its tests (the platform's are in
-// PlatformHooks.h), and the trace capture built on the log sink. See docs/testing.md.
+// PlatformHooks.h; the dialogs' in DialogHooks.h), and the trace capture built on the log sink.
+// See docs/testing.md.
 
 #include <cstddef>
 #include <mutex>
@@ -12,7 +13,6 @@
 #include "HookScope.h"
 #include "core/GQLBThread.h"
 #include "core/GUtils.h"
-#include "dialogs/GDialogs.h"
 #include "core/GProgressMonitor.h"
 #include "objects/GMessenger.h"
 #include "text/GTextUtils.h"
@@ -51,12 +51,6 @@ using MutexRetryPauseScope = HookScope<&GQLBThread::OSSetMutexRetryPause>;
 // Whether posted messages are delivered or held back.
 using MessageDeliveryScope = HookScope<&GMessenger::SetDeliveringMessages, &GMessenger::IsDeliveringMessages>;
 
-// Dialogs: the modal runner (see ScopedFakeDialogs), the URL opener, the colour picker and the
-// math-constants editor.
-using ModalRunnerScope = HookScope<&GDialogs::SetModalRunner>;
-using URLOpenerScope = HookScope<&GDialogs::SetURLOpener, &GDialogs::GetURLOpener>;
-using ColorPickerScope = HookScope<&GDialogs::SetColorPicker>;
-using MathConstantsEditorScope = HookScope<&GDialogs::SetMathConstantsEditor>;
 
 // Collects what would go to the system log while it lives, from any thread. Every capture shares
 // one list, cleared when a capture begins.

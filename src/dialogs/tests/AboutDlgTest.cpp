@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "DialogHooks.h"
 #include "Hooks.h"
 #include "FakeDlgHost.h"
 #include "LogCapture.h"

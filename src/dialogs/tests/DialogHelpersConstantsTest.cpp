@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "DialogHooks.h"
 #include "Hooks.h"
 #include "app/GApplicationBrain.h"
 #include "document/GDocument.h"

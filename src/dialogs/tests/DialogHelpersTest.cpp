@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "DialogHooks.h"
 #include "Hooks.h"
 #include "FakeDlgHost.h"
 #include "dialogs/GDialogs.h"

@@ -1,6 +1,7 @@
 // The dialog logic base and the standard paths of a host, driven on the fake host.
 #include <gtest/gtest.h>
 
+#include "DialogHooks.h"
 #include "Hooks.h"
 #include "FakeDlgHost.h"
 #include "SampleDlg.h"

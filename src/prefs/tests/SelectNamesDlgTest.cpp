@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "DialogHooks.h"
 #include "Hooks.h"
 #include "FakeDlgHost.h"
 #include "dialogs/GHelp.h"

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "DialogHooks.h"
 #include "Hooks.h"
 #include "core/GUtils.h"
 #include "dialogs/GDialogs.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "DialogHooks.h"
 #include "Hooks.h"
 #include "OutsideTools.h"
 #include "core/GUtils.h"

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "DialogHooks.h"
 #include "PlatformHooks.h"
 #include "TestEnvironment.h"
 #include "TestSupport.h"
