@@ -21,9 +21,9 @@ public:
     GApplicationBrain();
     ~GApplicationBrain() override;
 
-    // 57 traces the text given as data, or without data the dump of the whole object tree;
-    // 59 writes the preferences' decimal-point character where data points. Anything else is
-    // offered to the core objects.
+    // GMsg::kDebugTrace traces the text given as data, or without data the dump of the whole
+    // object tree; GMsg::kGetDecimalPointChar writes the preferences' decimal-point character
+    // where data points. Anything else is offered to the core objects.
     long Message(GMsg::EMessage message, void* data) override;
     // A separator line, the brain's own description, then every core object's dump.
     void DebugTrace() override;

@@ -151,7 +151,7 @@ public:
     StdIDList GetBroadcastingToList() const { return m_broadcastToList; }
     // Replaces the listener list by a copy of the given one (the object's own list changes nothing).
     void SetBroadcastingToList(const StdIDList& listeners);
-    // Whether this object also broadcasts to the pasted copy of a listener; asked by message 575.
+    // Whether this object also broadcasts to the pasted copy of a listener; asked by GMsg::kObjectDuplicated.
     virtual bool BroadcastToDuplicateObjects(StdIDT oldID);
 
     // ---- Messages ----
