@@ -14,7 +14,6 @@
 #include "core/GQLBThread.h"
 #include "core/GUtils.h"
 #include "core/GProgressMonitor.h"
-#include "objects/GMessenger.h"
 #include "text/GTextUtils.h"
 #include "units/GTimeUtils.h"
 
@@ -48,8 +47,6 @@ using ProgressTimeStampScope = HookScope<&GProgressMonitor::SetTimeStampSource>;
 using PassPauseScope = HookScope<&GQLBThread::OSSetPassPause>;
 using MutexRetryPauseScope = HookScope<&GQLBThread::OSSetMutexRetryPause>;
 
-// Whether posted messages are delivered or held back.
-using MessageDeliveryScope = HookScope<&GMessenger::SetDeliveringMessages, &GMessenger::IsDeliveringMessages>;
 
 
 // Collects what would go to the system log while it lives, from any thread. Every capture shares

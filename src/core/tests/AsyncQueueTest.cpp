@@ -8,11 +8,11 @@
 #include <thread>
 #include <vector>
 
+#include "Hooks.h"
 #include "core/GQLBManualRunLoop.h"
 #include "core/GQLBThread.h"
 #include "core/GUtils.h"
 #include "core/QLBAsyncQueue.h"
-#include "TestSupport.h"
 #include "core/tests/ThreadTestSupport.h"
 
 using ThreadTest::Latch;

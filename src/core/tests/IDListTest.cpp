@@ -1,36 +1,16 @@
-#include "TestSupport.h"
 #include <gtest/gtest.h>
 
 #include <list>
 #include <memory>
 #include <vector>
 
-#include "app/GApplicationBrain.h"
 #include "core/GUtils.h"
-#include "data/GDataWorld.h"
 #include "core/SStdIDPair.h"
-#include "objects/GStdObject.h"
 
 namespace
 {
 using IDs = std::vector<std::uint64_t>;
 using Texts = std::vector<cppstring>;
-
-using GraphoniTest::BrainScope;
-
-// Makes a child of the given kind and hands it to its parent, as creators do.
-GStdObject* AddChild(GStdObject* parent, EStdObjectType type)
-{
-    auto* child = new GStdObject(type, parent);
-    parent->GetChildPtrList().push_back(child);
-    return child;
-}
-
-void RemoveChild(GStdObject* parent, GStdObject* child)
-{
-    parent->GetChildPtrList().remove(child);
-    delete child;
-}
 }  // namespace
 
 TEST(IDListText, WritesCountedAndUncountedForms)
@@ -143,53 +123,6 @@ TEST(IDListSets, UniqueAndIntersection)
     EXPECT_EQ(GUtils::GetUniqueIDs({}), IDs{});
     EXPECT_EQ(GUtils::GetIDVectorIntersection({4, 8, 4, 1}, {1, 4}), (IDs{4, 1}));
     EXPECT_EQ(GUtils::GetIDVectorIntersection({4, 8}, {}), IDs{});
-}
-
-TEST(IDListSets, PruningDropsIDsOfNoObjectThenSortsAndUnifies)
-{
-    BrainScope brain;
-    GStdObject* nine = AddChild(brain.World(), kDataSetType);
-    GStdObject* three = AddChild(brain.World(), kDataSetType);
-    GStdObject* gone = AddChild(brain.World(), kDataSetType);
-    const std::uint64_t goneID = gone->GetID();
-    RemoveChild(brain.World(), gone);
-
-    const IDs ids{nine->GetID(), three->GetID(), nine->GetID(), goneID};
-    const IDs expected{std::min(nine->GetID(), three->GetID()), std::max(nine->GetID(), three->GetID())};
-    EXPECT_EQ(GUtils::GetPrunedIDList({ids.begin(), ids.end()}), std::list<std::uint64_t>(expected.begin(), expected.end()));
-    IDs copy = ids;
-    EXPECT_EQ(GUtils::GetPrunedIDVector(&copy), expected);
-    EXPECT_EQ(copy, ids);
-    EXPECT_TRUE(GUtils::GetPrunedIDVector(nullptr).empty());
-
-    RemoveChild(brain.World(), nine);
-    RemoveChild(brain.World(), three);
-}
-
-TEST(IDListSets, ResolveTurnsDataSetsIntoTheirColumnsAndFunctionModels)
-{
-    BrainScope brain;
-    GStdObject* dataSet = AddChild(brain.World(), kDataSetType);
-    GStdObject* c = AddChild(dataSet, kColumnType);
-    GStdObject* e = AddChild(dataSet, kColumnType);
-    GStdObject* f = AddChild(dataSet, kFunctionModelType);
-    AddChild(dataSet, static_cast<EStdObjectType>(77));  // a page: not a data object
-    GStdObject page(static_cast<EStdObjectType>(77), nullptr);
-    const IDs columnsAndModel{c->GetID(), e->GetID(), f->GetID()};
-
-    IDs dataSetFirst{dataSet->GetID(), c->GetID()};
-    EXPECT_EQ(GUtils::ResolveIDVector(&dataSetFirst), columnsAndModel);
-    IDs columnFirst{c->GetID(), dataSet->GetID()};
-    EXPECT_EQ(GUtils::ResolveIDVector(&columnFirst), columnsAndModel);
-    IDs twice{f->GetID(), f->GetID(), e->GetID()};
-    EXPECT_EQ(GUtils::ResolveIDVector(&twice), (IDs{f->GetID(), e->GetID()}));
-
-    const std::uint64_t noObject = dataSet->GetID() + 100000;
-    IDs nothing{page.GetID(), noObject};
-    EXPECT_EQ(GUtils::ResolveIDVector(&nothing), IDs{});
-    EXPECT_EQ(GUtils::ResolveIDVector(nullptr), IDs{});
-
-    RemoveChild(brain.World(), dataSet);
 }
 
 TEST(StringSets, NewOldCommonAndUnique)

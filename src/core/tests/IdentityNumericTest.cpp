@@ -16,13 +16,8 @@
 #include "Hooks.h"
 #include "OutsideTools.h"
 #include "TestEnvironment.h"
-#include "app/GApplicationBrain.h"
 #include "core/GUtils.h"
-#include "data/GColumn.h"
-#include "document/GDocument.h"
-#include "formula/GMathEngine.h"
 #include "core/SRealPoint.h"
-#include "objects/GMessenger.h"
 
 namespace
 {
@@ -37,32 +32,6 @@ void ExpectSameReal(double actual, double expected, const std::string& what)
     else
         EXPECT_EQ(actual, expected) << what;
 }
-
-// The brain and document the program runs under, made for the test when missing. The angle unit
-// is put back afterwards.
-class DocumentScope
-{
-public:
-    DocumentScope() : m_radians(GMathEngine::kbRadians)
-    {
-        if (!GetAppBrain())
-            m_brain = std::make_unique<GApplicationBrain>();
-        if (!GetAppBrain()->GetDocument())
-            m_document = std::make_unique<GDocument>(GetAppBrain());
-    }
-    ~DocumentScope()
-    {
-        m_document.reset();
-        m_brain.reset();
-        GMathEngine::kbRadians = m_radians;
-    }
-    GDocument* Document() const { return GetAppBrain()->GetDocument(); }
-
-private:
-    bool m_radians;
-    std::unique_ptr<GApplicationBrain> m_brain;
-    std::unique_ptr<GDocument> m_document;
-};
 
 using GraphoniTest::RunPython;
 }  // namespace
@@ -247,94 +216,6 @@ TEST(IdentityNumeric, MeanAndVarianceMatchPythonsStatistics)
     const double mean = GUtils::ComputeMean(values);
     EXPECT_NEAR(mean, pythonMean, 1e-12 * std::fabs(pythonMean) + 1e-12);
     EXPECT_NEAR(GUtils::ComputeStdDeviationSquared(mean, values), pythonVariance, 1e-11 * pythonVariance);
-}
-
-TEST(IdentityNumeric, OneColumnPerDataSet)
-{
-    GStdObject first(kDataSetType, nullptr);
-    GStdObject second(kDataSetType, nullptr);
-    auto addColumn = [](GStdObject* dataSet) {
-        auto* column = new GColumn(dataSet);
-        dataSet->GetChildPtrList().push_back(column);
-        return column->GetID();
-    };
-    const StdIDT a1 = addColumn(&first);
-    const StdIDT a2 = addColumn(&first);
-    const StdIDT b1 = addColumn(&second);
-    auto* model = new GStdObject(kFunctionModelType, &first);
-    first.GetChildPtrList().push_back(model);
-    const StdIDT missing = b1 + 100000;
-
-    const struct
-    {
-        std::vector<std::uint64_t> ids;
-        bool expected;
-    } cases[] = {
-        {{}, true},
-        {{a1, b1}, true},
-        {{a1, a2}, false},
-        {{b1, a1, a2}, false},
-        {{a1, a1}, true},              // one column listed twice is not a pair
-        {{a1, model->GetID()}, true},  // a function model is no column
-        {{a1, missing, b1}, true},
-        {{first.GetID(), a1}, true},   // nor is a data set
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(GUtils::IsOneColumnPerDataSet(&c.ids), c.expected);
-    EXPECT_TRUE(GUtils::IsOneColumnPerDataSet(nullptr));
-}
-
-TEST(IdentityNumeric, ColumnsServePastedListenersExceptHistogramsAndFFTs)
-{
-    GStdObject dataSet(kDataSetType, nullptr);
-    GColumn column(&dataSet);
-    EXPECT_EQ(column.GetType(), kColumnType);
-    EXPECT_EQ(column.GetParentID(), dataSet.GetID());
-    GStdObject graph(kPageGraphCartesianType, nullptr);
-    GStdObject histogram(kPageGraphHistogramType, nullptr);
-    GStdObject fft(kPageGraphFFTType, nullptr);
-    EXPECT_TRUE(column.BroadcastToDuplicateObjects(graph.GetID()));
-    EXPECT_FALSE(column.BroadcastToDuplicateObjects(histogram.GetID()));
-    EXPECT_FALSE(column.BroadcastToDuplicateObjects(fft.GetID()));
-    EXPECT_TRUE(column.BroadcastToDuplicateObjects(fft.GetID() + 100000));  // no object
-}
-
-TEST(IdentityNumeric, NyquistLimitInTheDocumentsAngleUnit)
-{
-    DocumentScope scope;
-    const double twoPi = 2.0 * std::numbers::pi;
-    const struct
-    {
-        bool radians;
-        double frequency, interval;
-        bool above;
-    } cases[] = {
-        {true, twoPi * 5.1, 0.1, true},  // 5.1 cycles per unit against a limit of 5
-        {true, twoPi * 4.9, 0.1, false},
-        {true, twoPi * 5.1, -0.1, true},  // the interval's magnitude counts
-        {true, 1e9, 0.0, false},          // no interval, no limit
-        {false, 360.0 * 5.1, 0.1, true},
-        {false, 360.0 * 4.9, 0.1, false},
-        {false, twoPi * 5.1, 0.1, false},  // the same number in degrees is far below
-    };
-    for (const auto& c : cases)
-    {
-        scope.Document()->SetRadians(c.radians);
-        EXPECT_EQ(scope.Document()->IsRadians(), c.radians);
-        EXPECT_EQ(GUtils::IsFrequencyGreaterThanNyquist(c.frequency, c.interval), c.above)
-            << c.frequency << " / " << c.interval << (c.radians ? " radians" : " degrees");
-    }
-}
-
-TEST(IdentityNumeric, ClearingTheDocumentDropsPostedMessagesAndLeavesBroadcastingOn)
-{
-    DocumentScope scope;
-    GraphoniTest::MessageDeliveryScope delivering(true);
-    GMessenger::PostAsyncMessage(scope.Document()->GetID(), GMsg::kDebugTrace, __FILE__, __func__, __LINE__);
-    ASSERT_FALSE(GMessenger::GetPendingMessages().empty());
-    scope.Document()->ClearCurrentFile();
-    EXPECT_TRUE(GMessenger::GetPendingMessages().empty());
-    EXPECT_TRUE(GStdObject::IsGlobalBroadcastingEnabled());
 }
 
 TEST(IdentityNumeric, AudioFrequenciesSpanTwoOctavesFrom220Hz)

@@ -6,7 +6,6 @@
 #include "Hooks.h"
 #include "core/EAppType.h"
 #include "core/GUtils.h"
-#include "devices/nexbench/GMBLNexbenchBaseSource.h"
 
 namespace
 {

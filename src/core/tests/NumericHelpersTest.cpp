@@ -1,4 +1,4 @@
-#include "TestSupport.h"
+#include "Hooks.h"
 #include <gtest/gtest.h>
 
 #include <cmath>

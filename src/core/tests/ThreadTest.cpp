@@ -16,7 +16,6 @@
 #include "core/GQLBThread.h"
 #include "core/GSimpleThread.h"
 #include "core/GUtils.h"
-#include "TestSupport.h"
 #include "core/tests/ThreadTestSupport.h"
 
 using ThreadTest::Eventually;

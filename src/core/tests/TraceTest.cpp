@@ -18,7 +18,6 @@
 #include "OutsideTools.h"
 #include "TestEnvironment.h"
 #include "core/GUtils.h"
-#include "devices/nexbench/GMBLNexbenchBaseSource.h"
 #include "text/GDeviceRect.h"
 #include "core/GRealRect.h"
 #include "text/GTextUtils.h"

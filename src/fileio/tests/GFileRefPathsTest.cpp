@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "BasePreferences.h"
 #include "TestEnvironment.h"
-#include "app/GApplicationBrain.h"
 #include "fileio/GFileIO.h"
 #include "fileio/GFileRef.h"
 #include "text/GTextUtils.h"
@@ -31,14 +31,8 @@ std::string FreshFolder(const std::string& name)
 class GFileRefPaths : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        if (GetAppBrain() == nullptr)
-            m_brain = std::make_unique<GApplicationBrain>();
-    }
-    void TearDown() override { m_brain.reset(); }
-
-    std::unique_ptr<GApplicationBrain> m_brain;
+    // Stored paths are marked with this system's path style.
+    GraphoniTest::BasePreferencesScope m_prefs;
 };
 }  // namespace
 

@@ -9,7 +9,6 @@
 #include "core/GUtils.h"
 #include "core/GProgressMonitor.h"
 #include "fileio/GFileIO.h"
-#include "gx/SColor.h"
 #include "fileio/GQLBStream.h"
 #include "fileio/tests/TagFileTestSupport.h"
 #include "text/GTextUtils.h"
@@ -270,18 +269,6 @@ TEST_F(TagFileTest, LargeInputsShowProgressNamingTheInput)
     GFileIO huge(&empty, 40000000000ull, L"big");
     ASSERT_NE(huge.GetProgressMonitor(), nullptr);
     EXPECT_GT(huge.GetProgressMonitor()->GetMonitorMaxValue(), UINT32_MAX / 2);
-}
-
-TEST_F(TagFileTest, ColoursReadBackThroughTheirTextForm)
-{
-    EXPECT_EQ(GFileIO::ConvertSColorToString(SColor(0x1234, 0xab, 0)), L"0x1234 0xab 0x0| 0xffff 0x0");
-    for (const SColor& color : {SColor(0, 0, 0), SColor(0xFFFF, 0x8000, 0x0001), SColor(0x00CC, 0x0033, 0xFFFF)})
-    {
-        const SColor back = GFileIO::ConvertStringToSColor(GFileIO::ConvertSColorToString(color));
-        EXPECT_EQ(back.red, color.red);
-        EXPECT_EQ(back.green, color.green);
-        EXPECT_EQ(back.blue, color.blue);
-    }
 }
 
 TEST_F(TagFileTest, TheCharsetElementSwitchesDecodingRightAfterIt)

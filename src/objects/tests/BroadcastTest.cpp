@@ -7,7 +7,6 @@
 #include <type_traits>
 #include <vector>
 
-#include "gx/SColor.h"
 #include "objects/GStdObject.h"
 #include "objects/tests/GStdObjectTestSupport.h"
 
@@ -40,7 +39,7 @@ protected:
         return ids;
     }
 
-    BrainScope m_brain;
+    ApplicationStandIn m_brain;
 };
 }  // namespace
 
@@ -344,10 +343,5 @@ TEST(ChangeReportingSetter, StoresTheValueAndAnswersWhetherItChanged)
         ExpectSetMember(true, false, true);
         ExpectSetMember(kKindA, kKindA, false);
         ExpectSetMember(kKindA, kKindB, true);
-    }
-    {
-        SCOPED_TRACE("colours");
-        ExpectSetMember(SColor(1, 2, 3), SColor(1, 2, 3), false);
-        ExpectSetMember(SColor(1, 2, 3), SColor(1, 2, 4), true);
     }
 }

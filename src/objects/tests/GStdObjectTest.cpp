@@ -209,7 +209,7 @@ TEST(GStdObject, ParentDestroysItsChildrenFirstToLastEachAlreadyOutOfTheList)
 
 TEST(GStdObject, DestructionAnnouncesChildrenBeforeParentsToEachObjectsListeners)
 {
-    BrainScope brain;
+    ApplicationStandIn brain;
     std::vector<SReceived> heard;
     Recorder listener(kPageGraphCartesianType, nullptr, &heard);
 
@@ -240,7 +240,7 @@ TEST(GStdObject, DestructionAnnouncesChildrenBeforeParentsToEachObjectsListeners
 
 TEST(GStdObject, OnlyAnObjectWithCounterOneAnnouncesItsDestruction)
 {
-    BrainScope brain;
+    ApplicationStandIn brain;
     for (int enables : {0, 1, 2})
     {
         SCOPED_TRACE(enables);

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "TestSupport.h"
+#include "ApplicationStandIn.h"
+#include "Hooks.h"
 #include <functional>
 #include <memory>
 #include <vector>
 
-#include "app/GApplicationBrain.h"
 #include "core/GUtils.h"
 #include "objects/GStdObject.h"
 
@@ -74,6 +74,5 @@ inline Recorder* AddChild(GStdObject* parent, std::vector<SReceived>* log = null
     return child;
 }
 
-using GraphoniTest::BrainScope;
 using GraphoniTest::TraceCapture;
 }  // namespace ObjectTest

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/GApplicationBrain.h"
-#include "data/GDataWorld.h"
 #include "fileio/GFileIO.h"
 #include "objects/GStdObject.h"
 #include "IDRemapTestSupport.h"
@@ -30,8 +28,8 @@ TEST(IDRemapTest, APastedSubtreeWhoseIDsClashGetsFreshIDsAndEveryStoredReference
 {
     for (const bool servesCopies : {true, false})
     {
-        RoutingBrain brain;
-        GDataWorld* world = brain.GetDataWorld();
+        ApplicationStandIn brain;
+        GStdObject* world = brain.World();
         auto* page = AddChild<Container>(world, kPageType);
         auto* graph = AddChild<GStdObject>(page, kPageGraphCartesianType);
         auto* dataSet = AddChild<Container>(world, kDataSetType);
@@ -92,7 +90,7 @@ TEST(IDRemapTest, APastedSubtreeWhoseIDsClashGetsFreshIDsAndEveryStoredReference
 
 TEST(IDRemapTest, TheLastPairForAnOldIDWinsAndZeroNeverMaps)
 {
-    RoutingBrain brain;
+    ApplicationStandIn brain;
     GStdObject::StartDuplicateIDTracking();
     GStdObject::PushDuplicateIDPair({300, 400});
     GStdObject::PushDuplicateIDPair({300, 500});
@@ -107,8 +105,8 @@ TEST(IDRemapTest, TheLastPairForAnOldIDWinsAndZeroNeverMaps)
 // document stored with the ID 0.
 TEST(IDRemapTest, AnObjectStoredWithIDZeroDoesNotCaptureEmptyReferences)
 {
-    RoutingBrain brain;
-    auto* dataSet = AddChild<Container>(brain.GetDataWorld(), kDataSetType);
+    ApplicationStandIn brain;
+    auto* dataSet = AddChild<Container>(brain.World(), kDataSetType);
     GStdObject::StartDuplicateIDTracking();
     auto* column = AddChild<RefColumn>(dataSet);
     column->m_graphID = 0;
@@ -143,8 +141,8 @@ TEST(IDRemapTest, WithoutTheApplicationBrainTrackingOnlyEmptiesTheTable)
 // tags, the copies read from that text while the originals still hold the IDs.
 TEST(IDRemapTest, PastingStoredTextRemapsClashingIDsAndTheListenersThatNameThem)
 {
-    RoutingBrain brain;
-    GDataWorld* world = brain.GetDataWorld();
+    ApplicationStandIn brain;
+    GStdObject* world = brain.World();
     auto* page = AddChild<Container>(world, kPageType);
     auto* graph = AddChild<GStdObject>(page, kPageGraphCartesianType);
     auto* dataSet = AddChild<Container>(world, kDataSetType);

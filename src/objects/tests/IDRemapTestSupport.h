@@ -2,30 +2,16 @@
 
 #include <vector>
 
-#include "app/GApplicationBrain.h"
-#include "data/GDataWorld.h"
+#include "ApplicationStandIn.h"
 #include "objects/GStdObject.h"
 #include "core/SStdIDPair.h"
 
-// A small object tree under the application brain, routed as the program routes it: the brain
-// hands tree-wide messages to its core objects (here the data world), and containers pass what
+// A small object tree under a stand-in for the application brain, routed as the program routes it:
+// the root hands tree-wide messages to its core objects (here a world), and containers pass what
 // they do not handle on to their children.
 namespace IDRemapTest
 {
-// The brain with the tagged and untagged walks of the full program: they visit the core objects'
-// subtrees, not the brain itself.
-class RoutingBrain : public GApplicationBrain
-{
-public:
-    long MessageToTaggedChildren(GMsg::EMessage message, void* data) override
-    {
-        return GetDataWorld() ? GetDataWorld()->MessageToTaggedChildren(message, data) : 0;
-    }
-    long MessageToUnTaggedChildren(GMsg::EMessage message, void* data) override
-    {
-        return GetDataWorld() ? GetDataWorld()->MessageToUnTaggedChildren(message, data) : 0;
-    }
-};
+using ObjectTest::ApplicationStandIn;
 
 // A data set or a page: handles the object messages and passes every message on to its children.
 class Container : public GStdObject

@@ -35,7 +35,7 @@ class MessagesTest : public ::testing::Test
 {
 protected:
     void TearDown() override { GMessenger::DeleteAllPendingMessages(); }
-    BrainScope m_brain;
+    ApplicationStandIn m_brain;
 };
 }  // namespace
 
@@ -373,7 +373,7 @@ TEST_F(MessagesTest, TemporaryObjectsPassMessagesToTheHeldObjectsUntilOneAnswers
 {
     GTemporaryObjects holder;
     EXPECT_EQ(holder.GetID(), 14u);
-    EXPECT_EQ(holder.GetParent(), GetAppBrain());
+    EXPECT_EQ(holder.GetParent(), &m_brain);
     EXPECT_EQ(holder.Message(kProbe, nullptr), 0);
 
     std::vector<SReceived> heard;

@@ -165,8 +165,8 @@ TEST(PersistenceTest, BroadcastToAndVisibleAreReadAsStored)
 
 TEST(PersistenceTest, TheEndOfTheBlockAnnouncesTheObjectOnlyWhenItBroadcasts)
 {
-    RoutingBrain brain;
-    auto* dataSet = AddChild<Container>(brain.GetDataWorld(), kDataSetType);
+    ApplicationStandIn brain;
+    auto* dataSet = AddChild<Container>(brain.World(), kDataSetType);
     auto* listener = AddChild<RefColumn>(dataSet);
     for (const int counter : {2, 1})
     {
@@ -218,8 +218,8 @@ TEST(PersistenceTest, InsertObjectPlacesTheObjectBeforeOrAfterADirectChild)
 
 TEST(PersistenceTest, ASetOfOptionChangesIsAnnouncedOnce)
 {
-    RoutingBrain brain;
-    auto* dataSet = AddChild<Container>(brain.GetDataWorld(), kDataSetType);
+    ApplicationStandIn brain;
+    auto* dataSet = AddChild<Container>(brain.World(), kDataSetType);
     auto* listener = AddChild<RefColumn>(dataSet);
     GStdObject column(kColumnType, nullptr);
     column.EnableBroadcasting();

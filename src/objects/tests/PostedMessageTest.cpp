@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Hooks.h"
+#include "MessageHooks.h"
 #include "core/GQLBMutex.h"
 #include "core/GQLBThread.h"
 #include "fileio/GFileRef.h"

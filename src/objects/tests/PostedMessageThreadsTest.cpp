@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Hooks.h"
+#include "MessageHooks.h"
 #include "objects/GMessenger.h"
 #include "objects/SMessage.h"
 #include "objects/tests/GStdObjectTestSupport.h"

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/GApplicationBrain.h"
-#include "prefs/GPreferences.h"
+#include "BasePreferences.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
@@ -14,19 +12,12 @@ namespace
 class FileNames : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        if (!GetAppBrain())
-            m_brain = std::make_unique<GApplicationBrain>();
-    }
-    void TearDown() override { m_brain.reset(); }
-
-    std::unique_ptr<GApplicationBrain> m_brain;
+    GraphoniTest::BasePreferencesScope m_prefs;
 };
 
 TEST_F(FileNames, StoredPathsRecordTheWritingSystem)
 {
-    ASSERT_EQ(GetAppPrefs()->GetThisOSType(), 1);
+    m_prefs.SetWindowsPathStyle(false);
     EXPECT_EQ(GTextUtils::TranslatePathToFile(L"/Users/x/m.mov"), L"M/Users/x/m.mov");
     EXPECT_EQ(GTextUtils::TranslatePathToFile(L""), L"M");
 
@@ -49,6 +40,26 @@ TEST_F(FileNames, StoredPathsRecordTheWritingSystem)
 
     for (const wchar_t* path : {L"/home/a b/c.mov", L"rel/x.jpg", L"x"})
         EXPECT_EQ(GTextUtils::TranslatePathFromFile(GTextUtils::TranslatePathToFile(path)), cppstring(path));
+}
+
+// Under the other desktop system's path style, new paths are marked "W" and our stored paths have
+// their colons turned into that system's separators.
+TEST_F(FileNames, WindowsPathStyleMarksAndConvertsStoredPaths)
+{
+    m_prefs.SetWindowsPathStyle(true);
+    EXPECT_EQ(GTextUtils::TranslatePathToFile(L"C:\\x\\m.mov"), L"WC:\\x\\m.mov");
+
+    const struct
+    {
+        const wchar_t* stored;
+        const wchar_t* path;
+    } cases[] = {
+        {L"MDisk:x:m.mov", L"Disk\\x\\m.mov"},
+        {L"WC:\\x\\m.mov", L"C:\\x\\m.mov"},  // already this style's: left alone
+        {L"M", L"M"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GTextUtils::TranslatePathFromFile(c.stored), cppstring(c.path)) << c.stored;
 }
 
 TEST_F(FileNames, RemoveSameRoot)

@@ -17,9 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "TestSupport.h"
-#include "app/GApplicationBrain.h"
-#include "prefs/GPreferences.h"
+#include "BasePreferences.h"
 #include "text/GTextUtils.h"
 
 namespace
@@ -95,7 +93,7 @@ class NumberFormatOracle : public ::testing::Test
 {
 protected:
 
-    GraphoniTest::NumberLocaleScope m_locale;
+    GraphoniTest::BasePreferencesScope m_prefs;
     ClassicPrintf m_printf;
 };
 
@@ -190,7 +188,7 @@ TEST_F(NumberFormatOracle, LocalePunctuationMatchesTheStandardNumberOutput)
 {
     const std::locale grouped(std::locale(std::locale::classic(), new GroupedCommaPunct<char>),
                               new GroupedCommaPunct<wchar_t>);
-    GetAppPrefs()->SetLocale(grouped);
+    m_prefs.SetLocale(grouped);
 
     std::mt19937 counts(17);
     int failures = 0;

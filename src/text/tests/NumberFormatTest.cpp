@@ -7,9 +7,7 @@
 #include <string>
 
 #include "CommaLocale.h"
-#include "TestSupport.h"
-#include "app/GApplicationBrain.h"
-#include "prefs/GPreferences.h"
+#include "BasePreferences.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
@@ -21,13 +19,13 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // A number locale with a decimal comma, as a German user's would be; grouping optional.
 
-// The formatters read the number locale from the preferences, which live in the brain.
+// The formatters read the number locale from the installed preferences.
 class NumberFormat : public ::testing::Test
 {
 protected:
     static cppstring NaNText() { return QLBResourceStrings::StringValueForKey(L"IDSX_NOT_A_NUMBER"); }
 
-    GraphoniTest::NumberLocaleScope m_locale;
+    GraphoniTest::BasePreferencesScope m_prefs;
 };
 
 struct FormatCase
@@ -131,24 +129,24 @@ TEST_F(NumberFormat, DecimalPlacesOrSignificantFiguresByFlag)
 
 TEST_F(NumberFormat, DecimalCommaLocaleAndThePeriodFlag)
 {
-    GetAppPrefs()->SetLocale(CommaLocale());
+    m_prefs.SetLocale(CommaLocale());
     EXPECT_EQ(GTextUtils::RealToCPPString(1.5, 2, kFloatStyleDecimalPlaces, false), L"1,50");
     EXPECT_EQ(GTextUtils::RealToCPPString(1.5, 2, kFloatStyleDecimalPlaces, true), L"1.50");
     EXPECT_EQ(GTextUtils::RealToCPPString(1234.56, 3, kFloatStyleScientific, false), L"1,235E+03");
     EXPECT_EQ(GTextUtils::RealToCPPString(0.25, 3, kFloatStyleGeneral, false), L"0,25");
-    // The zero fill asks the brain for the decimal character.
+    // The zero fill asks the preferences for the decimal character.
     EXPECT_EQ(GTextUtils::RealToCPPString(2.0, 3, kFloatStyleSignificantFigures, false), L"2,00");
     EXPECT_EQ(GTextUtils::RealToCPPString(1e6, 3, kFloatStyleSignificantFigures, false), L"1,00E+06");
     EXPECT_EQ(GTextUtils::RealToCPPString(0.5, 3, kFloatStyleSignificantFigures, true), L"0.500");
 
     // A change of the preferences' locale shows in the next text.
-    GetAppPrefs()->SetLocale(std::locale::classic());
+    m_prefs.SetLocale(std::locale::classic());
     EXPECT_EQ(GTextUtils::RealToCPPString(1.5, 2, kFloatStyleDecimalPlaces, false), L"1.50");
 }
 
 TEST_F(NumberFormat, GroupingOfTheLocaleIsWritten)
 {
-    GetAppPrefs()->SetLocale(CommaLocale("\3"));
+    m_prefs.SetLocale(CommaLocale("\3"));
     EXPECT_EQ(GTextUtils::RealToCPPString(1234567.25, 3, kFloatStyleGeneral, false), L"1.234.567,25");
     EXPECT_EQ(GTextUtils::RealToCPPString(-123456.5, 3, kFloatStyleGeneral, false), L"-123.456,5");
     EXPECT_EQ(GTextUtils::RealToCPPString(999.0, 3, kFloatStyleGeneral, false), L"999");
@@ -198,7 +196,7 @@ TEST_F(NumberFormat, StripTrailingDecimalZeros)
     for (const auto& c : cases)
         EXPECT_EQ(GTextUtils::StringStripTrailingDecimalZeros(c.in), cppstring(c.out)) << c.in;
 
-    GetAppPrefs()->SetLocale(CommaLocale());
+    m_prefs.SetLocale(CommaLocale());
     EXPECT_EQ(GTextUtils::StringStripTrailingDecimalZeros(L"1,500"), L"1,5");
     EXPECT_EQ(GTextUtils::StringStripTrailingDecimalZeros(L"1.500"), L"1.500");
 }

@@ -13,10 +13,8 @@
 #include <string>
 
 #include "CommaLocale.h"
-#include "TestSupport.h"
-#include "app/GApplicationBrain.h"
+#include "BasePreferences.h"
 #include "core/GUtils.h"
-#include "prefs/GPreferences.h"
 #include "text/GTextUtils.h"
 
 namespace
@@ -234,16 +232,13 @@ TEST(NumberParse, HexadecimalAndDigits)
         EXPECT_EQ(GTextUtils::StringIsAllDigits(c.text), c.digits) << c.text;
 }
 
-// The user's notation needs the brain's preferences.
+// The user's notation follows the installed preferences.
 class NumberParseLocal : public ::testing::Test
 {
 protected:
-    static void UseDecimalComma()
-    {
-        GetAppPrefs()->SetLocale(GraphoniTest::CommaLocale());
-    }
+    void UseDecimalComma() { m_prefs.SetLocale(GraphoniTest::CommaLocale()); }
 
-    GraphoniTest::NumberLocaleScope m_locale;
+    GraphoniTest::BasePreferencesScope m_prefs;
 };
 
 TEST_F(NumberParseLocal, DecimalCommaReadsBothNotations)
@@ -279,10 +274,10 @@ TEST_F(NumberParseLocal, DisplayTextsReadBackInTheSameLocale)
     }
 }
 
-TEST(NumberParse, UserNotationWithoutABrainUsesThePoint)
+TEST(NumberParse, UserNotationWithoutPreferencesUsesThePoint)
 {
-    if (GetAppBrain())
-        GTEST_SKIP() << "an application brain outlives the tests of this binary";
+    if (GBasePreferences::Installed())
+        GTEST_SKIP() << "preferences outlive the tests of this binary";
     double value = 0.0;
     EXPECT_TRUE(GTextUtils::IsStringRealNumber(L"7", &value));
     EXPECT_EQ(value, 7.0);

@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <locale>
-#include <memory>
 #include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "TestSupport.h"
-#include "app/GApplicationBrain.h"
-#include "prefs/GPreferences.h"
+#include "BasePreferences.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
@@ -18,16 +15,9 @@ namespace
 class TextOps : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        if (!GetAppBrain())
-            m_brain = std::make_unique<GApplicationBrain>();
-    }
-    void TearDown() override { m_brain.reset(); }
-
     static cppstring Text(const wchar_t* key) { return QLBResourceStrings::StringValueForKey(key); }
 
-    std::unique_ptr<GApplicationBrain> m_brain;
+    GraphoniTest::BasePreferencesScope m_prefs;
 };
 
 TEST_F(TextOps, MatchSubStringTakesWhatStandsForThePlaceholder)
@@ -103,7 +93,7 @@ TEST_F(TextOps, UpperCaseByThePreferencesLocale)
     EXPECT_EQ(GTextUtils::ConvertToUppercase(L"\u00e9t\u00e9"), L"\u00e9T\u00e9");
 
     {
-        GraphoniTest::NumberLocaleScope latin(std::locale(std::locale::classic(), new LatinUpper));
+        GraphoniTest::BasePreferencesScope latin(std::locale(std::locale::classic(), new LatinUpper));
         EXPECT_EQ(GTextUtils::ConvertToUppercase(L"\u00e9t\u00e9 \u00f7"), L"\u00c9T\u00c9 \u00f7");
         EXPECT_TRUE(GTextUtils::StringsEqualIgnoringCase(L"\u00e9t\u00e9", L"\u00c9T\u00c9"));
     }

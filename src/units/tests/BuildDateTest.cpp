@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "Hooks.h"
 #include "OutsideTools.h"
-#include "TestSupport.h"
 #include "core/GUtils.h"
 #include "text/GTextUtils.h"
 #include "units/GTimeUtils.h"

@@ -5,7 +5,7 @@
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 #include "units/GTimeUtils.h"
-#include "TestSupport.h"
+#include "BasePreferences.h"
 
 namespace
 {
@@ -69,7 +69,7 @@ TEST(ElapsedTime, ValuesThatAreNoSpanReadAsZero)
 
 TEST(ElapsedTime, PlainSecondsIgnoreTheFormatIndex)
 {
-    GraphoniTest::BrainScope brain;  // numbers are written in the preferences' number locale
+    GraphoniTest::BasePreferencesScope prefs;  // numbers are written in the preferences' number locale
     for (int index : {0, 1, 7})
         EXPECT_EQ(Narrow(GTimeUtils::SecondsToTimeCPPString(12.3456, static_cast<ETimeFormatIndex>(index), 2)), "12.35");
 }

@@ -14,7 +14,7 @@
 #include "text/QLBResourceStrings.h"
 #include "units/GTimeUtils.h"
 #include "units/tests/DateTestEnvironment.h"
-#include "TestSupport.h"
+#include "BasePreferences.h"
 
 namespace
 {
@@ -58,7 +58,7 @@ GTimeUtils::ETimeOfDayParse Refusal(const cppstring& text, const cppstring& form
 class TimeOfDay : public ::testing::Test
 {
 protected:
-    GraphoniTest::BrainScope m_brain;  // case conversion follows the preferences' locale
+    GraphoniTest::BasePreferencesScope m_prefs;  // case conversion follows the preferences' locale
     ScopedDateEnvironment m_zone{kZone};
     Markers m;
 };

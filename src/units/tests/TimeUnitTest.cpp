@@ -8,9 +8,7 @@
 #include <memory>
 
 #include "CommaLocale.h"
-#include "TestSupport.h"
-#include "app/GApplicationBrain.h"
-#include "prefs/GPreferences.h"
+#include "BasePreferences.h"
 #include "text/GTextUtils.h"
 #include "units/GTimeUtils.h"
 
@@ -22,12 +20,12 @@ const ETimeUnit kBadUnits[] = {static_cast<ETimeUnit>(-1), static_cast<ETimeUnit
 
 std::string Narrow(const cppstring& text) { return GTextUtils::ConvertUTF16WideStringToUTF8String(text); }
 
-// Numbers are written in the preferences' number locale, which lives in the brain.
+// Numbers are written in the installed preferences' number locale.
 class TimeUnits : public ::testing::Test
 {
 protected:
 
-    GraphoniTest::NumberLocaleScope m_locale;
+    GraphoniTest::BasePreferencesScope m_prefs;
 };
 }  // namespace
 
@@ -173,6 +171,6 @@ TEST_F(TimeUnits, TimeInUnitsTextIsTheNumberABlankAndTheName)
 
 TEST_F(TimeUnits, TimeInUnitsTextUsesThePreferencesDecimalMark)
 {
-    GetAppPrefs()->SetLocale(GraphoniTest::CommaLocale());
+    m_prefs.SetLocale(GraphoniTest::CommaLocale());
     EXPECT_EQ(Narrow(GTimeUtils::GetStringForTimeInUnitsFromSeconds(90.0, kTimeUnitMinutes, true, false)), "1,5 min");
 }

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "core/GUtils.h"
+#include "data/GDataWorld.h"
+#include "objects/GStdObject.h"
+
+// Resolving a selection of IDs asks the data world for a data set's columns and function models.
+namespace
+{
+using IDs = std::vector<std::uint64_t>;
+
+// Makes a child of the given kind and hands it to its parent, as creators do.
+GStdObject* AddChild(GStdObject* parent, EStdObjectType type)
+{
+    auto* child = new GStdObject(type, parent);
+    parent->GetChildPtrList().push_back(child);
+    return child;
+}
+
+void RemoveChild(GStdObject* parent, GStdObject* child)
+{
+    parent->GetChildPtrList().remove(child);
+    delete child;
+}
+}  // namespace
+
+TEST(IDListSets, ResolveTurnsDataSetsIntoTheirColumnsAndFunctionModels)
+{
+    GDataWorld world(nullptr);
+    GStdObject* dataSet = AddChild(&world, kDataSetType);
+    GStdObject* c = AddChild(dataSet, kColumnType);
+    GStdObject* e = AddChild(dataSet, kColumnType);
+    GStdObject* f = AddChild(dataSet, kFunctionModelType);
+    AddChild(dataSet, static_cast<EStdObjectType>(77));  // a page: not a data object
+    GStdObject page(static_cast<EStdObjectType>(77), nullptr);
+    const IDs columnsAndModel{c->GetID(), e->GetID(), f->GetID()};
+
+    IDs dataSetFirst{dataSet->GetID(), c->GetID()};
+    EXPECT_EQ(GUtils::ResolveIDVector(&dataSetFirst), columnsAndModel);
+    IDs columnFirst{c->GetID(), dataSet->GetID()};
+    EXPECT_EQ(GUtils::ResolveIDVector(&columnFirst), columnsAndModel);
+    IDs twice{f->GetID(), f->GetID(), e->GetID()};
+    EXPECT_EQ(GUtils::ResolveIDVector(&twice), (IDs{f->GetID(), e->GetID()}));
+
+    const std::uint64_t noObject = dataSet->GetID() + 100000;
+    IDs nothing{page.GetID(), noObject};
+    EXPECT_EQ(GUtils::ResolveIDVector(&nothing), IDs{});
+    EXPECT_EQ(GUtils::ResolveIDVector(nullptr), IDs{});
+
+    RemoveChild(&world, dataSet);
+}

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <list>
+#include <vector>
+
+#include "core/GUtils.h"
+#include "objects/GStdObject.h"
+
+// The ID-list helpers that ask the object registry.
+namespace
+{
+using IDs = std::vector<std::uint64_t>;
+
+// Makes a child of the given kind and hands it to its parent, as creators do.
+GStdObject* AddChild(GStdObject* parent, EStdObjectType type)
+{
+    auto* child = new GStdObject(type, parent);
+    parent->GetChildPtrList().push_back(child);
+    return child;
+}
+
+void RemoveChild(GStdObject* parent, GStdObject* child)
+{
+    parent->GetChildPtrList().remove(child);
+    delete child;
+}
+}  // namespace
+
+TEST(IDListSets, PruningDropsIDsOfNoObjectThenSortsAndUnifies)
+{
+    GStdObject parent(kDataSetType, nullptr);
+    GStdObject* nine = AddChild(&parent, kDataSetType);
+    GStdObject* three = AddChild(&parent, kDataSetType);
+    GStdObject* gone = AddChild(&parent, kDataSetType);
+    const std::uint64_t goneID = gone->GetID();
+    RemoveChild(&parent, gone);
+
+    const IDs ids{nine->GetID(), three->GetID(), nine->GetID(), goneID};
+    const IDs expected{std::min(nine->GetID(), three->GetID()), std::max(nine->GetID(), three->GetID())};
+    EXPECT_EQ(GUtils::GetPrunedIDList({ids.begin(), ids.end()}), std::list<std::uint64_t>(expected.begin(), expected.end()));
+    IDs copy = ids;
+    EXPECT_EQ(GUtils::GetPrunedIDVector(&copy), expected);
+    EXPECT_EQ(copy, ids);
+    EXPECT_TRUE(GUtils::GetPrunedIDVector(nullptr).empty());
+
+    RemoveChild(&parent, nine);
+    RemoveChild(&parent, three);
+}
