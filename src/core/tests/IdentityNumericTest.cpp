@@ -23,6 +23,7 @@
 #include "formula/GMathEngine.h"
 #include "core/SRealPoint.h"
 #include "objects/GMessenger.h"
+#include "objects/GMsg.h"
 
 namespace
 {

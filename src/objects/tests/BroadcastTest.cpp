@@ -10,6 +10,7 @@
 #include "gx/SColor.h"
 #include "objects/GStdObject.h"
 #include "objects/tests/GStdObjectTestSupport.h"
+#include "objects/GMsg.h"
 
 using namespace ObjectTest;
 

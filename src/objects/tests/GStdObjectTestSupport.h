@@ -7,6 +7,7 @@
 
 #include "app/GApplicationBrain.h"
 #include "core/GUtils.h"
+#include "objects/GMsg.h"
 #include "objects/GStdObject.h"
 
 namespace ObjectTest

@@ -4,6 +4,7 @@
 
 #include "app/GApplicationBrain.h"
 #include "data/GDataWorld.h"
+#include "objects/GMsg.h"
 #include "objects/GStdObject.h"
 #include "core/SStdIDPair.h"
 
