@@ -15,6 +15,7 @@
 #include "prefs/GPreferences.h"
 #include "text/GBasePreferences.h"
 #include "text/QLBResourceStrings.h"
+#include "objects/GMsg.h"
 
 namespace
 {

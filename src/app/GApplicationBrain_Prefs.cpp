@@ -4,6 +4,7 @@
 #include "page/GAccessibility.h"
 #include "prefs/GPreferences.h"
 #include "prefs/GPrefsDialog.h"
+#include "objects/GMsg.h"
 
 GAccessibility* GApplicationBrain::GetAccessibility() const
 {

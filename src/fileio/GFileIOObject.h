@@ -2,7 +2,7 @@
 
 #include <iosfwd>
 
-#include "fileio/ETagType.h"
+#include "fileio/ETagTypeFwd.h"
 
 class GFileIO;
 

@@ -8,6 +8,7 @@
 #include "core/GUtils.h"
 #include "core/GProgressMonitor.h"
 #include "fileio/GQLBStream.h"
+#include "text/GTextRegex.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
@@ -92,7 +93,7 @@ ETagType GFileIO::ResolveUnknownTag(const cppstring& name)
 {
     // Device sources this program does not know are read as the Nexbench source.
     static const std::wregex kUnknownSource(L"RIR.*Source", std::regex_constants::ECMAScript);
-    return GTextUtils::qlb_regex_match(name, kUnknownSource) ? kTagRIRNexbenchSource : kUnknownTag;
+    return GTextRegex::qlb_regex_match(name, kUnknownSource) ? kTagRIRNexbenchSource : kUnknownTag;
 }
 
 cppstring GFileIO::ReadContent(std::size_t keep, std::uint64_t* length)

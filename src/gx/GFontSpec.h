@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "fileio/ETagType.h"
+#include "fileio/ETagTypeFwd.h"
 #include "gx/SColor.h"
 #include "text/cppstring.h"
 

@@ -5,6 +5,7 @@
 
 #include "core/GUtils.h"
 #include "gx/GDrawing.h"
+#include "fileio/ETagType.h"
 
 GStyledText::~GStyledText() = default;
 

@@ -4,7 +4,7 @@
 #include <iosfwd>
 #include <vector>
 
-#include "fileio/ETagType.h"
+#include "fileio/ETagTypeFwd.h"
 #include "gx/GFontSpec.h"
 #include "gx/GStyleRun.h"
 #include "text/cppstring.h"

@@ -12,6 +12,7 @@
 #include "core/SStdIDPair.h"
 #include "objects/GStdObject.h"
 #include "text/cppstring.h"
+#include "objects/GMsg.h"
 
 std::atomic<bool> GMessenger::g_bDeliverMessages{true};
 

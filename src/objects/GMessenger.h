@@ -6,7 +6,7 @@
 #include <list>
 #include <vector>
 
-#include "objects/GMsg.h"
+#include "objects/GMsgFwd.h"
 #include "objects/SMessage.h"
 
 class GQLBMutex;

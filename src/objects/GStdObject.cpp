@@ -6,6 +6,7 @@
 
 #include "objects/GMessenger.h"
 #include "core/GUtils.h"
+#include "objects/GMsg.h"
 
 StdIDT GStdObject::m_idIncrementor = GStdObject::kFirstDynamicID;
 bool GStdObject::m_bGlobalBroadcastingEnabled = true;

@@ -9,7 +9,7 @@
 #include "fileio/GFileIOObject.h"
 #include "core/SStdIDPair.h"
 #include "objects/EStdObjectType.h"
-#include "objects/GMsg.h"
+#include "objects/GMsgFwd.h"
 #include "text/cppstring.h"
 
 struct SRealPoint;
@@ -30,7 +30,7 @@ using StdIDVector = std::vector<StdIDT>;
 struct SBroadcasters
 {
     StdIDT senderID = 0;
-    GMsg::EMessage message = GMsg::kNoMessage;
+    GMsg::EMessage message{};  // GMsg::kNoMessage
     void* data = nullptr;
 };
 

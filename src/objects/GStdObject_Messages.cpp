@@ -6,6 +6,7 @@
 #include "objects/GMessenger.h"
 #include "objects/GStdObject.h"
 #include "objects/SMessage.h"
+#include "objects/GMsg.h"
 
 // ---- Messages ----
 

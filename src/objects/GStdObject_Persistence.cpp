@@ -6,6 +6,7 @@
 #include "fileio/GFileIO.h"
 #include "objects/GStdObject.h"
 #include "text/GTextUtils.h"
+#include "objects/GMsg.h"
 
 namespace
 {

@@ -1,6 +1,7 @@
 #include "objects/SMessage.h"
 
 #include <utility>
+#include "objects/GMsg.h"
 
 SMessage::SMessage(std::uint64_t target, GMsg::EMessage number, void* messageData, bool owns)
     : targetID(target), message(number), data(messageData), ownsData(owns)

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "objects/GMsg.h"
+#include "objects/GMsgFwd.h"
 
 // One posted message: who receives it, the number and data, whether the queued message owns the
 // data, who posted it (for diagnosis), and for GMsg::kRunFunction the work to run instead of a dispatch.
@@ -20,7 +20,7 @@ struct SMessage
     using OwnedDataDeleter = void (*)(void*);
 
     std::uint64_t targetID = 0;
-    GMsg::EMessage message = GMsg::kNoMessage;
+    GMsg::EMessage message{};  // GMsg::kNoMessage
     void* data = nullptr;
     bool ownsData = false;
     OwnedDataDeleter deleter = nullptr;

@@ -2,6 +2,7 @@
 
 #include "core/GUtils.h"
 #include "video/GVideoCaptureDlg.h"
+#include "prefs/GPreferenceStore.h"
 
 namespace
 {

@@ -8,18 +8,18 @@
 #include <mutex>
 #include <vector>
 
-#include "collection/ETemperature.h"
-#include "devices/calculator/EGraphLinkType.h"
+#include "collection/ETemperatureFwd.h"
+#include "devices/calculator/EGraphLinkTypeFwd.h"
 #include "fileio/GFileRef.h"
 #include "text/GDeviceRect.h"
 #include "page/SPrintOptions.h"
-#include "prefs/EApplicationMode.h"
-#include "prefs/GPreferenceStore.h"
+#include "prefs/EApplicationModeFwd.h"
 #include "text/GBasePreferences.h"
 #include "text/cppstring.h"
 #include "video/SVideoCaptureDlgOptions.h"
 
 class GAccessibility;
+class GPreferenceStore;
 class GFontSpec;
 
 // The index of a key name in the key table; the index is the key's identity in code, the name its
@@ -472,7 +472,7 @@ private:
     bool m_bCoraboxScanForExperiments = true;
     cppstring m_lastGoodAutoOpenPortNames;
     double m_temperature = 20.0;
-    ETemperature m_temperatureUnits = kTemperatureCelsius;
+    ETemperature m_temperatureUnits{};  // kTemperatureCelsius
 
     // Video capture.
     SVideoCaptureDlgOptions m_videoCaptureOptions;

@@ -12,6 +12,8 @@
 #include "prefs/GPreferences.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
+#include "collection/ETemperature.h"
+#include "prefs/EApplicationMode.h"
 
 namespace
 {

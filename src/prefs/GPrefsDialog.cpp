@@ -14,6 +14,7 @@
 #include "sensors/GMBLSensor.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
+#include "objects/GMsg.h"
 
 namespace
 {

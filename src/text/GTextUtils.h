@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <iosfwd>
 #include <locale>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -184,11 +183,6 @@ public:
     // and the standard regular-expression engine recurses once per character, so matching them
     // with it can exhaust the stack. An empty list matches every text.
     static bool ContainsInOrder(const cppstring& text, const std::vector<cppstring>& parts);
-    // A search of the whole text with the expression (not a whole-text match). An error of the
-    // expression engine is traced and gives false. Prefer ContainsInOrder for outside names.
-    static bool qlb_regex_match(const cppstring& text, const std::wregex& expression);
-    // Also fills results: the whole match, then every sub-match; emptied without a match.
-    static bool qlb_regex_match(const cppstring& text, std::wsmatch& results, const std::wregex& expression);
 
     // ---- File names and paths ----
     // The stored form of a path in documents: "W" (written on Windows) or "M" and the path.

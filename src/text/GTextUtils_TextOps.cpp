@@ -1,6 +1,5 @@
 #include <exception>
 #include <locale>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -218,24 +217,4 @@ bool GTextUtils::ContainsInOrder(const cppstring& text, const std::vector<cppstr
         from = at + part.size();
     }
     return true;
-}
-
-bool GTextUtils::qlb_regex_match(const cppstring& text, const std::wregex& expression)
-{
-    std::wsmatch results;
-    return qlb_regex_match(text, results, expression);
-}
-
-bool GTextUtils::qlb_regex_match(const cppstring& text, std::wsmatch& results, const std::wregex& expression)
-{
-    try
-    {
-        return std::regex_search(text, results, expression);
-    }
-    catch (const std::exception& error)
-    {
-        results = std::wsmatch();
-        GSTD_TRACE(cppstring(L"Regular expression failed: ") + ConvertUTF8StringToUTF16WideString(error.what()));
-        return false;
-    }
 }

@@ -9,6 +9,7 @@
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 #include "text/QLBStringConversion.h"
+#include "prefs/GPreferenceStore.h"
 
 namespace
 {

@@ -9,6 +9,7 @@
 #include "document/GDocument.h"
 #include "formula/GMathEngine.h"
 #include "objects/GMessenger.h"
+#include "objects/GMsg.h"
 #include "objects/GStdObject.h"
 
 namespace

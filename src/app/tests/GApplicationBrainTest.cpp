@@ -11,6 +11,7 @@
 #include "data/GDataWorld.h"
 #include "objects/GMessenger.h"
 #include "prefs/GPreferences.h"
+#include "objects/GMsg.h"
 
 namespace
 {

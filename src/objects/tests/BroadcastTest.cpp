@@ -9,6 +9,7 @@
 
 #include "objects/GStdObject.h"
 #include "objects/tests/GStdObjectTestSupport.h"
+#include "objects/GMsg.h"
 
 using namespace ObjectTest;
 

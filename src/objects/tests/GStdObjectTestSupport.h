@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/GUtils.h"
+#include "objects/GMsg.h"
 #include "objects/GStdObject.h"
 
 namespace ObjectTest

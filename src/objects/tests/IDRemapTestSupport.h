@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ApplicationStandIn.h"
+#include "objects/GMsg.h"
 #include "objects/GStdObject.h"
 #include "core/SStdIDPair.h"
 

@@ -16,6 +16,7 @@
 #include "objects/GStdObject.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
+#include "objects/GMsg.h"
 
 namespace
 {

@@ -7,6 +7,7 @@
 #include "objects/GStdObject.h"
 #include "objects/GTemporaryObjects.h"
 #include "objects/tests/GStdObjectTestSupport.h"
+#include "objects/GMsg.h"
 
 using namespace ObjectTest;
 

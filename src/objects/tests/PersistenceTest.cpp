@@ -9,6 +9,7 @@
 #include "fileio/GFileIO.h"
 #include "objects/GStdObject.h"
 #include "text/GTextUtils.h"
+#include "objects/GMsg.h"
 
 using namespace IDRemapTest;
 

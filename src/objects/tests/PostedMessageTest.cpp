@@ -15,6 +15,7 @@
 #include "objects/GMessenger.h"
 #include "objects/SMessage.h"
 #include "objects/tests/GStdObjectTestSupport.h"
+#include "objects/GMsg.h"
 
 using namespace ObjectTest;
 

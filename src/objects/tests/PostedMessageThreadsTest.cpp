@@ -12,6 +12,7 @@
 #include "objects/SMessage.h"
 #include "objects/tests/GStdObjectTestSupport.h"
 #include "text/cppstring.h"
+#include "objects/GMsg.h"
 
 using namespace ObjectTest;
 

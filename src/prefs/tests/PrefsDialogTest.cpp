@@ -18,6 +18,7 @@
 #include "prefs/GPrefsDialog.h"
 #include "sensors/GMBLSensor.h"
 #include "text/QLBResourceStrings.h"
+#include "objects/GMsg.h"
 
 namespace
 {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BasePreferences.h"
+#include "text/GTextRegex.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
@@ -206,18 +207,18 @@ TEST_F(TextOps, ShortUUIDs)
 TEST_F(TextOps, RegularExpressionsSearchTheWholeText)
 {
     const std::wregex sourceTag(L"RIR.*Source");
-    EXPECT_TRUE(GTextUtils::qlb_regex_match(L"RIRFutureSource", sourceTag));
-    EXPECT_TRUE(GTextUtils::qlb_regex_match(L"xxRIRyySourcezz", sourceTag));
-    EXPECT_FALSE(GTextUtils::qlb_regex_match(L"SourceRIR", sourceTag));
+    EXPECT_TRUE(GTextRegex::qlb_regex_match(L"RIRFutureSource", sourceTag));
+    EXPECT_TRUE(GTextRegex::qlb_regex_match(L"xxRIRyySourcezz", sourceTag));
+    EXPECT_FALSE(GTextRegex::qlb_regex_match(L"SourceRIR", sourceTag));
 
     std::wsmatch results;
     const cppstring equation = L"X + 2.5";
-    EXPECT_TRUE(GTextUtils::qlb_regex_match(equation, results, std::wregex(L"^X \\+ ([0-9.]+)(k)?$")));
+    EXPECT_TRUE(GTextRegex::qlb_regex_match(equation, results, std::wregex(L"^X \\+ ([0-9.]+)(k)?$")));
     ASSERT_EQ(results.size(), 3u);
     EXPECT_EQ(results[0].str(), L"X + 2.5");
     EXPECT_EQ(results[1].str(), L"2.5");
     EXPECT_EQ(results[2].str(), L"");
-    EXPECT_FALSE(GTextUtils::qlb_regex_match(equation, results, std::wregex(L"^Y")));
+    EXPECT_FALSE(GTextRegex::qlb_regex_match(equation, results, std::wregex(L"^Y")));
     EXPECT_TRUE(results.empty());
 }
 
@@ -238,7 +239,7 @@ TEST_F(TextOps, ContainsInOrderFindsPartsInOrderInNamesOfAnyLength)
     {
         EXPECT_EQ(GTextUtils::ContainsInOrder(c.text, {L"RIR", L"Source"}), c.found) << c.text;
         // The same answer as the expression it stands in for.
-        EXPECT_EQ(GTextUtils::qlb_regex_match(c.text, sourceTag), c.found) << c.text;
+        EXPECT_EQ(GTextRegex::qlb_regex_match(c.text, sourceTag), c.found) << c.text;
     }
     EXPECT_TRUE(GTextUtils::ContainsInOrder(L"anything", {}));
     EXPECT_FALSE(GTextUtils::ContainsInOrder(L"RIR", {L"RIR", L"RIR"}));  // parts do not overlap

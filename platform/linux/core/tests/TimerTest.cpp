@@ -9,6 +9,7 @@
 
 #include "core/GQLBRunLoop.h"
 #include "core/GQLBSimpleTimer.h"
+#include "objects/GMsg.h"
 #include "objects/GQLBTimer.h"
 #include "objects/GStdObject.h"
 

@@ -16,6 +16,8 @@
 #include "text/GTextUtils.h"
 #include <functional>
 #include <tuple>
+#include "collection/ETemperature.h"
+#include "prefs/EApplicationMode.h"
 
 namespace fs = std::filesystem;
 using PrefsTest::Narrow;

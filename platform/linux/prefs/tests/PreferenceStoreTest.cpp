@@ -15,6 +15,8 @@
 #include "dialogs/GDialogs.h"
 #include "text/GDeviceRect.h"
 #include "text/QLBResourceStrings.h"
+#include "collection/ETemperature.h"
+#include "devices/calculator/EGraphLinkType.h"
 
 using PrefsTest::Narrow;
 
