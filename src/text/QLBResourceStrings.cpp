@@ -146,6 +146,9 @@ struct EmbeddedKeyExpansion
 {
     std::map<cppstring, cppstring> lookedUp;     // one lookup per distinct key
     std::map<cppstring, cppstring> expandedFree;  // expansions that met no self-reference: the same wherever they stand
+    // Of those, the ones cut at the standard limit: their first kMaxExpandedLength characters. Kept
+    // so that a load whose texts share a deep embedding pays for it once, not once per text.
+    std::map<cppstring, cppstring> expandedCut;
     std::vector<cppstring> chain;                 // keys being expanded, outermost first
     cppstring owner;                              // the key of the text being expanded, when known
     std::size_t limit = kMaxExpandedLength;
@@ -210,6 +213,9 @@ struct EmbeddedKeyExpansion
                 }
                 else if (const auto free = expandedFree.find(key); free != expandedFree.end())
                     expansion = free->second;
+                else if (const auto wasCut = expandedCut.find(key);
+                         limit == kMaxExpandedLength && wasCut != expandedCut.end())
+                    expansion = wasCut->second;
                 else
                 {
                     const cppstring keyText = TextOf(key);
@@ -221,6 +227,8 @@ struct EmbeddedKeyExpansion
                         metSelfReference = true;
                     else if (!cut)
                         expandedFree.emplace(key, expansion);
+                    else if (limit == kMaxExpandedLength && expansion.size() == limit)
+                        expandedCut.emplace(key, expansion);
                 }
                 done = expandedHere.emplace(key, std::move(expansion)).first;
             }
@@ -236,13 +244,22 @@ struct EmbeddedKeyExpansion
     }
 };
 
+// The expansions of one load share what they expanded.
+cppstring ExpandEmbeddedKeys(const cppstring& text, const cppstring& owner, EmbeddedKeyExpansion& expansion)
+{
+    expansion.lookedUp.clear();  // earlier texts of the load are expanded by now
+    expansion.chain.clear();
+    expansion.owner = owner;
+    expansion.limit = std::max(kMaxExpandedLength, text.size());
+    expansion.cut = false;
+    bool metSelfReference = false;
+    return expansion.Expand(text, metSelfReference);
+}
+
 cppstring ExpandEmbeddedKeys(const cppstring& text, const cppstring& owner)
 {
     EmbeddedKeyExpansion expansion;
-    expansion.owner = owner;
-    expansion.limit = std::max(kMaxExpandedLength, text.size());
-    bool metSelfReference = false;
-    return expansion.Expand(text, metSelfReference);
+    return ExpandEmbeddedKeys(text, owner, expansion);
 }
 
 // The file filters of the open and save dialogs (positions 0 to 5) and of the import dialog (6 to 8).
@@ -365,6 +382,7 @@ void QLBResourceStrings::InitResourceStringsFromFolder(const cppstring& folder)
         if (index < keyOfEntry.size())
             keyOfEntry[index] = &key;
 
+    EmbeddedKeyExpansion expansion;
     for (std::size_t i = 0; i < stringData.size(); ++i)
     {
         cppstring text = stringData[i];
@@ -376,7 +394,7 @@ void QLBResourceStrings::InitResourceStringsFromFolder(const cppstring& folder)
         GTextUtils::StringReplace(&text, appNameMarker, applicationName);
         GTextUtils::StringReplace(&text, L"&euro;", L"\u20AC");
         GTextUtils::StringReplace(&text, okDoneMarker, doneReplacement);
-        stringData[i] = ExpandEmbeddedKeys(text, keyOfEntry[i] ? *keyOfEntry[i] : cppstring());
+        stringData[i] = ExpandEmbeddedKeys(text, keyOfEntry[i] ? *keyOfEntry[i] : cppstring(), expansion);
     }
 
     PostReadStringFixUp();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -221,6 +222,79 @@ TEST_F(TraceTest, LogSetsTheHVIOThresholdOnlyWhenTheLibraryIsLoaded)
     EXPECT_EQ(s_thresholds, (std::vector<int>{100, 10, 100, 100}));
 }
 
+// Takes the clock out of the log's lock wait for the writers of a test. A writer whose try of the
+// lock fails waits, instead of 1 ms per try, until no other writer is inside WriteToLog but those
+// waiting too; meanwhile the gate keeps new entries out until every waiting writer has written.
+// Writers still collide on the lock, but a slow (sanitized, loaded) machine can no longer run a
+// writer out of tries, so every entry must arrive.
+class WriterTurns
+{
+public:
+    WriterTurns()
+    {
+        s_current.store(this);
+        m_pause.Install(&Pause);
+    }
+    ~WriterTurns()
+    {
+        m_pause.Install(m_pause.Previous());  // before this object goes
+        s_current.store(nullptr);
+    }
+
+    // Around each WriteToLog of a writer thread.
+    void Enter()
+    {
+        std::unique_lock<std::mutex> hold(m_lock);
+        m_changed.wait(hold, [this] { return m_stalled == 0; });
+        ++m_inside;
+        t_isWriter = true;
+    }
+    void Leave()
+    {
+        {
+            std::lock_guard<std::mutex> hold(m_lock);
+            --m_inside;
+            if (t_stalled)
+                --m_stalled;
+            t_stalled = false;
+            t_isWriter = false;
+        }
+        m_changed.notify_all();
+    }
+
+private:
+    // The retry pause while this object lives.
+    static void Pause()
+    {
+        WriterTurns& turns = *s_current.load();
+        if (!t_isWriter)
+        {
+            turns.m_pause.Previous()();  // any other thread waits as usual
+            return;
+        }
+        std::unique_lock<std::mutex> hold(turns.m_lock);
+        if (!t_stalled)
+        {
+            t_stalled = true;
+            ++turns.m_stalled;
+        }
+        ++turns.m_pausing;
+        turns.m_changed.wait(hold, [&turns] { return turns.m_inside == turns.m_pausing; });
+        --turns.m_pausing;
+    }
+
+    static inline std::atomic<WriterTurns*> s_current{nullptr};
+    static inline thread_local bool t_isWriter = false;
+    static inline thread_local bool t_stalled = false;
+
+    GraphoniTest::MutexRetryPauseScope m_pause;  // keeps the pause in place, puts it back at the end
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    int m_inside = 0;   // writers inside WriteToLog
+    int m_pausing = 0;  // of them, those in the retry pause
+    int m_stalled = 0;  // writers that failed a try and have not written yet
+};
+
 TEST_F(TraceTest, EntriesOfManyThreadsNeverInterleave)
 {
     const cppstring path = GUtils::OpenLog();
@@ -228,14 +302,22 @@ TEST_F(TraceTest, EntriesOfManyThreadsNeverInterleave)
     constexpr int kThreads = 4;
     constexpr int kEntries = 200;
     const cppstring payload(std::wstring(300, L'é'));
-    std::vector<std::thread> writers;
-    for (int t = 0; t < kThreads; ++t)
-        writers.emplace_back([&, t] {
-            for (int i = 0; i < kEntries; ++i)
-                GUtils::WriteToLog(L"T" + GTextUtils::LongToCPPString(t) + L" " + payload, "/src/W.cpp", "Run", i + 1);
-        });
-    for (auto& writer : writers)
-        writer.join();
+    {
+        WriterTurns turns;
+        std::vector<std::thread> writers;
+        for (int t = 0; t < kThreads; ++t)
+            writers.emplace_back([&, t] {
+                for (int i = 0; i < kEntries; ++i)
+                {
+                    const cppstring message = L"T" + GTextUtils::LongToCPPString(t) + L" " + payload;
+                    turns.Enter();
+                    GUtils::WriteToLog(message, "/src/W.cpp", "Run", i + 1);
+                    turns.Leave();
+                }
+            });
+        for (auto& writer : writers)
+            writer.join();
+    }
     GUtils::CloseLog();
 
     const std::string content = DecodeWithPython(path);
@@ -247,7 +329,8 @@ TEST_F(TraceTest, EntriesOfManyThreadsNeverInterleave)
         ++count;
         EXPECT_TRUE(std::regex_match(content.substr(start, end - start), entry)) << "entry " << count;
     }
-    // An entry is dropped only when the log stays busy for 100 ms; these are all written.
+    // An entry is dropped only when the log stays busy past its tries; the writers' turns see to it
+    // that none runs out of them, so all are written.
     EXPECT_EQ(count, static_cast<std::size_t>(kThreads * kEntries));
 }
 

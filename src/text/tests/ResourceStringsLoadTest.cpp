@@ -193,6 +193,34 @@ TEST_F(ResourceStringsLoad, TextsEmbeddingTextsManyTimesOverStopAtTheLimit)
     EXPECT_TRUE(alerts.Alerts().empty());
 }
 
+TEST_F(ResourceStringsLoad, TextsSharingADeepEmbeddingAreEachCutAtTheLimit)
+{
+    const auto folder = CopyOfFixture("strings_basic", {"EnglishStrings.txt", "UserSettings.txt",
+                                                         "LocalizableSensorStrings.txt"});
+    std::ifstream in(FixtureFolder("strings_basic") / "LocalizableStrings.txt", std::ios::binary);
+    const std::string main((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string sharing;
+    for (const char* key : {"IDSX_T_SHARE_1", "IDSX_T_SHARE_2", "IDSX_T_SHARE_3"})
+        sharing += std::string(key) + " \"x <IDSX_T_FAN_01>\"\n";
+    WriteFile(folder / "LocalizableStrings.txt", main + "\n" + sharing + FanOutLines());
+
+    TraceRecorder traces;
+    AlertRecorder alerts;
+    LoadFolder(folder);
+    for (const wchar_t* key : {L"IDSX_T_SHARE_1", L"IDSX_T_SHARE_2", L"IDSX_T_SHARE_3"})
+    {
+        const cppstring text = QLBResourceStrings::StringValueForKey(key);
+        ASSERT_EQ(text.size(), 65536u) << key;
+        EXPECT_EQ(text.substr(0, 12), L"x leaf leaf ") << key;
+        EXPECT_EQ(text.find_first_not_of(L"leaf ", 2), cppstring::npos) << key;
+        EXPECT_EQ(TraceRecorder::CountContaining(L"Embedded keys make the text " + cppstring(key) + L" longer than 65536"), 1)
+            << key;
+    }
+    EXPECT_EQ(QLBResourceStrings::StringValueForKey(L"IDSX_T_FAN_01").size(), 65536u);
+    EXPECT_EQ(QLBResourceStrings::StringValueForKey(L"IDSX_T_FAN_11").size(), 256u * 5u);
+    EXPECT_TRUE(alerts.Alerts().empty());
+}
+
 TEST_F(ResourceStringsLoad, AfterFreeingTheNextLookupLoadsAgain)
 {
     LoadFolder(FixtureFolder("strings_basic"));
