@@ -1,3 +1,4 @@
+#include "ObjectTree.h"
 #include "CommaLocale.h"
 #include "TestSupport.h"
 #include <gtest/gtest.h>
@@ -15,15 +16,10 @@
 
 namespace
 {
+using GraphoniTest::AddChild;
 using GraphoniTest::BrainScope;
 using GraphoniTest::TraceCapture;
 
-GStdObject* AddChild(GStdObject* parent, EStdObjectType type)
-{
-    auto* child = new GStdObject(type, parent);
-    parent->GetChildPtrList().push_back(child);
-    return child;
-}
 }  // namespace
 
 TEST(GApplicationBrain, FixedAnswersOfThisEdition)

@@ -2,16 +2,12 @@
 
 #include <vector>
 
+#include "ObjectTree.h"
 #include "data/GDataWorld.h"
 
 namespace
 {
-GStdObject* AddChild(GStdObject* parent, EStdObjectType type)
-{
-    auto* child = new GStdObject(type, parent);
-    parent->GetChildPtrList().push_back(child);
-    return child;
-}
+using GraphoniTest::AddChild;
 }  // namespace
 
 TEST(GDataWorld, IsTheSingletonWithID6)

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "ObjectTree.h"
 #include "core/GUtils.h"
 #include "data/GDataWorld.h"
 #include "objects/GStdObject.h"
@@ -10,21 +11,9 @@
 // Resolving a selection of IDs asks the data world for a data set's columns and function models.
 namespace
 {
+using GraphoniTest::AddChild;
+using GraphoniTest::RemoveChild;
 using IDs = std::vector<std::uint64_t>;
-
-// Makes a child of the given kind and hands it to its parent, as creators do.
-GStdObject* AddChild(GStdObject* parent, EStdObjectType type)
-{
-    auto* child = new GStdObject(type, parent);
-    parent->GetChildPtrList().push_back(child);
-    return child;
-}
-
-void RemoveChild(GStdObject* parent, GStdObject* child)
-{
-    parent->GetChildPtrList().remove(child);
-    delete child;
-}
 }  // namespace
 
 TEST(IDListSets, ResolveTurnsDataSetsIntoTheirColumnsAndFunctionModels)

@@ -5,27 +5,16 @@
 #include <list>
 #include <vector>
 
+#include "ObjectTree.h"
 #include "core/GUtils.h"
 #include "objects/GStdObject.h"
 
 // The ID-list helpers that ask the object registry.
 namespace
 {
+using GraphoniTest::AddChild;
+using GraphoniTest::RemoveChild;
 using IDs = std::vector<std::uint64_t>;
-
-// Makes a child of the given kind and hands it to its parent, as creators do.
-GStdObject* AddChild(GStdObject* parent, EStdObjectType type)
-{
-    auto* child = new GStdObject(type, parent);
-    parent->GetChildPtrList().push_back(child);
-    return child;
-}
-
-void RemoveChild(GStdObject* parent, GStdObject* child)
-{
-    parent->GetChildPtrList().remove(child);
-    delete child;
-}
 }  // namespace
 
 TEST(IDListSets, PruningDropsIDsOfNoObjectThenSortsAndUnifies)

@@ -4,18 +4,14 @@
 #include <memory>
 #include <vector>
 
+#include "ObjectTree.h"
 #include "Hooks.h"
 #include "core/GUtils.h"
 #include "objects/GStdObject.h"
 
 namespace
 {
-GStdObject* AddChild(GStdObject* parent, EStdObjectType type)
-{
-    auto* child = new GStdObject(type, parent);
-    parent->GetChildPtrList().push_back(child);
-    return child;
-}
+using GraphoniTest::AddChild;
 
 template <typename Container>
 std::vector<GStdObject*> Ptrs(const Container& c)
