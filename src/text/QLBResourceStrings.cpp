@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <istream>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "text/GDiagnostics.h"
@@ -142,6 +143,23 @@ cppstring ResolveReaderEscapes(cppstring text)
 // embedding; an expansion stops at this length (or at the text's own length, when that is more).
 constexpr std::size_t kMaxExpandedLength = 64 * 1024;
 
+// How far back a text's self-references reach: the chain depth of the outermost key they name, or
+// this when they name none.
+constexpr std::size_t kReachesNothing = static_cast<std::size_t>(-1);
+
+// What one expansion of a key costs beyond the characters it reads and writes, in characters.
+constexpr std::size_t kExpansionCost = 64;
+
+// Expands the embedded keys of the texts of one load (or of one text).
+//
+// A key met again inside its own expansion stands for itself by name, so what a key expands to
+// can depend on the keys being expanded around it. The expansion of a key that lies on no cycle of
+// references to other keys does not: it is kept and reused. Those that met no self-reference at
+// all hold for the whole load; the others only until a text they read is rewritten. Keys on a
+// cycle are expanded anew wherever they stand; that work is bounded per text (as much as reading
+// and writing kMaxExpandedLength characters, or the text's own length when that is more), beyond
+// which the expansion stops as at the length limit. So a load costs time in proportion to its texts and to
+// what they expand to, whatever the references.
 struct EmbeddedKeyExpansion
 {
     std::map<cppstring, cppstring> lookedUp;     // one lookup per distinct key
@@ -149,16 +167,50 @@ struct EmbeddedKeyExpansion
     // Of those, the ones cut at the standard limit: their first kMaxExpandedLength characters. Kept
     // so that a load whose texts share a deep embedding pays for it once, not once per text.
     std::map<cppstring, cppstring> expandedCut;
+    // Expansions of keys on no cycle that met self-references below them: the same wherever they
+    // stand, as long as the texts they read stand.
+    std::map<cppstring, cppstring> expandedClosed;
+    // The keys whose texts the expansions in expandedClosed (or those to come) read.
+    std::set<cppstring> readSinceRewrite;
     std::vector<cppstring> chain;                 // keys being expanded, outermost first
+    std::map<cppstring, std::size_t> depthInChain;  // the same keys: their place in the chain
+    std::set<cppstring> reportedSelfReferences;   // of the current text: each traced once
     cppstring owner;                              // the key of the text being expanded, when known
     std::size_t limit = kMaxExpandedLength;
-    bool cut = false;                             // the length limit was reached: nothing more is expanded
+    std::size_t work = 0;                         // characters read and written anew for the current text
+    bool cut = false;                             // the length or work limit was reached: nothing more is expanded
+
+    // Starts the expansion of another text of the load.
+    void StartText(const cppstring& textOwner, std::size_t textLength)
+    {
+        lookedUp.clear();  // earlier texts of the load are expanded by now
+        chain.clear();
+        depthInChain.clear();
+        reportedSelfReferences.clear();
+        owner = textOwner;
+        limit = std::max(kMaxExpandedLength, textLength);
+        work = 0;
+        cut = false;
+    }
+
+    // The load rewrote the key's text. Kept expansions that may have read the old text go, unless
+    // what they would read from now on makes no difference: the key's own kept expansion.
+    void Rewritten(const cppstring& key, const cppstring& text)
+    {
+        if (readSinceRewrite.count(key) == 0 || expandedFree.count(key) != 0)
+            return;
+        if (const auto kept = expandedClosed.find(key); kept != expandedClosed.end() && kept->second == text)
+            return;
+        expandedClosed.clear();
+        readSinceRewrite.clear();
+    }
 
     const cppstring& TextOf(const cppstring& key)
     {
         auto found = lookedUp.find(key);
         if (found == lookedUp.end())
             found = lookedUp.emplace(key, QLBResourceStrings::StringValueForKey(key.c_str())).first;
+        readSinceRewrite.insert(key);
         return found->second;
     }
 
@@ -178,11 +230,26 @@ struct EmbeddedKeyExpansion
         return true;
     }
 
+    // Counts work done anew; false, and nothing more is expanded, once it is too much.
+    bool Spend(std::size_t characters, const cppstring& key)
+    {
+        work += characters;
+        if (work <= limit || cut)
+            return !cut;
+        cut = true;
+        GSTD_TRACE(cppstring(L"Embedded keys of the text ") + (owner.empty() ? cppstring() : owner + L" ") +
+                   L"refer to each other too often; the expansion stops at " + key);
+        return false;
+    }
+
     // One left-to-right pass; what an expansion inserts is expanded in full before it goes in.
-    // metSelfReference tells whether a name stood in for a text that embeds itself.
-    cppstring Expand(const cppstring& text, bool& metSelfReference)
+    // reaches: the outermost chain depth that a self-reference within the text named, other than
+    // the text's own key naming itself (kReachesNothing when none); metSelfReference: whether any
+    // name stood in for a text that embeds itself.
+    cppstring Expand(const cppstring& text, std::size_t& reaches, bool& metSelfReference)
     {
         static const cppstring kOpening = L"<IDSX_";
+        const std::size_t ownDepth = chain.empty() ? kReachesNothing : chain.size() - 1;
         const cppstring where = chain.empty() ? owner : chain.back();
         cppstring result;
         std::map<cppstring, cppstring> expandedHere;
@@ -204,31 +271,53 @@ struct EmbeddedKeyExpansion
             if (done == expandedHere.end())
             {
                 cppstring expansion;
-                if (std::find(chain.begin(), chain.end(), key) != chain.end())
+                if (const auto inChain = depthInChain.find(key); inChain != depthInChain.end())
                 {
                     // A text that embeds itself would grow without end: its name stands in instead.
-                    GSTD_TRACE(cppstring(L"Embedded key refers to itself: ") + key);
+                    if (reportedSelfReferences.insert(key).second)
+                        GSTD_TRACE(cppstring(L"Embedded key refers to itself: ") + key);
                     expansion = key;
                     metSelfReference = true;
+                    if (inChain->second != ownDepth)
+                        reaches = std::min(reaches, inChain->second);
                 }
                 else if (const auto free = expandedFree.find(key); free != expandedFree.end())
                     expansion = free->second;
                 else if (const auto wasCut = expandedCut.find(key);
                          limit == kMaxExpandedLength && wasCut != expandedCut.end())
                     expansion = wasCut->second;
+                else if (const auto closed = expandedClosed.find(key); closed != expandedClosed.end())
+                {
+                    expansion = closed->second;
+                    metSelfReference = true;
+                }
                 else
                 {
-                    const cppstring keyText = TextOf(key);
+                    const cppstring& keyText = TextOf(key);
+                    const std::size_t depth = chain.size();
                     chain.push_back(key);
+                    depthInChain.emplace(key, depth);
+                    std::size_t innerReaches = kReachesNothing;
                     bool inner = false;
-                    expansion = Expand(keyText, inner);
+                    expansion = Expand(keyText, innerReaches, inner);
+                    depthInChain.erase(key);
                     chain.pop_back();
-                    if (inner)
+                    if (!inner)
+                    {
+                        if (!cut)
+                            expandedFree.emplace(key, expansion);
+                        else if (limit == kMaxExpandedLength && expansion.size() == limit)
+                            expandedCut.emplace(key, expansion);
+                    }
+                    else
+                    {
                         metSelfReference = true;
-                    else if (!cut)
-                        expandedFree.emplace(key, expansion);
-                    else if (limit == kMaxExpandedLength && expansion.size() == limit)
-                        expandedCut.emplace(key, expansion);
+                        // Self-references below this key only: none of the keys around it matter.
+                        if (innerReaches > depth && !cut)
+                            expandedClosed.emplace(key, expansion);
+                        reaches = std::min(reaches, innerReaches);
+                        Spend(keyText.size() + expansion.size() + kExpansionCost, key);
+                    }
                 }
                 done = expandedHere.emplace(key, std::move(expansion)).first;
             }
@@ -247,13 +336,10 @@ struct EmbeddedKeyExpansion
 // The expansions of one load share what they expanded.
 cppstring ExpandEmbeddedKeys(const cppstring& text, const cppstring& owner, EmbeddedKeyExpansion& expansion)
 {
-    expansion.lookedUp.clear();  // earlier texts of the load are expanded by now
-    expansion.chain.clear();
-    expansion.owner = owner;
-    expansion.limit = std::max(kMaxExpandedLength, text.size());
-    expansion.cut = false;
+    expansion.StartText(owner, text.size());
+    std::size_t reaches = kReachesNothing;
     bool metSelfReference = false;
-    return expansion.Expand(text, metSelfReference);
+    return expansion.Expand(text, reaches, metSelfReference);
 }
 
 cppstring ExpandEmbeddedKeys(const cppstring& text, const cppstring& owner)
@@ -395,6 +481,8 @@ void QLBResourceStrings::InitResourceStringsFromFolder(const cppstring& folder)
         GTextUtils::StringReplace(&text, L"&euro;", L"\u20AC");
         GTextUtils::StringReplace(&text, okDoneMarker, doneReplacement);
         stringData[i] = ExpandEmbeddedKeys(text, keyOfEntry[i] ? *keyOfEntry[i] : cppstring(), expansion);
+        if (keyOfEntry[i])
+            expansion.Rewritten(*keyOfEntry[i], stringData[i]);
     }
 
     PostReadStringFixUp();

@@ -181,6 +181,70 @@ TEST_F(ResourceStringsLookup, ExpansionsStopAtTheLimitAndSharedTextsAreExpandedO
     EXPECT_TRUE(alerts.Alerts().empty());
 }
 
+// Two keys a level, each embedding both keys of the next level; the last level embeds `last`.
+std::wstring TwoWayLevels(const std::wstring& prefix, int levels, const std::wstring& last)
+{
+    std::wstring lines;
+    for (int level = 1; level <= levels; ++level)
+    {
+        const std::wstring next = std::to_wstring(level + 1);
+        const std::wstring both = level == levels ? last : L"<" + prefix + L"A" + next + L"><" + prefix + L"B" + next + L">";
+        lines += prefix + L"A" + std::to_wstring(level) + L" \"" + both + L"\"\n";
+        lines += prefix + L"B" + std::to_wstring(level) + L" \"" + both + L"\"\n";
+    }
+    return lines;
+}
+
+std::wstring Repeated(const std::wstring& part, std::size_t count)
+{
+    std::wstring text;
+    for (std::size_t i = 0; i < count; ++i)
+        text += part;
+    return text;
+}
+
+TEST_F(ResourceStringsLookup, TextsBelowASelfReferenceAreExpandedOnceWhereverTheyStand)
+{
+    // 2^10 paths through the levels, each down a stem of thirty keys to a text that embeds itself.
+    std::wstring lines = TwoWayLevels(L"IDSX_T_TREE_", 11, L"<IDSX_T_STEM_1>");
+    for (int stem = 1; stem < 31; ++stem)
+        lines += L"IDSX_T_STEM_" + std::to_wstring(stem) + L" \"<IDSX_T_STEM_" + std::to_wstring(stem + 1) + L">\"\n";
+    lines += L"IDSX_T_STEM_31 \"s<IDSX_T_STEM_31>\"\n";
+    std::wistringstream raw(lines);
+    QLBResourceStrings::ReadStringsFromStream(raw);
+
+    TraceRecorder traces;
+    AlertRecorder alerts;
+    EXPECT_EQ(QLBResourceStrings::ReplaceEmbeddedKeys(L"<IDSX_T_TREE_A1>"), Repeated(L"sIDSX_T_STEM_31", 1024));
+    // The self-reference was met, and expanded, once: not once for each of the paths to it.
+    EXPECT_EQ(TraceRecorder::CountContaining(L"Embedded key refers to itself: IDSX_T_STEM_31"), 1);
+    EXPECT_EQ(TraceRecorder::CountContaining(L"too often"), 0);
+    EXPECT_TRUE(alerts.Alerts().empty());
+}
+
+TEST_F(ResourceStringsLookup, KeysReferringToEachOtherInARingAreExpandedWithBoundedWork)
+{
+    // A small ring expands in full: every path back to its first key ends in that key's name.
+    std::wstring lines = TwoWayLevels(L"IDSX_T_SMALL_", 3, L"<IDSX_T_SMALL_A1>");
+    // 2^11 paths round a ring of twenty-four keys: each path's keys are expanded again for it.
+    lines += TwoWayLevels(L"IDSX_T_RING_", 12, L"<IDSX_T_RING_A1>");
+    std::wistringstream raw(lines);
+    QLBResourceStrings::ReadStringsFromStream(raw);
+
+    TraceRecorder traces;
+    AlertRecorder alerts;
+    EXPECT_EQ(QLBResourceStrings::ReplaceEmbeddedKeys(L"<IDSX_T_SMALL_A1>"), Repeated(L"IDSX_T_SMALL_A1", 4));
+    EXPECT_EQ(TraceRecorder::CountContaining(L"too often"), 0);
+
+    const cppstring ring = QLBResourceStrings::ReplaceEmbeddedKeys(L"<IDSX_T_RING_A1>");
+    const cppstring name = L"IDSX_T_RING_A1";
+    ASSERT_FALSE(ring.empty());
+    EXPECT_LT(ring.size(), 2048 * name.size());
+    EXPECT_EQ(ring.substr(0, name.size()), name);
+    EXPECT_EQ(TraceRecorder::CountContaining(L"refer to each other too often; the expansion stops at IDSX_T_RING_"), 1);
+    EXPECT_TRUE(alerts.Alerts().empty());
+}
+
 TEST_F(ResourceStringsLookup, TheLoadEndsOnTextsThatEmbedThemselves)
 {
     // Each entry expands with the texts as they stand at its turn: earlier entries already
