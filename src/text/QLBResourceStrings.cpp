@@ -158,8 +158,8 @@ constexpr std::size_t kExpansionCost = 64;
 // all hold for the whole load; the others only until a text they read is rewritten. Keys on a
 // cycle are expanded anew wherever they stand; that work is bounded per text (as much as reading
 // and writing kMaxExpandedLength characters, or the text's own length when that is more), beyond
-// which the expansion stops as at the length limit. So a load costs time in proportion to its texts and to
-// what they expand to, whatever the references.
+// which the expansion stops as at the length limit. So a load costs time in proportion to its
+// texts and to what they expand to, whatever the references.
 struct EmbeddedKeyExpansion
 {
     std::map<cppstring, cppstring> lookedUp;     // one lookup per distinct key

@@ -94,7 +94,8 @@ public:
     static double GetRealFromStringsFile(const cppstring& key, double defaultValue);
     // Replaces every "<IDSX_...>" in the text by that key's text, also inside the texts brought in.
     // The result stops at 65536 characters (or at the text's own length, when that is more); the
-    // cut is traced.
+    // cut is traced. Keys that refer to each other in a ring are expanded anew on every path round
+    // it: that work is bounded alike, and the expansion stops (traced) where it runs out.
     static cppstring ReplaceEmbeddedKeys(const cppstring& text);
 
     // ---- Formula function and constant names ----

@@ -188,7 +188,8 @@ std::wstring TwoWayLevels(const std::wstring& prefix, int levels, const std::wst
     for (int level = 1; level <= levels; ++level)
     {
         const std::wstring next = std::to_wstring(level + 1);
-        const std::wstring both = level == levels ? last : L"<" + prefix + L"A" + next + L"><" + prefix + L"B" + next + L">";
+        const std::wstring both =
+            level == levels ? last : L"<" + prefix + L"A" + next + L"><" + prefix + L"B" + next + L">";
         lines += prefix + L"A" + std::to_wstring(level) + L" \"" + both + L"\"\n";
         lines += prefix + L"B" + std::to_wstring(level) + L" \"" + both + L"\"\n";
     }
