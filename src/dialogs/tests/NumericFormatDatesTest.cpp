@@ -10,7 +10,7 @@
 
 #include "CommaLocale.h"
 #include "LogCapture.h"
-#include "MonthNamesScope.h"
+#include "StringFilesScope.h"
 #include "TestSupport.h"
 #include "dialogs/GNumericFormatValidator.h"
 #include "prefs/GPreferences.h"
@@ -406,19 +406,50 @@ TEST_F(NumericFormatDates, MonthNamesAreLiteralTexts)
     });
 }
 
-// When the month names cannot be read (here December's key stands before January's), no entry
-// with a month name passes, and the log says why.
+// When the month names cannot be read (a key missing, or December's standing before January's),
+// no entry with a month name passes, and the log says why.
 TEST_F(NumericFormatDates, WithoutMonthNamesNoMonthNameDatePasses)
 {
-    LogCapture log;
-    MonthNamesScope names({"Jan"});
-    GNumericFormatValidator* validator = GNumericFormatValidator::GetNumericValidator();
-    EXPECT_TRUE(LogCapture::Contains("month names are missing"));
-    EXPECT_EQ(validator->GetMonthGroup(), L"(?!)");
-    for (EValidateNumericType kind : {kValidateDate1, kValidateDate3, kValidateDate5, kValidateDateTime1})
-        for (const wchar_t* text : {L"Jan-5-07", L"5-Jan-07", L"07-Jan-5", L"-5-07", L"5--07", L"Jan-5-07 1:2"})
-            EXPECT_EQ(Check(text, kind, false), kMatchNone) << kind << " " << Narrow(text);
-    EXPECT_EQ(Check(L"12/31/99", kValidateDate0, false), kMatchComplete);
+    const struct
+    {
+        std::vector<std::string> dropped;
+        std::string appended;
+    } setups[] = {
+        {{}, "IDSX_SHORT_MONTH_NAME \"Jan\"\n"},
+        {{"IDSX_SHORT_MONTH_NAME11"}, ""},
+        {{"IDSX_SHORT_MONTH_NAME"}, ""},
+    };
+    for (const auto& setup : setups)
+    {
+        SCOPED_TRACE(setup.appended + (setup.dropped.empty() ? std::string() : setup.dropped[0]));
+        LogCapture log;
+        StringFilesScope strings(setup.dropped, setup.appended);
+        GNumericFormatValidator* validator = GNumericFormatValidator::GetNumericValidator();
+        EXPECT_TRUE(LogCapture::Contains("month names are missing"));
+        EXPECT_EQ(validator->GetMonthGroup(), L"(?!)");
+        for (EValidateNumericType kind : {kValidateDate1, kValidateDate3, kValidateDate5, kValidateDateTime1})
+            for (const wchar_t* text : {L"Jan-5-07", L"5-Jan-07", L"07-Jan-5", L"-5-07", L"5--07", L"Jan-5-07 1:2"})
+                EXPECT_EQ(Check(text, kind, false), kMatchNone) << kind << " " << Narrow(text);
+        EXPECT_EQ(Check(L"12/31/99", kValidateDate0, false), kMatchComplete);
+    }
+}
+
+// When a run of layouts has lost its end or its beginning, or they stand the wrong way round, the
+// column takes any text, and nothing is read past the string table.
+TEST_F(NumericFormatDates, AColumnWithoutItsLayoutsTakesAnyText)
+{
+    const cppstring time = QLBResourceStrings::StringValueForKey(L"IDSX_TIME_OF_DAY_FORMAT_TIME");
+    const cppstring date = QLBResourceStrings::StringValueForKey(L"IDSX_TIME_OF_DAY_FORMAT_DATE");
+    {
+        StringFilesScope strings({"IDSX_TIME_OF_DAY_FORMAT_TIME_LAST", "IDSX_TIME_OF_DAY_FORMAT_DATE"}, "");
+        EXPECT_EQ(GNumericFormatValidator::GetNumericFormatTypeForValidation(false, 3, time), kValidateAnyText);
+        EXPECT_EQ(GNumericFormatValidator::GetNumericFormatTypeForValidation(false, 1, date), kValidateAnyText);
+    }
+    {
+        StringFilesScope strings({}, "IDSX_TIME_OF_DAY_FORMAT_TIME \"" + Narrow(time) + "\"\n");
+        EXPECT_EQ(GNumericFormatValidator::GetNumericFormatTypeForValidation(false, 3, time), kValidateAnyText);
+    }
+    EXPECT_EQ(GNumericFormatValidator::GetNumericFormatTypeForValidation(false, 3, time), kValidateTime0);
 }
 
 // A pasted text of a million characters is scanned in one pass, without deep recursion.

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "CommaLocale.h"
-#include "MonthNamesScope.h"
+#include "StringFilesScope.h"
 #include "OutsideTools.h"
 #include "TestEnvironment.h"
 #include "TestSupport.h"
