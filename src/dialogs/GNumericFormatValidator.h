@@ -102,7 +102,8 @@ public:
     EMatchResult ValidatePartialOrComplete(const cppstring& text, EValidateNumericType kind, cppstring* corrected,
                                            bool partial, bool exponentAllowed, bool negativesAllowed);
 
-    // Stores the options of the next check; every kind but reals stores both options false.
+    // Stores the options of the next check; every kind but reals stores both options false. Builds
+    // the real-number expressions again when the preferences' decimal point has changed.
     void SetValidationParameters(EValidateNumericType kind, bool partial, bool exponentAllowed, bool negativesAllowed);
     // Decides the empty text (kMatchEmpty), and in partial mode any text of the month-name kinds
     // (kMatchComplete), before any scan; true when it has decided.
