@@ -1,10 +1,12 @@
 #include "data/GColumn.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
 
+#include "data/GDataCollectionQueries.h"
 #include "data/GDataSet.h"
 #include "data/GDataSharingNotices.h"
 #include "objects/GMsg.h"
@@ -125,6 +127,53 @@ long GColumn::Message(GMsg::EMessage message, void* data)
             *static_cast<cppstring*>(data) = GetUnits();
         return 0;
 
+    case GMsg::kDependentObjectChanged:
+    case GMsg::kRecalculate:
+    case GMsg::kRunStored:
+    case GMsg::kDataChanged:
+    case GMsg::kObjectChanged:
+        DependentObjectChanged(message, static_cast<GStdObject*>(data));
+        return 0;
+
+    case GMsg::kColumnDataChanged:
+        if (data)
+            DependentRowsChanged(*static_cast<const SColumnDataChange*>(data));
+        return 0;
+
+    case GMsg::kReplayStarting:
+        if (GStdObject* source = ReplayedFilterSource(data))
+            source->SetAcceptingBroadcasts(false);
+        return 0;
+
+    case GMsg::kReplayStopped:
+        if (GStdObject* source = ReplayedFilterSource(data))
+        {
+            source->SetAcceptingBroadcasts(true);
+            // The source recomputes all of its data on this message.
+            source->Message(GMsg::kGenerateData, nullptr);
+        }
+        return 0;
+
+    case GMsg::kCollectionStarting:
+    {
+        std::int32_t mode = 0;
+        const auto* dataSet = dynamic_cast<const GDataSet*>(GetParent());
+        if (dataSet && dataSet->IsLatest() && GDataCollectionQueries::GetUserCollectMode(&mode))
+            SetLastDataCollectedMode(static_cast<std::uint32_t>(mode));
+        return 0;
+    }
+
+    case GMsg::kObjectDeleted:
+        if (data)
+            DependentObjectDeleted(*static_cast<const StdIDT*>(data));
+        return 0;
+
+    case GMsg::kWillBeDeleted:
+        // A calculation exists only for its columns.
+        if (GStdObject* source = GetDataSourcePtr(); source && IsDataFilterSourceType(source->GetType()))
+            source->DeleteSelf();
+        return 0;
+
     case GMsg::kCollectionFreshStart:
         SetStartCollectIndex(0);
         return 0;
@@ -225,7 +274,21 @@ bool GColumn::IsEWEColumn(int entryColumnIndex) const
 
 bool GColumn::IsSpectrometerSensorColumn() const
 {
-    return false;
+    return IsSensorInputColumn() && GDataCollectionQueries::IsSpectrometerColumn(GetID());
+}
+
+bool GColumn::IsDataFilterSourceType(EStdObjectType type)
+{
+    return type == kSourceCalcColumnType || type == kSourceHistogramType || type == kSourceFFTType;
+}
+
+GStdObject* GColumn::ReplayedFilterSource(const void* replayedColumns) const
+{
+    const auto* ids = static_cast<const std::vector<StdIDT>*>(replayedColumns);
+    if (!ids || !IsCalculatedColumn() || std::find(ids->begin(), ids->end(), GetID()) == ids->end())
+        return nullptr;
+    GStdObject* source = GetDataSourcePtr();
+    return source && IsDataFilterSourceType(source->GetType()) ? source : nullptr;
 }
 
 bool GColumn::IsTimeOfDayDataType() const
@@ -320,16 +383,6 @@ bool GColumn::SetErrorValue(double value)
     return old != value || std::isnan(old) || std::isnan(value);
 }
 
-bool GColumn::SetErrorColumnID(StdIDT id)
-{
-    return SetMember(id, &m_nErrorColumnID);
-}
-
-bool GColumn::SetDisplayPPColumnID(StdIDT id)
-{
-    return SetMember(id, &m_nDisplayPPColumnID);
-}
-
 void GColumn::SetGeoPositionalDisplayType(EGeoDataDisplayType type)
 {
     m_nGeoDisplayType = type;
@@ -344,12 +397,6 @@ void GColumn::SetupColumnForGeoPositionalData(EGeoDataCoordinateRole role, EGeoD
 }
 
 // ---- Names ----
-
-bool GColumn::BroadcastToDuplicateObjects(StdIDT oldID)
-{
-    const EStdObjectType listenerType = GetStdObjectType(oldID);
-    return listenerType != kPageGraphHistogramType && listenerType != kPageGraphFFTType;
-}
 
 cppstring GColumn::CombineNameAndUnits(const cppstring& name, const cppstring& units)
 {
@@ -390,34 +437,4 @@ cppstring GColumn::GetShortNameWithUnits() const
     if (shortName.empty())
         shortName = GetName().substr(0, 1);
     return CombineNameAndUnits(shortName, m_units);
-}
-
-// ---- Calculation ----
-
-void GColumn::SetCalculationInputs(const StdIDVector& inputColumnIDs, long numDependentPoints)
-{
-    m_calculationInputs = inputColumnIDs;
-    m_nNumDependentPoints = inputColumnIDs.empty() || numDependentPoints < 1 ? 1 : numDependentPoints;
-}
-
-bool GColumn::IsDependentOn(StdIDT id) const
-{
-    return IsDependentOn(id, 0);
-}
-
-bool GColumn::IsDependentOn(StdIDT id, int depth) const
-{
-    // A document can hold a cycle of formulas; the depth bound keeps the walk finite.
-    constexpr int kMaxCalculationDepth = 64;
-    if (id == GetID())
-        return true;
-    if (depth >= kMaxCalculationDepth)
-        return false;
-    for (StdIDT inputID : m_calculationInputs)
-    {
-        const GStdObject* input = GetStdObjectPtr(inputID);
-        if (input && input->GetType() == kColumnType && static_cast<const GColumn*>(input)->IsDependentOn(id, depth + 1))
-            return true;
-    }
-    return false;
 }

@@ -7,6 +7,7 @@
 
 #include "data/GGeoDataUtils.h"
 #include "data/GQLBData.h"
+#include "data/SColumnDataChange.h"
 #include "data/SOldSensorInfo.h"
 #include "gx/GXDrawing.h"
 #include "objects/QLBPropertyProvider.h"
@@ -242,9 +243,10 @@ public:
     bool IsWriteCells() const { return m_bWriteCells; }
     void SetWriteCells(bool write) { m_bWriteCells = write; }
 
-    // ---- Calculation ----
-    // What a calculation that fills the column reads: the columns its values come from and how
-    // many points one value needs (a derivative needs several, a plain formula one).
+    // ---- Calculation and links to other columns ----
+    // What a calculation that fills the column reads: the columns its values come from, in the
+    // calculation's order, and how many points one value needs (a derivative needs several, a
+    // plain formula one). The calculation source reports them.
     void SetCalculationInputs(const StdIDVector& inputColumnIDs, long numDependentPoints);
     bool IsCalculated() const { return !m_calculationInputs.empty(); }
     // True for the column's own ID and for every column its values are calculated from,
@@ -252,16 +254,35 @@ public:
     bool IsDependentOn(StdIDT id) const;
     // 1 for a column that no calculation fills.
     long GetNumDependentPoints() const { return m_nNumDependentPoints; }
+    // The columns the calculation reads, each once, in its order; with timeFirst the first time
+    // column among them comes first.
+    StdIDVector GetDependentColumnIDs(bool timeFirst) const;
+    // The first sensor column (or, when accepted, sensor input column) the calculation reads
+    // directly; null when there is none.
+    GColumn* GetDependentSensorColumn(bool acceptSensorInput) const;
+    // Relays a change notice of a column this one listens to (its error or marker column), with
+    // this column as the changed object; a column never relays its own notices.
+    void DependentObjectChanged(GMsg::EMessage message, GStdObject* object);
+    // The same for rows another column reports filled (GMsg::kColumnDataChanged).
+    void DependentRowsChanged(const SColumnDataChange& change);
+    // Drops the error and marker links that name the deleted object.
+    void DependentObjectDeleted(StdIDT id);
 
     // A column also serves the pasted copies of its listeners, except histogram and FFT graphs,
     // which make their own columns.
     bool BroadcastToDuplicateObjects(StdIDT oldID) override;
+    // Adds the calculation source (and what it needs) to an SNonPageRefs record; answers 0.
+    long GetNonPageRefIDs(void* record) override;
 
 private:
     bool IsDependentOn(StdIDT id, int depth) const;
     static cppstring CombineNameAndUnits(const cppstring& name, const cppstring& units);
     // Whether the data source is of the kind.
     bool IsDataSourceOfType(EStdObjectType type) const;
+    // The kinds of source that derive their data from other columns.
+    static bool IsDataFilterSourceType(EStdObjectType type);
+    // The column's calculation source when the column is calculated and among the replayed ones.
+    GStdObject* ReplayedFilterSource(const void* replayedColumns) const;
 
     cppstring m_units;
     ETimeUnit m_nCollectionTimeUnit = static_cast<ETimeUnit>(-1);
