@@ -2,12 +2,15 @@
 
 #include "core/GUtils.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "data/GGeoDataUtils.h"
 #include "data/GQLBData.h"
 #include "data/SColumnDataChange.h"
+#include "data/SColumnUserDisplayFormat.h"
 #include "data/SOldSensorInfo.h"
 #include "gx/GXDrawing.h"
 #include "objects/QLBPropertyProvider.h"
@@ -106,13 +109,56 @@ public:
     static bool IsPPStyleEmpty(EPointProtectorStyle style);
 
     // ---- Names and units ----
+    // The longest name analysis helpers show.
+    static constexpr std::size_t kMaxDisplayNameCharacters = 30;
     // May be empty.
     cppstring GetUnits() const { return m_units; }
     void SetUnits(const cppstring& units);
     // The name with the units in the resource template; the name alone when the units are empty.
+    static cppstring CombineNameAndUnits(const cppstring& name, const cppstring& units);
+    cppstring GetFullNameWithUnits() const;
+    // A time-of-day column shows its time-of-day format in place of units.
     cppstring GetNameWithUnits() const;
-    // The same with the short name, or the name's first character when the short name is empty.
+    // The short name, or the name's first character when the short name is empty, with the units.
     cppstring GetShortNameWithUnits() const;
+    // The units (or the time-of-day format) in parentheses; empty when there are none.
+    cppstring GetUnitsWithParen() const;
+    // The name, or the short name when the name is too long, or the name cut.
+    cppstring GetNameForHelperDisplay() const;
+    // The equation of a user-calculated column; "read only" for a protected column; else "---".
+    cppstring GetInfoString() override;
+
+    // ---- Value texts ----
+    // Every text of a value goes through the column; every typed value through the parsers here.
+    // Copy, export and in-place editing use the full-precision general form, display the column's
+    // own style.
+    SColumnUserDisplayFormat GetColumnUserDisplayFormat() const;
+    // 4 when scientific is forced, else 1 for decimal places, else 2 (significant figures).
+    EFloatStyle GetPreferredFloatStyle() const;
+    // A text column takes the value as a row and shows that row's text (nothing for a row that
+    // does not exist). A null format uses the column's own.
+    void GenerateFormattedTextForValue(double value, cppstring* out, const SColumnUserDisplayFormat* format = nullptr);
+    cppstring GenerateFormattedTextForValue(double value, const SColumnUserDisplayFormat* format = nullptr);
+    static void SGenerateFormattedTextForValue(double value, cppstring* out, const SColumnUserDisplayFormat& format);
+    static cppstring SGenerateFormattedTextForValue(double value, const SColumnUserDisplayFormat& format);
+    // The size of the difference from a to b.
+    static void SGenerateFormattedTextForDelta(double a, double b, cppstring* out, const SColumnUserDisplayFormat& format);
+    static cppstring SGenerateFormattedTextForDelta(double a, double b, const SColumnUserDisplayFormat& format);
+    // The value of a typed text. A coordinate that does not read gives the default and marks the
+    // whole text as the error (start 0); otherwise the error start is -1. Both outputs may be null.
+    static double SParseFormattedText(const cppstring& text, const SColumnUserDisplayFormat& format,
+                                      double defaultValue, std::uint64_t* errorStart, std::uint64_t* errorLength);
+    double ParseFormattedText(const cppstring& text, double defaultValue, std::uint64_t* errorStart,
+                              std::uint64_t* errorLength) const;
+    // A printf format for the column's numbers, for data-sharing clients.
+    std::wstring GetCStyleFormatString() const;
+    // A latitude or longitude column, or a time-of-day column counted from a real start time.
+    bool IsSpecialDisplayFormatType() const;
+    // One label per tick value of a time-of-day axis; the date only where the day changes for a
+    // date-and-time column.
+    std::vector<cppstring> ComputeTimeOfDayTickStrings(const std::vector<double>& ticks) const;
+    // The value of a typed time-of-day text; the default for an empty text or another kind of column.
+    double ConvertTextToTimeOfDay(double defaultValue, const cppstring& text) const;
 
     // ---- Time-of-day values (time unit and start time) ----
     // The unit of the column's time values; -1 when the column has none.
@@ -276,7 +322,6 @@ public:
 
 private:
     bool IsDependentOn(StdIDT id, int depth) const;
-    static cppstring CombineNameAndUnits(const cppstring& name, const cppstring& units);
     // Whether the data source is of the kind.
     bool IsDataSourceOfType(EStdObjectType type) const;
     // The kinds of source that derive their data from other columns.
