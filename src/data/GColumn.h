@@ -5,30 +5,109 @@
 #include <cstdint>
 #include <vector>
 
+#include "data/GGeoDataUtils.h"
 #include "data/GQLBData.h"
+#include "data/SOldSensorInfo.h"
+#include "gx/GXDrawing.h"
+#include "objects/QLBPropertyProvider.h"
 #include "units/ETimeUnit.h"
 
-// A column of cells, owned by its data set (its parent).
-class GColumn : public GQLBData
+// What the values of a column are.
+enum EColumnDataType : std::int32_t
+{
+    kColumnDataTypeNumber = 0,
+    kColumnDataTypeDate = 1,         // time of day shown as a date
+    kColumnDataTypeDateAndTime = 2,  // time of day shown as a date and a time
+    kColumnDataTypeTimeOfDay = 3,    // time of day shown as a time
+    kColumnDataTypeText = 4,
+};
+
+// Marker sizes, smallest first.
+enum EPointProtectorSize : std::int32_t
+{
+    kPPSize0 = 0,
+    kPPSize1 = 1,
+    kPPSize2 = 2,
+    kPPSize3 = 3,
+    kPPSize4 = 4,
+};
+
+// The kinds of values a manual column can be filled with.
+enum EGenerateType : std::int32_t
+{
+    kGenerateSequence = 0,
+    kGenerateConstant = 1,
+    kGenerateMonthNames = 2,
+    kGenerateShortMonthNames = 3,
+    kGenerateWeekdayNames = 4,
+    kGenerateShortWeekdayNames = 5,
+    kGenerateDataSetNames = 6,
+    kGenerateColumnNames = 7,
+};
+
+// A column of cells, owned by its data set (its parent): a named, typed list of values with units,
+// display, point-marker and error settings, and links to the columns and the data source it reads.
+// Other objects refer to a column only by its ID and listen to its broadcasts.
+class GColumn : public GQLBData, public QLBPropertyProvider
 {
 public:
     // The most cells a column generated from a start, an end and an increment may have.
     static constexpr double kTooManyCells = GUtils::kTooManyCells;
 
-    // The data set appends the column to its children.
-    explicit GColumn(GStdObject* dataSet);
-    ~GColumn() override = default;
+    // Match tags: what a column holds, whatever the user calls it.
+    static const cppstring k_sIdentifierTime;        // "Time"
+    static const cppstring k_sIdentifierWavelength;  // "Wavelength"
+    static const cppstring k_sIdentifierRowIndex;    // "RowIndex"
+    static const cppstring k_sIdentifierEWE;         // "EWE"
 
-    // A column also serves the pasted copies of its listeners, except histogram and FFT graphs,
-    // which make their own columns.
-    bool BroadcastToDuplicateObjects(StdIDT oldID) override;
+    // The data set appends the column to its children. A new column takes over the options of the
+    // column made before it, then starts empty, numeric and unprotected.
+    explicit GColumn(GStdObject* dataSet);
+    ~GColumn() override;
 
     std::string GetClassnameString() const override { return "GColumn"; }
+
+    // ---- Object life and messages ----
+    // The source must be a column.
+    void Copy(GStdObject* source) override;
+    long Message(GMsg::EMessage message, void* data) override;
+    void DebugTrace() override;
+    // Broadcasts GMsg::kVisibilityChanged when the visibility changes.
+    void SetVisible(bool visible) override;
+    bool IsDraggable() override { return true; }
+    void DeleteData() override;
+    // Also forgets that the precision is to follow the collection interval.
+    bool SetPrecision(int precision) override;
+
+    // ---- Type predicates ----
+    bool IsCalculatedColumn() const;
+    bool IsUserCalculatedColumn() const;
+    bool IsFFT() const;
+    bool IsHistogram() const;
+    bool IsTimeColumn() const { return m_sMatchTag == k_sIdentifierTime; }
+    bool IsWavelengthColumn() const { return m_sMatchTag == k_sIdentifierWavelength; }
+    bool IsRowIndexColumn() const { return m_sMatchTag == k_sIdentifierRowIndex; }
+    // The match tag holds "EWE" anywhere.
+    bool IsEWEColumn() const;
+    // The match tag is "EWE" followed by the entry column's number counted from 1.
+    bool IsEWEColumn(int entryColumnIndex) const;
+    bool IsSpectrometerSensorColumn() const;
+    bool IsTreatAsText() const { return m_nDataType == kColumnDataTypeText; }
+    bool IsTimeOfDayDataType() const;
+
+    // ---- Precision and point markers ----
+    // A negative precision means automatic decimal places, raised as the present values need.
+    void SetPrecisionRelatedFlags(int precision);
+    // The allowed point-marker interval nearest to the one wanted (ties: the later in the strings).
+    static int GetValidDisplayInterval(int interval);
+    static double GetPointProtectorLogicalSize(EPointProtectorSize size);
+    // No marker, or a hollow one (the marker styles are the drawing toolkit's).
+    static bool IsPPStyleEmpty(EPointProtectorStyle style);
 
     // ---- Names and units ----
     // May be empty.
     cppstring GetUnits() const { return m_units; }
-    void SetUnits(const cppstring& units) { m_units = units; }
+    void SetUnits(const cppstring& units);
     // The name with the units in the resource template; the name alone when the units are empty.
     cppstring GetNameWithUnits() const;
     // The same with the short name, or the name's first character when the short name is empty.
@@ -41,10 +120,127 @@ public:
     // Whole seconds since 1970-01-01 00:00:00 UTC that a time-of-day column's values count from.
     std::int64_t GetStartTime() const { return m_nStartTime; }
     void SetStartTime(std::int64_t seconds) { m_nStartTime = seconds; }
+    cppstring GetTimeOfDayFormat() const { return m_sTimeOfDayFormat; }
+    void SetTimeOfDayFormat(const cppstring& format) { m_sTimeOfDayFormat = format; }
+
+    // ---- Protection and data type ----
+    bool IsProtected() const { return m_bProtected; }
+    bool SetProtected(bool isProtected) { return SetMember(isProtected, &m_bProtected); }
+    bool IsUserEditable() const { return m_bUserEditable; }
+    bool SetUserEditable(bool editable) { return SetMember(editable, &m_bUserEditable); }
+    EColumnDataType GetDataType() const { return m_nDataType; }
+    bool SetDataType(EColumnDataType type);
+
+    // ---- Geographic columns ----
+    EGeoDataCoordinateRole GetGeoPositionalRole() const { return m_nGeoRole; }
+    // Stores the role only.
+    void SetGeoPositionalRole(EGeoDataCoordinateRole role) { m_nGeoRole = role; }
+    EGeoDataDisplayType GetGeoPositionalDisplayType() const { return m_nGeoDisplayType; }
+    void SetGeoPositionalDisplayType(EGeoDataDisplayType type);
+    bool IsGeoPositionalType() const { return m_nGeoRole != kGeoRoleNone; }
+    bool IsGeoPositionalLatLongType() const
+    {
+        return m_nGeoRole == kGeoRoleLatitude || m_nGeoRole == kGeoRoleLongitude;
+    }
+    void SetupColumnForGeoPositionalData(EGeoDataCoordinateRole role, EGeoDataDisplayType type);
+
+    // ---- Point markers ----
+    EPointProtectorStyle GetPointProtectorStyle() const { return m_nPointProtectorStyle; }
+    bool SetPointProtectorStyle(EPointProtectorStyle style) { return SetMember(style, &m_nPointProtectorStyle); }
+    EPointProtectorSize GetPointProtectorSize() const { return m_nPointProtectorSize; }
+    bool SetPointProtectorSize(EPointProtectorSize size) { return SetMember(size, &m_nPointProtectorSize); }
+    int GetDisplayPPInterval() const { return m_nDisplayPPInterval; }
+    bool SetDisplayPPInterval(int interval) { return SetMember(interval, &m_nDisplayPPInterval); }
+    bool IsDisplayPPIntervalAuto() const { return m_bDisplayPPIntervalAuto; }
+    bool SetDisplayPPIntervalAuto(bool automatic) { return SetMember(automatic, &m_bDisplayPPIntervalAuto); }
+    bool IsDisplayPPFromColumn() const { return m_bDisplayPPFromColumn; }
+    bool SetDisplayPPFromColumn(bool fromColumn) { return SetMember(fromColumn, &m_bDisplayPPFromColumn); }
+    // 0 when unset.
+    StdIDT GetDisplayPPColumnID() const { return m_nDisplayPPColumnID; }
+    // Also makes this column a listener of the marker column.
+    bool SetDisplayPPColumnID(StdIDT id);
+
+    // ---- Error bars ----
+    bool IsUseErrorCalculations() const { return m_bUseErrorCalculations; }
+    bool SetUseErrorCalculations(bool use) { return SetMember(use, &m_bUseErrorCalculations); }
+    // False: the error is a percentage of the value.
+    bool IsErrorFixed() const { return m_bErrorFixed; }
+    bool SetErrorFixed(bool fixed) { return SetMember(fixed, &m_bErrorFixed); }
+    // False: the error comes from the error column.
+    bool IsErrorConstant() const { return m_bErrorConstant; }
+    bool SetErrorConstant(bool constant) { return SetMember(constant, &m_bErrorConstant); }
+    double GetErrorValue() const { return m_fErrorValue; }
+    // Reports a change also when either value is NaN.
+    bool SetErrorValue(double value);
+    // 0 when unset.
+    StdIDT GetErrorColumnID() const { return m_nErrorColumnID; }
+    // Also makes this column a listener of the error column.
+    bool SetErrorColumnID(StdIDT id);
+
+    // ---- Origin and identity ----
+    bool IsUserCreated() const { return m_bUserCreated; }
+    void SetUserCreated(bool userCreated) { m_bUserCreated = userCreated; }
+    bool IsSensorColumn() const { return m_bSensorColumn; }
+    void SetSensorColumn(bool sensorColumn) { m_bSensorColumn = sensorColumn; }
+    bool IsSensorInputColumn() const { return m_bSensorInputColumn; }
+    void SetSensorInputColumn(bool sensorInputColumn) { m_bSensorInputColumn = sensorInputColumn; }
+    bool IsAllowUserDelete() const { return m_bAllowUserDelete; }
+    void SetAllowUserDelete(bool allow) { m_bAllowUserDelete = allow; }
+    cppstring GetMatchTag() const { return m_sMatchTag; }
+    void SetMatchTag(const cppstring& tag) { m_sMatchTag = tag; }
+    std::int64_t GetStartCollectTime() const { return m_nStartCollectTime; }
+    void SetStartCollectTime(std::int64_t time) { m_nStartCollectTime = time; }
+    bool IsOldSensorColumn() const { return m_bOldSensorColumn; }
+    void SetOldSensorColumn(bool old) { m_bOldSensorColumn = old; }
+    SOldSensorInfo GetOldSensorInfo() const { return m_oldSensorInfo; }
+    void SetOldSensorInfo(const SOldSensorInfo& info) { m_oldSensorInfo = info; }
+    std::uint64_t GetGroupID() const { return m_nGroupID; }
+    void SetGroupID(std::uint64_t id) { m_nGroupID = id; }
+    // Keeps the low 32 bits.
+    std::uint32_t GetLastDataCollectedMode() const { return m_nLastDataCollectedMode; }
+    void SetLastDataCollectedMode(std::uint64_t mode) { m_nLastDataCollectedMode = static_cast<std::uint32_t>(mode); }
+    cppstring GetMetrovaleCalcEquation() const { return m_sMetrovaleCalcEquation; }
+    void SetMetrovaleCalcEquation(const cppstring& equation) { m_sMetrovaleCalcEquation = equation; }
+
+    // ---- Generated values ----
+    bool IsGenerateValues() const { return m_bGenerateValues; }
+    void SetGenerateValues(bool generate) { m_bGenerateValues = generate; }
+    EGenerateType GetGenerateType() const { return m_nGenerateType; }
+    void SetGenerateType(EGenerateType type) { m_nGenerateType = type; }
+    double GetStart() const { return m_fStart; }
+    void SetStart(double start) { m_fStart = start; }
+    double GetEnd() const { return m_fEnd; }
+    void SetEnd(double end) { m_fEnd = end; }
+    double GetIncrement() const { return m_fIncrement; }
+    void SetIncrement(double increment) { m_fIncrement = increment; }
+    std::uint64_t GetNameStart() const { return m_nNameStart; }
+    void SetNameStart(std::uint64_t nameStart) { m_nNameStart = nameStart; }
+    std::uint64_t GetNumber() const { return m_nNumber; }
+    void SetNumber(std::uint64_t number) { m_nNumber = number; }
+
+    // ---- Display ----
+    bool IsForceScientific() const { return m_bForceScientific; }
+    bool SetForceScientific(bool scientific) { return SetMember(scientific, &m_bForceScientific); }
+    bool GetAddToTableByDefault() const { return m_bAddToTableByDefault; }
+    void SetAddToTableByDefault(bool add) { m_bAddToTableByDefault = add; }
+    bool IsNeedToResetPrecisionBasedOnCollectionDelta() const { return m_bResetPrecisionFromCollectionDelta; }
+    void SetNeedToResetPrecisionBasedOnCollectionDelta(bool reset) { m_bResetPrecisionFromCollectionDelta = reset; }
+    bool IsHiddenFromDataSharingViewHints() const { return m_bHiddenFromDataSharingViewHints; }
+    void SetHiddenFromDataSharingViewHints(bool hidden) { m_bHiddenFromDataSharingViewHints = hidden; }
 
     // ---- Live readout ----
     bool IsShowLiveReadout() const { return m_bShowLiveReadout; }
     void SetShowLiveReadout(bool show) { m_bShowLiveReadout = show; }
+
+    // ---- Collection and writing ----
+    // The first row the current collection fills.
+    std::uint64_t GetStartCollectIndex() const { return m_nStartCollectIndex; }
+    void SetStartCollectIndex(std::uint64_t row) { m_nStartCollectIndex = row; }
+    bool IsCalculationEnabled() const { return m_bCalculationEnabled; }
+    void SetCalculationEnabled(bool enabled) { m_bCalculationEnabled = enabled; }
+    // Whether the next document write includes the cells.
+    bool IsWriteCells() const { return m_bWriteCells; }
+    void SetWriteCells(bool write) { m_bWriteCells = write; }
 
     // ---- Calculation ----
     // What a calculation that fills the column reads: the columns its values come from and how
@@ -57,14 +253,67 @@ public:
     // 1 for a column that no calculation fills.
     long GetNumDependentPoints() const { return m_nNumDependentPoints; }
 
+    // A column also serves the pasted copies of its listeners, except histogram and FFT graphs,
+    // which make their own columns.
+    bool BroadcastToDuplicateObjects(StdIDT oldID) override;
+
 private:
     bool IsDependentOn(StdIDT id, int depth) const;
     static cppstring CombineNameAndUnits(const cppstring& name, const cppstring& units);
+    // Whether the data source is of the kind.
+    bool IsDataSourceOfType(EStdObjectType type) const;
 
     cppstring m_units;
     ETimeUnit m_nCollectionTimeUnit = static_cast<ETimeUnit>(-1);
     std::int64_t m_nStartTime = 0;
+    cppstring m_sTimeOfDayFormat;
+    bool m_bProtected = false;
+    bool m_bUserEditable = true;
+    EColumnDataType m_nDataType = kColumnDataTypeNumber;
+    EGeoDataCoordinateRole m_nGeoRole = kGeoRoleNone;
+    EGeoDataDisplayType m_nGeoDisplayType = kGeoDisplayDecimalDegrees;
+    EPointProtectorStyle m_nPointProtectorStyle = kPointProtectorNone;
+    EPointProtectorSize m_nPointProtectorSize = kPPSize2;
+    int m_nDisplayPPInterval = 1;
+    bool m_bDisplayPPIntervalAuto = true;
+    bool m_bDisplayPPFromColumn = false;
+    StdIDT m_nDisplayPPColumnID = 0;
+    bool m_bUseErrorCalculations = false;
+    bool m_bErrorFixed = false;
+    bool m_bErrorConstant = false;
+    double m_fErrorValue = 0.0;
+    StdIDT m_nErrorColumnID = 0;
+    // The cells and their caches are declared with the cell operations.
+    bool m_bUserCreated = true;
+    bool m_bSensorColumn = false;
+    bool m_bSensorInputColumn = false;
+    bool m_bAllowUserDelete = true;
+    cppstring m_sMatchTag;
+    std::int64_t m_nStartCollectTime = 0;
+    bool m_bGenerateValues = false;
+    EGenerateType m_nGenerateType = kGenerateSequence;
+    double m_fStart = 1.0;
+    double m_fEnd = 100.0;
+    double m_fIncrement = 1.0;
+    std::uint64_t m_nNameStart = 0;
+    std::uint64_t m_nNumber = 10;
+    bool m_bForceScientific = false;
+    std::uint32_t m_nLastDataCollectedMode = 0;
+    cppstring m_sMetrovaleCalcEquation;
+    std::uint64_t m_nGroupID = 0;
     bool m_bShowLiveReadout = false;
+    bool m_bAddToTableByDefault = true;
+    std::uint64_t m_nStartCollectIndex = 0;
+    bool m_bCalculationEnabled = true;
+    bool m_bWriteCells = true;
+    bool m_bOldSensorColumn = false;
+    SOldSensorInfo m_oldSensorInfo;
+    cppstring m_sLongReadoutLine;
+    cppstring m_sShortReadoutLine;
+    std::uint64_t m_nReadoutWidth = 0;
+    bool m_bResetPrecisionFromCollectionDelta = false;
+    bool m_bHiddenFromDataSharingViewHints = false;
+
     StdIDVector m_calculationInputs;
     long m_nNumDependentPoints = 1;
 };
