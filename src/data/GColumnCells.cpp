@@ -323,3 +323,129 @@ bool GColumnCells::Read(std::FILE* file)
     *this = std::move(read);
     return true;
 }
+
+// Two passes the compiler can keep branch-free: the extreme itself, then the first row that holds
+// it (ties keep the earlier row, -0 and +0 count as equal, as a scan with "<" would have them).
+bool GColumnCells::FindValidMin(bool positiveOnly, double* value, Row* row) const
+{
+    const double* numbers = m_numbers.data();
+    const std::uint8_t* states = m_states.data();
+    const std::uint8_t* types = m_types.data();
+    const Row rows = Size();
+    const double floor = positiveOnly ? 0.0 : -std::numeric_limits<double>::infinity();
+    double best = std::numeric_limits<double>::infinity();
+    for (Row i = 0; i < rows; ++i)
+    {
+        const double v = numbers[i];
+        // NaN and infinities fail v > floor and v < best, which is what keeps them out.
+        const bool candidate = (states[i] == kCellValid) & (types[i] == kCellNumber) & (v > floor) & (v < best);
+        best = candidate ? v : best;
+    }
+    if (!(best < std::numeric_limits<double>::infinity()))
+        return false;
+    for (Row i = 0; i < rows; ++i)
+        if (numbers[i] == best && states[i] == kCellValid && types[i] == kCellNumber)
+        {
+            *value = numbers[i];
+            *row = i;
+            return true;
+        }
+    return false;
+}
+
+bool GColumnCells::FindValidMax(bool positiveOnly, double* value, Row* row) const
+{
+    const double* numbers = m_numbers.data();
+    const std::uint8_t* states = m_states.data();
+    const std::uint8_t* types = m_types.data();
+    const Row rows = Size();
+    const double ceiling = std::numeric_limits<double>::infinity();
+    double best = positiveOnly ? 0.0 : -std::numeric_limits<double>::infinity();
+    for (Row i = 0; i < rows; ++i)
+    {
+        const double v = numbers[i];
+        const bool candidate = (states[i] == kCellValid) & (types[i] == kCellNumber) & (v < ceiling) & (v > best);
+        best = candidate ? v : best;
+    }
+    if (!(best > (positiveOnly ? 0.0 : -std::numeric_limits<double>::infinity())))
+        return false;
+    for (Row i = 0; i < rows; ++i)
+        if (numbers[i] == best && states[i] == kCellValid && types[i] == kCellNumber)
+        {
+            *value = numbers[i];
+            *row = i;
+            return true;
+        }
+    return false;
+}
+
+namespace
+{
+// An unsigned key in the order of GCellOrder::NumberLess: -0 equals +0, NaN above everything.
+std::uint64_t AscendingKey(double x)
+{
+    if (x != x)
+        return std::numeric_limits<std::uint64_t>::max();
+    if (x == 0.0)
+        x = 0.0;
+    std::uint64_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    return (bits >> 63) != 0 ? ~bits : bits | (std::uint64_t(1) << 63);
+}
+
+struct SKeyedRow
+{
+    std::uint64_t key;
+    std::uint64_t row;
+    bool operator<(const SKeyedRow& other) const { return key != other.key ? key < other.key : row < other.row; }
+};
+
+// Sorted by key, equal keys by row: the stable order without a stable sort's extra buffer.
+void AppendByKey(std::vector<SKeyedRow>& keyed, std::vector<std::uint64_t>& order)
+{
+    std::sort(keyed.begin(), keyed.end());
+    for (const SKeyedRow& k : keyed)
+        order.push_back(k.row);
+}
+}  // namespace
+
+std::vector<GColumnCells::Row> GColumnCells::SortedOrder(bool ascending) const
+{
+    const Row rows = Size();
+    std::vector<Row> order;
+    order.reserve(rows);
+    // Ascending: texts, numbers, empty cells; descending: numbers, texts, empty cells. Numbers
+    // and empty cells by their number (descending: NaN and the largest first); texts in reverse
+    // code-unit order ascending, in code-unit order descending.
+    std::vector<SKeyedRow> numbers;
+    std::vector<SKeyedRow> empties;
+    std::vector<std::pair<const cppstring*, Row>> texts;
+    numbers.reserve(rows);
+    for (Row i = 0; i < rows; ++i)
+    {
+        const std::uint64_t key = ascending ? AscendingKey(m_numbers[i]) : ~AscendingKey(m_numbers[i]);
+        if (!GCellOrder::CountsAsFilled(m_states[i]))
+            empties.push_back(SKeyedRow{key, i});
+        else if (m_types[i] == kCellText)
+            texts.emplace_back(&Text(i), i);
+        else
+            numbers.push_back(SKeyedRow{key, i});
+    }
+    std::sort(texts.begin(), texts.end(), [ascending](const auto& a, const auto& b) {
+        const int c = GCellOrder::CompareTexts(*a.first, *b.first);
+        if (c != 0)
+            return ascending ? c > 0 : c < 0;
+        return a.second < b.second;
+    });
+    auto appendTexts = [&] {
+        for (const auto& t : texts)
+            order.push_back(t.second);
+    };
+    if (ascending)
+        appendTexts();
+    AppendByKey(numbers, order);
+    if (!ascending)
+        appendTexts();
+    AppendByKey(empties, order);
+    return order;
+}

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -84,6 +85,15 @@ public:
     // The texts of number cells go; text cells keep theirs.
     void ClearTextCache();
 
+    // ---- Searches over the valid values ----
+    // The smallest (largest) valid value, only those above 0 with positiveOnly, and the first row
+    // holding it; false when there is none.
+    bool FindValidMin(bool positiveOnly, double* value, Row* row) const;
+    bool FindValidMax(bool positiveOnly, double* value, Row* row) const;
+    // The order of rows that sorts the cells as GCell's < (ascending) or > (descending) does,
+    // rows of equal cells in their old order: the order Reorder takes.
+    std::vector<Row> SortedOrder(bool ascending) const;
+
     // ---- Binary dump ----
     // The row count (8 bytes, little-endian), then each cell's GCell record. False on the first
     // failed write.
@@ -110,4 +120,37 @@ private:
     std::vector<std::uint8_t> m_types;
     // By row, ascending; never an empty text.
     std::vector<SRowText> m_texts;
+};
+
+// The element of the data set's sort: a copy of a cell and its row.
+struct SCellAndIndex
+{
+    GCell cell;
+    std::uint64_t index = 0;
+};
+
+// Which side of a value a closest-value search looks on.
+enum EClosestValue : std::int32_t
+{
+    kClosestValueBelow = 0,
+    kClosestValueAbove = 1,
+    kClosestValueEitherSide = 2,
+};
+
+// The cached extremes and sortedness of a column's valid values. Unset extremes hold NaN with row
+// -1.
+struct SColumnCellCaches
+{
+    static constexpr std::uint64_t kNoRow = static_cast<std::uint64_t>(-1);
+
+    bool sortednessStale = true;
+    bool sorted = false;
+    double min = std::numeric_limits<double>::quiet_NaN();
+    std::uint64_t minRow = kNoRow;
+    double max = std::numeric_limits<double>::quiet_NaN();
+    std::uint64_t maxRow = kNoRow;
+    double positiveMin = std::numeric_limits<double>::quiet_NaN();
+    std::uint64_t positiveMinRow = kNoRow;
+    double positiveMax = std::numeric_limits<double>::quiet_NaN();
+    std::uint64_t positiveMaxRow = kNoRow;
 };
