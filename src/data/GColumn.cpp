@@ -386,17 +386,6 @@ bool GColumn::IsPPStyleEmpty(EPointProtectorStyle style)
 
 // ---- Accessors with side effects ----
 
-void GColumn::SetUnits(const cppstring& units)
-{
-    if (SetMember(units, &m_units))
-        SetReadoutStale(true);
-}
-
-bool GColumn::SetDataType(EColumnDataType type)
-{
-    return SetMember(type, &m_nDataType);
-}
-
 bool GColumn::SetErrorValue(double value)
 {
     const double old = m_fErrorValue;

@@ -116,9 +116,13 @@ public:
     // ---- Names and units ----
     // The longest name analysis helpers show.
     static constexpr std::size_t kMaxDisplayNameCharacters = 30;
-    // May be empty.
-    cppstring GetUnits() const { return m_units; }
+    // May be empty. A sensor input column first takes the units its sensor displays.
+    cppstring GetUnits() const;
+    // A change reaches every calculated column whose units were built from these.
     void SetUnits(const cppstring& units);
+    // Rewrites the units of a calculated column that reads the column whose units changed: each
+    // input's units in this column's units are replaced by that input's units now.
+    void DependentColumnChangedUnits(StdIDT changedColumnID, const cppstring& oldUnits);
     // The name with the units in the resource template; the name alone when the units are empty.
     static cppstring CombineNameAndUnits(const cppstring& name, const cppstring& units);
     cppstring GetFullNameWithUnits() const;
