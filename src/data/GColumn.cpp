@@ -1,10 +1,12 @@
 #include "data/GColumn.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
 
+#include "data/GDataCollectionQueries.h"
 #include "data/GDataSet.h"
 #include "data/GDataSharingNotices.h"
 #include "objects/GMsg.h"
@@ -23,9 +25,12 @@ GColumn::GColumn(GStdObject* dataSet)
       m_nGeoDisplayType(GGeoDataUtils::GetGlobalGeoDisplayType()),
       m_nGroupID(NextID(kColumnType))
 {
+    InvalidateCachedValues();
     SColor black = GetColor();
     black.red = black.green = black.blue = 0;
     SetColor(black);
+
+    m_cells.Clear();
 
     SetProtected(false);
     SetUserEditable(true);
@@ -103,6 +108,7 @@ void GColumn::Copy(GStdObject* source)
     SetCalculationEnabled(other->IsCalculationEnabled());
     SetMatchTag(other->GetMatchTag());
     SetAllowUserDelete(other->IsAllowUserDelete());
+    SetCells(other->GetCells());
     SetupColumnForGeoPositionalData(other->GetGeoPositionalRole(), other->GetGeoPositionalDisplayType());
 }
 
@@ -123,6 +129,61 @@ long GColumn::Message(GMsg::EMessage message, void* data)
     case GMsg::kGetUnits:
         if (GSTD_ASSERT(data != nullptr))
             *static_cast<cppstring*>(data) = GetUnits();
+        return 0;
+
+    case GMsg::kDependentObjectChanged:
+    case GMsg::kRecalculate:
+    case GMsg::kRunStored:
+    case GMsg::kDataChanged:
+    case GMsg::kObjectChanged:
+        DependentObjectChanged(message, static_cast<GStdObject*>(data));
+        return 0;
+
+    case GMsg::kColumnDataChanged:
+        if (data)
+            DependentRowsChanged(*static_cast<const SColumnDataChange*>(data));
+        return 0;
+
+    case GMsg::kReplayStarting:
+        if (GStdObject* source = ReplayedFilterSource(data))
+            source->SetAcceptingBroadcasts(false);
+        return 0;
+
+    case GMsg::kReplayStopped:
+        if (GStdObject* source = ReplayedFilterSource(data))
+        {
+            source->SetAcceptingBroadcasts(true);
+            // The source recomputes all of its data on this message.
+            source->Message(GMsg::kGenerateData, nullptr);
+        }
+        return 0;
+
+    case GMsg::kCollectionStarting:
+    {
+        std::int32_t mode = 0;
+        const auto* dataSet = dynamic_cast<const GDataSet*>(GetParent());
+        if (dataSet && dataSet->IsLatest() && GDataCollectionQueries::GetUserCollectMode(&mode))
+            SetLastDataCollectedMode(static_cast<std::uint32_t>(mode));
+        return 0;
+    }
+
+    case GMsg::kObjectDeleted:
+        if (data)
+            DependentObjectDeleted(*static_cast<const StdIDT*>(data));
+        return 0;
+
+    case GMsg::kWillBeDeleted:
+        // A calculation exists only for its columns.
+        if (GStdObject* source = GetDataSourcePtr(); source && IsDataFilterSourceType(source->GetType()))
+            source->DeleteSelf();
+        return 0;
+
+    case GMsg::kDeleteAllCells:
+        DeleteAllCells(true);
+        return 0;
+
+    case GMsg::kCollectionAppendStart:
+        SetStartCollectIndex(GetNumberOfCells());
         return 0;
 
     case GMsg::kCollectionFreshStart:
@@ -168,6 +229,9 @@ void GColumn::DebugTrace()
 {
     GQLBData::DebugTrace();
     std::wostringstream text;
+    text << L"    Num Cells: " << GetNumberOfCells() << L" Num Valid Cells: " << GetNumValidCells() << kOSNewlineChar;
+    text << L"    Min: " << m_cellCaches.min << L" Max: " << m_cellCaches.max << L" CheckSorted: "
+         << (m_cellCaches.sortednessStale ? 1 : 0) << L" Sorted: " << (m_cellCaches.sorted ? 1 : 0) << kOSNewlineChar;
     text << L"    Locked: " << (IsProtected() ? 1 : 0) << L" TreatAsText: " << (IsTreatAsText() ? 1 : 0)
          << kOSNewlineChar;
     text << L"    NumDependentPoints: " << GetNumDependentPoints() << L"MatchTag " << GetMatchTag() << kOSNewlineChar;
@@ -189,6 +253,7 @@ void GColumn::SetVisible(bool visible)
 
 void GColumn::DeleteData()
 {
+    DeleteCells(0, kNoCellRow);
 }
 
 bool GColumn::SetPrecision(int precision)
@@ -225,7 +290,21 @@ bool GColumn::IsEWEColumn(int entryColumnIndex) const
 
 bool GColumn::IsSpectrometerSensorColumn() const
 {
-    return false;
+    return IsSensorInputColumn() && GDataCollectionQueries::IsSpectrometerColumn(GetID());
+}
+
+bool GColumn::IsDataFilterSourceType(EStdObjectType type)
+{
+    return type == kSourceCalcColumnType || type == kSourceHistogramType || type == kSourceFFTType;
+}
+
+GStdObject* GColumn::ReplayedFilterSource(const void* replayedColumns) const
+{
+    const auto* ids = static_cast<const std::vector<StdIDT>*>(replayedColumns);
+    if (!ids || !IsCalculatedColumn() || std::find(ids->begin(), ids->end(), GetID()) == ids->end())
+        return nullptr;
+    GStdObject* source = GetDataSourcePtr();
+    return source && IsDataFilterSourceType(source->GetType()) ? source : nullptr;
 }
 
 bool GColumn::IsTimeOfDayDataType() const
@@ -243,6 +322,11 @@ void GColumn::SetPrecisionRelatedFlags(int precision)
         SetPrecision(0);
         SetPrecisionDecimal(true);
         SetAutomaticDecimal(true);
+        // The present values raise the precision as they need.
+        const CellRow count = GetNumberOfCells();
+        for (CellRow row = 0; row < count; ++row)
+            if (IsCellValidValue(row))
+                CheckAutomaticDecimal(GetCellValue(row));
     }
     else
     {
@@ -320,16 +404,6 @@ bool GColumn::SetErrorValue(double value)
     return old != value || std::isnan(old) || std::isnan(value);
 }
 
-bool GColumn::SetErrorColumnID(StdIDT id)
-{
-    return SetMember(id, &m_nErrorColumnID);
-}
-
-bool GColumn::SetDisplayPPColumnID(StdIDT id)
-{
-    return SetMember(id, &m_nDisplayPPColumnID);
-}
-
 void GColumn::SetGeoPositionalDisplayType(EGeoDataDisplayType type)
 {
     m_nGeoDisplayType = type;
@@ -341,83 +415,4 @@ void GColumn::SetupColumnForGeoPositionalData(EGeoDataCoordinateRole role, EGeoD
     SetGeoPositionalDisplayType(type);
     if (role != kGeoRoleNone)
         SetDataType(kColumnDataTypeNumber);
-}
-
-// ---- Names ----
-
-bool GColumn::BroadcastToDuplicateObjects(StdIDT oldID)
-{
-    const EStdObjectType listenerType = GetStdObjectType(oldID);
-    return listenerType != kPageGraphHistogramType && listenerType != kPageGraphFFTType;
-}
-
-cppstring GColumn::CombineNameAndUnits(const cppstring& name, const cppstring& units)
-{
-    if (units.empty())
-        return name;
-    const cppstring pattern = QLBResourceStrings::StringValueForKey(L"IDSX_COLUMNNAME_WITH_UNITS");
-    const cppstring nameMarker = QLBResourceStrings::StringValueForKey(L"IDSX_COLUMNNAME_WITH_UNITS_NAME_SUB");
-    const cppstring unitsMarker = QLBResourceStrings::StringValueForKey(L"IDSX_COLUMNNAME_WITH_UNITS_UNITS_SUB");
-    // One left-to-right pass, so a name that happens to hold the units marker stays as it is.
-    cppstring result;
-    std::size_t pos = 0;
-    while (pos < pattern.size())
-    {
-        if (!nameMarker.empty() && pattern.compare(pos, nameMarker.size(), nameMarker) == 0)
-        {
-            result += name;
-            pos += nameMarker.size();
-        }
-        else if (!unitsMarker.empty() && pattern.compare(pos, unitsMarker.size(), unitsMarker) == 0)
-        {
-            result += units;
-            pos += unitsMarker.size();
-        }
-        else
-            result += pattern[pos++];
-    }
-    return result;
-}
-
-cppstring GColumn::GetNameWithUnits() const
-{
-    return CombineNameAndUnits(GetName(), m_units);
-}
-
-cppstring GColumn::GetShortNameWithUnits() const
-{
-    cppstring shortName = GetShortName();
-    if (shortName.empty())
-        shortName = GetName().substr(0, 1);
-    return CombineNameAndUnits(shortName, m_units);
-}
-
-// ---- Calculation ----
-
-void GColumn::SetCalculationInputs(const StdIDVector& inputColumnIDs, long numDependentPoints)
-{
-    m_calculationInputs = inputColumnIDs;
-    m_nNumDependentPoints = inputColumnIDs.empty() || numDependentPoints < 1 ? 1 : numDependentPoints;
-}
-
-bool GColumn::IsDependentOn(StdIDT id) const
-{
-    return IsDependentOn(id, 0);
-}
-
-bool GColumn::IsDependentOn(StdIDT id, int depth) const
-{
-    // A document can hold a cycle of formulas; the depth bound keeps the walk finite.
-    constexpr int kMaxCalculationDepth = 64;
-    if (id == GetID())
-        return true;
-    if (depth >= kMaxCalculationDepth)
-        return false;
-    for (StdIDT inputID : m_calculationInputs)
-    {
-        const GStdObject* input = GetStdObjectPtr(inputID);
-        if (input && input->GetType() == kColumnType && static_cast<const GColumn*>(input)->IsDependentOn(id, depth + 1))
-            return true;
-    }
-    return false;
 }

@@ -2,16 +2,20 @@
 
 #include "core/GUtils.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "core/SRealPoint.h"
 #include "data/GColumnCells.h"
 #include "data/GGeoDataUtils.h"
 #include "data/GQLBData.h"
+#include "data/SColumnDataChange.h"
+#include "data/SColumnUserDisplayFormat.h"
 #include "data/SOldSensorInfo.h"
 #include "gx/GXDrawing.h"
 #include "objects/QLBPropertyProvider.h"
@@ -110,13 +114,82 @@ public:
     static bool IsPPStyleEmpty(EPointProtectorStyle style);
 
     // ---- Names and units ----
+    // The longest name analysis helpers show.
+    static constexpr std::size_t kMaxDisplayNameCharacters = 30;
     // May be empty.
     cppstring GetUnits() const { return m_units; }
     void SetUnits(const cppstring& units);
     // The name with the units in the resource template; the name alone when the units are empty.
+    static cppstring CombineNameAndUnits(const cppstring& name, const cppstring& units);
+    cppstring GetFullNameWithUnits() const;
+    // A time-of-day column shows its time-of-day format in place of units.
     cppstring GetNameWithUnits() const;
-    // The same with the short name, or the name's first character when the short name is empty.
+    // The short name, or the name's first character when the short name is empty, with the units.
     cppstring GetShortNameWithUnits() const;
+    // The units (or the time-of-day format) in parentheses; empty when there are none.
+    cppstring GetUnitsWithParen() const;
+    // The name, or the short name when the name is too long, or the name cut.
+    cppstring GetNameForHelperDisplay() const;
+    // The equation of a user-calculated column; "read only" for a protected column; else "---".
+    cppstring GetInfoString() override;
+
+    // ---- Value texts ----
+    // Every text of a value goes through the column; every typed value through the parsers here.
+    // Copy, export and in-place editing use the full-precision general form, display the column's
+    // own style.
+    SColumnUserDisplayFormat GetColumnUserDisplayFormat() const;
+    // 4 when scientific is forced, else 1 for decimal places, else 2 (significant figures).
+    EFloatStyle GetPreferredFloatStyle() const;
+    // A text column takes the value as a row and shows that row's text (nothing for a row that
+    // does not exist). A null format uses the column's own.
+    void GenerateFormattedTextForValue(double value, cppstring* out, const SColumnUserDisplayFormat* format = nullptr);
+    cppstring GenerateFormattedTextForValue(double value, const SColumnUserDisplayFormat* format = nullptr);
+    static void SGenerateFormattedTextForValue(double value, cppstring* out, const SColumnUserDisplayFormat& format);
+    static cppstring SGenerateFormattedTextForValue(double value, const SColumnUserDisplayFormat& format);
+    // The size of the difference from a to b.
+    static void SGenerateFormattedTextForDelta(double a, double b, cppstring* out, const SColumnUserDisplayFormat& format);
+    static cppstring SGenerateFormattedTextForDelta(double a, double b, const SColumnUserDisplayFormat& format);
+    // The value of a typed text. A coordinate that does not read gives the default and marks the
+    // whole text as the error (start 0); otherwise the error start is -1. Both outputs may be null.
+    static double SParseFormattedText(const cppstring& text, const SColumnUserDisplayFormat& format,
+                                      double defaultValue, std::uint64_t* errorStart, std::uint64_t* errorLength);
+    double ParseFormattedText(const cppstring& text, double defaultValue, std::uint64_t* errorStart,
+                              std::uint64_t* errorLength) const;
+    // A printf format for the column's numbers, for data-sharing clients.
+    std::wstring GetCStyleFormatString() const;
+    // A latitude or longitude column, or a time-of-day column counted from a real start time.
+    bool IsSpecialDisplayFormatType() const;
+    // One label per tick value of a time-of-day axis; the date only where the day changes for a
+    // date-and-time column.
+    std::vector<cppstring> ComputeTimeOfDayTickStrings(const std::vector<double>& ticks) const;
+    // The value of a typed time-of-day text; the default for an empty text or another kind of column.
+    double ConvertTextToTimeOfDay(double defaultValue, const cppstring& text) const;
+
+    // ---- Cell texts ----
+    // full asks for the full-precision general form of copy, export and in-place editing.
+    // A number cell's value, or the stored text; empty for a missing row.
+    cppstring GetCellDisplayText(std::uint64_t row, bool full);
+    // A valid value's text; with full, any number cell's (struck out, empty and NaN too).
+    cppstring GetValueAsText(std::uint64_t row, bool full);
+    // The stored text of a valid text cell; out is left alone otherwise.
+    bool GetValidCellText(std::uint64_t row, cppstring* out) const;
+    // A valid text cell's text or a number cell's value, as copying selected cells wants it.
+    bool GetValidCellAsText(std::uint64_t row, cppstring* out, bool full);
+    // A cell's number in the column's format whatever its state, or the stored text.
+    cppstring GetCellAsText(std::uint64_t row);
+    // The stored text; the row must exist.
+    cppstring GetCellText(std::uint64_t row) const;
+    // A valid value in the general form with 9 digits, for CSV; empty otherwise.
+    cppstring GetNumericTextForCSVExport(std::uint64_t row);
+    cppstring GetCSVExportText(std::uint64_t row);
+    // Sets a cell as the user typed it: an empty text empties the cell; a value (in the column's
+    // time-of-day or coordinate form, or a plain number) sets a number; any other text a text.
+    void SetCellFromText(std::uint64_t row, const cppstring& text);
+    // Text columns stand on axes at 1, 2, 3 ...: the position a text names (the row word and a
+    // number, a cell's text, or a number below the row count); -1 for none.
+    std::uint64_t ConvertTextToRowNumber(const cppstring& text) const;
+    // The text of the valid cell at a whole position; empty otherwise.
+    cppstring ConvertRealRowNumberToText(double position) const;
 
     // ---- Time-of-day values (time unit and start time) ----
     // The unit of the column's time values; -1 when the column has none.
@@ -247,9 +320,10 @@ public:
     bool IsWriteCells() const { return m_bWriteCells; }
     void SetWriteCells(bool write) { m_bWriteCells = write; }
 
-    // ---- Calculation ----
-    // What a calculation that fills the column reads: the columns its values come from and how
-    // many points one value needs (a derivative needs several, a plain formula one).
+    // ---- Calculation and links to other columns ----
+    // What a calculation that fills the column reads: the columns its values come from, in the
+    // calculation's order, and how many points one value needs (a derivative needs several, a
+    // plain formula one). The calculation source reports them.
     void SetCalculationInputs(const StdIDVector& inputColumnIDs, long numDependentPoints);
     bool IsCalculated() const { return !m_calculationInputs.empty(); }
     // True for the column's own ID and for every column its values are calculated from,
@@ -257,6 +331,19 @@ public:
     bool IsDependentOn(StdIDT id) const;
     // 1 for a column that no calculation fills.
     long GetNumDependentPoints() const { return m_nNumDependentPoints; }
+    // The columns the calculation reads, each once, in its order; with timeFirst the first time
+    // column among them comes first.
+    StdIDVector GetDependentColumnIDs(bool timeFirst) const;
+    // The first sensor column (or, when accepted, sensor input column) the calculation reads
+    // directly; null when there is none.
+    GColumn* GetDependentSensorColumn(bool acceptSensorInput) const;
+    // Relays a change notice of a column this one listens to (its error or marker column), with
+    // this column as the changed object; a column never relays its own notices.
+    void DependentObjectChanged(GMsg::EMessage message, GStdObject* object);
+    // The same for rows another column reports filled (GMsg::kColumnDataChanged).
+    void DependentRowsChanged(const SColumnDataChange& change);
+    // Drops the error and marker links that name the deleted object.
+    void DependentObjectDeleted(StdIDT id);
 
     // ---- Cells ----
     // Rows are 0-based; -1 (the largest value) means no row, or the end where a range says so.
@@ -390,12 +477,17 @@ public:
     // A column also serves the pasted copies of its listeners, except histogram and FFT graphs,
     // which make their own columns.
     bool BroadcastToDuplicateObjects(StdIDT oldID) override;
+    // Adds the calculation source (and what it needs) to an SNonPageRefs record; answers 0.
+    long GetNonPageRefIDs(void* record) override;
 
 private:
     bool IsDependentOn(StdIDT id, int depth) const;
-    static cppstring CombineNameAndUnits(const cppstring& name, const cppstring& units);
     // Whether the data source is of the kind.
     bool IsDataSourceOfType(EStdObjectType type) const;
+    // The kinds of source that derive their data from other columns.
+    static bool IsDataFilterSourceType(EStdObjectType type);
+    // The column's calculation source when the column is calculated and among the replayed ones.
+    GStdObject* ReplayedFilterSource(const void* replayedColumns) const;
 
     cppstring m_units;
     ETimeUnit m_nCollectionTimeUnit = static_cast<ETimeUnit>(-1);
