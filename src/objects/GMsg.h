@@ -34,6 +34,56 @@ enum EMessage : int
     kTraceAll = kDebugTrace,
     kTraceObjectTree = kDebugTrace,
 
+    // ---- Data objects and columns ----
+    kDependentObjectChanged = 54,  // GStdObject*: an object the receiver depends on changed
+    kRecalculateAll = kDependentObjectChanged,
+    kGetName = 73,                 // cppstring*: filled with the object's name
+    kGetColumnName = 75,           // cppstring*: filled with the column's name
+    kSetName = 76,                 // cppstring*: the new name
+    kDeleteAllCells = 78,          // no data
+    kGetUnits = 79,                // cppstring*: filled with the units
+    kGetInfo = 80,                 // cppstring*: filled with the object's description
+    kCollectionAppendStart = 81,   // no data: the collection extends the latest run
+    kCollectionWillAppend = kCollectionAppendStart,
+    kCollectionAppendsToRun = kCollectionAppendStart,
+    kCollectionFreshStart = 82,    // no data: the collection starts a new run
+    kCollectionWillStartEmpty = kCollectionFreshStart,
+    kCollectionStartsNewRun = kCollectionFreshStart,
+    kRecalculate = 83,             // GStdObject*: the object that changed
+    kRefreshAll = kRecalculate,
+    kAttributesChanged = 84,       // GStdObject*
+    kNameChanged = 91,             // GStdObject*: the renamed object
+    kRunStored = 92,               // GStdObject*
+    kColumnStored = kRunStored,
+    kLatestRunStored = kRunStored,
+    kDataChanged = 94,             // GColumn*: cells were deleted, cleared, struck or restored
+    kColumnDataChanged = 95,       // SColumnDataChange*: rows of one column were filled
+    kErrorCalculationsChanged = 97, // GColumn*: error bars turn on for the column
+    kErrorSettingsChanged = 98,    // GColumn*: the column's error bars are rebuilt
+    kColumnVisibilityChanged = 103, // StdIDT*: the column whose visibility changed
+    kVisibilityChanged = kColumnVisibilityChanged,
+    kDocumentRead = 147,           // no data
+    kDocumentCreated = 148,        // no data
+    kReplayStarting = 198,         // std::vector<StdIDT>*: the columns the replay fills
+    kReplayStopped = 199,          // std::vector<StdIDT>*
+    kClearLiveValues = 302,        // no data
+    kClearLiveDataValues = kClearLiveValues,
+    kLiveValuesStale = kClearLiveValues,
+    kCollectionStarting = 321,     // no data
+    kCollectionWillStart = kCollectionStarting,
+    kCollectionStarted = kCollectionStarting,
+    kColumnUnitsChanging = 341,    // SColumnChangeUnits*: a sensor column switches units
+    kUnitsSwitched = kColumnUnitsChanging,
+    kUnitsChanged = kColumnUnitsChanging,
+    kSensorUnitsChanging = 342,    // no data: column sets are to be rebuilt
+    kColumnUnitsChanged = 344,     // GColumn*: the column's units text changed
+    kGenerateData = 507,           // no data: a source recomputes all its data
+    kColumnCellsRead = 521,        // no data
+    kWriteToStream = 568,          // std::wostream*
+    kWriteToXMBLStream = kWriteToStream,
+    kDidWriteDocument = 614,       // no data
+    kWillWriteDocument = 615,      // no data: the following write leaves the cells out
+
     // ---- Application ----
     kGetDecimalPointChar = 59,     // wchar_t*
     kShowMessageBox = 60,          // cppstring* (owned when posted)

@@ -1,0 +1,37 @@
+#include "data/GDataCollectionQueries.h"
+
+namespace
+{
+SDataCollectionQueries& Installed()
+{
+    static SDataCollectionQueries queries;
+    return queries;
+}
+}  // namespace
+
+SDataCollectionQueries GDataCollectionQueries::Install(const SDataCollectionQueries& queries)
+{
+    const SDataCollectionQueries previous = Installed();
+    Installed() = queries;
+    return previous;
+}
+
+SDataCollectionQueries GDataCollectionQueries::Get()
+{
+    return Installed();
+}
+
+bool GDataCollectionQueries::GetUserCollectMode(std::int32_t* mode)
+{
+    return Installed().userCollectMode && mode && Installed().userCollectMode(mode);
+}
+
+bool GDataCollectionQueries::IsSpectrometerColumn(StdIDT columnID)
+{
+    return Installed().isSpectrometerColumn && Installed().isSpectrometerColumn(columnID);
+}
+
+bool GDataCollectionQueries::GetSensorDisplayedUnits(StdIDT columnID, cppstring* units)
+{
+    return Installed().sensorDisplayedUnits && units && Installed().sensorDisplayedUnits(columnID, units);
+}

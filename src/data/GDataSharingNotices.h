@@ -1,0 +1,30 @@
+#pragma once
+
+#include "objects/GStdObject.h"
+
+// What the data-sharing interface hears of the lives of the objects it publishes. The interface
+// lives high above the data objects, so it installs these at start-up; until then nobody listens.
+struct SDataSharingNotices
+{
+    // The interface's object ID, registered as a listener of every published object.
+    StdIDT listenerID = 0;
+    void (*objectWasCreated)(StdIDT id) = nullptr;
+    void (*objectWasDeleted)(StdIDT id) = nullptr;
+    void (*objectWillChangeID)(StdIDT oldID, StdIDT newID) = nullptr;
+};
+
+class GDataSharingNotices
+{
+public:
+    GDataSharingNotices() = delete;
+
+    // Answers the notices it replaces.
+    static SDataSharingNotices Install(const SDataSharingNotices& notices);
+    static SDataSharingNotices Get();
+
+    // The listener to register, 0 when no interface is installed.
+    static StdIDT ListenerID();
+    static void ObjectWasCreated(StdIDT id);
+    static void ObjectWasDeleted(StdIDT id);
+    static void ObjectWillChangeID(StdIDT oldID, StdIDT newID);
+};
