@@ -5,8 +5,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <cstdio>
+#include <limits>
+#include <span>
 #include <vector>
 
+#include "core/SRealPoint.h"
+#include "data/GColumnCells.h"
 #include "data/GGeoDataUtils.h"
 #include "data/GQLBData.h"
 #include "data/SColumnDataChange.h"
@@ -314,6 +319,135 @@ public:
     // Drops the error and marker links that name the deleted object.
     void DependentObjectDeleted(StdIDT id);
 
+    // ---- Cells ----
+    // Rows are 0-based; -1 (the largest value) means no row, or the end where a range says so.
+    // A valid value is a valid number cell holding a finite number; a blank cell (appended to
+    // fill a gap) is a valid number cell holding NaN; an empty cell is one in state 2. Main thread
+    // only. Deleting, clearing, striking and restoring broadcast GMsg::kDataChanged; filling
+    // announces nothing (the filler broadcasts GMsg::kColumnDataChanged).
+    using CellRow = std::uint64_t;
+    static constexpr CellRow kNoCellRow = SColumnCellCaches::kNoRow;
+
+    // Reading.
+    CellRow GetNumberOfCells() const { return m_cells.Size(); }
+    bool IsEmpty() const { return m_cells.Empty(); }
+    // The row must exist: std::out_of_range otherwise.
+    GCell GetCell(CellRow row) const;
+    std::vector<GCell> GetCells() const { return m_cells.Cells(); }
+    // Replaces every cell; nothing else changes.
+    void SetCells(const std::vector<GCell>& cells);
+    // The stored number whatever the state and type; NaN past the end.
+    double GetCellValue(CellRow row) const { return row < m_cells.Size() ? m_cells.Number(row) : kNaNValue; }
+    // Valid past the end.
+    ECellState GetCellState(CellRow row) const { return row < m_cells.Size() ? m_cells.State(row) : kCellValid; }
+    bool IsCellValid(CellRow row) const { return row < m_cells.Size() && m_cells.State(row) == kCellValid; }
+    bool IsCellValidValue(CellRow row) const { return row < m_cells.Size() && m_cells.IsValidValue(row); }
+    bool IsCellValidText(CellRow row) const;
+    // A valid value, or a valid text that is not empty.
+    bool IsCellMeaningfulValueOrText(CellRow row) const;
+    // A valid value's number; without onlyValid any number cell's (NaN too). value is written only
+    // on true.
+    bool GetValidCellValue(CellRow row, double* value, bool onlyValid = true) const;
+    // A valid value's number, or row + 1 for a valid text that is not empty.
+    bool GetMeaningfulValueOrTextCellValue(CellRow row, double* value) const;
+    bool GetLastValidValue(double* value) const;
+    // The row of the k-th valid cell (either type), counted from 0; -1 when there are fewer.
+    CellRow ValidIndexToCellIndex(CellRow k) const;
+    bool GetCellValueByValidIndex(CellRow k, double* value) const;
+    // Data type text, or every valid cell a text and one of them not empty.
+    bool IsTextColumn() const;
+    bool HasValidValueCells() const;
+    // |second - first| of the first two valid values; 0 when there are fewer.
+    double GetDelta() const;
+    // For bulk readers (drawing, calculations, the data server): one entry per row, valid until
+    // the cells change.
+    std::span<const double> GetCellNumbers() const { return m_cells.Numbers(); }
+    std::span<const std::uint8_t> GetCellStates() const { return m_cells.States(); }
+    std::span<const std::uint8_t> GetCellTypes() const { return m_cells.Types(); }
+    // Room for that many rows, so that a collection appends without moving the cells.
+    void ReserveCells(CellRow rows) { m_cells.Reserve(rows); }
+
+    // Counts.
+    CellRow GetNumValidCells() const;
+    CellRow GetNumValidValueCells() const;
+    // Valid number cells (NaN too) and valid texts that are not empty.
+    CellRow GetNumNonEmptyCells() const;
+    CellRow GetNumberOfCellsExcludingTrailingEmpties() const;
+    CellRow GetNumberOfCellsExcludingTrailingEmptiesOrNANs() const;
+
+    // Value vectors.
+    std::vector<double> GetValidCellVector() const;
+    // Rows first to last inclusive; rows past the end are passed over (-1 is no end marker here).
+    std::vector<double> GetSelectedCellVector(CellRow first, CellRow last) const;
+    // A valid value's number for every row, NaN for the others.
+    std::vector<double> GetValueCellVectorWithNANs() const;
+
+    // Writing. Setting a row past the end first fills the gap with blank cells.
+    void SetCellValue(CellRow row, double value);
+    void SetCellText(CellRow row, const cppstring& text);
+    void SetCellRangeValues(CellRow first, const std::vector<double>& values);
+    void SetCell(CellRow row, const GCell& cell);
+    // The row must exist.
+    void SetCellState(CellRow row, ECellState state);
+    void AddValueCell(double value);
+    void AddTextCell(const cppstring& text);
+    void AddEmptyCell() { m_cells.AppendBlanks(1); }
+    void AddEmptyCells(CellRow count) { m_cells.AppendBlanks(count); }
+    void AddCell(const GCell& cell) { m_cells.AppendCell(cell); }
+    // Replaces every cell by values[first] to values[last]; a last of 0xFFFF means the vector's
+    // end. An empty vector changes nothing.
+    void AddValueCellVector(const std::vector<double>& values, CellRow first, CellRow last);
+    void InsertValueCell(CellRow row, double value);
+    void InsertTextCell(CellRow row, const cppstring& text);
+    void InsertCell(CellRow row, const GCell& cell);
+    void DeleteCells(CellRow first, CellRow last);
+    void DeleteAllCells(bool throughDelete);
+    // Leaves the rows empty.
+    void ClearCells(CellRow first, CellRow last);
+    void StrikeThroughOrRestoreCells(CellRow first, CellRow last, bool strike, bool broadcast);
+    // Makes a range usable in place (a last of -1 is the end); false when it is not.
+    bool ValidateCellRange(CellRow* first, CellRow* last) const;
+    void ClearCellCache() { m_cells.ClearTextCache(); }
+    void InvalidateCachedValues() { m_cellCaches = SColumnCellCaches(); }
+
+    // Cached extremes and sortedness of the valid values.
+    bool IsSorted();
+    // row may be null.
+    bool GetValidMin(double* value, CellRow* row, bool positiveOnly);
+    bool GetValidMax(double* value, CellRow* row, bool positiveOnly);
+    void SetCachedValidMin(bool positiveOnly);
+    void SetCachedValidMax(bool positiveOnly);
+    // x the minimum, y the maximum; with errors, widened by each value's calculated error.
+    bool GetValidMinMax(SRealPoint* point, bool withErrors);
+    void CheckMinMaxAgainstNewValue(double value, CellRow row);
+    // Raises the decimal places (precision in decimal places, automatic, below 9) to what the
+    // value needs.
+    void CheckAutomaticDecimal(double value);
+    // The error bar of a row; errorColumn may be null (it is then looked up).
+    double GetCalculatedErrorValue(CellRow row, const GColumn* errorColumn) const;
+
+    // Searches.
+    // The first row whose stored number is at least value; with clampToEnd, the last row when
+    // value lies above the last number.
+    CellRow GetFirstIndexByValue(double value, bool clampToEnd) const;
+    CellRow GetIndexOfClosestValue(double value, EClosestValue rule) const;
+    CellRow GetIndexOfClosestValidNumberFromEndOfSortedColumn(double value) const;
+
+    // Sorting. Row i becomes old row order[i] (a blank cell for a row that does not exist); rows
+    // past the list keep theirs. Neither broadcasts nor touches the caches.
+    void Sort(const std::vector<CellRow>& order);
+    // GCell's < and >, equal cells by row: strict total orders, so any sort gives the one stable
+    // result.
+    static bool CompareCellIndexLessThan(const SCellAndIndex& a, const SCellAndIndex& b);
+    static bool CompareCellIndexGreaterThan(const SCellAndIndex& a, const SCellAndIndex& b);
+    // The order those comparisons give, worked out on the stored arrays: what Sort takes.
+    std::vector<CellRow> GetSortedOrder(bool ascending) const { return m_cells.SortedOrder(ascending); }
+
+    // The autosave's binary dump of the cells (see GColumnCells). Reading refuses a damaged dump
+    // and then leaves the column without cells.
+    bool SaveAsBinaryData(std::FILE* file) const { return m_cells.Save(file); }
+    bool ReadAsBinaryData(std::FILE* file) { return m_cells.Read(file); }
+
     // A column also serves the pasted copies of its listeners, except histogram and FFT graphs,
     // which make their own columns.
     bool BroadcastToDuplicateObjects(StdIDT oldID) override;
@@ -349,7 +483,13 @@ private:
     bool m_bErrorConstant = false;
     double m_fErrorValue = 0.0;
     StdIDT m_nErrorColumnID = 0;
-    // The cells and their caches are declared with the cell operations.
+    // ---- Cells ----
+    static constexpr double kNaNValue = std::numeric_limits<double>::quiet_NaN();
+    // Empties the row as typed blank text does.
+    void SetCellFromBlankText(CellRow row);
+    void FillCellsTo(CellRow row);
+    GColumnCells m_cells;
+    SColumnCellCaches m_cellCaches;
     bool m_bUserCreated = true;
     bool m_bSensorColumn = false;
     bool m_bSensorInputColumn = false;

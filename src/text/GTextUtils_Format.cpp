@@ -1,6 +1,8 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <locale>
 #include <string>
 #include <system_error>
@@ -251,13 +253,41 @@ EFloatStyle GTextUtils::GetFloatStyle(bool decimalPlaces, bool scientific)
 
 int GTextUtils::RecommendedPrecisionForValue(double value)
 {
-    const std::string text = FormatClassic(value, Form::Fixed, 9);
-    const std::size_t point = text.find('.');
-    if (point == std::string::npos)
+    // The decimal places of the value correctly rounded (half to even, as the fixed form with 9
+    // places rounds) to 9 places, without trailing zeros; worked out on the exact binary value
+    // rather than from a text, since columns ask this for every value they append.
+    if (!std::isfinite(value))
         return -1;
-    int places = static_cast<int>(text.size() - point - 1);
-    while (places > 0 && text[point + static_cast<std::size_t>(places)] == '0')
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+    std::uint64_t mantissa = bits & ((std::uint64_t(1) << 52) - 1);
+    if (biased != 0)
+        mantissa |= std::uint64_t(1) << 52;
+    // |value| = mantissa * 2^-shift
+    const int shift = (biased != 0 ? 1075 - biased : 1074);
+    if (mantissa == 0 || shift <= 0)
+        return 0;  // zero or a whole number
+    // The fraction times 10^9 is below 2^83: it fits in 128 bits, and at 84 or more bits of shift
+    // the whole value is below half a unit of the 9th place.
+    if (shift >= 84)
+        return 0;
+    const std::uint64_t fraction = shift >= 64 ? mantissa : mantissa & ((std::uint64_t(1) << shift) - 1);
+    __extension__ using Wide = unsigned __int128;
+    const Wide scaled = static_cast<Wide>(fraction) * 1000000000u;
+    std::uint64_t units = static_cast<std::uint64_t>(scaled >> shift);
+    const Wide rest = scaled & ((static_cast<Wide>(1) << shift) - 1);
+    const Wide half = static_cast<Wide>(1) << (shift - 1);
+    if (rest > half || (rest == half && (units & 1) != 0))
+        ++units;
+    if (units == 0 || units == 1000000000u)
+        return 0;
+    int places = 9;
+    while (units % 10 == 0)
+    {
+        units /= 10;
         --places;
+    }
     return places;
 }
 

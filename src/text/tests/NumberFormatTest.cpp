@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
 #include <limits>
 #include <locale>
 #include <memory>
@@ -181,6 +185,72 @@ TEST_F(NumberFormat, RecommendedPrecision)
     };
     for (const auto& c : cases)
         EXPECT_EQ(GTextUtils::RecommendedPrecisionForValue(c.value), c.places) << c.value;
+}
+
+// The places read off the value's fixed text with 9 decimals, as the program once worked them
+// out: the judge of the text-free computation.
+int PlacesFromFixedText(double value)
+{
+    char text[400];
+    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 9);
+    const std::string fixed(text, result.ptr);
+    const std::size_t point = fixed.find('.');
+    if (point == std::string::npos)
+        return -1;
+    int places = static_cast<int>(fixed.size() - point - 1);
+    while (places > 0 && fixed[point + static_cast<std::size_t>(places)] == '0')
+        --places;
+    return places;
+}
+
+TEST(RecommendedPrecision, AgreesWithTheFixedTextOnRoundingEdges)
+{
+    // Ties of the 9th place (odd multiples of 2^-10 ... 2^-20), carries into the whole part,
+    // subnormals and the largest values.
+    const double cases[] = {
+        1.0 / 1024, 3.0 / 1024, 5.0 / 2048, 7.0 / 4096, 1.0 / (1 << 20), 0.9999999995, 0.9999999994999,
+        0.9999999996, 1.0000000005, 2.5e-10, 5e-10, 5.000000001e-10, 4.99999999e-10, 1.5e-9, 0.05, 0.1,
+        0.15, 0.3, 123456.789, 4503599627370495.5, 9007199254740991.0, 1e-300, 4.9e-324, -2.2250738585072014e-308,
+        0.123456789012, -0.0, 1e15 + 0.25, 0.5, 1e-5, 12.000000001,
+    };
+    for (const double x : cases)
+    {
+        EXPECT_EQ(GTextUtils::RecommendedPrecisionForValue(x), PlacesFromFixedText(x)) << x;
+        EXPECT_EQ(GTextUtils::RecommendedPrecisionForValue(-x), PlacesFromFixedText(-x)) << -x;
+    }
+}
+
+TEST(RecommendedPrecision, AgreesWithTheFixedTextOnManyRandomValues)
+{
+    std::mt19937_64 random(20261217);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-14, 17);
+    std::uniform_int_distribution<int> decimals(0, 12);
+    std::uniform_int_distribution<std::int64_t> counts(-2000000000, 2000000000);
+    std::uniform_int_distribution<int> binaryPlaces(1, 40);
+    for (int i = 0; i < 200000; ++i)
+    {
+        double x = 0;
+        switch (i % 4)
+        {
+        case 0:  // any value of a wide range
+            x = mantissa(random) * std::pow(10.0, exponent(random));
+            break;
+        case 1:  // a reading with a few decimals, as sensors give
+            x = static_cast<double>(counts(random)) / std::pow(10.0, decimals(random));
+            break;
+        case 2:  // dyadic fractions: exact ties at the 9th place occur among them
+            x = std::ldexp(static_cast<double>(counts(random)), -binaryPlaces(random));
+            break;
+        default:  // any bit pattern
+        {
+            const std::uint64_t bits = random();
+            std::memcpy(&x, &bits, sizeof x);
+            break;
+        }
+        }
+        ASSERT_EQ(GTextUtils::RecommendedPrecisionForValue(x), PlacesFromFixedText(x)) << x;
+    }
 }
 
 TEST_F(NumberFormat, StripTrailingDecimalZeros)
