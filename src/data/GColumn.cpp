@@ -25,9 +25,12 @@ GColumn::GColumn(GStdObject* dataSet)
       m_nGeoDisplayType(GGeoDataUtils::GetGlobalGeoDisplayType()),
       m_nGroupID(NextID(kColumnType))
 {
+    InvalidateCachedValues();
     SColor black = GetColor();
     black.red = black.green = black.blue = 0;
     SetColor(black);
+
+    m_cells.Clear();
 
     SetProtected(false);
     SetUserEditable(true);
@@ -105,6 +108,7 @@ void GColumn::Copy(GStdObject* source)
     SetCalculationEnabled(other->IsCalculationEnabled());
     SetMatchTag(other->GetMatchTag());
     SetAllowUserDelete(other->IsAllowUserDelete());
+    SetCells(other->GetCells());
     SetupColumnForGeoPositionalData(other->GetGeoPositionalRole(), other->GetGeoPositionalDisplayType());
 }
 
@@ -174,6 +178,14 @@ long GColumn::Message(GMsg::EMessage message, void* data)
             source->DeleteSelf();
         return 0;
 
+    case GMsg::kDeleteAllCells:
+        DeleteAllCells(true);
+        return 0;
+
+    case GMsg::kCollectionAppendStart:
+        SetStartCollectIndex(GetNumberOfCells());
+        return 0;
+
     case GMsg::kCollectionFreshStart:
         SetStartCollectIndex(0);
         return 0;
@@ -217,6 +229,9 @@ void GColumn::DebugTrace()
 {
     GQLBData::DebugTrace();
     std::wostringstream text;
+    text << L"    Num Cells: " << GetNumberOfCells() << L" Num Valid Cells: " << GetNumValidCells() << kOSNewlineChar;
+    text << L"    Min: " << m_cellCaches.min << L" Max: " << m_cellCaches.max << L" CheckSorted: "
+         << (m_cellCaches.sortednessStale ? 1 : 0) << L" Sorted: " << (m_cellCaches.sorted ? 1 : 0) << kOSNewlineChar;
     text << L"    Locked: " << (IsProtected() ? 1 : 0) << L" TreatAsText: " << (IsTreatAsText() ? 1 : 0)
          << kOSNewlineChar;
     text << L"    NumDependentPoints: " << GetNumDependentPoints() << L"MatchTag " << GetMatchTag() << kOSNewlineChar;
@@ -238,6 +253,7 @@ void GColumn::SetVisible(bool visible)
 
 void GColumn::DeleteData()
 {
+    DeleteCells(0, kNoCellRow);
 }
 
 bool GColumn::SetPrecision(int precision)
@@ -306,6 +322,11 @@ void GColumn::SetPrecisionRelatedFlags(int precision)
         SetPrecision(0);
         SetPrecisionDecimal(true);
         SetAutomaticDecimal(true);
+        // The present values raise the precision as they need.
+        const CellRow count = GetNumberOfCells();
+        for (CellRow row = 0; row < count; ++row)
+            if (IsCellValidValue(row))
+                CheckAutomaticDecimal(GetCellValue(row));
     }
     else
     {

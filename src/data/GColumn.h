@@ -4,10 +4,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <cstdio>
 #include <limits>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "core/SRealPoint.h"
@@ -164,6 +164,32 @@ public:
     std::vector<cppstring> ComputeTimeOfDayTickStrings(const std::vector<double>& ticks) const;
     // The value of a typed time-of-day text; the default for an empty text or another kind of column.
     double ConvertTextToTimeOfDay(double defaultValue, const cppstring& text) const;
+
+    // ---- Cell texts ----
+    // full asks for the full-precision general form of copy, export and in-place editing.
+    // A number cell's value, or the stored text; empty for a missing row.
+    cppstring GetCellDisplayText(std::uint64_t row, bool full);
+    // A valid value's text; with full, any number cell's (struck out, empty and NaN too).
+    cppstring GetValueAsText(std::uint64_t row, bool full);
+    // The stored text of a valid text cell; out is left alone otherwise.
+    bool GetValidCellText(std::uint64_t row, cppstring* out) const;
+    // A valid text cell's text or a number cell's value, as copying selected cells wants it.
+    bool GetValidCellAsText(std::uint64_t row, cppstring* out, bool full);
+    // A cell's number in the column's format whatever its state, or the stored text.
+    cppstring GetCellAsText(std::uint64_t row);
+    // The stored text; the row must exist.
+    cppstring GetCellText(std::uint64_t row) const;
+    // A valid value in the general form with 9 digits, for CSV; empty otherwise.
+    cppstring GetNumericTextForCSVExport(std::uint64_t row);
+    cppstring GetCSVExportText(std::uint64_t row);
+    // Sets a cell as the user typed it: an empty text empties the cell; a value (in the column's
+    // time-of-day or coordinate form, or a plain number) sets a number; any other text a text.
+    void SetCellFromText(std::uint64_t row, const cppstring& text);
+    // Text columns stand on axes at 1, 2, 3 ...: the position a text names (the row word and a
+    // number, a cell's text, or a number below the row count); -1 for none.
+    std::uint64_t ConvertTextToRowNumber(const cppstring& text) const;
+    // The text of the valid cell at a whole position; empty otherwise.
+    cppstring ConvertRealRowNumberToText(double position) const;
 
     // ---- Time-of-day values (time unit and start time) ----
     // The unit of the column's time values; -1 when the column has none.

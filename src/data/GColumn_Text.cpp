@@ -371,3 +371,142 @@ double GColumn::ConvertTextToTimeOfDay(double defaultValue, const cppstring& tex
     return GTimeUtils::ConvertSecondsToTime(GTextUtils::CPPStringToReal(seconds),
                                             GTimeUtils::GetTimeUnitFromString(GetUnits(), false));
 }
+
+// ---- Cell texts ----
+
+cppstring GColumn::GetCellDisplayText(std::uint64_t row, bool full)
+{
+    if (row >= GetNumberOfCells())
+        return cppstring();
+    if (!IsTreatAsText() && GetCell(row).GetType() == kCellNumber)
+        return GetValueAsText(row, full);
+    return GetCellText(row);
+}
+
+cppstring GColumn::GetValueAsText(std::uint64_t row, bool full)
+{
+    double value = 0;
+    if (!GetValidCellValue(row, &value, !full))
+        return cppstring();
+    SColumnUserDisplayFormat format = GetColumnUserDisplayFormat();
+    if (full)
+        format.floatStyle = kFloatStyleGeneral;
+    else if (!(IsGeoPositionalLatLongType() && GetGeoPositionalDisplayType() == kGeoDisplayUTM))
+        format.floatStyle = GetPreferredFloatStyle();
+    return GenerateFormattedTextForValue(value, &format);
+}
+
+bool GColumn::GetValidCellText(std::uint64_t row, cppstring* out) const
+{
+    if (!IsCellValidText(row))
+        return false;
+    if (out)
+        *out = GetCellText(row);
+    return true;
+}
+
+bool GColumn::GetValidCellAsText(std::uint64_t row, cppstring* out, bool full)
+{
+    if (GetValidCellText(row, out))
+        return true;
+    double value = 0;
+    if (!GetValidCellValue(row, &value, !full))
+        return false;
+    SColumnUserDisplayFormat format = GetColumnUserDisplayFormat();
+    if (full)
+        format.floatStyle = kFloatStyleGeneral;
+    if (out)
+        *out = GenerateFormattedTextForValue(value, &format);
+    return true;
+}
+
+cppstring GColumn::GetCellAsText(std::uint64_t row)
+{
+    if (row >= GetNumberOfCells())
+        return cppstring();
+    const GCell cell = GetCell(row);
+    if (cell.GetType() != kCellText && !IsTreatAsText())
+        return GenerateFormattedTextForValue(cell.GetValue());
+    return cell.GetText();
+}
+
+cppstring GColumn::GetCellText(std::uint64_t row) const
+{
+    return GetCell(row).GetText();
+}
+
+cppstring GColumn::GetNumericTextForCSVExport(std::uint64_t row)
+{
+    if (!IsCellValidValue(row))
+        return cppstring();
+    SColumnUserDisplayFormat format = GetColumnUserDisplayFormat();
+    format.floatStyle = kFloatStyleGeneral;
+    format.precision = 9;
+    return GenerateFormattedTextForValue(GetCellValue(row), &format);
+}
+
+cppstring GColumn::GetCSVExportText(std::uint64_t row)
+{
+    if (row >= GetNumberOfCells())
+        return cppstring();
+    if (!IsTreatAsText() && GetCell(row).GetType() == kCellNumber)
+        return GetNumericTextForCSVExport(row);
+    return GetCellText(row);
+}
+
+void GColumn::SetCellFromText(std::uint64_t row, const cppstring& text)
+{
+    while (GetNumberOfCells() <= row)
+        AddEmptyCell();
+    if (text.empty())
+    {
+        GCell cell;
+        cell.SetValue(std::nan(""));
+        cell.SetText(QLBResourceStrings::StringValueForKey(L"IDSX_BLANK"));
+        cell.SetState(kCellEmpty);
+        SetCell(row, cell);
+        return;
+    }
+    double value = std::nan("");
+    if (IsSpecialDisplayFormatType())
+        value = SParseFormattedText(text, GetColumnUserDisplayFormat(), std::nan(""), nullptr, nullptr);
+    if (GUtils::OSIsValidNumber(value))
+    {
+        SetCellValue(row, value);
+        return;
+    }
+    if (!IsTreatAsText() && GTextUtils::IsStringRealNumber(text, &value))
+    {
+        SetCellValue(row, value);
+        return;
+    }
+    SetLiveDataValue(static_cast<double>(row));
+    SetCellText(row, text);
+    SetCellState(row, kCellValid);
+}
+
+// ---- Row positions of text columns ----
+
+std::uint64_t GColumn::ConvertTextToRowNumber(const cppstring& text) const
+{
+    const cppstring rowWord = QLBResourceStrings::StringValueForKey(L"IDSX_ROW");
+    if (!rowWord.empty() && text.compare(0, rowWord.size(), rowWord) == 0)
+        return static_cast<std::uint64_t>(GTextUtils::CPPStringToLong(text.substr(rowWord.size())));
+    const std::uint64_t count = GetNumberOfCells();
+    for (std::uint64_t row = 0; row < count; ++row)
+        if (GetCell(row).Text() == text)
+            return row + 1;
+    const auto number = static_cast<std::uint64_t>(GTextUtils::CPPStringToLong(text));
+    return number < count ? number : kNoRow;
+}
+
+cppstring GColumn::ConvertRealRowNumberToText(double position) const
+{
+    if (!std::isfinite(position) || position < 1.0)
+        return cppstring();
+    const double whole = std::floor(position);
+    if (std::fabs(whole - position) >= GUtils::kRealMin || whole > static_cast<double>(GetNumberOfCells()))
+        return cppstring();
+    const auto row = static_cast<std::uint64_t>(whole);
+    return IsCellValid(row - 1) ? GetCellText(row - 1) : cppstring();
+}
