@@ -391,17 +391,6 @@ bool GColumn::IsPPStyleEmpty(EPointProtectorStyle style)
 
 // ---- Accessors with side effects ----
 
-void GColumn::SetUnits(const cppstring& units)
-{
-    if (SetMember(units, &m_units))
-        SetReadoutStale(true);
-}
-
-bool GColumn::SetDataType(EColumnDataType type)
-{
-    return SetMember(type, &m_nDataType);
-}
-
 bool GColumn::SetErrorValue(double value)
 {
     const double old = m_fErrorValue;
@@ -409,15 +398,3 @@ bool GColumn::SetErrorValue(double value)
     return old != value || std::isnan(old) || std::isnan(value);
 }
 
-void GColumn::SetGeoPositionalDisplayType(EGeoDataDisplayType type)
-{
-    m_nGeoDisplayType = type;
-}
-
-void GColumn::SetupColumnForGeoPositionalData(EGeoDataCoordinateRole role, EGeoDataDisplayType type)
-{
-    SetGeoPositionalRole(role);
-    SetGeoPositionalDisplayType(type);
-    if (role != kGeoRoleNone)
-        SetDataType(kColumnDataTypeNumber);
-}

@@ -30,3 +30,8 @@ bool GDataCollectionQueries::IsSpectrometerColumn(StdIDT columnID)
 {
     return Installed().isSpectrometerColumn && Installed().isSpectrometerColumn(columnID);
 }
+
+bool GDataCollectionQueries::GetSensorDisplayedUnits(StdIDT columnID, cppstring* units)
+{
+    return Installed().sensorDisplayedUnits && units && Installed().sensorDisplayedUnits(columnID, units);
+}

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "objects/GStdObject.h"
+#include "text/cppstring.h"
 
 // What the data objects ask of the data-collection controller, which lives above them and
 // installs the answers when it is made. Without it there is no controller: no collection mode
@@ -13,6 +14,9 @@ struct SDataCollectionQueries
     bool (*userCollectMode)(std::int32_t* mode) = nullptr;
     // Whether an online sensor fills the column and is a spectrometer.
     bool (*isSpectrometerColumn)(StdIDT columnID) = nullptr;
+    // The units an online, calibrated sensor that fills the column displays; false when there is
+    // no such sensor.
+    bool (*sensorDisplayedUnits)(StdIDT columnID, cppstring* units) = nullptr;
 };
 
 class GDataCollectionQueries
@@ -26,4 +30,5 @@ public:
 
     static bool GetUserCollectMode(std::int32_t* mode);
     static bool IsSpectrometerColumn(StdIDT columnID);
+    static bool GetSensorDisplayedUnits(StdIDT columnID, cppstring* units);
 };

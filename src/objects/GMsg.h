@@ -72,7 +72,11 @@ enum EMessage : int
     kCollectionStarting = 321,     // no data
     kCollectionWillStart = kCollectionStarting,
     kCollectionStarted = kCollectionStarting,
+    kColumnUnitsChanging = 341,    // SColumnChangeUnits*: a sensor column switches units
+    kUnitsSwitched = kColumnUnitsChanging,
+    kUnitsChanged = kColumnUnitsChanging,
     kSensorUnitsChanging = 342,    // no data: column sets are to be rebuilt
+    kColumnUnitsChanged = 344,     // GColumn*: the column's units text changed
     kGenerateData = 507,           // no data: a source recomputes all its data
     kColumnCellsRead = 521,        // no data
     kWriteToStream = 568,          // std::wostream*

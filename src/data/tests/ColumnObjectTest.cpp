@@ -508,3 +508,87 @@ TEST_F(ColumnObjectTest, DataObjectTagsReadBackAsWritten)
     EXPECT_TRUE(readBack.IsThickLines());
 }
 }  // namespace
+
+namespace
+{
+TEST_F(ColumnObjectTest, CellsComeAlongWithCopiesAndGoWithDeleteData)
+{
+    GColumn* source = AddColumn();
+    source->AddValueCell(1.5);
+    source->AddTextCell(L"note");
+    GColumn* copy = AddColumn();
+    copy->Copy(source);
+    ASSERT_EQ(copy->GetNumberOfCells(), 2u);
+    EXPECT_EQ(copy->GetCellValue(0), 1.5);
+    EXPECT_EQ(copy->GetCellText(1), L"note");
+
+    Listen(copy);
+    copy->DeleteData();
+    EXPECT_EQ(copy->GetNumberOfCells(), 0u);
+    EXPECT_FALSE(Heard(GMsg::kDataChanged).empty());
+
+    source->Message(GMsg::kDeleteAllCells, nullptr);
+    EXPECT_TRUE(source->IsEmpty());
+}
+
+TEST_F(ColumnObjectTest, AnExtendingCollectionStartsAfterTheRowsThere)
+{
+    GColumn* column = AddColumn();
+    column->AddEmptyCells(4);
+    column->Message(GMsg::kCollectionAppendStart, nullptr);
+    EXPECT_EQ(column->GetStartCollectIndex(), 4u);
+}
+
+TEST_F(ColumnObjectTest, AutomaticPrecisionGrowsWithThePresentValues)
+{
+    GColumn* column = AddColumn();
+    column->SetPrecisionRelatedFlags(1);
+    for (double value : {1.0, 2.125, 3.5})
+        column->AddValueCell(value);
+    column->StrikeThroughOrRestoreCells(1, 1, true, false);
+    column->SetPrecisionRelatedFlags(-1);
+    EXPECT_EQ(column->GetPrecision(), GTextUtils::RecommendedPrecisionForValue(3.5)) << "struck values count not";
+    column->StrikeThroughOrRestoreCells(1, 1, false, false);
+    column->SetPrecisionRelatedFlags(-1);
+    EXPECT_EQ(column->GetPrecision(), GTextUtils::RecommendedPrecisionForValue(2.125));
+}
+
+TEST_F(ColumnObjectTest, TheTraceDescribesCellsFlagsAndSource)
+{
+    GColumn* column = AddColumn();
+    column->AddValueCell(3.0);
+    column->AddValueCell(-1.0);
+    column->AddTextCell(L"x");
+    column->SetMatchTag(L"Time");
+    column->SetSensorColumn(true);
+    column->SetProtected(true);
+
+    auto traceOf = [&]() {
+        GraphoniTest::TraceCapture capture;
+        column->Message(GMsg::kDebugTrace, nullptr);
+        // The column's own entry is the last one.
+        return capture.Lines().empty() ? cppstring() : capture.Lines().back();
+    };
+    auto lines = [](const cppstring& entry) {
+        std::vector<cppstring> split;
+        std::wistringstream in(entry);
+        cppstring line;
+        while (std::getline(in, line, L'\r'))
+            split.push_back(line);
+        return split;
+    };
+
+    const std::vector<cppstring> plain = lines(traceOf());
+    ASSERT_EQ(plain.size(), 5u);
+    EXPECT_EQ(plain[0], L"    Num Cells: 3 Num Valid Cells: 3");
+    EXPECT_EQ(plain[1].rfind(L"    Min: -1 Max: 3 CheckSorted: ", 0), 0u) << GTextUtils::ConvertUTF16WideStringToUTF8String(plain[1]);
+    EXPECT_EQ(plain[2], L"    Locked: 1 TreatAsText: 0");
+    EXPECT_EQ(plain[3], L"    NumDependentPoints: 1MatchTag Time");
+    EXPECT_EQ(plain[4], L"    SensorColumn 1 SensorInputColumn 0");
+
+    column->SetDataSourceID(4321);
+    const std::vector<cppstring> sourced = lines(traceOf());
+    ASSERT_EQ(sourced.size(), 6u);
+    EXPECT_EQ(sourced[5], L"    DataSourceID 4321");
+}
+}  // namespace

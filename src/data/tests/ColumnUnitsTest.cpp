@@ -1,0 +1,185 @@
+// A column's units and data type: how a change of units reaches calculated columns, and how a
+// change of data type converts the cells.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "DataHooks.h"
+#include "data/GColumn.h"
+#include "data/GDataSet.h"
+#include "objects/GMsg.h"
+#include "objects/tests/GStdObjectTestSupport.h"
+#include "text/GTextUtils.h"
+
+using ObjectTest::SReceived;
+
+namespace
+{
+class ColumnUnitsTest : public ::testing::Test
+{
+protected:
+    ColumnUnitsTest() : m_dataSet(new GDataSet(m_brain.World()))
+    {
+        m_brain.World()->GetChildPtrList().push_back(m_dataSet);
+        m_calculation = ObjectTest::AddChild(m_brain.World(), nullptr, kSourceCalcColumnType);
+    }
+
+    GColumn* AddColumn(const cppstring& units)
+    {
+        auto* column = new GColumn(m_dataSet);
+        m_dataSet->GetChildPtrList().push_back(column);
+        column->SetUnits(units);
+        return column;
+    }
+
+    // A column calculated from the inputs, with the units given.
+    GColumn* AddCalculated(const cppstring& units, const StdIDVector& inputs)
+    {
+        GColumn* column = AddColumn(units);
+        column->SetDataSourceID(m_calculation->GetID());
+        column->SetCalculationInputs(inputs, 1);
+        return column;
+    }
+
+    ObjectTest::ApplicationStandIn m_brain;
+    GDataSet* m_dataSet;
+    GStdObject* m_calculation;
+};
+
+TEST_F(ColumnUnitsTest, CalculatedUnitsFollowTheUnitsTheyWereBuiltFrom)
+{
+    GColumn* distance = AddColumn(L"m");
+    GColumn* time = AddColumn(L"s");
+    GColumn* velocity = AddCalculated(L"m/s", {distance->GetID(), time->GetID()});
+    GColumn* unrelated = AddCalculated(L"kg", {distance->GetID()});
+    GColumn* manual = AddColumn(L"m/s");
+
+    distance->SetUnits(L"cm");
+    EXPECT_EQ(velocity->GetUnits(), L"cm/s");
+    EXPECT_EQ(unrelated->GetUnits(), L"kg") << "units without the old text stay";
+    EXPECT_EQ(manual->GetUnits(), L"m/s") << "a manual column is nobody's dependant";
+    time->SetUnits(L"min");
+    EXPECT_EQ(velocity->GetUnits(), L"cm/min");
+}
+
+TEST_F(ColumnUnitsTest, AChainOfCalculationsFollowsEachStep)
+{
+    GColumn* a = AddColumn(L"m");
+    GColumn* time = AddColumn(L"s");
+    GColumn* b = AddCalculated(L"m/s", {a->GetID(), time->GetID()});
+    GColumn* c = AddCalculated(L"m/s/s", {b->GetID(), time->GetID()});
+    a->SetUnits(L"km");
+    EXPECT_EQ(b->GetUnits(), L"km/s");
+    EXPECT_EQ(c->GetUnits(), L"km/s/s");
+}
+
+TEST_F(ColumnUnitsTest, PlaceholdersNeverMatchInsideOneAnother)
+{
+    // Inputs whose placeholders would be prefixes of each other if they were numbered by ID, and
+    // units that look like such placeholders.
+    std::vector<GColumn*> inputs;
+    StdIDVector ids;
+    for (int k = 0; k < 12; ++k)
+    {
+        inputs.push_back(AddColumn(k == 1 ? L"N" : k == 10 ? L"#1" : L"u" + std::to_wstring(k)));
+        ids.push_back(inputs.back()->GetID());
+    }
+    GColumn* product = AddCalculated(L"N*#1*u11", ids);
+    inputs[1]->SetUnits(L"kN");
+    EXPECT_EQ(product->GetUnits(), L"kN*#1*u11");
+    inputs[10]->SetUnits(L"x");
+    EXPECT_EQ(product->GetUnits(), L"kN*x*u11");
+    inputs[11]->SetUnits(L"#12");
+    EXPECT_EQ(product->GetUnits(), L"kN*x*#12");
+}
+
+TEST_F(ColumnUnitsTest, EmptyOldUnitsReplaceNothing)
+{
+    GColumn* count = AddColumn(L"");
+    GColumn* time = AddColumn(L"s");
+    GColumn* rate = AddCalculated(L"1/s", {count->GetID(), time->GetID()});
+    count->SetUnits(L"drops");
+    EXPECT_EQ(rate->GetUnits(), L"1/s");
+}
+
+TEST_F(ColumnUnitsTest, SameUnitsChangeNothingAndNewUnitsAreAnnounced)
+{
+    std::vector<SReceived> heard;
+    auto* application = ObjectTest::AddChild(m_brain.World(), &heard, kPageGraphCartesianType);
+    (void)application;
+    GColumn* column = AddColumn(L"m");
+    heard.clear();
+    column->SetUnits(L"m");
+    EXPECT_TRUE(heard.empty());
+    column->SetUnits(L"cm");
+    ASSERT_FALSE(heard.empty()) << "the application hands the message to every object";
+    EXPECT_EQ(heard.back().message, GMsg::kColumnUnitsChanged);
+    EXPECT_EQ(heard.back().data, column);
+}
+
+TEST_F(ColumnUnitsTest, SensorInputColumnsTakeTheirSensorsUnits)
+{
+    GColumn* column = AddColumn(L"V");
+    column->SetSensorInputColumn(true);
+    column->SetDataSourceID(m_calculation->GetID());
+    SDataCollectionQueries queries;
+    queries.sensorDisplayedUnits = [](StdIDT, cppstring* units) {
+        *units = L"mV";
+        return true;
+    };
+    GraphoniTest::DataCollectionQueriesScope controller(queries);
+    EXPECT_EQ(column->GetUnits(), L"mV");
+
+    GColumn* latitude = AddColumn(L"deg");
+    latitude->SetSensorInputColumn(true);
+    latitude->SetDataSourceID(m_calculation->GetID());
+    latitude->SetGeoPositionalRole(kGeoRoleLatitude);
+    EXPECT_EQ(latitude->GetUnits(), L"deg") << "coordinates keep their own units";
+}
+
+TEST_F(ColumnUnitsTest, ChangingTheDataTypeConvertsTheCells)
+{
+    GColumn* column = AddColumn(L"");
+    column->AddValueCell(2.0 / 3.0);
+    column->AddValueCell(1250.0);
+    column->AddTextCell(L"7.5");
+    column->StrikeThroughOrRestoreCells(1, 1, true, false);
+
+    EXPECT_TRUE(column->SetDataType(kColumnDataTypeText));
+    EXPECT_EQ(column->GetCellText(0), GTextUtils::RealToCPPString(2.0 / 3.0, 3, kFloatStyleGeneral));
+    EXPECT_EQ(column->GetCellText(1), L"1250");
+    EXPECT_EQ(column->GetCellState(1), kCellStruckOut) << "struck cells stay struck";
+    EXPECT_EQ(column->GetCellText(2), L"7.5");
+
+    EXPECT_TRUE(column->SetDataType(kColumnDataTypeNumber));
+    EXPECT_NEAR(column->GetCellValue(0), 2.0 / 3.0, 1e-12);
+    EXPECT_EQ(column->GetCellValue(1), 1250.0);
+    EXPECT_EQ(column->GetCellValue(2), 7.5);
+    EXPECT_EQ(column->GetCell(2).GetType(), kCellNumber);
+
+    // The same type converts nothing but every cell takes the column's kind.
+    column->SetCellText(0, L"note");
+    EXPECT_FALSE(column->SetDataType(kColumnDataTypeNumber));
+    EXPECT_EQ(column->GetCell(0).GetType(), kCellNumber);
+
+    // Between number and time of day the values stay.
+    EXPECT_TRUE(column->SetDataType(kColumnDataTypeTimeOfDay));
+    EXPECT_EQ(column->GetCellValue(1), 1250.0);
+}
+
+TEST_F(ColumnUnitsTest, TimeOfDayTextsRoundTrip)
+{
+    GColumn* column = AddColumn(L"");
+    column->SetStartTime(86400 * 365);
+    column->SetCollectionTimeUnit(kTimeUnitSeconds);
+    column->SetTimeOfDayFormat(L"MM/DD/YY HH:MIN:SS");
+    column->SetDataType(kColumnDataTypeDateAndTime);
+    column->AddValueCell(3725.0);
+    column->SetDataType(kColumnDataTypeText);
+    const cppstring text = column->GetCellText(0);
+    EXPECT_FALSE(text.empty());
+    column->SetDataType(kColumnDataTypeDateAndTime);
+    EXPECT_EQ(column->GetCellValue(0), 3725.0) << GTextUtils::ConvertUTF16WideStringToUTF8String(text);
+}
+}  // namespace
