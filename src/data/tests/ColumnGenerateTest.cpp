@@ -24,18 +24,39 @@ namespace
 std::atomic<std::size_t> gFailAllocationsFrom{0};
 }  // namespace
 
-void* operator new(std::size_t size)
+// Every unaligned form is replaced, so that whatever allocates also frees with the same pair
+// (sanitizers check that).
+namespace
+{
+void* Allocate(std::size_t size)
 {
     const std::size_t limit = gFailAllocationsFrom.load(std::memory_order_relaxed);
     if (limit != 0 && size >= limit)
-        throw std::bad_alloc();
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
+        return nullptr;
+    return std::malloc(size == 0 ? 1 : size);
+}
+}  // namespace
+
+void* operator new(std::size_t size)
+{
+    if (void* memory = Allocate(size))
         return memory;
     throw std::bad_alloc();
 }
-
+void* operator new[](std::size_t size)
+{
+    if (void* memory = Allocate(size))
+        return memory;
+    throw std::bad_alloc();
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
 void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
+void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
 
 namespace
 {
