@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "BasePreferences.h"
+#include "core/GProgressMonitor.h"
+#include "objects/GMessenger.h"
 #include "CommaLocale.h"
 #include "HookScope.h"
 #include "data/GColumn.h"
@@ -560,5 +562,32 @@ TEST_F(ColumnFileTest, ADocumentBringsItsGeographicDisplayForm)
     column->PostFileRead();
     EXPECT_EQ(GGeoDataUtils::GetGlobalGeoDisplayType(), kGeoDisplayUTM);
     GGeoDataUtils::SetGlobalGeoDisplayType(global, false, false);
+}
+TEST_F(ColumnFileTest, ASaveAdvancesItsProgressByTheCellsAndReadCellsTellTheirSource)
+{
+    GProgressMonitor monitor;
+    static GProgressMonitor* shown = nullptr;
+    shown = &monitor;
+    SDocumentFileQueries queries = DocumentQueries();
+    queries.fileSaveProgressMonitor = [] { return shown; };
+    DocumentFileQueriesScope document(queries);
+
+    GColumn* column = AddColumn();
+    column->SetCells({ValueCell(1), ValueCell(2), TextCell(L"three")});
+    auto* source = new GStdObject(kSourceCalcColumnType, m_brain.World());
+    m_brain.World()->GetChildPtrList().push_back(source);
+    column->SetDataSourceID(source->GetID());
+    gDocument.context = kFileSaveHandheld;
+    const std::wstring text = Write(column);
+    EXPECT_EQ(monitor.GetMonitorProgress(), 3u);
+
+    GMessenger::DeleteAllPendingMessages();
+    Read(text);
+    std::size_t told = 0;
+    for (const SMessage& posted : GMessenger::GetPendingMessages())
+        if (posted.message == GMsg::kColumnCellsRead && posted.targetID == source->GetID())
+            ++told;
+    EXPECT_EQ(told, 1u);
+    GMessenger::DeleteAllPendingMessages();
 }
 }  // namespace
