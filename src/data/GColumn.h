@@ -559,8 +559,6 @@ private:
     StdIDT m_nErrorColumnID = 0;
     // ---- Cells ----
     static constexpr double kNaNValue = std::numeric_limits<double>::quiet_NaN();
-    // Empties the row as typed blank text does.
-    void SetCellFromBlankText(CellRow row);
     void FillCellsTo(CellRow row);
     GColumnCells m_cells;
     SColumnCellCaches m_cellCaches;
@@ -596,4 +594,6 @@ private:
 
     StdIDVector m_calculationInputs;
     long m_nNumDependentPoints = 1;
+    // A relay of filled rows is under way from this column.
+    bool m_bRelayingRows = false;
 };
