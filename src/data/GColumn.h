@@ -305,6 +305,16 @@ public:
     void SetNameStart(std::uint64_t nameStart) { m_nNameStart = nameStart; }
     std::uint64_t GetNumber() const { return m_nNumber; }
     void SetNumber(std::uint64_t number) { m_nNumber = number; }
+    // A count above this asks whether to go ahead.
+    static constexpr std::uint64_t kALotOfCells = 35000;
+    // Records the request and replaces every cell by the generated values (a sequence is cut at
+    // kTooManyCells). A count of repeated values or names above kTooManyCells is refused and one
+    // above kALotOfCells asked about; false then, and when memory runs out (after the message),
+    // with the old cells kept.
+    bool GenerateData(EGenerateType type, double start, double end, double increment, std::uint64_t nameStart,
+                      std::uint64_t number);
+    // Shows the too-many-cells message or asks the a-lot-of-cells question; true to go ahead.
+    static bool ConfirmGeneratedCellCount(double count);
 
     // ---- Display ----
     bool IsForceScientific() const { return m_bForceScientific; }
@@ -354,6 +364,31 @@ public:
     void DependentRowsChanged(const SColumnDataChange& change);
     // Drops the error and marker links that name the deleted object.
     void DependentObjectDeleted(StdIDT id);
+
+    // ---- Document file ----
+    // A column is one DataColumn block of the document file: its settings as one-line tags, then
+    // its cells in ColumnCells, one line per cell. A valid number is a bare number; any other cell
+    // is a marked line: kSpecialCellChar, the state, a blank, the type, kStartTextCellChar, the
+    // content ('&', CR, LF and '<' of texts as numeric escapes; kNANChar for a number that is none).
+    static constexpr wchar_t kSpecialCellChar = L'Z';
+    static constexpr wchar_t kStartTextCellChar = L':';
+    static constexpr wchar_t kNANChar = L'#';
+    // Nothing when the write-on flag is off. The autosave writes no cells, and a calculated
+    // column's cells only go to the handheld.
+    void WriteToXMBLStream(std::wostream* stream) override;
+    // Older tag names ("AutoID") are read as today's; other tags go to the data object.
+    bool ProcessTag(GFileIO* io, ETagType tag) override;
+    // After a document was read or created: old files' delete permission, geographic roles from
+    // column names, the document's geographic display form.
+    void PostFileRead();
+    // The cell lines of a ColumnCells element, and reading them back onto the end of the column.
+    // Empty cells between others come back blank; empty cells at the end are dropped; a state
+    // other than 1-3 reads as empty.
+    void WriteCells(std::wostream* stream);
+    void ReadCells(const cppstring& content);
+    // Only '&', CR, LF and '<' become escapes, so other texts are written as they are.
+    static cppstring EscapeCellText(const cppstring& text);
+    static cppstring UnescapeCellText(const cppstring& text);
 
     // ---- Cells ----
     // Rows are 0-based; -1 (the largest value) means no row, or the end where a range says so.
