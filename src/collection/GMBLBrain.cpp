@@ -95,6 +95,18 @@ GMBLSensor* GMBLBrain::GetSensorPtrByDataObjectID(StdIDT columnID) const
     return nullptr;
 }
 
+SSensorMatchInfo GMBLBrain::DescribeSensorForMatching(const GMBLSensor& sensor)
+{
+    SSensorMatchInfo description;
+    description.identity.idName = sensor.GetIDName();
+    description.identity.subFamily = sensor.GetSensorSubFamily();
+    description.identity.family = sensor.GetSensorFamily();
+    description.identity.units = sensor.GetDisplayedUnits();
+    description.prettyUnits = sensor.GetPrettyUnits();
+    description.conversions = sensor.GetConversions();
+    return description;
+}
+
 GMBLBrain* GetRIRBrain(bool assertPresence)
 {
     GStdObject* object = GStdObject::GetStdObjectPtr(kMBLBrainType);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "data/GDataCollectionQueries.h"
+#include "data/SSensorMatchInfo.h"
 #include "objects/GStdObject.h"
 #include "text/cppstring.h"
 
@@ -31,6 +32,11 @@ public:
 
     // The sensor whose data column is the column, or null.
     GMBLSensor* GetSensorPtrByDataObjectID(StdIDT columnID) const;
+
+    // The sensor as the search for its old columns sees it (GColumn::MatchOldSensorColumn); its
+    // identity is also the record an old column keeps once the sensor is taken off (with the
+    // column's place among the sensor's columns filled in then).
+    static SSensorMatchInfo DescribeSensorForMatching(const GMBLSensor& sensor);
 
 private:
     SDataCollectionQueries m_replacedQueries;  // put back when the controller goes
