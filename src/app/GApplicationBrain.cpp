@@ -1,7 +1,10 @@
 #include "app/GApplicationBrain.h"
 
 #include "core/GUtils.h"
+#include "data/GDataCollectionQueries.h"
+#include "data/GDataSharingNotices.h"
 #include "data/GDataWorld.h"
+#include "dataserver/GDSInterface.h"
 #include "dialogs/GDialogs.h"
 #include "dialogs/GNumericFormatValidator.h"
 #include "document/GDocument.h"
@@ -31,6 +34,8 @@ struct SInstalledHooks
     GUtils::SAssertionHooks assertion;
     GUtils::FileOpener fileOpener = nullptr;
     GXEdit::TextEditedHandler textEdited = nullptr;
+    SDataCollectionQueries collectionQueries;
+    SDataSharingNotices sharingNotices;
 };
 SInstalledHooks s_replaced;  // what the brain's hooks replaced, put back when it goes
 
@@ -59,6 +64,28 @@ void InstallHooks(GApplicationBrain* brain, GPreferences* preferences)
     s_replaced.fileOpener = GUtils::SetFileOpener([](const cppstring& path, bool reportFailure) {
         return reportFailure ? GDialogs::OSOpenURL(path, true) : GDialogs::OSLaunchURL(path, true);
     });
+    // Every motion-detector column's live readout follows one preference.
+    SDataCollectionQueries queries = GDataCollectionQueries::Get();
+    queries.motionDetectorLiveReadouts = [] {
+        const GPreferences* current = GetAppPrefs();
+        return current && current->IsEnableMDLiveReadouts();
+    };
+    queries.setMotionDetectorLiveReadouts = [](bool show) {
+        if (GPreferences* current = GetAppPrefs())
+        {
+            current->SetEnableMDLiveReadouts(show);
+            current->WriteApplicationPrefs();
+        }
+    };
+    s_replaced.collectionQueries = GDataCollectionQueries::Install(queries);
+    // Published objects keep their client identifiers for their lives.
+    SDataSharingNotices notices = GDataSharingNotices::Get();
+    notices.objectWasDeleted = [](StdIDT id) { GDSInterface::SharedInterface()->ObjectWasDeleted(id); };
+    notices.objectWillChangeID = [](StdIDT oldID, StdIDT newID) {
+        GDSInterface::SharedInterface()->ObjectWillChangeID(oldID, newID);
+    };
+    notices.objectIDToClientID = [](StdIDT id) { return GDSInterface::SharedInterface()->ObjectIDToClientID(id); };
+    s_replaced.sharingNotices = GDataSharingNotices::Install(notices);
     s_replaced.textEdited = GXEdit::SetTextEditedHandler([] {
         if (GDocument* document = GetAppBrain() ? GetAppBrain()->GetDocument() : nullptr)
             document->SetDirty(true);
@@ -67,6 +94,15 @@ void InstallHooks(GApplicationBrain* brain, GPreferences* preferences)
 
 void RemoveHooks()
 {
+    SDataSharingNotices notices = GDataSharingNotices::Get();
+    notices.objectWasDeleted = s_replaced.sharingNotices.objectWasDeleted;
+    notices.objectWillChangeID = s_replaced.sharingNotices.objectWillChangeID;
+    notices.objectIDToClientID = s_replaced.sharingNotices.objectIDToClientID;
+    GDataSharingNotices::Install(notices);
+    SDataCollectionQueries queries = GDataCollectionQueries::Get();
+    queries.motionDetectorLiveReadouts = s_replaced.collectionQueries.motionDetectorLiveReadouts;
+    queries.setMotionDetectorLiveReadouts = s_replaced.collectionQueries.setMotionDetectorLiveReadouts;
+    GDataCollectionQueries::Install(queries);
     GXEdit::SetTextEditedHandler(s_replaced.textEdited);
     GUtils::SetFileOpener(s_replaced.fileOpener);
     GUtils::SetAssertionHooks(s_replaced.assertion);
@@ -103,6 +139,7 @@ GApplicationBrain::~GApplicationBrain()
     m_pAccessibility.reset();
     m_pTemporaryObjects.reset();
     m_pDataWorld.reset();
+    GDSInterface::DestroySharedInterface();
     if (g_pBrain == this)
     {
         RemoveHooks();

@@ -25,7 +25,37 @@ void CollectSensors(const GStdObject* object, const cppstring& idName, std::vect
 }
 }  // namespace
 
-GMBLBrain::GMBLBrain(GStdObject* parent) : GStdObject(kMBLBrainType, parent) {}
+namespace
+{
+GMBLSensor* SensorOfColumn(StdIDT columnID)
+{
+    GMBLBrain* brain = GetRIRBrain(true);
+    return brain ? brain->GetSensorPtrByDataObjectID(columnID) : nullptr;
+}
+}  // namespace
+
+GMBLBrain::GMBLBrain(GStdObject* parent) : GStdObject(kMBLBrainType, parent)
+{
+    // The answers of others (the preferences') stay as they are.
+    SDataCollectionQueries queries = GDataCollectionQueries::Get();
+    queries.isMotionDetectorColumn = [](StdIDT columnID) {
+        const GMBLSensor* sensor = SensorOfColumn(columnID);
+        return sensor && sensor->IsMotionDetector();
+    };
+    queries.isPhotogateColumn = [](StdIDT columnID) {
+        const GMBLSensor* sensor = SensorOfColumn(columnID);
+        return sensor && sensor->IsPhotogate();
+    };
+    m_replacedQueries = GDataCollectionQueries::Install(queries);
+}
+
+GMBLBrain::~GMBLBrain()
+{
+    SDataCollectionQueries queries = GDataCollectionQueries::Get();
+    queries.isMotionDetectorColumn = m_replacedQueries.isMotionDetectorColumn;
+    queries.isPhotogateColumn = m_replacedQueries.isPhotogateColumn;
+    GDataCollectionQueries::Install(queries);
+}
 
 cppstring GMBLBrain::GetAllRIRPortsToAutoOpen() const
 {
@@ -51,6 +81,30 @@ GDataSet* GMBLBrain::GetLatestDataSetPtr() const
             return static_cast<GDataSet*>(child);
     }
     return nullptr;
+}
+
+GMBLSensor* GMBLBrain::GetSensorPtrByDataObjectID(StdIDT columnID) const
+{
+    if (columnID == 0)
+        return nullptr;
+    for (GMBLSensor* sensor : GetSensorPtrVector(cppstring(), nullptr))
+    {
+        if (sensor->GetSensorColumnID() == columnID)
+            return sensor;
+    }
+    return nullptr;
+}
+
+SSensorMatchInfo GMBLBrain::DescribeSensorForMatching(const GMBLSensor& sensor)
+{
+    SSensorMatchInfo description;
+    description.identity.idName = sensor.GetIDName();
+    description.identity.subFamily = sensor.GetSensorSubFamily();
+    description.identity.family = sensor.GetSensorFamily();
+    description.identity.units = sensor.GetDisplayedUnits();
+    description.prettyUnits = sensor.GetPrettyUnits();
+    description.conversions = sensor.GetConversions();
+    return description;
 }
 
 GMBLBrain* GetRIRBrain(bool assertPresence)

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "data/GDataCollectionQueries.h"
+#include "data/SSensorMatchInfo.h"
 #include "objects/GStdObject.h"
 #include "text/cppstring.h"
 
@@ -9,12 +11,13 @@ class GDataSet;
 class GMBLSensor;
 
 // The data-collection controller, a singleton object (its ID is its kind). So far what the
-// preferences ask of it.
+// preferences and the data objects ask of it: while it lives, it answers the data objects'
+// questions about the sensors that fill their columns.
 class GMBLBrain : public GStdObject
 {
 public:
     explicit GMBLBrain(GStdObject* parent);
-    ~GMBLBrain() override = default;
+    ~GMBLBrain() override;
 
     // Every online source as "<kind name>;<port location>;", in source order: the ports to open
     // again at the next start.
@@ -26,6 +29,17 @@ public:
 
     // The data set the current or last collection fills, or null.
     GDataSet* GetLatestDataSetPtr() const;
+
+    // The sensor whose data column is the column, or null.
+    GMBLSensor* GetSensorPtrByDataObjectID(StdIDT columnID) const;
+
+    // The sensor as the search for its old columns sees it (GColumn::MatchOldSensorColumn); its
+    // identity is also the record an old column keeps once the sensor is taken off (with the
+    // column's place among the sensor's columns filled in then).
+    static SSensorMatchInfo DescribeSensorForMatching(const GMBLSensor& sensor);
+
+private:
+    SDataCollectionQueries m_replacedQueries;  // put back when the controller goes
 };
 
 class GDataSet;

@@ -17,9 +17,14 @@
 #include "data/SColumnDataChange.h"
 #include "data/SColumnUserDisplayFormat.h"
 #include "data/SOldSensorInfo.h"
+#include "data/SSensorMatchInfo.h"
 #include "gx/GXDrawing.h"
+#include "objects/QLBDictionary.h"
 #include "objects/QLBPropertyProvider.h"
 #include "units/ETimeUnit.h"
+
+class GDataSet;
+class QLBArray;
 
 // What the values of a column are.
 enum EColumnDataType : std::int32_t
@@ -327,8 +332,52 @@ public:
     void SetHiddenFromDataSharingViewHints(bool hidden) { m_bHiddenFromDataSharingViewHints = hidden; }
 
     // ---- Live readout ----
-    bool IsShowLiveReadout() const { return m_bShowLiveReadout; }
-    void SetShowLiveReadout(bool show) { m_bShowLiveReadout = show; }
+    // The reading a connected sensor keeps delivering between collections, shown but not
+    // recorded. Motion-detector columns share one preference for whether they show it, so asking
+    // a motion-detector column first takes the preference over.
+    bool IsShowLiveReadout();
+    // On a motion-detector column also changes (and writes) the shared preference.
+    void SetShowLiveReadout(bool show);
+    // The live value in the column's format (a photogate's blocked state in words); widens the
+    // reserved readout width as needed.
+    cppstring GetLiveReadoutStringValue();
+    // The same text, leaving the width alone.
+    cppstring ConvertLiveReadoutToString();
+    // The width only grows, with one character to spare, so the line does not jitter.
+    void SetLiveReadoutLen(std::uint64_t length);
+    std::uint64_t GetLiveReadoutLen() const { return m_nReadoutWidth; }
+    // Rebuild the cached long (name) and short (short name) lines.
+    void SetLiveReadoutString();
+    void SetShortLiveReadoutString();
+    // Either getter rebuilds both lines when the name, units or live value changed since.
+    cppstring GetLiveReadoutString();
+    cppstring GetShortLiveReadoutString();
+
+    // ---- Data sharing ----
+    // What the data-sharing server publishes of the column. Each call makes a new tree that the
+    // caller owns. The brief one: identity, name, units, live reading, size and position; the
+    // detailed one: every row's value under "values".
+    QLBDictionary* BriefDescription() const override;
+    QLBDictionary* DetailedDescription() const override;
+    // The numbers of count rows from first (count 0: to the end), NaN for a text cell; an empty
+    // array when first lies past the end. Never null.
+    QLBArray* GetCellsAsPropertyTreeEntity(std::uint64_t first, std::uint64_t count) const;
+
+    // ---- Old sensor columns ----
+    // A sensor taken off its channel leaves its columns behind as old sensor columns. When one
+    // is connected, the controller asks whether an old column of the data set (the latest) can
+    // be taken over: the same sensor with the same units, then through a unit conversion, then
+    // the same sub-family, then the same family, each with the same units before a conversion;
+    // for a calculated column (columnIndex above 0) last the same equation. Passes through a
+    // conversion run only when unitIndex is given; it receives -1 at once and, for such a match,
+    // the conversion's index (the last fitting one). The first column in the data set's order
+    // wins within a pass. Null when nothing fits; nothing is changed.
+    static GColumn* MatchOldSensorColumn(const SSensorMatchInfo& sensor, const GDataSet* dataSet,
+                                         std::int64_t* unitIndex, std::uint64_t columnIndex,
+                                         const cppstring& equation);
+    // A GPS sensor's column becomes a geographic column of that quantity, in its current display
+    // type; any other name (compared exactly) changes nothing.
+    void InitWithSensorName(const cppstring& sensorIDName);
 
     // ---- Collection and writing ----
     // The first row the current collection fills.

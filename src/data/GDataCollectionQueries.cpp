@@ -35,3 +35,34 @@ bool GDataCollectionQueries::GetSensorDisplayedUnits(StdIDT columnID, cppstring*
 {
     return Installed().sensorDisplayedUnits && units && Installed().sensorDisplayedUnits(columnID, units);
 }
+
+bool GDataCollectionQueries::IsMotionDetectorColumn(StdIDT columnID)
+{
+    return Installed().isMotionDetectorColumn && Installed().isMotionDetectorColumn(columnID);
+}
+
+bool GDataCollectionQueries::IsPhotogateColumn(StdIDT columnID)
+{
+    return Installed().isPhotogateColumn && Installed().isPhotogateColumn(columnID);
+}
+
+bool GDataCollectionQueries::IsDisplaySpectrometerLiveReadouts()
+{
+    return !Installed().displaySpectrometerLiveReadouts || Installed().displaySpectrometerLiveReadouts();
+}
+
+bool GDataCollectionQueries::GetMotionDetectorLiveReadouts(bool* show)
+{
+    if (!Installed().motionDetectorLiveReadouts || !show)
+        return false;
+    *show = Installed().motionDetectorLiveReadouts();
+    return true;
+}
+
+bool GDataCollectionQueries::SetMotionDetectorLiveReadouts(bool show)
+{
+    if (!Installed().setMotionDetectorLiveReadouts)
+        return false;
+    Installed().setMotionDetectorLiveReadouts(show);
+    return true;
+}

@@ -17,6 +17,15 @@ struct SDataCollectionQueries
     // The units an online, calibrated sensor that fills the column displays; false when there is
     // no such sensor.
     bool (*sensorDisplayedUnits)(StdIDT columnID, cppstring* units) = nullptr;
+    // The kind of sensor the controller finds for the column (it asserts that it exists).
+    bool (*isMotionDetectorColumn)(StdIDT columnID) = nullptr;
+    bool (*isPhotogateColumn)(StdIDT columnID) = nullptr;
+    // Whether spectrometer columns show live readouts in the current collection mode.
+    bool (*displaySpectrometerLiveReadouts)() = nullptr;
+    // The one preference that every motion-detector column's live readout follows; the setter
+    // stores it and writes the preferences. The preferences install these.
+    bool (*motionDetectorLiveReadouts)() = nullptr;
+    void (*setMotionDetectorLiveReadouts)(bool show) = nullptr;
 };
 
 class GDataCollectionQueries
@@ -31,4 +40,12 @@ public:
     static bool GetUserCollectMode(std::int32_t* mode);
     static bool IsSpectrometerColumn(StdIDT columnID);
     static bool GetSensorDisplayedUnits(StdIDT columnID, cppstring* units);
+    static bool IsMotionDetectorColumn(StdIDT columnID);
+    static bool IsPhotogateColumn(StdIDT columnID);
+    // True without a controller: no column is then a spectrometer column.
+    static bool IsDisplaySpectrometerLiveReadouts();
+    // False, without an answer, when no preferences are installed.
+    static bool GetMotionDetectorLiveReadouts(bool* show);
+    // False when no preferences are installed (nothing is stored then).
+    static bool SetMotionDetectorLiveReadouts(bool show);
 };

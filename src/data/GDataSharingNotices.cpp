@@ -1,5 +1,7 @@
 #include "data/GDataSharingNotices.h"
 
+#include <string>
+
 namespace
 {
 SDataSharingNotices& Installed()
@@ -42,4 +44,11 @@ void GDataSharingNotices::ObjectWillChangeID(StdIDT oldID, StdIDT newID)
 {
     if (Installed().objectWillChangeID)
         Installed().objectWillChangeID(oldID, newID);
+}
+
+cppstring GDataSharingNotices::ObjectIDToClientID(StdIDT id)
+{
+    if (Installed().objectIDToClientID)
+        return Installed().objectIDToClientID(id);
+    return std::to_wstring(id);
 }

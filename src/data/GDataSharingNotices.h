@@ -1,6 +1,7 @@
 #pragma once
 
 #include "objects/GStdObject.h"
+#include "text/cppstring.h"
 
 // What the data-sharing interface hears of the lives of the objects it publishes. The interface
 // lives high above the data objects, so it installs these at start-up; until then nobody listens.
@@ -11,6 +12,8 @@ struct SDataSharingNotices
     void (*objectWasCreated)(StdIDT id) = nullptr;
     void (*objectWasDeleted)(StdIDT id) = nullptr;
     void (*objectWillChangeID)(StdIDT oldID, StdIDT newID) = nullptr;
+    // The text under which clients know the object: made the first time, the same afterwards.
+    cppstring (*objectIDToClientID)(StdIDT id) = nullptr;
 };
 
 class GDataSharingNotices
@@ -27,4 +30,6 @@ public:
     static void ObjectWasCreated(StdIDT id);
     static void ObjectWasDeleted(StdIDT id);
     static void ObjectWillChangeID(StdIDT oldID, StdIDT newID);
+    // Without an interface, the object ID's decimal text: as stable, though not hidden.
+    static cppstring ObjectIDToClientID(StdIDT id);
 };

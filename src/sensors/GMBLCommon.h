@@ -1,5 +1,6 @@
 #pragma once
 
+#include "objects/GSensorIDNames.h"
 #include "text/cppstring.h"
 
 // Identifier names shared between the sensor map and the code that looks for one kind of sensor.
@@ -7,4 +8,5 @@ namespace GMBLCommon
 {
 inline const cppstring k_sMotionDetectorIDName = L"MD";
 inline const cppstring k_sUSBMotionDetectorIDName = L"USB_MD";
+inline const cppstring k_sPhotogateIDName = L"PhotoGate";
 }  // namespace GMBLCommon

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "objects/GStdObject.h"
 #include "text/cppstring.h"
+#include "units/SUnitConversion.h"
 
-// A sensor plugged into a source: the sensor map's identifier name ("MD", "USB_MD" …) and the
-// data column it fills.
+// A sensor plugged into a source: the sensor map's identifier name ("MD", "USB_MD" …), what the
+// catalogue says of it (family, sub-family, calibration units, unit conversions) and the data
+// column it fills.
 class GMBLSensor : public GStdObject
 {
 public:
@@ -15,6 +20,28 @@ public:
     std::string GetClassnameString() const override { return "GMBLSensor"; }
 
     const cppstring& GetIDName() const { return m_idName; }
+    bool IsMotionDetector() const;
+    bool IsPhotogate() const;
+    // A full-spectrum or wavelength spectrometer.
+    bool IsSpectrometer() const { return m_bSpectrometer; }
+    void SetSpectrometer(bool spectrometer) { m_bSpectrometer = spectrometer; }
+
+    cppstring GetSensorFamily() const { return m_family; }
+    void SetSensorFamily(const cppstring& family) { m_family = family; }
+    cppstring GetSensorSubFamily() const { return m_subFamily; }
+    void SetSensorSubFamily(const cppstring& subFamily) { m_subFamily = subFamily; }
+
+    // The units of the current calibration, as shown.
+    cppstring GetPrettyUnits() const { return m_calibrationUnits; }
+    void SetPrettyUnits(const cppstring& units) { m_calibrationUnits = units; }
+    std::vector<SUnitConversion> GetConversions() const { return m_conversions; }
+    void SetConversions(const std::vector<SUnitConversion>& conversions);
+    // The conversion the readings are shown in; -1 shows them in the calibration's units.
+    std::int64_t GetDisplayedUnitIndex() const { return m_nDisplayedUnitIndex; }
+    // An index that names no conversion shows the calibration's units.
+    void SetDisplayedUnitIndex(std::int64_t index);
+    // The "to" units of the displayed conversion, else the calibration's units.
+    cppstring GetDisplayedUnits() const;
 
     // The ID of the first data column the sensor fills; 0 when there is none.
     StdIDT GetSensorColumnID() const { return m_nColumnID; }
@@ -22,5 +49,11 @@ public:
 
 private:
     cppstring m_idName;
+    cppstring m_family;
+    cppstring m_subFamily;
+    cppstring m_calibrationUnits;
+    std::vector<SUnitConversion> m_conversions;
+    std::int64_t m_nDisplayedUnitIndex = -1;
+    bool m_bSpectrometer = false;
     StdIDT m_nColumnID = 0;
 };

@@ -1,0 +1,86 @@
+// What the brain answers the data objects: the motion detectors' shared readout preference and
+// the client identifiers of the data-sharing interface.
+#include "TestSupport.h"
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/GApplicationBrain.h"
+#include "collection/GMBLBrain.h"
+#include "data/GColumn.h"
+#include "data/GDataSet.h"
+#include "data/GDataSharingNotices.h"
+#include "data/GDataWorld.h"
+#include "prefs/GPreferences.h"
+#include "sensors/GMBLCommon.h"
+#include "sensors/GMBLSensor.h"
+
+namespace
+{
+using GraphoniTest::BrainScope;
+
+// A data set of the brain's world with one column, taken out again at the end.
+struct SDataSetScene
+{
+    explicit SDataSetScene(GDataWorld* world) : dataSet(new GDataSet(world))
+    {
+        world->GetChildPtrList().push_back(dataSet);
+        column = new GColumn(dataSet);
+        dataSet->GetChildPtrList().push_back(column);
+    }
+    ~SDataSetScene()
+    {
+        dataSet->GetParent()->RemoveChild(dataSet->GetID());
+        delete dataSet;
+    }
+    GDataSet* dataSet;
+    GColumn* column;
+};
+
+TEST(BrainDataHooks, AMotionDetectorColumnChangesTheStoredPreference)
+{
+    BrainScope brain;
+    SDataSetScene scene(brain.World());
+    auto controller = std::make_unique<GMBLBrain>(nullptr);
+    auto* detector = new GMBLSensor(controller.get(), GMBLCommon::k_sMotionDetectorIDName);
+    controller->GetChildPtrList().push_back(detector);
+    detector->SetSensorColumnID(scene.column->GetID());
+
+    GPreferences* prefs = brain->GetPreferences();
+    const bool before = prefs->IsEnableMDLiveReadouts();
+    scene.column->SetShowLiveReadout(!before);
+    EXPECT_EQ(prefs->IsEnableMDLiveReadouts(), !before);
+    GPreferences reread;
+    reread.ReadApplicationPrefs();
+    EXPECT_EQ(reread.IsEnableMDLiveReadouts(), !before) << "written at once";
+
+    // The preference changed elsewhere: the column follows it when asked.
+    prefs->SetEnableMDLiveReadouts(before);
+    EXPECT_EQ(scene.column->IsShowLiveReadout(), before);
+    prefs->WriteApplicationPrefs();
+}
+
+TEST(BrainDataHooks, PublishedObjectsKeepTheirClientIdentifiers)
+{
+    BrainScope brain;
+    SDataSetScene scene(brain.World());
+    std::unique_ptr<QLBDictionary> brief(scene.column->BriefDescription());
+    const cppstring id = brief->GetPropForKey(L"id")->GetString();
+    const cppstring setID = brief->GetPropForKey(L"setID")->GetString();
+    EXPECT_NE(id, std::to_wstring(scene.column->GetID())) << "the interface's own identifiers";
+    EXPECT_NE(id, setID);
+    std::unique_ptr<QLBDictionary> again(scene.column->BriefDescription());
+    EXPECT_EQ(again->GetPropForKey(L"id")->GetString(), id);
+    EXPECT_EQ(again->GetPropForKey(L"setID")->GetString(), setID);
+
+    // Renumbered, an object keeps its identifier; a deleted one's goes with it.
+    const StdIDT oldID = scene.column->GetID();
+    const StdIDT newID = oldID + 100000;
+    GDataSharingNotices::ObjectWillChangeID(oldID, newID);
+    EXPECT_EQ(GDataSharingNotices::ObjectIDToClientID(newID), id);
+    EXPECT_NE(GDataSharingNotices::ObjectIDToClientID(oldID), id);
+    GDataSharingNotices::ObjectWasDeleted(newID);
+    EXPECT_NE(GDataSharingNotices::ObjectIDToClientID(newID), id);
+}
+}  // namespace
