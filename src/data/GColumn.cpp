@@ -182,6 +182,11 @@ long GColumn::Message(GMsg::EMessage message, void* data)
         DeleteAllCells(true);
         return 0;
 
+    case GMsg::kDocumentRead:
+    case GMsg::kDocumentCreated:
+        PostFileRead();
+        return 0;
+
     case GMsg::kCollectionAppendStart:
         SetStartCollectIndex(GetNumberOfCells());
         return 0;

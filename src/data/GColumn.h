@@ -349,6 +349,31 @@ public:
     // Drops the error and marker links that name the deleted object.
     void DependentObjectDeleted(StdIDT id);
 
+    // ---- Document file ----
+    // A column is one DataColumn block of the document file: its settings as one-line tags, then
+    // its cells in ColumnCells, one line per cell. A valid number is a bare number; any other cell
+    // is a marked line: kSpecialCellChar, the state, a blank, the type, kStartTextCellChar, the
+    // content ('&', CR, LF and '<' of texts as numeric escapes; kNANChar for a number that is none).
+    static constexpr wchar_t kSpecialCellChar = L'Z';
+    static constexpr wchar_t kStartTextCellChar = L':';
+    static constexpr wchar_t kNANChar = L'#';
+    // Nothing when the write-on flag is off. The autosave writes no cells, and a calculated
+    // column's cells only go to the handheld.
+    void WriteToXMBLStream(std::wostream* stream) override;
+    // Older tag names ("AutoID") are read as today's; other tags go to the data object.
+    bool ProcessTag(GFileIO* io, ETagType tag) override;
+    // After a document was read or created: old files' delete permission, geographic roles from
+    // column names, the document's geographic display form.
+    void PostFileRead();
+    // The cell lines of a ColumnCells element, and reading them back onto the end of the column.
+    // Empty cells between others come back blank; empty cells at the end are dropped; a state
+    // other than 1-3 reads as empty.
+    void WriteCells(std::wostream* stream);
+    void ReadCells(const cppstring& content);
+    // Only '&', CR, LF and '<' become escapes, so other texts are written as they are.
+    static cppstring EscapeCellText(const cppstring& text);
+    static cppstring UnescapeCellText(const cppstring& text);
+
     // ---- Cells ----
     // Rows are 0-based; -1 (the largest value) means no row, or the end where a range says so.
     // A valid value is a valid number cell holding a finite number; a blank cell (appended to

@@ -98,7 +98,7 @@ private:
 }  // namespace
 
 // Every operation against a plain vector of cells that does the same with GCell's own setters.
-TEST(ColumnCells, BehaveAsAVectorOfCells)
+TEST(CellStorage, BehaveAsAVectorOfCells)
 {
     RandomCells random(7);
     GColumnCells cells;
@@ -247,7 +247,7 @@ TEST(ColumnCells, BehaveAsAVectorOfCells)
     }
 }
 
-TEST(ColumnCells, ReorderPlacesTheListedRowsAndKeepsTheRest)
+TEST(CellStorage, ReorderPlacesTheListedRowsAndKeepsTheRest)
 {
     GColumnCells cells;
     for (const double x : {10.0, 11.0, 12.0, 13.0})
@@ -262,7 +262,7 @@ TEST(ColumnCells, ReorderPlacesTheListedRowsAndKeepsTheRest)
     EXPECT_EQ(got[3].GetValue(), 13.0);
 }
 
-TEST(ColumnCellsDump, RoundTripsEveryStateTypeNumberAndText)
+TEST(CellStorageDump, RoundTripsEveryStateTypeNumberAndText)
 {
     RandomCells random(11);
     GColumnCells cells;
@@ -294,7 +294,7 @@ TEST(ColumnCellsDump, RoundTripsEveryStateTypeNumberAndText)
 }
 
 // Cells read from a dump are fresh: a number row keeps no text of the cells read over.
-TEST(ColumnCellsDump, ReadingLeavesNoStaleText)
+TEST(CellStorageDump, ReadingLeavesNoStaleText)
 {
     GColumnCells cells;
     cells.AppendText(L"old text");
@@ -316,7 +316,7 @@ TEST(ColumnCellsDump, ReadingLeavesNoStaleText)
     EXPECT_FALSE(cells.HasTexts());
 }
 
-TEST(ColumnCellsDump, DamagedDumpsLeaveNoCells)
+TEST(CellStorageDump, DamagedDumpsLeaveNoCells)
 {
     const std::string one = NumberRecord(1, 1.0);
     const struct
@@ -350,7 +350,7 @@ TEST(ColumnCellsDump, DamagedDumpsLeaveNoCells)
 }
 
 // An independent reader of the dump: python's struct, little-endian, field by field.
-TEST(ColumnCellsDump, PythonStructReaderAgrees)
+TEST(CellStorageDump, PythonStructReaderAgrees)
 {
     GColumnCells cells;
     cells.AppendNumber(1.5);

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+
+#include "objects/GStdObject.h"
+#include "text/cppstring.h"
+
+class GProgressMonitor;
+
+// What a document is doing with its file, when data objects write or read themselves.
+enum EFileSaveContext : std::int32_t
+{
+    kFileSaveUser = 0,       // a save the user asked for
+    kFileSaveAutosave = 1,   // the autosave (cells go to the binary dump)
+    kFileSaveHandheld = 2,   // a save for the Nexbench handheld, which needs calculated values
+    kFileSaveUndo = 3,       // a whole-document undo snapshot
+};
+
+// What the data objects ask of the open document while it saves or reads, and what they tell
+// it. The document lives above them and installs the answers when it is made. Without one, a
+// save is one the user asked for, with no progress window, of no other application's file.
+struct SDocumentFileQueries
+{
+    EFileSaveContext (*fileSaveContext)() = nullptr;
+    // Null when the save shows no progress.
+    GProgressMonitor* (*fileSaveProgressMonitor)() = nullptr;
+    // The file being read was written by the other analysis application, version 4.
+    bool (*isFileVM4)() = nullptr;
+    // Records a column ID read from such a file for the document's fix-ups.
+    void (*addColumnToIncomingColumnIDs)(StdIDT columnID) = nullptr;
+    // Whether the file read is older than the version given for the application that wrote it.
+    bool (*fileVersionOlderThan)(const cppstring& edition, const cppstring& pro, const cppstring& otherApp) = nullptr;
+    // Whether the sensors' live-readout flags are reset after opening.
+    void (*setResetShowLiveReadoutFlags)(bool reset) = nullptr;
+};
+
+class GDocumentFileQueries
+{
+public:
+    GDocumentFileQueries() = delete;
+
+    // Answers the queries it replaces.
+    static SDocumentFileQueries Install(const SDocumentFileQueries& queries);
+    static SDocumentFileQueries Get();
+
+    static EFileSaveContext GetFileSaveContext();
+    static GProgressMonitor* GetFileSaveProgressMonitor();
+    static bool IsFileVM4();
+    static void AddColumnToIncommingColIDList(StdIDT columnID);
+    static bool FileVersionOlderThan(const cppstring& edition, const cppstring& pro, const cppstring& otherApp);
+    static void SetResetShowLiveReadoutFlags(bool reset);
+};
