@@ -398,15 +398,3 @@ bool GColumn::SetErrorValue(double value)
     return old != value || std::isnan(old) || std::isnan(value);
 }
 
-void GColumn::SetGeoPositionalDisplayType(EGeoDataDisplayType type)
-{
-    m_nGeoDisplayType = type;
-}
-
-void GColumn::SetupColumnForGeoPositionalData(EGeoDataCoordinateRole role, EGeoDataDisplayType type)
-{
-    SetGeoPositionalRole(role);
-    SetGeoPositionalDisplayType(type);
-    if (role != kGeoRoleNone)
-        SetDataType(kColumnDataTypeNumber);
-}

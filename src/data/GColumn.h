@@ -218,7 +218,13 @@ public:
     // Stores the role only.
     void SetGeoPositionalRole(EGeoDataCoordinateRole role) { m_nGeoRole = role; }
     EGeoDataDisplayType GetGeoPositionalDisplayType() const { return m_nGeoDisplayType; }
+    // A latitude or longitude column takes the units of the display; it is renamed for it only
+    // while its name and short name are ones a display gave it, so the user's names stay.
     void SetGeoPositionalDisplayType(EGeoDataDisplayType type);
+    // The name and short name bases and the units a latitude or longitude column has in a display
+    // (what an export in decimal degrees writes, without touching the column); false for other roles.
+    bool GetGeoPositionalDisplayNames(EGeoDataDisplayType type, cppstring* name, cppstring* shortName,
+                                      cppstring* units) const;
     bool IsGeoPositionalType() const { return m_nGeoRole != kGeoRoleNone; }
     bool IsGeoPositionalLatLongType() const
     {
@@ -513,6 +519,9 @@ private:
     bool IsDependentOn(StdIDT id, int depth) const;
     // Whether the data source is of the kind.
     bool IsDataSourceOfType(EStdObjectType type) const;
+    // Whether the text is empty or a name a display gives this column's role (a base, perhaps with
+    // a number the data set added to make it unique).
+    bool IsGeneratedGeoName(const cppstring& text, bool shortName) const;
     // The kinds of source that derive their data from other columns.
     static bool IsDataFilterSourceType(EStdObjectType type);
     // The column's calculation source when the column is calculated and among the replayed ones.

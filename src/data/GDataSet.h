@@ -34,6 +34,11 @@ public:
     // The column of the data set with that ID, or null.
     GColumn* GetColumn(StdIDT columnID) const;
 
+    // A name from the base (a default for an empty one, without the full-name separator) that no
+    // data object of the data set has, other than the allowed name: the base, or the base with
+    // 2, 3 ... added.
+    cppstring GetUniqueDataObjectName(cppstring name, const cppstring& allowedName) const;
+
 private:
     cppstring m_name;
     bool m_bShowInDataBrowser = true;
