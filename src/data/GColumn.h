@@ -305,6 +305,16 @@ public:
     void SetNameStart(std::uint64_t nameStart) { m_nNameStart = nameStart; }
     std::uint64_t GetNumber() const { return m_nNumber; }
     void SetNumber(std::uint64_t number) { m_nNumber = number; }
+    // A count above this asks whether to go ahead.
+    static constexpr std::uint64_t kALotOfCells = 35000;
+    // Records the request and replaces every cell by the generated values (a sequence is cut at
+    // kTooManyCells). A count of repeated values or names above kTooManyCells is refused and one
+    // above kALotOfCells asked about; false then, and when memory runs out (after the message),
+    // with the old cells kept.
+    bool GenerateData(EGenerateType type, double start, double end, double increment, std::uint64_t nameStart,
+                      std::uint64_t number);
+    // Shows the too-many-cells message or asks the a-lot-of-cells question; true to go ahead.
+    static bool ConfirmGeneratedCellCount(double count);
 
     // ---- Display ----
     bool IsForceScientific() const { return m_bForceScientific; }
