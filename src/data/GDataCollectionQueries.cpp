@@ -35,3 +35,13 @@ bool GDataCollectionQueries::GetSensorDisplayedUnits(StdIDT columnID, cppstring*
 {
     return Installed().sensorDisplayedUnits && units && Installed().sensorDisplayedUnits(columnID, units);
 }
+
+bool GDataCollectionQueries::GetColumnSensor(StdIDT columnID, SColumnSensor* sensor)
+{
+    return Installed().columnSensor && sensor && Installed().columnSensor(columnID, sensor);
+}
+
+bool GDataCollectionQueries::SwitchSensorUnits(StdIDT columnID, const cppstring& units)
+{
+    return Installed().switchSensorUnits && Installed().switchSensorUnits(columnID, units);
+}
