@@ -67,6 +67,8 @@ struct SColumnOptions
     bool timeOfDay = false;  // information: the data type is a time-of-day kind
     bool fft = false;        // information: an FFT source fills the column
     bool histogram = false;  // information: a histogram source fills the column
+
+    bool operator==(const SColumnOptions&) const = default;
 };
 
 // Where new columns go.
@@ -77,6 +79,8 @@ struct SDataSets
     std::vector<StdIDT> dataSetIDs;
     bool addToNewDataSet = false;
     cppstring newDataSetName;
+
+    bool operator==(const SDataSets&) const = default;
 };
 
 // A manual column's definition.
@@ -118,6 +122,8 @@ struct SManualDefinition
     bool timeOfDayAllowed = false;
     cppstring timeOfDayFormat;
     bool nameLocked = false;  // several columns of one data set: the long name is not editable
+
+    bool operator==(const SManualDefinition&) const = default;
 };
 
 struct SManualColumnMultiDlgOptions
@@ -126,6 +132,8 @@ struct SManualColumnMultiDlgOptions
     SManualDefinition definition;
     SColumnOptions options;
     SDataSets dataSets;
+
+    bool operator==(const SManualColumnMultiDlgOptions&) const = default;
 };
 
 // A calculated column's definition.
@@ -148,6 +156,8 @@ struct SCalcDefinition
     bool nameLocked = false;
     bool addToSimilarDataSets = false;  // also add a new column to every data set like the destination
     StdIDT destinationDataSet = 0;
+
+    bool operator==(const SCalcDefinition&) const = default;
 };
 
 struct SCalcColumnMultiDlgOptions
@@ -156,6 +166,8 @@ struct SCalcColumnMultiDlgOptions
     SCalcDefinition definition;
     SColumnOptions options;
     SDataSets dataSets;
+
+    bool operator==(const SCalcColumnMultiDlgOptions&) const = default;
 };
 
 // Merging the record of one more edited column into the record of the others: every value on
