@@ -1,6 +1,6 @@
 // The numeric format validator: reals and integers, partly typed and whole, judged against a
-// backtracking regular-expression engine on every short text; empty texts, the kinds not yet
-// checked, the decimal point of the preferences, very long texts, and the completion of numbers.
+// backtracking regular-expression engine on every short text; empty texts, dates and times in
+// passing, the decimal point of the preferences, very long texts, and the completion of numbers.
 #include <gtest/gtest.h>
 
 #include <cwchar>
@@ -110,18 +110,25 @@ TEST_F(NumericFormat, EmptyEntriesAreDecidedForEveryKind)
     EXPECT_EQ(LogCapture::Count(), 0u);
 }
 
-// Dates and times of day have no checker yet: nothing of such an entry is accepted, and the
-// log says why.
-TEST_F(NumericFormat, DatesAndTimesAreNotCheckedYet)
+// Dates and times of day are checked too, quietly: a four-digit year is cut at its third digit
+// while typing, a month-name entry waits for the finished entry, and a time keeps its first field.
+TEST_F(NumericFormat, DatesAndTimesAreChecked)
 {
-    for (EValidateNumericType kind : {kValidateDate0, kValidateDateTime3, kValidateTime2})
+    const MatchCase cases[] = {
+        {L"12/05/2024", kValidateDate0, true, false, false, kMatchPartial, L"12/05/20"},
+        {L"12/05/2024", kValidateDateTime3, true, false, false, kMatchComplete, L"12/05/2024"},
+        {L"12/05/2024", kValidateTime2, true, false, false, kMatchPartial, L"12"},
+        {L"12/05/2024", kValidateDate0, false, false, false, kMatchNone, L""},
+        {L"12/05/24", kValidateDate0, false, false, false, kMatchComplete, L"12/05/24"},
+    };
+    LogCapture log;
+    for (const MatchCase& c : cases)
     {
-        LogCapture log;
         cppstring out = L"stale";
-        EXPECT_EQ(Check(L"12/05/2024", kind, true, false, false, &out), kMatchNone);
-        EXPECT_EQ(out, L"");
-        EXPECT_TRUE(LogCapture::Contains("not checked yet"));
+        EXPECT_EQ(Check(c.text, c.kind, c.partial, c.exponent, c.negatives, &out), c.result) << c.kind;
+        EXPECT_EQ(out, cppstring(c.output));
     }
+    EXPECT_EQ(LogCapture::Count(), 0u);
 }
 
 // The decimal point is the preferences' at every check.
