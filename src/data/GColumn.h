@@ -615,8 +615,6 @@ private:
     StdIDT m_nErrorColumnID = 0;
     // ---- Cells ----
     static constexpr double kNaNValue = std::numeric_limits<double>::quiet_NaN();
-    // Empties the row as typed blank text does.
-    void SetCellFromBlankText(CellRow row);
     void FillCellsTo(CellRow row);
     GColumnCells m_cells;
     SColumnCellCaches m_cellCaches;

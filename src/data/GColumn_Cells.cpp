@@ -365,32 +365,6 @@ void GColumn::DeleteAllCells(bool throughDelete)
     Broadcast(GMsg::kDataChanged, this);
 }
 
-void GColumn::SetCellFromBlankText(CellRow row)
-{
-    // As a typed text is set: an empty text leaves an empty text cell holding NaN; any other
-    // blank text is a number when it reads as one, else a text.
-    const cppstring blank = QLBResourceStrings::StringValueForKey(L"IDSX_BLANK");
-    if (blank.empty())
-    {
-        GCell cell;
-        cell.SetValue(kNaN);
-        cell.SetText(blank);
-        cell.SetState(kCellEmpty);
-        SetCell(row, cell);
-        return;
-    }
-    double value = kNaN;
-    if (!IsTextColumn() && GTextUtils::IsStringRealNumber(blank, &value) && IsValidNumber(value))
-    {
-        SetCellValue(row, value);
-        return;
-    }
-    SetLiveDataValue(static_cast<double>(row));
-    FillCellsTo(row);
-    m_cells.SetTextKeepingStrike(row, blank);
-    m_cells.SetState(row, kCellValid);
-}
-
 void GColumn::ClearCells(CellRow first, CellRow last)
 {
     if (!ValidateCellRange(&first, &last))
@@ -398,7 +372,8 @@ void GColumn::ClearCells(CellRow first, CellRow last)
     ClearCellCache();
     for (CellRow row = first; row <= last; ++row)
     {
-        SetCellFromBlankText(row);
+        // As though the blank text were typed into the row.
+        SetCellFromText(row, QLBResourceStrings::StringValueForKey(L"IDSX_BLANK"));
         m_cells.SetState(row, kCellEmpty);
     }
     InvalidateCachedValues();

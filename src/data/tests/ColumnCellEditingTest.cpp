@@ -456,3 +456,39 @@ TEST_F(ColumnCells, SpansAndCellsTellTheSame)
                             {9, 1, 2, 0, kNaN, kNaN, 1}));
     EXPECT_EQ(copy.GetCell(3).GetText(), L"t");
 }
+
+// Cells from a document or a paste come as they are written; a state or type this program never
+// writes must not reach the arrays that drawing and calculations trust.
+TEST_F(ColumnCells, CellsOfUnknownStateOrTypeAreStoredEmpty)
+{
+    const struct
+    {
+        std::uint32_t state;
+        std::uint32_t type;
+        ECellState storedState;
+        ECellType storedType;
+        bool nan;
+    } cases[] = {
+        {0, kCellNumber, kCellEmpty, kCellNumber, false},   {4, kCellNumber, kCellEmpty, kCellNumber, false},
+        {77, kCellText, kCellEmpty, kCellText, false},      {kCellStruckOut, kCellText, kCellStruckOut, kCellText, false},
+        {kCellValid, 3, kCellEmpty, kCellNumber, true},     {kCellValid, 0, kCellEmpty, kCellNumber, true},
+    };
+    for (const auto& c : cases)
+    {
+        GCell cell;
+        cell.SetValue(6.0);
+        cell.SetState(static_cast<ECellState>(c.state));
+        cell.SetType(static_cast<ECellType>(c.type));
+        Column().DeleteAllCells(false);
+        Column().AddCell(cell);
+        Column().SetCell(1, cell);
+        Column().InsertCell(0, cell);
+        for (std::uint64_t row = 0; row < 3; ++row)
+        {
+            const GCell stored = Column().GetCell(row);
+            EXPECT_EQ(stored.GetState(), c.storedState) << c.state << "/" << c.type;
+            EXPECT_EQ(stored.GetType(), c.storedType) << c.state << "/" << c.type;
+            EXPECT_EQ(std::isnan(stored.GetValue()), c.nan) << c.state << "/" << c.type;
+        }
+    }
+}
