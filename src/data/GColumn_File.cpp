@@ -456,6 +456,9 @@ void GColumn::ReadCells(const cppstring& content)
         {
             double value = 0.0;
             GTextUtils::IsEnglishStringRealNumber(token, &value);
+            // An overflowing number reads as a blank, as the file can store no infinity.
+            if (!std::isfinite(value))
+                value = std::numeric_limits<double>::quiet_NaN();
             cell.SetValue(value);
             CheckAutomaticDecimal(value);
         }

@@ -248,6 +248,7 @@ TEST_F(ColumnFileTest, CellLinesAsStoredFilesHaveThem)
         {"a bare number in a text column stays a number", {L"3.25"}, kColumnDataTypeText, {ValueCell(3.25)}},
         {"a marked number that is no number becomes text", {L"Z3 1:abc"}, kColumnDataTypeNumber, {TextCell(L"abc", kCellStruckOut)}},
         {"a bare line that is no number is a blank", {L"abc"}, kColumnDataTypeNumber, {ValueCell(kNaN)}},
+        {"a bare number that overflows is a blank", {L"1e3320", L"-1e999"}, kColumnDataTypeNumber, {ValueCell(kNaN), ValueCell(kNaN)}},
         {"blank lines and CR LF ends are passed over", {L"1\r", L"", L"2"}, kColumnDataTypeNumber, {ValueCell(1), ValueCell(2)}},
         {"a mark without ':' takes the whole line", {L"Z1 2"}, kColumnDataTypeNumber, {TextCell(L"Z1 2")}},
         {"state 0 reads as empty", {L"Z0 1:5", L"1"}, kColumnDataTypeNumber, {ValueCell(kNaN), ValueCell(1)}},
