@@ -650,4 +650,6 @@ private:
 
     StdIDVector m_calculationInputs;
     long m_nNumDependentPoints = 1;
+    // A relay of filled rows is under way from this column.
+    bool m_bRelayingRows = false;
 };

@@ -45,13 +45,17 @@ void GColumn::DependentObjectChanged(GMsg::EMessage message, GStdObject* object)
 
 void GColumn::DependentRowsChanged(const SColumnDataChange& change)
 {
-    if (change.column == GetID())
+    // Columns may name each other; each relayed record is new, so the broadcast's own guard
+    // against repeats would not end such a circle.
+    if (change.column == GetID() || m_bRelayingRows)
         return;
     // Receivers of this message read a change record, never an object: pass the same rows on as
     // rows of this column.
     SColumnDataChange relayed = change;
     relayed.column = GetID();
+    m_bRelayingRows = true;
     Broadcast(GMsg::kColumnDataChanged, &relayed);
+    m_bRelayingRows = false;
 }
 
 void GColumn::DependentObjectDeleted(StdIDT id)

@@ -6,6 +6,8 @@
 
 #include "text/cppstring.h"
 
+class GColumn;
+
 // The kinds of entry the numeric format validator checks.
 enum EValidateNumericType : std::int32_t
 {
@@ -86,6 +88,9 @@ public:
     // of the string files, is its time-of-day format text; any text when none is.
     static EValidateNumericType GetNumericFormatTypeForValidation(bool isTextColumn, int dataType,
                                                                   const cppstring& timeOfDayFormat);
+    // The same for a column. It reads a data object, so it is defined with the columns
+    // (data/GNumericFormatValidator_Column.cpp) and only the areas from there up may call it.
+    static EValidateNumericType GetNumericFormatTypeForValidation(const GColumn* column);
 
     // The text to convert into a number: for a real with the exponent allowed, a text whose last
     // exponent letter (searched from the end down to the second character) ends the text or is

@@ -129,6 +129,28 @@ TEST_F(ColumnLinksTest, FilledRowsAreRelayedAsARecordNamingTheRelayingColumn)
     EXPECT_TRUE(records.empty());
 }
 
+TEST_F(ColumnLinksTest, ColumnsThatNameEachOtherRelayOnce)
+{
+    GColumn* a = AddColumn();
+    GColumn* b = AddColumn();
+    a->SetErrorColumnID(b->GetID());
+    b->SetDisplayPPColumnID(a->GetID());
+    Recorder* graph = Listen(a);
+    std::vector<StdIDT> rowsOf;
+    graph->m_reaction = [&rowsOf](GMsg::EMessage message, void* data) {
+        if (message == GMsg::kColumnDataChanged)
+            rowsOf.push_back(static_cast<const SColumnDataChange*>(data)->column);
+    };
+
+    SColumnDataChange change{b->GetID(), 0, 9, true};
+    b->Broadcast(GMsg::kColumnDataChanged, &change);
+    EXPECT_EQ(rowsOf, (std::vector<StdIDT>{a->GetID()}));
+
+    m_heard.clear();
+    b->Broadcast(GMsg::kDataChanged, b);
+    EXPECT_EQ(m_heard.size(), 1u);
+}
+
 TEST_F(ColumnLinksTest, DeletingALinkedColumnClearsEveryLinkToIt)
 {
     const struct

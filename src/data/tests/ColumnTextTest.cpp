@@ -13,6 +13,7 @@
 #include "data/GColumn.h"
 #include "data/GDataSet.h"
 #include "data/GGeoDataUtils.h"
+#include "dialogs/GNumericFormatValidator.h"
 #include "objects/GMsg.h"
 #include "objects/tests/GStdObjectTestSupport.h"
 #include "text/GTextUtils.h"
@@ -389,5 +390,37 @@ TEST_F(ColumnTextTest, CoordinateTexts)
     longitude->SetCellFromText(1, L"-71° 30.00'");
     EXPECT_DOUBLE_EQ(longitude->GetCellValue(1), -71.5);
     EXPECT_EQ(longitude->GetCellDisplayText(0, true), L"-71° 30'") << "the full form is general";
+}
+}  // namespace
+
+namespace
+{
+TEST_F(ColumnTextTest, AColumnSaysWhatItsEntriesMayBe)
+{
+    GColumn* column = AddColumn();
+    EXPECT_EQ(GNumericFormatValidator::GetNumericFormatTypeForValidation(column), kValidateReal);
+    column->AddTextCell(L"label");
+    EXPECT_EQ(GNumericFormatValidator::GetNumericFormatTypeForValidation(column), kValidateAnyText)
+        << "a column of texts takes any text";
+
+    GColumn* times = AddColumn();
+    const struct
+    {
+        EColumnDataType type;
+        const wchar_t* key;
+        EValidateNumericType kind;
+    } cases[] = {
+        {kColumnDataTypeDate, L"IDSX_TIME_OF_DAY_FORMAT_DATE", kValidateDate0},
+        {kColumnDataTypeDateAndTime, L"IDSX_TIME_OF_DAY_FORMAT_DATE_AND_TIME", kValidateDateTime0},
+        {kColumnDataTypeTimeOfDay, L"IDSX_TIME_OF_DAY_FORMAT_TIME1", kValidateTime1},
+    };
+    for (const auto& c : cases)
+    {
+        times->SetDataType(c.type);
+        times->SetTimeOfDayFormat(Key(c.key));
+        EXPECT_EQ(GNumericFormatValidator::GetNumericFormatTypeForValidation(times), c.kind) << c.type;
+    }
+    times->SetTimeOfDayFormat(L"no such layout");
+    EXPECT_EQ(GNumericFormatValidator::GetNumericFormatTypeForValidation(times), kValidateAnyText);
 }
 }  // namespace
