@@ -17,6 +17,7 @@
 #include "fileio/GFileIO.h"
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
+#include "text/GRealNumbers.h"
 #include "text/GStreamTokenizer.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
@@ -456,9 +457,9 @@ void GColumn::ReadCells(const cppstring& content)
         {
             double value = 0.0;
             GTextUtils::IsEnglishStringRealNumber(token, &value);
-            // An overflowing number reads as a blank, as the file can store no infinity.
-            if (!std::isfinite(value))
-                value = std::numeric_limits<double>::quiet_NaN();
+            // An overflowing number reads as a blank, as the file can store no infinity; any
+            // other stays within the reals the program holds (a line may end in other text).
+            value = std::isfinite(value) ? GRealNumbers::Restrict(value) : std::numeric_limits<double>::quiet_NaN();
             cell.SetValue(value);
             CheckAutomaticDecimal(value);
         }
@@ -484,7 +485,7 @@ void GColumn::ReadCells(const cppstring& content)
             }
             else
             {
-                const double value = GTextUtils::CPPStringToReal(cellContent);
+                const double value = GRealNumbers::Restrict(GTextUtils::CPPStringToReal(cellContent));
                 if (GUtils::OSIsValidNumber(value))
                 {
                     cell.SetValue(value);

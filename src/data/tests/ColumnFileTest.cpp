@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "BasePreferences.h"
+#include "core/GProgressMonitor.h"
+#include "objects/GMessenger.h"
 #include "CommaLocale.h"
 #include "HookScope.h"
 #include "data/GColumn.h"
@@ -249,6 +251,8 @@ TEST_F(ColumnFileTest, CellLinesAsStoredFilesHaveThem)
         {"a marked number that is no number becomes text", {L"Z3 1:abc"}, kColumnDataTypeNumber, {TextCell(L"abc", kCellStruckOut)}},
         {"a bare line that is no number is a blank", {L"abc"}, kColumnDataTypeNumber, {ValueCell(kNaN)}},
         {"a bare number that overflows is a blank", {L"1e3320", L"-1e999"}, kColumnDataTypeNumber, {ValueCell(kNaN), ValueCell(kNaN)}},
+        {"numbers stay within the program's reals", {L"1e130<", L"Z3 1:-1e130x"}, kColumnDataTypeNumber,
+         {ValueCell(1e99), ValueCell(-1e99, kCellStruckOut)}},
         {"blank lines and CR LF ends are passed over", {L"1\r", L"", L"2"}, kColumnDataTypeNumber, {ValueCell(1), ValueCell(2)}},
         {"a mark without ':' takes the whole line", {L"Z1 2"}, kColumnDataTypeNumber, {TextCell(L"Z1 2")}},
         {"state 0 reads as empty", {L"Z0 1:5", L"1"}, kColumnDataTypeNumber, {ValueCell(kNaN), ValueCell(1)}},
@@ -558,5 +562,32 @@ TEST_F(ColumnFileTest, ADocumentBringsItsGeographicDisplayForm)
     column->PostFileRead();
     EXPECT_EQ(GGeoDataUtils::GetGlobalGeoDisplayType(), kGeoDisplayUTM);
     GGeoDataUtils::SetGlobalGeoDisplayType(global, false, false);
+}
+TEST_F(ColumnFileTest, ASaveAdvancesItsProgressByTheCellsAndReadCellsTellTheirSource)
+{
+    GProgressMonitor monitor;
+    static GProgressMonitor* shown = nullptr;
+    shown = &monitor;
+    SDocumentFileQueries queries = DocumentQueries();
+    queries.fileSaveProgressMonitor = [] { return shown; };
+    DocumentFileQueriesScope document(queries);
+
+    GColumn* column = AddColumn();
+    column->SetCells({ValueCell(1), ValueCell(2), TextCell(L"three")});
+    auto* source = new GStdObject(kSourceCalcColumnType, m_brain.World());
+    m_brain.World()->GetChildPtrList().push_back(source);
+    column->SetDataSourceID(source->GetID());
+    gDocument.context = kFileSaveHandheld;
+    const std::wstring text = Write(column);
+    EXPECT_EQ(monitor.GetMonitorProgress(), 3u);
+
+    GMessenger::DeleteAllPendingMessages();
+    Read(text);
+    std::size_t told = 0;
+    for (const SMessage& posted : GMessenger::GetPendingMessages())
+        if (posted.message == GMsg::kColumnCellsRead && posted.targetID == source->GetID())
+            ++told;
+    EXPECT_EQ(told, 1u);
+    GMessenger::DeleteAllPendingMessages();
 }
 }  // namespace
