@@ -29,6 +29,7 @@ GColumn::GColumn(GStdObject* dataSet)
     SColor black = GetColor();
     black.red = black.green = black.blue = 0;
     SetColor(black);
+    ApplyNewColumnOptions();
 
     m_cells.Clear();
 

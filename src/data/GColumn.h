@@ -16,6 +16,7 @@
 #include "data/GQLBData.h"
 #include "data/SColumnDataChange.h"
 #include "data/SColumnUserDisplayFormat.h"
+#include "data/SColumnOptions.h"
 #include "data/SOldSensorInfo.h"
 #include "data/SSensorMatchInfo.h"
 #include "gx/GXDrawing.h"
@@ -573,6 +574,61 @@ public:
     bool BroadcastToDuplicateObjects(StdIDT oldID) override;
     // Adds the calculation source (and what it needs) to an SNonPageRefs record; answers 0.
     long GetNonPageRefIDs(void* record) override;
+
+    // ---- Option records ----
+    // The column options dialogs exchange these records with columns (see SColumnOptions.h).
+    SColumnOptions GetDisplayOptions() const;
+    // Applies what the set flags ask for; whether anything changed. Broadcasts
+    // GMsg::kErrorCalculationsChanged and GMsg::kErrorSettingsChanged when those changed.
+    bool SetDisplayOptions(SColumnOptions options);
+    SManualColumnMultiDlgOptions GetManualColumnMultiDlgOptions() const;
+    // One batch of settings (one GMsg::kOptionsChanged), then GMsg::kDataChanged when cells
+    // changed and GMsg::kAttributesChanged when names, units or display options did.
+    void SetManualColumnMultiDlgOptions(const SManualColumnMultiDlgOptions& options);
+    // What every new column starts from.
+    static SManualColumnMultiDlgOptions GetDefaultManualColumnMultiDlgOptions();
+    // What the New Manual Column command starts from: the options a new column would get, with a
+    // colour and a marker style that no shown column uses yet.
+    static SManualColumnMultiDlgOptions GetNewDefaultManualColumnOptions();
+    SCalcColumnMultiDlgOptions GetCalcColumnMultiDlgOptions() const;
+    // A changed equation recomputes the column and broadcasts GMsg::kDataChanged.
+    void SetCalcColumnMultiDlgOptions(SCalcColumnMultiDlgOptions options);
+    static SCalcColumnMultiDlgOptions GetDefaultCalcColumnMultiDlgOptions();
+    // Several columns edited at once: the records of the columns found, merged, with the column
+    // IDs in both definitions' lists and the name locked when two of them share a data set.
+    static SManualColumnMultiDlgOptions GetManualColumnMultiDlgOptions(const StdIDVector& columnIDs);
+    static SCalcColumnMultiDlgOptions GetCalcColumnMultiDlgOptions(const StdIDVector& columnIDs);
+    // The validators the dialogs run before they close with OK. Each shows its message itself and
+    // answers 0 to accept, or which control to focus (see the codes below); records are not changed.
+    static std::int32_t ValidateColumnOptions(SColumnOptions* options);
+    enum EManualOptionsFault : std::int32_t
+    {
+        kOptionsAccepted = 0,
+        kFaultName = 1,            // the long name
+        kFaultShortName = 2,       // the short name
+        kFaultIncrement = 3,       // the third value field
+        kFaultStart = 4,           // the first value field
+        kFaultEnd = 5,             // the second value field
+        kFaultCellCount = 6,       // the first value field
+        kFaultFillOrNumber = 7,    // the second value field
+        kFaultWipeOutRefused = 8,  // the generate check box, which the dialog clears
+    };
+    static std::int32_t ValidateManualColumnMultiDlgOptions(SManualColumnMultiDlgOptions* options);
+    enum EDataSetsFault : std::int32_t
+    {
+        kDataSetsAccepted = 0,
+        kFaultNewDataSetName = 1,  // the new data set's name
+        kFaultNoDataSet = 2,       // the list of data sets
+    };
+    static std::int32_t ValidateColumnOptionDataSets(SDataSets* dataSets);
+
+private:
+    // What a new column takes before its own start values: the default record, then the record
+    // of the column made before it (without generation or sensor units).
+    void ApplyNewColumnOptions();
+    // Fills both lists of column names and the rows of the marker and error columns.
+    void FillColumnNameLists(SColumnOptions* options) const;
+    // ---- end of option records ----
 
 private:
     bool IsDependentOn(StdIDT id, int depth) const;

@@ -38,7 +38,8 @@ bool GColumn::GetGeoPositionalDisplayNames(EGeoDataDisplayType type, cppstring* 
 
 bool GColumn::IsGeneratedGeoName(const cppstring& text, bool shortName) const
 {
-    if (text.empty())
+    // A new column's default names are none the user gave either.
+    if (text.empty() || text == QLBResourceStrings::StringValueForKey(shortName ? L"IDSX_COLUMN_SHORT_NAME" : L"IDSX_COLUMN"))
         return true;
     const cppstring space = QLBResourceStrings::StringValueForKey(L"IDSX_SPACE");
     for (EGeoDataDisplayType type : {kGeoDisplayDecimalDegrees, kGeoDisplayUTM})

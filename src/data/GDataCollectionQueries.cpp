@@ -65,4 +65,13 @@ bool GDataCollectionQueries::SetMotionDetectorLiveReadouts(bool show)
         return false;
     Installed().setMotionDetectorLiveReadouts(show);
     return true;
+
+bool GDataCollectionQueries::GetColumnSensor(StdIDT columnID, SColumnSensor* sensor)
+{
+    return Installed().columnSensor && sensor && Installed().columnSensor(columnID, sensor);
+}
+
+bool GDataCollectionQueries::SwitchSensorUnits(StdIDT columnID, const cppstring& units)
+{
+    return Installed().switchSensorUnits && Installed().switchSensorUnits(columnID, units);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "objects/GStdObject.h"
 #include "text/cppstring.h"
@@ -8,6 +9,14 @@
 // What the data objects ask of the data-collection controller, which lives above them and
 // installs the answers when it is made. Without it there is no controller: no collection mode
 // and no sensors.
+// What the column options show of the sensor that fills a column.
+struct SColumnSensor
+{
+    cppstring description;
+    StdIDT sourceID = 0;
+    std::vector<cppstring> unitConversions;
+};
+
 struct SDataCollectionQueries
 {
     // The collection mode the user chose; false when there is no controller.
@@ -26,6 +35,12 @@ struct SDataCollectionQueries
     // stores it and writes the preferences. The preferences install these.
     bool (*motionDetectorLiveReadouts)() = nullptr;
     void (*setMotionDetectorLiveReadouts)(bool show) = nullptr;
+    // The sensor of an online source that fills the column: its description (with source and
+    // channel), its source's ID and the units it may be shown in; false when there is none.
+    bool (*columnSensor)(StdIDT columnID, SColumnSensor* sensor) = nullptr;
+    // Switches that sensor's displayed units, which renames and rescales its columns, graphs and
+    // meters; false when there is no such sensor.
+    bool (*switchSensorUnits)(StdIDT columnID, const cppstring& units) = nullptr;
 };
 
 class GDataCollectionQueries
@@ -48,4 +63,6 @@ public:
     static bool GetMotionDetectorLiveReadouts(bool* show);
     // False when no preferences are installed (nothing is stored then).
     static bool SetMotionDetectorLiveReadouts(bool show);
+    static bool GetColumnSensor(StdIDT columnID, SColumnSensor* sensor);
+    static bool SwitchSensorUnits(StdIDT columnID, const cppstring& units);
 };

@@ -34,6 +34,17 @@ GColumn* GDataSet::GetColumn(StdIDT columnID) const
     return nullptr;
 }
 
+GColumn* GDataSet::GetColumn(const cppstring& name) const
+{
+    for (GStdObject* child : GetChildPtrList())
+    {
+        auto* column = child && child->GetType() == kColumnType ? dynamic_cast<GColumn*>(child) : nullptr;
+        if (column && column->GetName() == name)
+            return column;
+    }
+    return nullptr;
+}
+
 cppstring GDataSet::GetUniqueDataObjectName(cppstring name, const cppstring& allowedName) const
 {
     if (name.empty())

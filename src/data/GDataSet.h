@@ -33,6 +33,8 @@ public:
     StdIDVector GetColumnIDs(bool includeCalculated) const;
     // The column of the data set with that ID, or null.
     GColumn* GetColumn(StdIDT columnID) const;
+    // The column whose name is exactly the text, or null.
+    GColumn* GetColumn(const cppstring& name) const;
 
     // A name from the base (a default for an empty one, without the full-name separator) that no
     // data object of the data set has, other than the allowed name: the base, or the base with

@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "objects/GStdObject.h"
+#include "text/cppstring.h"
+
+class GColumn;
 
 // The owner of every data set of the open document: its children are the data sets, in
 // data-set order, and each data set owns its columns and function models.
@@ -19,4 +22,17 @@ public:
     // The IDs of the children (columns and function models) of the data set with that ID, in the
     // data set's order; empty when no data set has that ID.
     std::vector<StdIDT> GetObjectsInDataSet(StdIDT dataSetID) const;
+
+    // ---- Columns ----
+    // The column with that ID in any data set, or null.
+    GColumn* GetColumn(StdIDT columnID) const;
+    // The column whose full name (data set, separator, name) is exactly the text, or null.
+    GColumn* GetColumn(const cppstring& fullName) const;
+    // Every column of every data set, calculated ones too, data set by data set. Every child must
+    // be a data set (an assertion otherwise).
+    StdIDVector GetColumnIDs() const;
+    // The same walk without the assertion: the columns of the children that are data sets.
+    StdIDVector GetAllColumnIDs() const;
+    // The data set the latest collection fills; 0 when none is.
+    StdIDT GetLatestDataSetID() const;
 };

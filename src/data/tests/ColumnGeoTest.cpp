@@ -76,6 +76,7 @@ TEST_F(ColumnGeoTest, NamesTheUserGaveSurviveDisplayChanges)
 
     // Only the short name changed by the user: the pair is the user's, it stays too.
     GColumn* latitude = AddColumn(kGeoRoleLatitude, kGeoDisplayDecimalDegrees);
+    latitude->SetName(Key(L"IDSX_SENSORMAP_GPS_LAT_COLUMN_NAME"), false);  // not the names it took over
     latitude->SetShortName(L"φ");
     latitude->SetGeoPositionalDisplayType(kGeoDisplayUTM);
     EXPECT_EQ(latitude->GetShortName(), L"φ");

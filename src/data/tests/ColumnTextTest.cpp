@@ -297,6 +297,7 @@ TEST_F(ColumnTextTest, NamesUnitsAndInformation)
 {
     GColumn* column = AddColumn();
     column->SetName(L"Temperature");
+    column->SetShortName(L"");  // a new column starts with the default short name
     column->SetUnits(L"°C");
     m_dataSet->SetName(L"Run 1");
     EXPECT_EQ(GColumn::CombineNameAndUnits(L"Time", L""), L"Time");

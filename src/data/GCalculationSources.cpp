@@ -1,0 +1,33 @@
+#include "data/GCalculationSources.h"
+
+namespace
+{
+SCalculationSourceAccess& Installed()
+{
+    static SCalculationSourceAccess access;
+    return access;
+}
+}  // namespace
+
+SCalculationSourceAccess GCalculationSources::Install(const SCalculationSourceAccess& access)
+{
+    const SCalculationSourceAccess previous = Installed();
+    Installed() = access;
+    return previous;
+}
+
+SCalculationSourceAccess GCalculationSources::Get()
+{
+    return Installed();
+}
+
+bool GCalculationSources::GetEquation(GStdObject* source, cppstring* equation, bool* userEditable)
+{
+    return Installed().getEquation && source && equation && userEditable &&
+           Installed().getEquation(source, equation, userEditable);
+}
+
+bool GCalculationSources::SetEquation(GStdObject* source, const cppstring& equation)
+{
+    return Installed().setEquation && source && Installed().setEquation(source, equation);
+}

@@ -1,0 +1,594 @@
+// The option records of columns: filling them, applying them to one or several columns, and the
+// start values of new columns.
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "ColumnOptionsKit.h"
+#include "DataHooks.h"
+#include "data/GCalculationSources.h"
+#include "data/GDataCollectionQueries.h"
+
+using namespace ColumnOptionsTest;
+
+namespace
+{
+constexpr std::uint64_t kNoRow = SColumnOptions::kNoRow;
+
+class ColumnOptions : public Document
+{
+protected:
+    // A column with every display setting away from where a new column starts.
+    GColumn* DistinctColumn(const cppstring& name, GColumn* markers, GColumn* errors)
+    {
+        GColumn* column = AddColumn(run1, name);
+        column->SetPointProtectorStyle(static_cast<EPointProtectorStyle>(5));
+        column->SetPointProtectorSize(kPPSize4);
+        column->SetDisplayPPInterval(10);
+        column->SetDisplayPPIntervalAuto(true);
+        column->SetDisplayPPFromColumn(true);
+        column->SetDisplayPPColumnID(markers->GetID());
+        column->SetColor(GXColor::GetStandardColor(kColorRed));
+        column->SetAutomaticDecimal(false);
+        column->SetPrecisionDecimal(false);
+        column->SetPrecision(4);
+        column->SetForceScientific(true);
+        column->SetUseErrorCalculations(true);
+        column->SetErrorFixed(false);
+        column->SetErrorConstant(false);
+        column->SetErrorValue(2.5);
+        column->SetErrorColumnID(errors->GetID());
+        return column;
+    }
+};
+
+TEST_F(ColumnOptions, DisplayOptionsRoundTripEveryValue)
+{
+    GColumn* markers = AddColumn(run1, L"Markers");
+    GColumn* errors = AddColumn(run1, L"Errors");
+    GColumn* source = DistinctColumn(L"Source", markers, errors);
+    GColumn* target = AddColumn(AddDataSet(L"Run 2"), L"Target");
+
+    // The manual filler supplies the name lists through which the marker and error columns travel.
+    const SColumnOptions record = source->GetManualColumnMultiDlgOptions().options;
+    EXPECT_TRUE(target->SetDisplayOptions(record));
+
+    SColumnOptions copied = target->GetManualColumnMultiDlgOptions().options;
+    EXPECT_EQ(copied, record);
+    EXPECT_EQ(target->GetDisplayPPColumnID(), markers->GetID());
+    EXPECT_EQ(target->GetErrorColumnID(), errors->GetID());
+    EXPECT_EQ(target->GetPrecision(), 4);
+    EXPECT_FALSE(target->IsPrecisionDecimal());
+    EXPECT_DOUBLE_EQ(target->GetErrorValue(), 2.5);
+    // Applying the same record again changes nothing.
+    EXPECT_FALSE(target->SetDisplayOptions(record));
+}
+
+TEST_F(ColumnOptions, DisplayFillerSetsEveryFlagAndLeavesTheListsToTheOthers)
+{
+    GColumn* column = AddColumn(run1, L"X");
+    const SColumnOptions options = column->GetDisplayOptions();
+    for (bool flag : {options.setMarkerStyle, options.setMarkerSize, options.setMarkerInterval,
+                      options.setAutomaticInterval, options.setMarkersFromColumn, options.setMarkerColumn,
+                      options.setColor, options.setDecimalPlaces, options.setPrecision, options.setAutomaticDecimals,
+                      options.setScientific, options.setUseErrorCalculations, options.setErrorFixed,
+                      options.setErrorConstant, options.setErrorValue, options.setErrorColumn})
+        EXPECT_TRUE(flag);
+    EXPECT_TRUE(options.markerColumnNames.empty());
+    EXPECT_TRUE(options.errorColumnNames.empty());
+    EXPECT_EQ(options.markerColumnRow, 0u);
+    EXPECT_EQ(options.errorColumnRow, 0u);
+    EXPECT_TRUE(options.userEditable);
+}
+
+TEST_F(ColumnOptions, NameListsHoldEveryColumnAndRowsNameTheLinkedOnes)
+{
+    GColumn* a = AddColumn(run1, L"A");
+    GColumn* b = AddColumn(run1, L"B");
+    GDataSet* run2 = AddDataSet(L"Run 2");
+    GColumn* c = AddColumn(run2, L"C");
+    const cppstring separator = Text(L"IDSX_SEPARATOR");
+    const std::vector<cppstring> names{L"Run 1" + separator + L"A", L"Run 1" + separator + L"B",
+                                       L"Run 2" + separator + L"C"};
+
+    SColumnOptions options = b->GetManualColumnMultiDlgOptions().options;
+    EXPECT_EQ(options.markerColumnNames, names);
+    EXPECT_EQ(options.errorColumnNames, names);
+    EXPECT_EQ(options.markerColumnRow, kNoRow);
+    EXPECT_EQ(options.errorColumnRow, kNoRow);
+
+    b->SetDisplayPPColumnID(c->GetID());
+    b->SetErrorColumnID(a->GetID());
+    options = b->GetCalcColumnMultiDlgOptions().options;
+    EXPECT_EQ(options.markerColumnNames, names);
+    EXPECT_EQ(options.markerColumnRow, 2u);
+    EXPECT_EQ(options.errorColumnRow, 0u);
+}
+
+TEST_F(ColumnOptions, AMarkerOrErrorRowThatNamesNoColumnChangesNothing)
+{
+    GColumn* column = AddColumn(run1, L"A");
+    SColumnOptions options;
+    options.setMarkerColumn = options.setErrorColumn = true;
+    options.markerColumnNames = {L"No such column"};
+    options.errorColumnNames = {L"No such column"};
+    struct SCase
+    {
+        std::uint64_t row;
+    };
+    for (const SCase& c : {SCase{0}, SCase{1}, SCase{kNoRow}})
+    {
+        options.markerColumnRow = options.errorColumnRow = c.row;
+        EXPECT_FALSE(column->SetDisplayOptions(options)) << c.row;
+        EXPECT_EQ(column->GetDisplayPPColumnID(), 0u);
+        EXPECT_EQ(column->GetErrorColumnID(), 0u);
+    }
+}
+
+TEST_F(ColumnOptions, ErrorChangesAreAnnouncedCalculationsFirst)
+{
+    GColumn* column = AddColumn(run1, L"A");
+    Listen(column);
+    SColumnOptions options;
+    options.setUseErrorCalculations = true;
+    options.useErrorCalculations = !column->IsUseErrorCalculations();
+    options.setErrorValue = true;
+    options.errorValue = 7.0;
+    EXPECT_TRUE(column->SetDisplayOptions(options));
+    EXPECT_EQ(Heard(), (std::vector<GMsg::EMessage>{GMsg::kErrorCalculationsChanged, GMsg::kErrorSettingsChanged}));
+
+    // Nothing changed: nothing is announced.
+    Listen(column);
+    EXPECT_FALSE(column->SetDisplayOptions(options));
+    EXPECT_TRUE(Heard().empty());
+}
+
+TEST_F(ColumnOptions, AChangedPrecisionReRunsAutomaticDecimals)
+{
+    GColumn* column = AddColumn(run1, L"A");
+    for (double x : {1.5, 2.25, 3.125})
+        column->AddValueCell(x);
+    // Automatic decimals stay on, but the record also changes the precision.
+    column->SetAutomaticDecimal(true);
+    column->SetPrecision(5);
+    SColumnOptions options;
+    options.setPrecision = true;
+    options.precision = 1;
+    options.setAutomaticDecimals = true;
+    options.automaticDecimals = true;
+    EXPECT_TRUE(column->SetDisplayOptions(options));
+    EXPECT_TRUE(column->IsAutomaticDecimal());
+    // Reset to 0 first, then raised to what 3.125 needs.
+    EXPECT_EQ(column->GetPrecision(), 3);
+}
+
+TEST_F(ColumnOptions, ManualRecordRoundTripsEveryValue)
+{
+    GColumn* markers = AddColumn(run1, L"Markers");
+    GColumn* errors = AddColumn(run1, L"Errors");
+    GColumn* source = DistinctColumn(L"Pressure", markers, errors);
+    source->SetShortName(L"P");
+    source->SetUnits(L"kPa");
+    source->SetProtected(true);
+    source->SetDataType(kColumnDataTypeTimeOfDay);
+    source->SetTimeOfDayFormat(L"HH:MIN");
+    source->SetShowLiveReadout(true);
+    // Named alike from the start, so that the lists of full names stay the same.
+    GColumn* target = AddColumn(AddDataSet(L"Run 2"), L"Pressure");
+    target->SetShortName(L"T");
+
+    const SManualColumnMultiDlgOptions record = source->GetManualColumnMultiDlgOptions();
+    EXPECT_TRUE(record.existingColumns);
+    EXPECT_TRUE(record.definition.reserved);
+    EXPECT_TRUE(record.definition.timeOfDayAllowed);
+    EXPECT_EQ(record.dataSets.newDataSetName, Text(L"IDSX_BLANK"));
+    target->SetManualColumnMultiDlgOptions(record);
+
+    SManualColumnMultiDlgOptions copied = target->GetManualColumnMultiDlgOptions();
+    EXPECT_EQ(copied, record);
+    EXPECT_EQ(target->GetName(), L"Pressure");
+    EXPECT_EQ(target->GetShortName(), L"P");
+    EXPECT_EQ(target->GetUnits(), L"kPa");
+    EXPECT_TRUE(target->IsProtected());
+    EXPECT_EQ(target->GetDataType(), kColumnDataTypeTimeOfDay);
+    EXPECT_EQ(target->GetTimeOfDayFormat(), L"HH:MIN");
+    EXPECT_TRUE(target->IsShowLiveReadout());
+}
+
+TEST_F(ColumnOptions, GenerationIsAppliedOnlyToColumnsTheUserMayEdit)
+{
+    GColumn* column = AddColumn(run1, L"A");
+    GColumn* locked = AddColumn(run1, L"B");
+    locked->SetUserEditable(false);
+    SManualColumnMultiDlgOptions record;
+    record.definition.setGenerate = true;
+    record.definition.generateValues = true;
+    record.definition.generateType = kGenerateSequence;
+    record.definition.start = 0.0;
+    record.definition.end = 1.0;
+    record.definition.increment = 0.25;
+    record.definition.setProtected = true;
+    record.definition.isProtected = true;
+
+    Listen(column);
+    column->SetManualColumnMultiDlgOptions(record);
+    EXPECT_EQ(column->GetValidCellVector(), (std::vector<double>{0.0, 0.25, 0.5, 0.75, 1.0}));
+    EXPECT_TRUE(column->IsGenerateValues());
+    EXPECT_DOUBLE_EQ(column->GetIncrement(), 0.25);
+    EXPECT_TRUE(column->IsProtected());
+    EXPECT_EQ(Heard(), (std::vector<GMsg::EMessage>{GMsg::kOptionsChanged, GMsg::kDataChanged,
+                                                    GMsg::kAttributesChanged}));
+
+    locked->SetManualColumnMultiDlgOptions(record);
+    EXPECT_EQ(locked->GetNumberOfCells(), 0u);
+    EXPECT_FALSE(locked->IsProtected());
+}
+
+TEST_F(ColumnOptions, ARecordWithNoFlagsOnlyAnnouncesTheBatch)
+{
+    GColumn* column = AddColumn(run1, L"A");
+    column->SetShowLiveReadout(true);
+    SManualColumnMultiDlgOptions record;
+    record.definition.showLiveReadout = true;  // applied whenever it differs; here it does not
+    const SManualColumnMultiDlgOptions before = column->GetManualColumnMultiDlgOptions();
+    Listen(column);
+    column->SetManualColumnMultiDlgOptions(record);
+    EXPECT_EQ(Heard(), (std::vector<GMsg::EMessage>{GMsg::kOptionsChanged}));
+    EXPECT_EQ(column->GetManualColumnMultiDlgOptions(), before);
+}
+
+TEST_F(ColumnOptions, TheSameNameIsNoChangeAndAChangedOneIsAnnouncedLast)
+{
+    GColumn* column = AddColumn(run1, L"A");
+    SManualColumnMultiDlgOptions record;
+    record.definition.showLiveReadout = column->IsShowLiveReadout();
+    record.definition.setName = true;
+    record.definition.name = L"A";
+    Listen(column);
+    column->SetManualColumnMultiDlgOptions(record);
+    EXPECT_EQ(Heard(), (std::vector<GMsg::EMessage>{GMsg::kOptionsChanged}));
+
+    record.definition.name = L"B";
+    record.definition.setDataType = true;
+    record.definition.dataType = kColumnDataTypeText;
+    Listen(column);
+    column->SetManualColumnMultiDlgOptions(record);
+    EXPECT_EQ(column->GetName(), L"B");
+    EXPECT_EQ(Heard(), (std::vector<GMsg::EMessage>{GMsg::kOptionsChanged, GMsg::kDataChanged,
+                                                    GMsg::kAttributesChanged}));
+}
+
+// ---- A sensor's column ----
+
+cppstring gSwitchedTo;
+int gSwitches = 0;
+bool SensorOfColumn(StdIDT, SColumnSensor* sensor)
+{
+    sensor->description = L"Pressure sensor on CH 1";
+    sensor->sourceID = 4242;
+    sensor->unitConversions = {L"kPa", L"atm", L"mm Hg"};
+    return true;
+}
+bool SwitchUnits(StdIDT, const cppstring& units)
+{
+    gSwitchedTo = units;
+    ++gSwitches;
+    return true;
+}
+
+class Application : public GStdObject
+{
+public:
+    // Of another kind than the brain, so that the brain's ID stays with the document's root.
+    Application() : GStdObject(kPageGraphCartesianType, nullptr) {}
+    long Message(GMsg::EMessage message, void* data) override
+    {
+        heard.push_back(message);
+        return GStdObject::Message(message, data);
+    }
+    std::vector<GMsg::EMessage> heard;
+};
+
+TEST_F(ColumnOptions, ASensorSwitchesItsOwnUnits)
+{
+    GColumn* column = AddColumn(run1, L"Pressure");
+    column->SetUnits(L"kPa");
+    SDataCollectionQueries queries;
+    queries.columnSensor = &SensorOfColumn;
+    queries.switchSensorUnits = &SwitchUnits;
+    GraphoniTest::DataCollectionQueriesScope sensors(queries);
+    gSwitches = 0;
+
+    SManualColumnMultiDlgOptions record = column->GetManualColumnMultiDlgOptions();
+    EXPECT_TRUE(record.definition.hasSensor);
+    EXPECT_EQ(record.definition.sensorDescription, L"Pressure sensor on CH 1");
+    EXPECT_EQ(record.definition.sourceID, 4242u);
+    EXPECT_EQ(record.definition.unitConversions, (std::vector<cppstring>{L"kPa", L"atm", L"mm Hg"}));
+
+    Application application;
+    GraphoniTest::HookScope<&GMessenger::SetApplicationObject> routed(&application);
+    record.definition.units = L"atm";
+    Listen(column);
+    column->SetManualColumnMultiDlgOptions(record);
+    EXPECT_EQ(gSwitches, 1);
+    EXPECT_EQ(gSwitchedTo, L"atm");
+    EXPECT_EQ(column->GetUnits(), L"kPa") << "the sensor, not the record, renames the column";
+    EXPECT_EQ(application.heard, (std::vector<GMsg::EMessage>{GMsg::kSensorUnitsChanging}));
+    EXPECT_EQ(Heard(), (std::vector<GMsg::EMessage>{GMsg::kOptionsChanged, GMsg::kDataChanged,
+                                                    GMsg::kAttributesChanged}));
+
+    // Without the sensor's list the column takes the units itself.
+    record.definition.unitConversions.clear();
+    column->SetManualColumnMultiDlgOptions(record);
+    EXPECT_EQ(gSwitches, 1);
+    EXPECT_EQ(column->GetUnits(), L"atm");
+}
+
+// ---- New columns ----
+
+TEST_F(ColumnOptions, DefaultRecordsOfManualAndCalculatedColumns)
+{
+    const SManualColumnMultiDlgOptions manual = GColumn::GetDefaultManualColumnMultiDlgOptions();
+    const SCalcColumnMultiDlgOptions calc = GColumn::GetDefaultCalcColumnMultiDlgOptions();
+    EXPECT_FALSE(manual.existingColumns);
+    EXPECT_FALSE(calc.existingColumns);
+    EXPECT_EQ(manual.definition.name, Text(L"IDSX_COLUMN"));
+    EXPECT_EQ(manual.definition.shortName, Text(L"IDSX_COLUMN_SHORT_NAME"));
+    EXPECT_EQ(calc.definition.name, Text(L"IDSX_CALC_COLUMN"));
+    EXPECT_EQ(calc.definition.shortName, Text(L"IDSX_CALC_COLUMN_SHORT_NAME"));
+    EXPECT_EQ(manual.definition.generateType, kGenerateSequence);
+    EXPECT_EQ(manual.definition.start, 1.0);
+    EXPECT_EQ(manual.definition.end, 100.0);
+    EXPECT_EQ(manual.definition.number, 1u);
+    EXPECT_EQ(manual.definition.timeOfDayFormat, Text(L"IDSX_TIME_OF_DAY_FORMAT_TIME"));
+    EXPECT_TRUE(calc.definition.addToSimilarDataSets);
+    EXPECT_TRUE(calc.definition.hideLiveReadout);
+
+    // What the two share, and where they part.
+    for (const SColumnOptions* options : {&manual.options, &calc.options})
+    {
+        EXPECT_EQ(options->markerStyle, static_cast<EPointProtectorStyle>(9));
+        EXPECT_EQ(options->markerSize, kPPSize2);
+        EXPECT_EQ(options->markerInterval, 1);
+        EXPECT_TRUE(options->color == GXColor::GetStandardColor(kColorBlack));
+        EXPECT_TRUE(options->errorFixed);
+        EXPECT_TRUE(options->errorConstant);
+        EXPECT_EQ(options->errorColumnRow, kNoRow);
+    }
+    EXPECT_TRUE(manual.options.automaticDecimals);
+    EXPECT_EQ(manual.options.precision, 0);
+    EXPECT_EQ(manual.options.markerColumnRow, kNoRow);
+    EXPECT_TRUE(manual.options.setMarkerColumn);
+    EXPECT_TRUE(manual.options.userEditable);
+    EXPECT_FALSE(calc.options.automaticDecimals);
+    EXPECT_EQ(calc.options.precision, 3);
+    EXPECT_EQ(calc.options.markerColumnRow, 0u);
+    EXPECT_FALSE(calc.options.setMarkerColumn);
+    EXPECT_FALSE(calc.options.userEditable);
+}
+
+TEST_F(ColumnOptions, ANewColumnTakesOverTheOptionsOfTheColumnMadeBeforeIt)
+{
+    GColumn* first = AddColumn(run1, L"Pressure");
+    first->SetShortName(L"P");
+    first->SetColor(GXColor::GetStandardColor(kColorBlue));
+    first->SetErrorValue(3.0);
+    first->SetForceScientific(true);
+    first->SetShowLiveReadout(true);
+    first->SetGenerateValues(true);
+    first->AddValueCell(1.0);
+
+    auto* second = new GColumn(run1);
+    run1->GetChildPtrList().push_back(second);
+    EXPECT_EQ(second->GetName(), L"Pressure");
+    EXPECT_EQ(second->GetShortName(), L"P");
+    EXPECT_TRUE(second->GetColor() == GXColor::GetStandardColor(kColorBlue));
+    EXPECT_EQ(second->GetErrorValue(), 3.0);
+    EXPECT_TRUE(second->IsForceScientific());
+    EXPECT_TRUE(second->IsShowLiveReadout());
+    // Then it starts empty, numeric, unprotected, with automatic decimals and no markers.
+    EXPECT_FALSE(second->IsGenerateValues());
+    EXPECT_EQ(second->GetNumberOfCells(), 0u);
+    EXPECT_EQ(second->GetPointProtectorStyle(), kPointProtectorNone);
+    EXPECT_TRUE(second->IsAutomaticDecimal());
+    EXPECT_EQ(second->GetUnits(), Text(L"IDSX_DEFAULT_UNITS"));
+}
+
+TEST_F(ColumnOptions, TheNewColumnCommandPicksAColourAndAMarkerNoShownColumnUses)
+{
+    GDataSet* hidden = AddDataSet(L"Fit");
+    hidden->SetShowInDataBrowser(false);
+    GColumn* a = AddColumn(run1, L"A");
+    GColumn* b = AddColumn(run1, L"B");
+    GColumn* h = AddColumn(hidden, L"H");
+    a->SetColor(GXColor::GetDefaultNewSingleColumnColor(0));
+    a->SetPointProtectorStyle(kPointProtectorNone);
+    b->SetColor(GXColor::GetDefaultNewSingleColumnColor(1));
+    b->SetPointProtectorStyle(kPointProtectorCircle);
+    // A hidden data set's column does not count.
+    h->SetColor(GXColor::GetDefaultNewSingleColumnColor(2));
+    h->SetPointProtectorStyle(kPointProtectorSquare);
+    const std::uint64_t registered = run1->GetNumChildren();
+
+    const SManualColumnMultiDlgOptions record = GColumn::GetNewDefaultManualColumnOptions();
+    EXPECT_TRUE(record.options.color == GXColor::GetDefaultNewSingleColumnColor(2));
+    EXPECT_EQ(record.options.markerStyle, kPointProtectorSquare);
+    EXPECT_TRUE(record.existingColumns);
+    EXPECT_EQ(record.definition.name, L"H") << "taken from the column made last";
+    EXPECT_EQ(run1->GetNumChildren(), registered);
+}
+
+TEST_F(ColumnOptions, WithEveryColourAndMarkerInUseTheTemporaryColumnsStay)
+{
+    for (int i = 0; i < 17; ++i)
+    {
+        GColumn* column = AddColumn(run1, L"C" + std::to_wstring(i));
+        column->SetColor(GXColor::GetDefaultNewSingleColumnColor(static_cast<std::uint64_t>(i % 15)));
+        column->SetPointProtectorStyle(static_cast<EPointProtectorStyle>(i));
+    }
+    GColumn* last = AddColumn(run1, L"Last");
+    last->SetColor(GXColor::GetStandardColor(kColorBlue));
+    const SManualColumnMultiDlgOptions record = GColumn::GetNewDefaultManualColumnOptions();
+    EXPECT_TRUE(record.options.color == GXColor::GetStandardColor(kColorBlue));
+    // The temporary column's own style: a new column starts without markers.
+    EXPECT_EQ(record.options.markerStyle, kPointProtectorNone);
+}
+
+// ---- Several columns ----
+
+TEST_F(ColumnOptions, ColumnsThatDisagreeLeaveTheValueAlone)
+{
+    GColumn* a = AddColumn(run1, L"A");
+    GDataSet* run2 = AddDataSet(L"Run 2");
+    GColumn* b = AddColumn(run2, L"B");
+    a->SetUnits(L"m");
+    b->SetUnits(L"m");
+    a->SetPrecision(2);
+    b->SetPrecision(5);
+    a->SetErrorValue(1.0);
+    b->SetErrorValue(1.0);
+    a->SetColor(GXColor::GetStandardColor(kColorRed));
+    b->SetColor(GXColor::GetStandardColor(kColorBlue));
+
+    SManualColumnMultiDlgOptions merged = GColumn::GetManualColumnMultiDlgOptions({a->GetID(), b->GetID()});
+    EXPECT_EQ(merged.definition.columnIDs, (StdIDVector{a->GetID(), b->GetID()}));
+    EXPECT_FALSE(merged.definition.nameLocked);
+    struct SCase
+    {
+        const char* what;
+        bool flag;
+        bool expected;
+    };
+    for (const SCase& c : {SCase{"name", merged.definition.setName, false},
+                           SCase{"units", merged.definition.setUnits, true},
+                           SCase{"precision", merged.options.setPrecision, false},
+                           SCase{"colour", merged.options.setColor, false},
+                           SCase{"error value", merged.options.setErrorValue, true},
+                           SCase{"marker style", merged.options.setMarkerStyle, true}})
+        EXPECT_EQ(c.flag, c.expected) << c.what;
+
+    // The user gives a new error value; the mixed values stay as each column had them.
+    merged.options.errorValue = 4.0;
+    merged.definition.units = L"cm";
+    for (GColumn* column : {a, b})
+        column->SetManualColumnMultiDlgOptions(merged);
+    EXPECT_EQ(a->GetName(), L"A");
+    EXPECT_EQ(b->GetName(), L"B");
+    EXPECT_EQ(a->GetPrecision(), 2);
+    EXPECT_EQ(b->GetPrecision(), 5);
+    EXPECT_FALSE(a->GetColor() == b->GetColor());
+    for (GColumn* column : {a, b})
+    {
+        EXPECT_EQ(column->GetErrorValue(), 4.0);
+        EXPECT_EQ(column->GetUnits(), L"cm");
+    }
+}
+
+TEST_F(ColumnOptions, ColumnsOfOneDataSetLockTheName)
+{
+    GColumn* a = AddColumn(run1, L"A");
+    GColumn* b = AddColumn(run1, L"B");
+    EXPECT_TRUE(GColumn::GetManualColumnMultiDlgOptions({a->GetID(), b->GetID()}).definition.nameLocked);
+    EXPECT_TRUE(GColumn::GetCalcColumnMultiDlgOptions({a->GetID(), b->GetID()}).definition.nameLocked);
+    // An ID of no column is passed over.
+    const SManualColumnMultiDlgOptions one = GColumn::GetManualColumnMultiDlgOptions({a->GetID(), run1->GetID()});
+    EXPECT_FALSE(one.definition.nameLocked);
+    EXPECT_EQ(one.definition.columnIDs, StdIDVector{a->GetID()});
+    EXPECT_TRUE(one.definition.setName);
+}
+
+TEST_F(ColumnOptions, MergingTheSameRecordKeepsEveryFlag)
+{
+    GColumn* a = AddColumn(run1, L"A");
+    SManualColumnMultiDlgOptions merged = a->GetManualColumnMultiDlgOptions();
+    const SManualColumnMultiDlgOptions alone = merged;
+    MergeManualColumnOptions(&merged, alone);
+    EXPECT_EQ(merged, alone);
+    SCalcColumnMultiDlgOptions calc = a->GetCalcColumnMultiDlgOptions();
+    const SCalcColumnMultiDlgOptions calcAlone = calc;
+    MergeCalcColumnOptions(&calc, calcAlone);
+    EXPECT_EQ(calc, calcAlone);
+}
+
+// ---- Calculated columns ----
+
+class CalcSource : public GStdObject
+{
+public:
+    explicit CalcSource(GStdObject* parent) : GStdObject(kSourceCalcColumnType, parent) {}
+    long Message(GMsg::EMessage message, void* data) override
+    {
+        heard.push_back(message);
+        return GStdObject::Message(message, data);
+    }
+    cppstring equation = L"\"Time\"*2";
+    bool editable = false;
+    std::vector<GMsg::EMessage> heard;
+};
+
+bool GetEquation(GStdObject* object, cppstring* equation, bool* editable)
+{
+    auto* source = dynamic_cast<CalcSource*>(object);
+    if (!source)
+        return false;
+    *equation = source->equation;
+    *editable = source->editable;
+    return true;
+}
+bool SetEquation(GStdObject* object, const cppstring& equation)
+{
+    auto* source = dynamic_cast<CalcSource*>(object);
+    if (!source)
+        return false;
+    source->equation = equation;
+    return true;
+}
+
+TEST_F(ColumnOptions, CalculatedRecordCarriesTheEquationAndAChangeRecomputes)
+{
+    GraphoniTest::HookScope<&GCalculationSources::Install, &GCalculationSources::Get> access(
+        SCalculationSourceAccess{&GetEquation, &SetEquation});
+    CalcSource source(nullptr);
+    GColumn* column = AddColumn(run1, L"Twice");
+    column->SetDataSourceID(source.GetID());
+
+    SCalcColumnMultiDlgOptions record = column->GetCalcColumnMultiDlgOptions();
+    EXPECT_FALSE(record.existingColumns);
+    EXPECT_EQ(record.definition.equation, L"\"Time\"*2");
+    EXPECT_FALSE(record.definition.equationEditable);
+    EXPECT_TRUE(record.definition.hideLiveReadout);
+
+    // The same equation: nothing to recompute.
+    Listen(column);
+    column->SetCalcColumnMultiDlgOptions(record);
+    EXPECT_TRUE(source.heard.empty());
+    EXPECT_EQ(Heard(), (std::vector<GMsg::EMessage>{GMsg::kOptionsChanged}));
+
+    record.definition.equation = L"\"Time\"*3";
+    record.definition.units = L"s";
+    Listen(column);
+    column->SetCalcColumnMultiDlgOptions(record);
+    EXPECT_EQ(source.equation, L"\"Time\"*3");
+    EXPECT_EQ(source.heard, (std::vector<GMsg::EMessage>{GMsg::kGenerateData}));
+    EXPECT_EQ(column->GetUnits(), L"s");
+    EXPECT_EQ(Heard(), (std::vector<GMsg::EMessage>{GMsg::kOptionsChanged, GMsg::kDataChanged,
+                                                    GMsg::kAttributesChanged}));
+}
+
+TEST_F(ColumnOptions, ALiveReadoutIsOfferedForAColumnThatReadsASensorOfTheLatestRun)
+{
+    GColumn* sensorColumn = AddColumn(run1, L"Temperature");
+    sensorColumn->SetSensorColumn(true);
+    GColumn* calculated = AddColumn(run1, L"Kelvin");
+    calculated->SetCalculationInputs({sensorColumn->GetID()}, 1);
+    GColumn* other = AddColumn(run1, L"Other");
+
+    // No controller, or no latest run: hidden.
+    EXPECT_TRUE(calculated->GetCalcColumnMultiDlgOptions().definition.hideLiveReadout);
+    GStdObject controller(kMBLBrainType, nullptr);
+    EXPECT_TRUE(calculated->GetCalcColumnMultiDlgOptions().definition.hideLiveReadout);
+    run1->SetLatest(true);
+    EXPECT_FALSE(calculated->GetCalcColumnMultiDlgOptions().definition.hideLiveReadout);
+    EXPECT_TRUE(other->GetCalcColumnMultiDlgOptions().definition.hideLiveReadout);
+}
+}  // namespace
