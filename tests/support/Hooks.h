@@ -1,21 +1,23 @@
 #pragma once
 
-// The guards of the hooks that the cross-platform code offers its tests (the platform's are in
+// The guards of the hooks that the cross-platform code offers its tests from the core up (the
+// lowest areas' are in DiagnosticsHooks.h and ClockHooks.h, included here; the platform's are in
 // PlatformHooks.h; the dialogs' in DialogHooks.h), and the trace capture built on the log sink.
 // See docs/testing.md.
 
 #include <cstddef>
+#include <cstdio>
 #include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "ClockHooks.h"
+#include "DiagnosticsHooks.h"
 #include "HookScope.h"
 #include "core/GQLBThread.h"
 #include "core/GUtils.h"
 #include "core/GProgressMonitor.h"
-#include "text/GTextUtils.h"
-#include "units/GTimeUtils.h"
 
 namespace GraphoniTest
 {
@@ -39,8 +41,7 @@ using HVIOLibraryScope = HookScope<&GUtils::SetHVIOLibrary, &Detail::GetHVIOLibr
 // Files and folders the core opens with the system's handler (the log folder, the report).
 using FileOpenerScope = HookScope<&GUtils::SetFileOpener>;
 
-// Clocks: the wall clock the date and time texts read, the progress monitor's time stamps.
-using WallClockScope = HookScope<&GTimeUtils::SetWallClock, &GTimeUtils::GetWallClock>;
+// The progress monitor's time stamps (the wall clock's guard is in ClockHooks.h).
 using ProgressTimeStampScope = HookScope<&GProgressMonitor::SetTimeStampSource>;
 
 // Pauses of threads: between two passes of a thread's loop, after a failed try of a mutex.
@@ -49,67 +50,50 @@ using MutexRetryPauseScope = HookScope<&GQLBThread::OSSetMutexRetryPause>;
 
 
 
-// Collects what would go to the system log while it lives, from any thread. Every capture shares
-// one list, cleared when a capture begins.
-class TraceCapture
+// Collects what would go to the system log while it lives, from any thread: the core's trace and,
+// through it, every GDiagnostics trace of the lower areas. Every capture shares one list, cleared
+// when a capture begins.
+class TraceCapture : public Detail::LineStore<TraceCapture>
 {
 public:
     TraceCapture() : m_sink(&Keep) { Clear(); }
     TraceCapture(const TraceCapture&) = delete;
     TraceCapture& operator=(const TraceCapture&) = delete;
 
-    // The lines themselves: read them once the threads that trace have finished.
-    static std::vector<cppstring>& Lines() { return Stored(); }
-    static void Clear()
+private:
+    LogSinkScope m_sink;
+};
+
+// Answers every alert with its first button while it lives and keeps the requests (message,
+// informative text, buttons). Each is also printed on standard error, where a death test looks.
+class AlertCapture
+{
+public:
+    AlertCapture() { Alerts().clear(); }
+    AlertCapture(const AlertCapture&) = delete;
+    AlertCapture& operator=(const AlertCapture&) = delete;
+
+    static std::vector<GUtils::SAlertRequest>& Alerts()
     {
-        std::lock_guard<std::mutex> lock(Mutex());
-        Stored().clear();
+        static std::vector<GUtils::SAlertRequest> alerts;
+        return alerts;
     }
-    static cppstring All()
+    // Message and informative text of each alert, as one text.
+    static std::vector<cppstring> Texts()
     {
-        std::lock_guard<std::mutex> lock(Mutex());
-        cppstring all;
-        for (const cppstring& line : Stored())
-            all += line;
-        return all;
+        std::vector<cppstring> texts;
+        for (const auto& alert : Alerts())
+            texts.push_back(alert.message + L" " + alert.info);
+        return texts;
     }
-    static std::size_t CountContaining(const cppstring& text)
-    {
-        std::lock_guard<std::mutex> lock(Mutex());
-        std::size_t count = 0;
-        for (const cppstring& line : Stored())
-            count += line.find(text) != cppstring::npos ? 1 : 0;
-        return count;
-    }
-    static std::size_t Count()
-    {
-        std::lock_guard<std::mutex> lock(Mutex());
-        return Stored().size();
-    }
-    static bool Contains(const cppstring& text) { return CountContaining(text) > 0; }
-    static bool Contains(const std::string& utf8Text)
-    {
-        return Contains(GTextUtils::ConvertUTF8StringToUTF16WideString(utf8Text));
-    }
-    static bool Contains(const char* utf8Text) { return Contains(std::string(utf8Text)); }
 
 private:
-    static void Keep(const cppstring& line)
+    static int Respond(const GUtils::SAlertRequest& request)
     {
-        std::lock_guard<std::mutex> lock(Mutex());
-        Stored().push_back(line);
+        Alerts().push_back(request);
+        std::fprintf(stderr, "[alert] %ls %ls\n", request.message.c_str(), request.info.c_str());
+        return 0;
     }
-    static std::vector<cppstring>& Stored()
-    {
-        static std::vector<cppstring> lines;
-        return lines;
-    }
-    static std::mutex& Mutex()
-    {
-        static std::mutex m;
-        return m;
-    }
-
-    LogSinkScope m_sink;
+    AlertResponderScope m_responder{&Respond};
 };
 }  // namespace GraphoniTest

@@ -10,8 +10,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <vector>
+
 #include "TestEnvironment.h"
-#include "core/GUtils.h"
+#include "TestMain.h"
+#include "text/GDiagnostics.h"
+#include "text/GTextUtils.h"
 
 namespace
 {
@@ -54,11 +58,27 @@ void MakePrivateFolder(const std::string& path)
     ::chmod(path.c_str(), 0700);
 }
 
-// A box that a test did not expect must not wait for a user who is not there.
-int FailOnUnexpectedAlert(const GUtils::SAlertRequest& request)
+std::vector<void (*)()>& SetUpSteps()
 {
-    ADD_FAILURE() << "unexpected alert: " << std::wstring(request.message) << " / " << std::wstring(request.info);
-    return GUtils::kAlertDismissed;
+    static std::vector<void (*)()> steps;
+    return steps;
+}
+
+std::string Narrow(const cppstring& text) { return GTextUtils::ConvertUTF16WideStringToUTF8String(text); }
+
+// The lowest area's diagnostics for a program that links nothing above it: an assertion or a box
+// the test did not expect fails it (instead of ending the process or waiting for a user); traces
+// keep going to standard error. The core replaces them where it is linked (CoreSetUp.cpp).
+void InstallLowestDiagnostics()
+{
+    GDiagnostics::SHooks hooks;
+    hooks.assertionFailed = [](const char* file, const char* function, int line, const cppstring& testingInfo) {
+        ADD_FAILURE_AT(file ? file : "?", line) << "assertion failed in " << (function ? function : "?") << ": "
+                                                << Narrow(testingInfo);
+        return false;
+    };
+    hooks.messageBox = [](const cppstring& text) { ADD_FAILURE() << "unexpected message box: " << Narrow(text); };
+    GDiagnostics::Install(hooks);
 }
 
 void SetUpPrivateHome()
@@ -101,6 +121,8 @@ public:
 
 const std::string& GraphoniTest::TemporaryHome() { return s_home.Path(); }
 
+GraphoniTest::SetUpStep::SetUpStep(void (*step)()) { SetUpSteps().push_back(step); }
+
 int main(int argc, char** argv)
 {
     SetUpPrivateHome();
@@ -114,8 +136,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Graphoni Lite"));
     QStandardPaths::setTestModeEnabled(true);
 
-    GUtils::InstallDiagnostics();
-    GUtils::OSSetAlertResponder(&FailOnUnexpectedAlert);
+    InstallLowestDiagnostics();
+    for (void (*step)() : SetUpSteps())
+        step();
 
     ::testing::InitGoogleTest(&argc, argv);
     GTEST_FLAG_SET(death_test_style, "threadsafe");

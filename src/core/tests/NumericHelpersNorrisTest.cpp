@@ -22,7 +22,8 @@ struct ReferenceData
 ReferenceData ReadNorris()
 {
     ReferenceData data;
-    std::ifstream in(std::string(GRAPHONI_TEST_DATA_DIR) + "/norris.txt");
+    // One literal: GCC 12 wrongly warns of an out-of-bounds copy in a temporary string's append.
+    std::ifstream in(GRAPHONI_TEST_DATA_DIR "/norris.txt");
     EXPECT_TRUE(in.is_open()) << "missing fixture norris.txt";
     std::string line;
     while (std::getline(in, line))

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "TestSupport.h"
+#include "Hooks.h"
 #include "core/GUtils.h"
 #include "data/GColumn.h"
 #include "text/GTextUtils.h"

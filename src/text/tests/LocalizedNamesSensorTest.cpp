@@ -38,15 +38,14 @@ TEST_F(LocalizedSensorNames, TheLaterLineWinsTheReverseDirection)
     EXPECT_EQ(QLBLocalizableSensorStrings::GetEnglishSensorStringFromLocalized(L"Masse"), L"Weight");
 }
 
-TEST_F(LocalizedSensorNames, AnUnlistedNameIsLoggedWhenTheLogIsOpen)
+TEST_F(LocalizedSensorNames, AnUnlistedNameIsWrittenAsALogEntry)
 {
-    const cppstring logPath = GUtils::OpenLog();
-    ASSERT_FALSE(logPath.empty());
+    // Whether the entry reaches a file is the core's affair (it writes only while its log is open).
+    GraphoniTest::DiagnosticLogCapture log;
     EXPECT_EQ(QLBLocalizableSensorStrings::GetEnglishSensorStringFromLocalized(L"Unbekannt"), L"Unbekannt");
-    GUtils::CloseLog();
-    cppstring log;
-    ASSERT_TRUE(GUtils::ReadFileIntoString(logPath, &log));
-    EXPECT_NE(log.find(L"no English value for Unbekannt"), cppstring::npos);
+    EXPECT_TRUE(log.Contains("no English value for Unbekannt"));
+    EXPECT_EQ(QLBLocalizableSensorStrings::GetEnglishSensorStringFromLocalized(L"Druck"), L"Pressure");
+    EXPECT_EQ(log.Count(), 1u);
 }
 
 TEST_F(LocalizedSensorNames, AnEnglishInstallationShowsNamesAsStored)

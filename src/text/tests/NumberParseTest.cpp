@@ -14,7 +14,7 @@
 
 #include "CommaLocale.h"
 #include "BasePreferences.h"
-#include "core/GUtils.h"
+#include "text/GRealNumbers.h"
 #include "text/GTextUtils.h"
 
 namespace
@@ -110,7 +110,7 @@ TEST(NumberParse, RandomTextsReadLikeStrtod)
         const double viaGstrtod = GTextUtils::Gstrtod(wide.c_str(), nullptr);
         // A text that rounds beyond the double range reads as infinity and does not pass.
         const bool expectPasses = std::isfinite(oracle);
-        const double expected = expectPasses ? GUtils::RestrictReal(oracle) : oracle;
+        const double expected = expectPasses ? GRealNumbers::Restrict(oracle) : oracle;
         if (passes != expectPasses || ours != expected || narrow != oracle || viaGstrtod != oracle)
         {
             ADD_FAILURE() << text;

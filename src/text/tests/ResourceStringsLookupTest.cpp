@@ -20,25 +20,6 @@ protected:
 
 bool Contains(const cppstring& text, const cppstring& part) { return text.find(part) != cppstring::npos; }
 
-TEST_F(ResourceStringsLookup, AnEmptyTextIsAnAnswerAndAMissingKeyIsReported)
-{
-    TraceRecorder traces;
-    AlertRecorder alerts;
-    EXPECT_EQ(QLBResourceStrings::StringValueForKey(L"IDSX_T_EMPTY"), L"");
-    EXPECT_TRUE(alerts.Alerts().empty());
-    EXPECT_EQ(TraceRecorder::CountContaining(L"Bad Key"), 0);
-
-    EXPECT_EQ(QLBResourceStrings::StringValueForKey(L"IDSX_T_NOWHERE"), L"IDSX_T_NOWHERE");
-    EXPECT_EQ(TraceRecorder::CountContaining(L"Bad Key: IDSX_T_NOWHERE"), 1);
-    ASSERT_EQ(alerts.Alerts().size(), 1u);
-    const cppstring text = AlertRecorder::Texts()[0];
-    EXPECT_TRUE(Contains(text, L"Error finding text string for key: IDSX_T_NOWHERE"));
-    EXPECT_TRUE(Contains(text, L"Support Folder: " + GUtils::OSGetSupportFolder()));
-    EXPECT_TRUE(Contains(text, L"Your installation support files may need to be updated."));
-    // The box's button is the fixture's own OK text.
-    EXPECT_EQ(alerts.Alerts()[0].buttons, std::vector<cppstring>{L"Okay"});
-}
-
 TEST_F(ResourceStringsLookup, TheOtherLookupsAnswerAMissingKeyTheirOwnWay)
 {
     TraceRecorder traces;
@@ -60,10 +41,14 @@ TEST_F(ResourceStringsLookup, TheOtherLookupsAnswerAMissingKeyTheirOwnWay)
 
 TEST_F(ResourceStringsLookup, AnIndexBeyondTheTableIsAFailedAssertion)
 {
-    AlertRecorder alerts;
+    // What the program then does (the report, the exit) is the core's: its tests follow it there.
+    TraceRecorder traces;
+    GraphoniTest::AssertionCapture assertions;
     const uint64_t beyond = QLBResourceStrings::GetStringIndexByKey(L"IDSX_T_SETTING") + 1;
-    EXPECT_EXIT(QLBResourceStrings::GetStringByIndex(beyond), testing::ExitedWithCode(1),
-                "Bad Index: " + std::to_string(beyond));
+    EXPECT_EQ(QLBResourceStrings::GetStringByIndex(beyond), L"");
+    EXPECT_EQ(assertions.Count(), 1u);
+    EXPECT_TRUE(assertions.Contains("GetStringByIndex"));
+    EXPECT_EQ(TraceRecorder::CountContaining(L"Bad Index: " + GTextUtils::LongToCPPString(static_cast<long>(beyond))), 1);
 }
 
 TEST_F(ResourceStringsLookup, NumericSettingsAreReadOnceAndCached)
@@ -253,29 +238,6 @@ TEST_F(ResourceStringsLookup, TheLoadEndsOnTextsThatEmbedThemselves)
     EXPECT_EQ(QLBResourceStrings::StringValueForKey(L"IDSX_T_SELF"), L"me me IDSX_T_SELF");
     EXPECT_EQ(QLBResourceStrings::StringValueForKey(L"IDSX_T_CYCLE_A"), L"a b a IDSX_T_CYCLE_B");
     EXPECT_EQ(QLBResourceStrings::StringValueForKey(L"IDSX_T_CYCLE_B"), L"b a b a IDSX_T_CYCLE_B");
-}
-
-TEST_F(ResourceStringsLookup, AMissingOKKeyCannotMakeTheBoxAndTheLookupCallEachOther)
-{
-    // The main file without its OK entry.
-    const auto folder = CopyOfFixture("strings_basic", {"EnglishStrings.txt", "UserSettings.txt",
-                                                         "LocalizableSensorStrings.txt"});
-    std::ifstream in(FixtureFolder("strings_basic") / "LocalizableStrings.txt");
-    std::string line, text;
-    while (std::getline(in, line))
-        if (line.rfind("IDSX_OK ", 0) != 0)
-            text += line + "\n";
-    WriteFile(folder / "LocalizableStrings.txt", text);
-    LoadFolder(folder);
-
-    AlertRecorder alerts;
-    EXPECT_EQ(QLBResourceStrings::StringValueForKey(L"IDSX_T_NOWHERE"), L"IDSX_T_NOWHERE");
-    ASSERT_EQ(alerts.Alerts().size(), 1u);
-    EXPECT_EQ(alerts.Alerts()[0].buttons, std::vector<cppstring>{L"IDSX_OK"});
-
-    // A plain box reports the missing button title once, and that report's own button falls back.
-    GUtils::MessageBox(L"Hello.");
-    EXPECT_LE(alerts.Alerts().size(), 3u);
 }
 
 TEST_F(ResourceStringsLookup, ConcurrentFirstLookupsLoadOnce)

@@ -10,8 +10,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "Hooks.h"
-#include "core/GUtils.h"
+#include "DiagnosticsHooks.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
@@ -19,7 +18,11 @@
 // recorder of traces.
 namespace ResourceStringsTest
 {
-inline std::filesystem::path FixtureFolder(const char* name) { return std::filesystem::path(GRAPHONI_TEST_DATA_DIR) / name; }
+// The fixtures stay with the text tests, also for the tests of higher areas that use them.
+inline std::filesystem::path FixtureFolder(const char* name)
+{
+    return std::filesystem::path(GRAPHONI_SOURCE_DIR) / "src/text/tests/data" / name;
+}
 
 inline cppstring Wide(const std::filesystem::path& path)
 {
@@ -45,49 +48,29 @@ inline void WriteFile(const std::filesystem::path& path, const std::string& byte
     out << bytes;
 }
 
-// Answers every message box with its first button and keeps what it showed.
-class AlertRecorder
+// Answers the message boxes the text area shows (GDiagnostics::MessageBox) and keeps their texts.
+class AlertRecorder : public GraphoniTest::MessageBoxCapture
 {
 public:
-    AlertRecorder() { Alerts().clear(); }
-    AlertRecorder(const AlertRecorder&) = delete;
-    AlertRecorder& operator=(const AlertRecorder&) = delete;
-
-    static std::vector<GUtils::SAlertRequest>& Alerts()
-    {
-        static std::vector<GUtils::SAlertRequest> alerts;
-        return alerts;
-    }
-    // Message and informative text of each box, as one text.
-    static std::vector<cppstring> Texts()
-    {
-        std::vector<cppstring> texts;
-        for (const auto& alert : Alerts())
-            texts.push_back(alert.message + L" " + alert.info);
-        return texts;
-    }
-
-private:
-    static int Respond(const GUtils::SAlertRequest& request)
-    {
-        Alerts().push_back(request);
-        // Death tests judge what the child printed.
-        std::fprintf(stderr, "[alert] %ls %ls\n", request.message.c_str(), request.info.c_str());
-        return 0;
-    }
-    GraphoniTest::AlertResponderScope m_responder{&Respond};
+    static std::vector<cppstring>& Alerts() { return Lines(); }
+    static std::vector<cppstring> Texts() { return Lines(); }
 };
 
-// The kit's trace capture (every trace of all threads), counting as these tests' tables do.
-class TraceRecorder : public GraphoniTest::TraceCapture
+// The traces of the text area (every thread), counting as these tests' tables do.
+class TraceRecorder : public GraphoniTest::DiagnosticTraceCapture
 {
 public:
-    static int CountContaining(const cppstring& part) { return static_cast<int>(TraceCapture::CountContaining(part)); }
+    static int CountContaining(const cppstring& part)
+    {
+        return static_cast<int>(DiagnosticTraceCapture::CountContaining(part));
+    }
 };
 
 // Loads a fixture folder for each test and puts the program's own string files back afterwards,
-// so other tests of the same process see the tables they expect.
-class ResourceStringsFixture : public ::testing::Test
+// so other tests of the same process see the tables they expect. NoRealBoxes answers the boxes:
+// the text area's here; the core's (GraphoniTest::AlertCapture) in the tests of the core.
+template <typename NoRealBoxes>
+class BasicResourceStringsFixture : public ::testing::Test
 {
 protected:
     void LoadFolder(const std::filesystem::path& folder)
@@ -100,6 +83,7 @@ protected:
     }
 
 private:
-    AlertRecorder m_noRealBoxes;  // a box nobody answers would stop the test
+    NoRealBoxes m_noRealBoxes;  // a box nobody answers would stop the test
 };
+using ResourceStringsFixture = BasicResourceStringsFixture<AlertRecorder>;
 }  // namespace ResourceStringsTest

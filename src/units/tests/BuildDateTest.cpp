@@ -4,9 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Hooks.h"
+#include "DiagnosticsHooks.h"
 #include "OutsideTools.h"
-#include "core/GUtils.h"
 #include "text/GTextUtils.h"
 #include "units/GTimeUtils.h"
 
@@ -15,7 +14,7 @@ namespace
 std::string Narrow(const cppstring& text) { return GTextUtils::ConvertUTF16WideStringToUTF8String(text); }
 cppstring Wide(const std::string& text) { return GTextUtils::ConvertUTF8StringToUTF16WideString(text); }
 
-using GraphoniTest::TraceCapture;
+using TraceCapture = GraphoniTest::DiagnosticTraceCapture;
 
 struct Parts
 {

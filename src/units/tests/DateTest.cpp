@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Hooks.h"
+#include "ClockHooks.h"
 #include "OutsideTools.h"
 #include "text/GTextUtils.h"
 #include "units/GTimeUtils.h"

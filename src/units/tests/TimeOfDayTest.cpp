@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "Hooks.h"
-#include "core/GUtils.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 #include "units/GTimeUtils.h"

@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "Hooks.h"
+#include "ClockHooks.h"
 #include "text/GTextUtils.h"
 #include "units/GTimeUtils.h"
 #include "units/MCDateCategories.h"

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "Hooks.h"
+#include "ClockHooks.h"
 #include "OutsideTools.h"
 #include "text/GTextUtils.h"
 #include "units/GTimeUtils.h"
