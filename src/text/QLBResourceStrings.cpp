@@ -149,6 +149,9 @@ constexpr std::size_t kReachesNothing = static_cast<std::size_t>(-1);
 
 // What one expansion of a key costs beyond the characters it reads and writes, in characters.
 constexpr std::size_t kExpansionCost = 64;
+// The work that one load (or one text expanded on its own) may spend on expansions that cannot be
+// kept for the whole load, in characters read and written.
+constexpr std::size_t kMaxLoadWork = 64 * kMaxExpandedLength;
 
 // Expands the embedded keys of the texts of one load (or of one text).
 //
@@ -156,10 +159,11 @@ constexpr std::size_t kExpansionCost = 64;
 // can depend on the keys being expanded around it. The expansion of a key that lies on no cycle of
 // references to other keys does not: it is kept and reused. Those that met no self-reference at
 // all hold for the whole load; the others only until a text they read is rewritten. Keys on a
-// cycle are expanded anew wherever they stand; that work is bounded per text (as much as reading
-// and writing kMaxExpandedLength characters, or the text's own length when that is more), beyond
-// which the expansion stops as at the length limit. So a load costs time in proportion to its
-// texts and to what they expand to, whatever the references.
+// cycle are expanded anew wherever they stand. That work is bounded: per text, what is spent on
+// keys on a cycle (as much as reading and writing kMaxExpandedLength characters, or the text's
+// own length when that is more), and per load, everything not kept for the whole load
+// (kMaxLoadWork); beyond either the expansion stops, as at the length limit. So a load costs time
+// in proportion to its texts and to what they expand to, whatever the references.
 struct EmbeddedKeyExpansion
 {
     std::map<cppstring, cppstring> lookedUp;     // one lookup per distinct key
@@ -170,6 +174,7 @@ struct EmbeddedKeyExpansion
     // Expansions of keys on no cycle that met self-references below them: the same wherever they
     // stand, as long as the texts they read stand.
     std::map<cppstring, cppstring> expandedClosed;
+    std::map<cppstring, cppstring> expandedClosedCut;  // of those, the ones cut at the standard limit
     // The keys whose texts the expansions in expandedClosed (or those to come) read.
     std::set<cppstring> readSinceRewrite;
     std::vector<cppstring> chain;                 // keys being expanded, outermost first
@@ -177,7 +182,8 @@ struct EmbeddedKeyExpansion
     std::set<cppstring> reportedSelfReferences;   // of the current text: each traced once
     cppstring owner;                              // the key of the text being expanded, when known
     std::size_t limit = kMaxExpandedLength;
-    std::size_t work = 0;                         // characters read and written anew for the current text
+    std::size_t ringWork = 0;                     // spent on keys on a cycle for the current text
+    std::size_t loadWork = 0;                     // spent on expansions not kept for the whole load
     bool cut = false;                             // the length or work limit was reached: nothing more is expanded
 
     // Starts the expansion of another text of the load.
@@ -189,7 +195,7 @@ struct EmbeddedKeyExpansion
         reportedSelfReferences.clear();
         owner = textOwner;
         limit = std::max(kMaxExpandedLength, textLength);
-        work = 0;
+        ringWork = 0;
         cut = false;
     }
 
@@ -201,7 +207,10 @@ struct EmbeddedKeyExpansion
             return;
         if (const auto kept = expandedClosed.find(key); kept != expandedClosed.end() && kept->second == text)
             return;
+        if (const auto kept = expandedClosedCut.find(key); kept != expandedClosedCut.end() && kept->second == text)
+            return;
         expandedClosed.clear();
+        expandedClosedCut.clear();
         readSinceRewrite.clear();
     }
 
@@ -230,16 +239,18 @@ struct EmbeddedKeyExpansion
         return true;
     }
 
-    // Counts work done anew; false, and nothing more is expanded, once it is too much.
-    bool Spend(std::size_t characters, const cppstring& key)
+    // Counts work done on an expansion that is not kept for the whole load; once it is too much,
+    // nothing more is expanded.
+    void Spend(std::size_t characters, bool onCycle, const cppstring& key)
     {
-        work += characters;
-        if (work <= limit || cut)
-            return !cut;
+        loadWork += characters;
+        if (onCycle)
+            ringWork += characters;
+        if (cut || (ringWork <= limit && loadWork <= kMaxLoadWork))
+            return;
         cut = true;
         GSTD_TRACE(cppstring(L"Embedded keys of the text ") + (owner.empty() ? cppstring() : owner + L" ") +
                    L"refer to each other too often; the expansion stops at " + key);
-        return false;
     }
 
     // One left-to-right pass; what an expansion inserts is expanded in full before it goes in.
@@ -291,6 +302,12 @@ struct EmbeddedKeyExpansion
                     expansion = closed->second;
                     metSelfReference = true;
                 }
+                else if (const auto closedCut = expandedClosedCut.find(key);
+                         limit == kMaxExpandedLength && closedCut != expandedClosedCut.end())
+                {
+                    expansion = closedCut->second;
+                    metSelfReference = true;
+                }
                 else
                 {
                     const cppstring& keyText = TextOf(key);
@@ -313,10 +330,13 @@ struct EmbeddedKeyExpansion
                     {
                         metSelfReference = true;
                         // Self-references below this key only: none of the keys around it matter.
-                        if (innerReaches > depth && !cut)
+                        const bool onCycle = innerReaches <= depth;
+                        if (!onCycle && !cut)
                             expandedClosed.emplace(key, expansion);
+                        else if (!onCycle && limit == kMaxExpandedLength && expansion.size() == limit)
+                            expandedClosedCut.emplace(key, expansion);
                         reaches = std::min(reaches, innerReaches);
-                        Spend(keyText.size() + expansion.size() + kExpansionCost, key);
+                        Spend(keyText.size() + expansion.size() + kExpansionCost, onCycle, key);
                     }
                 }
                 done = expandedHere.emplace(key, std::move(expansion)).first;
