@@ -65,6 +65,7 @@ bool GDataCollectionQueries::SetMotionDetectorLiveReadouts(bool show)
         return false;
     Installed().setMotionDetectorLiveReadouts(show);
     return true;
+}
 
 bool GDataCollectionQueries::GetColumnSensor(StdIDT columnID, SColumnSensor* sensor)
 {
