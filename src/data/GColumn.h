@@ -336,7 +336,7 @@ public:
     // The reading a connected sensor keeps delivering between collections, shown but not
     // recorded. Motion-detector columns share one preference for whether they show it, so asking
     // a motion-detector column first takes the preference over.
-    bool IsShowLiveReadout();
+    bool IsShowLiveReadout() const;
     // On a motion-detector column also changes (and writes) the shared preference.
     void SetShowLiveReadout(bool show);
     // The live value in the column's format (a photogate's blocked state in words); widens the
@@ -684,7 +684,8 @@ private:
     std::uint32_t m_nLastDataCollectedMode = 0;
     cppstring m_sMetrovaleCalcEquation;
     std::uint64_t m_nGroupID = 0;
-    bool m_bShowLiveReadout = false;
+    // Mutable: asking a motion-detector column takes the shared preference over.
+    mutable bool m_bShowLiveReadout = false;
     bool m_bAddToTableByDefault = true;
     std::uint64_t m_nStartCollectIndex = 0;
     bool m_bCalculationEnabled = true;

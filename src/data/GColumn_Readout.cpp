@@ -27,7 +27,7 @@ cppstring PhotogateStateText(double value)
 }
 }  // namespace
 
-bool GColumn::IsShowLiveReadout()
+bool GColumn::IsShowLiveReadout() const
 {
     bool shared = false;
     if (GDataCollectionQueries::IsMotionDetectorColumn(GetID()) &&
