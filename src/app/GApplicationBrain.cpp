@@ -128,6 +128,8 @@ GApplicationBrain::GApplicationBrain() : GStdObject(kApplicationBrainType, nullp
     m_pPreferences->ReadAccessibilityPreferences(m_pAccessibility.get());
     GHelp::InitHelp();
     m_pPreferences->OSSetupLocale();
+    // Made last: its month names and decimal point come from the locale set up above.
+    GNumericFormatValidator::GetNumericValidator();
 }
 
 GApplicationBrain::~GApplicationBrain()

@@ -3,8 +3,10 @@
 // The guards of the hooks that the data objects offer the areas above them (docs/testing.md).
 
 #include "HookScope.h"
+#include "data/GCalculationSources.h"
 #include "data/GDataCollectionQueries.h"
 #include "data/GDataSharingNotices.h"
+#include "data/GDocumentFileQueries.h"
 
 namespace GraphoniTest
 {
@@ -12,4 +14,8 @@ namespace GraphoniTest
 using DataSharingNoticesScope = HookScope<&GDataSharingNotices::Install, &GDataSharingNotices::Get>;
 // What the data objects ask of the data-collection controller.
 using DataCollectionQueriesScope = HookScope<&GDataCollectionQueries::Install, &GDataCollectionQueries::Get>;
+// What the data objects ask of the open document while it saves or reads.
+using DocumentFileQueriesScope = HookScope<&GDocumentFileQueries::Install, &GDocumentFileQueries::Get>;
+// What the data objects ask of a calculated column's source.
+using CalculationSourcesScope = HookScope<&GCalculationSources::Install, &GCalculationSources::Get>;
 }  // namespace GraphoniTest

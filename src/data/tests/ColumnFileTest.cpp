@@ -12,7 +12,7 @@
 #include "core/GProgressMonitor.h"
 #include "objects/GMessenger.h"
 #include "CommaLocale.h"
-#include "HookScope.h"
+#include "DataHooks.h"
 #include "data/GColumn.h"
 #include "data/GDataSet.h"
 #include "data/GDocumentFileQueries.h"
@@ -26,7 +26,7 @@ namespace
 {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-using DocumentFileQueriesScope = GraphoniTest::HookScope<&GDocumentFileQueries::Install, &GDocumentFileQueries::Get>;
+using GraphoniTest::DocumentFileQueriesScope;
 
 // What the document answers in a test: set before the hook is installed.
 struct SDocumentState

@@ -546,7 +546,7 @@ bool SetEquation(GStdObject* object, const cppstring& equation)
 
 TEST_F(ColumnOptions, CalculatedRecordCarriesTheEquationAndAChangeRecomputes)
 {
-    GraphoniTest::HookScope<&GCalculationSources::Install, &GCalculationSources::Get> access(
+    GraphoniTest::CalculationSourcesScope access(
         SCalculationSourceAccess{&GetEquation, &SetEquation});
     CalcSource source(nullptr);
     GColumn* column = AddColumn(run1, L"Twice");
