@@ -571,11 +571,16 @@ SCalcColumnMultiDlgOptions GColumn::GetDefaultCalcColumnMultiDlgOptions()
 
 // ---- Several columns at once ----
 
-SManualColumnMultiDlgOptions GColumn::GetManualColumnMultiDlgOptions(const StdIDVector& columnIDs)
+namespace
 {
-    SManualColumnMultiDlgOptions merged;
+// One record for the columns of the list that exist: the first column's, with every value on
+// which a later one disagrees unset. The name is locked when two of them share a data set.
+template <class Record>
+Record MergedRecord(const StdIDVector& columnIDs, Record (GColumn::*fill)() const,
+                    void (*merge)(Record*, const Record&))
+{
+    Record merged;
     std::vector<const GStdObject*> dataSets;
-    bool first = true;
     bool sharedDataSet = false;
     StdIDVector found;
     for (StdIDT id : columnIDs)
@@ -583,11 +588,10 @@ SManualColumnMultiDlgOptions GColumn::GetManualColumnMultiDlgOptions(const StdID
         const GColumn* column = ColumnWithID(id);
         if (!column)
             continue;
-        if (first)
-            merged = column->GetManualColumnMultiDlgOptions();
+        if (found.empty())
+            merged = (column->*fill)();
         else
-            MergeManualColumnOptions(&merged, column->GetManualColumnMultiDlgOptions());
-        first = false;
+            merge(&merged, (column->*fill)());
         for (const GStdObject* dataSet : dataSets)
             sharedDataSet = sharedDataSet || dataSet == column->GetParent();
         dataSets.push_back(column->GetParent());
@@ -597,32 +601,18 @@ SManualColumnMultiDlgOptions GColumn::GetManualColumnMultiDlgOptions(const StdID
     merged.definition.nameLocked = sharedDataSet;
     return merged;
 }
+}  // namespace
+
+SManualColumnMultiDlgOptions GColumn::GetManualColumnMultiDlgOptions(const StdIDVector& columnIDs)
+{
+    return MergedRecord<SManualColumnMultiDlgOptions>(columnIDs, &GColumn::GetManualColumnMultiDlgOptions,
+                                                      &MergeManualColumnOptions);
+}
 
 SCalcColumnMultiDlgOptions GColumn::GetCalcColumnMultiDlgOptions(const StdIDVector& columnIDs)
 {
-    SCalcColumnMultiDlgOptions merged;
-    std::vector<const GStdObject*> dataSets;
-    bool first = true;
-    bool sharedDataSet = false;
-    StdIDVector found;
-    for (StdIDT id : columnIDs)
-    {
-        const GColumn* column = ColumnWithID(id);
-        if (!column)
-            continue;
-        if (first)
-            merged = column->GetCalcColumnMultiDlgOptions();
-        else
-            MergeCalcColumnOptions(&merged, column->GetCalcColumnMultiDlgOptions());
-        first = false;
-        for (const GStdObject* dataSet : dataSets)
-            sharedDataSet = sharedDataSet || dataSet == column->GetParent();
-        dataSets.push_back(column->GetParent());
-        found.push_back(id);
-    }
-    merged.definition.columnIDs = found;
-    merged.definition.nameLocked = sharedDataSet;
-    return merged;
+    return MergedRecord<SCalcColumnMultiDlgOptions>(columnIDs, &GColumn::GetCalcColumnMultiDlgOptions,
+                                                    &MergeCalcColumnOptions);
 }
 
 // ---- Merging records ----
