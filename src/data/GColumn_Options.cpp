@@ -87,6 +87,24 @@ SColumnOptions NewColumnDisplayOptions()
     options.timeOfDay = options.fft = options.histogram = false;
     return options;
 }
+
+// Applies the name and short name a definition sets; true when either changed.
+template <class Definition>
+bool ApplyNames(GColumn* column, const Definition& definition)
+{
+    bool changed = false;
+    if (definition.setName && definition.name != column->GetName())
+    {
+        column->SetName(definition.name, true);
+        changed = true;
+    }
+    if (definition.setShortName && definition.shortName != column->GetShortName())
+    {
+        column->SetShortName(definition.shortName);
+        changed = true;
+    }
+    return changed;
+}
 }  // namespace
 
 // ---- Display options ----
@@ -273,16 +291,8 @@ void GColumn::SetManualColumnMultiDlgOptions(const SManualColumnMultiDlgOptions&
     bool dataChanged = false;
 
     BeginSettingOptions();
-    if (definition.setName && definition.name != GetName())
-    {
-        SetName(definition.name, true);
+    if (ApplyNames(this, definition))
         attributesChanged = true;
-    }
-    if (definition.setShortName && definition.shortName != GetShortName())
-    {
-        SetShortName(definition.shortName);
-        attributesChanged = true;
-    }
     if (definition.setUnits && definition.units != GetUnits())
     {
         SColumnSensor sensor;
@@ -501,16 +511,8 @@ void GColumn::SetCalcColumnMultiDlgOptions(SCalcColumnMultiDlgOptions options)
     bool equationChanged = false;
 
     BeginSettingOptions();
-    if (definition.setName && definition.name != GetName())
-    {
-        SetName(definition.name, true);
+    if (ApplyNames(this, definition))
         attributesChanged = true;
-    }
-    if (definition.setShortName && definition.shortName != GetShortName())
-    {
-        SetShortName(definition.shortName);
-        attributesChanged = true;
-    }
     if (definition.setUnits && definition.units != GetUnits())
     {
         SetUnits(definition.units);
