@@ -11,9 +11,8 @@
 #include "CommaLocale.h"
 #include "LogCapture.h"
 #include "StringFilesScope.h"
-#include "TestSupport.h"
+#include "BasePreferences.h"
 #include "dialogs/GNumericFormatValidator.h"
-#include "prefs/GPreferences.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
@@ -38,7 +37,7 @@ cppstring ExpressionFor(EValidateNumericType kind, bool partial, bool exponent =
 class NumericFormatDates : public ::testing::Test
 {
 protected:
-    GraphoniTest::NumberLocaleScope m_locale{std::locale::classic()};
+    GraphoniTest::BasePreferencesScope m_locale{std::locale::classic()};
 };
 
 struct WholeCase
@@ -333,7 +332,7 @@ TEST_F(NumericFormatDates, RealNumberTextsFollowTheDecimalPoint)
         EXPECT_EQ(ExpressionFor(kValidateReal, c.partial, c.exponent, c.negatives).size(), pointLengths[i]) << i;
     }
     // A change of the number locale reaches the texts with the next check, as it reaches the scan.
-    GetAppPrefs()->SetLocale(GraphoniTest::CommaLocale());
+    m_locale.SetLocale(GraphoniTest::CommaLocale());
     for (std::size_t i = 0; i < std::size(cases); ++i)
     {
         const Texts& c = cases[i];

@@ -20,9 +20,8 @@
 #include "StringFilesScope.h"
 #include "OutsideTools.h"
 #include "TestEnvironment.h"
-#include "TestSupport.h"
+#include "BasePreferences.h"
 #include "dialogs/GNumericFormatValidator.h"
-#include "prefs/GPreferences.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
@@ -269,7 +268,7 @@ std::vector<cppstring> RandomTexts(const std::vector<cppstring>& names, wchar_t 
 void CompareWithOracle(const std::string& label)
 {
     GNumericFormatValidator* validator = GNumericFormatValidator::GetNumericValidator();
-    const wchar_t point = GetAppPrefs()->GetDecimalPointChar();
+    const wchar_t point = GBasePreferences::DecimalPoint();
     std::vector<cppstring> names;
     const std::uint64_t january = QLBResourceStrings::GetStringIndexByKey(L"IDSX_SHORT_MONTH_NAME");
     for (std::uint64_t i = 0; i < 12; ++i)
@@ -358,7 +357,7 @@ void CompareWithOracle(const std::string& label)
 class NumericFormatOracle : public ::testing::Test
 {
 protected:
-    GraphoniTest::NumberLocaleScope m_locale{std::locale::classic()};
+    GraphoniTest::BasePreferencesScope m_locale{std::locale::classic()};
 };
 
 TEST_F(NumericFormatOracle, AgreesWithTheExpressionsWithADecimalPoint)
@@ -369,7 +368,7 @@ TEST_F(NumericFormatOracle, AgreesWithTheExpressionsWithADecimalPoint)
 
 TEST_F(NumericFormatOracle, AgreesWithTheExpressionsWithADecimalComma)
 {
-    GetAppPrefs()->SetLocale(GraphoniTest::CommaLocale());
+    m_locale.SetLocale(GraphoniTest::CommaLocale());
     CompareWithOracle("decimal comma");
 }
 

@@ -9,9 +9,8 @@
 
 #include "CommaLocale.h"
 #include "FakeDlgHost.h"
-#include "TestSupport.h"
+#include "BasePreferences.h"
 #include "dialogs/GDialogs.h"
-#include "prefs/GPreferences.h"
 
 namespace
 {
@@ -78,8 +77,7 @@ protected:
         return start;
     }
 
-    GraphoniTest::BrainScope m_brain;
-    GraphoniTest::NumberLocaleScope m_locale{std::locale::classic()};
+    GraphoniTest::BasePreferencesScope m_locale{std::locale::classic()};
     FakeDlgHost host{NumberEntryLayout()};
     GNumberEntryDlg& dlg = host.Start<GNumberEntryDlg>();
 };
@@ -132,12 +130,12 @@ TEST_F(Validation, CharacterChecksFindTheFirstOffendingCharacter)
 
 TEST_F(Validation, CharacterChecksUseThePreferencesDecimalPoint)
 {
-    GetAppPrefs()->SetLocale(CommaLocale());
+    m_locale.SetLocale(CommaLocale());
     EXPECT_EQ(GDialogs::ValidateNumericText(L"1,5", false), npos);
     EXPECT_EQ(GDialogs::ValidateNumericText(L"1.5", false), 1u);
     EXPECT_EQ(GDialogs::ValidateNumericTextWithNegatives(L"-1,5e-3", true), npos);
     EXPECT_EQ(GDialogs::ValidateNumericText(L"1e2,5", true), 3u);
-    GetAppPrefs()->SetLocale(std::locale::classic());
+    m_locale.SetLocale(std::locale::classic());
     EXPECT_EQ(GDialogs::ValidateNumericText(L"1.5", false), npos);
 }
 
@@ -251,7 +249,7 @@ TEST_F(Validation, RealNumbersAreReadAsTyped)
             EXPECT_DOUBLE_EQ(fromField, c.value);
         }
     }
-    GetAppPrefs()->SetLocale(CommaLocale());
+    m_locale.SetLocale(CommaLocale());
     EXPECT_DOUBLE_EQ(GDialogs::GetInterpretedRealNumber(L"-1,25e", true, true), -1.25);
 }
 

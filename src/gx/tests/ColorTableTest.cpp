@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/GApplicationBrain.h"
+#include "BasePreferences.h"
 #include "gx/GXColor.h"
-#include "prefs/GPreferences.h"
 #include "text/QLBResourceStrings.h"
 
 namespace
@@ -80,20 +79,17 @@ TEST_F(ColorTable, SubstitutesWhatThePlatformCannotShow)
 
 TEST_F(ColorTable, GivesDefaultColumnColoursByFamilyOrCycle)
 {
-    GApplicationBrain brain;
-    GPreferences* prefs = GetAppPrefs();
-    const bool saved = prefs->IsColorFamilySame();
+    GraphoniTest::BasePreferencesScope prefs;  // puts the colour family back at the end
 
-    prefs->SetColorFamilySame(true);
+    prefs.SetColorFamilySame(true);
     EXPECT_EQ(GXColor::GetDefaultNewColumnColor(5, 7), GXColor::GetStandardColor(26));
     EXPECT_EQ(GXColor::GetDefaultNewColumnColor(0, 1), GXColor::GetStandardColor(2));
     EXPECT_EQ(GXColor::GetDefaultNewColumnColor(3, 5), GXColor::GetStandardColor(34));
     EXPECT_EQ(GXColor::GetDefaultNewColumnColor(4, 0), GXColor::GetStandardColor(46));
-    prefs->SetColorFamilySame(false);
+    prefs.SetColorFamilySame(false);
     EXPECT_EQ(GXColor::GetDefaultNewColumnColor(5, 7), GXColor::GetStandardColor(5));
     EXPECT_EQ(GXColor::GetDefaultNewColumnColor(6, 1), GXColor::GetStandardColor(20));
     EXPECT_EQ(GXColor::GetDefaultNewColumnColor(9, 0), GXColor::GetStandardColor(46));
-    prefs->SetColorFamilySame(saved);
 
     const EColor cycle[] = {2, 25, 19, 12, 35, 5, 20, 26, 14, 38, 1, 18, 23, 9, 37};
     for (int i = 0; i < 30; ++i)

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "TestSupport.h"
+#include "Hooks.h"
 #include "fileio/GFileIO.h"
 #include "gx/GDrawing.h"
 #include "gx/GStyledText.h"

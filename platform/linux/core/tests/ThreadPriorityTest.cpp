@@ -12,7 +12,7 @@
 
 #include "core/GPriorityMutex.h"
 #include "core/GQLBThread.h"
-#include "TestSupport.h"
+#include "Hooks.h"
 #include "core/tests/ThreadTestSupport.h"
 
 using ThreadTest::Eventually;

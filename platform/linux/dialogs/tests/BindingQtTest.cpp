@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/GApplicationBrain.h"
+#include "BasePreferences.h"
 #include "dialogs/GXPlatformDlg.h"
 #include "dialogs/QtDlgHost.h"
 #include "dialogs/GXControlBinding.h"
@@ -43,9 +43,7 @@ public:
 
 TEST(BindingQtTest, WidgetsDriveTheBindingUntilItIsFreed)
 {
-    std::unique_ptr<GApplicationBrain> brain;
-    if (!GetAppBrain())
-        brain = std::make_unique<GApplicationBrain>();
+    GraphoniTest::BasePreferencesScope preferences;  // the number texts read their locale here
     QtDlgHost host(Layout(), nullptr);
     host.AdoptLogic(std::make_unique<GXPlatformDlg>());  // a host hands events on once it has its logic
     auto* edit = qobject_cast<QLineEdit*>(host.FindWidget(IDC_BINDQT_TEXT));

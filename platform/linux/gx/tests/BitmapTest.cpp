@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 #include "TestEnvironment.h"
-#include "TestSupport.h"
+#include "Hooks.h"
 #include "core/GUtils.h"
 #include "fileio/GFileRef.h"
 #include "gx/GXBitmap.h"

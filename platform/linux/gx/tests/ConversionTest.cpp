@@ -11,7 +11,7 @@
 
 #include <vector>
 
-#include "TestSupport.h"
+#include "Hooks.h"
 #include "gx/GStyledText.h"
 #include "gx/GXColor.h"
 #include "gx/GXQtPainting.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "TestSupport.h"
+#include "Hooks.h"
 #include "gx/MCDrawingUtils.h"
 
 namespace

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "TestSupport.h"
+#include "BasePreferences.h"
 #include "gx/GXColor.h"
 #include "gx/MCDrawingUtils.h"
 
@@ -20,7 +20,7 @@ bool IsRed(QRgb pixel)
 
 TEST(MarkerImageTest, SquareSizedFromTheWidthAndCentred)
 {
-    GraphoniTest::BrainScope brain;
+    GraphoniTest::BasePreferencesScope preferences;
     const QImage image = MCDrawingUtils::imageForPointProtector(kPointProtectorSquare, 20, 12, kRed, false);
     ASSERT_EQ(image.size(), QSize(20, 12));
     // A 16-point square about (10, 6): columns 2 to 17, taller than the image.
@@ -37,7 +37,7 @@ TEST(MarkerImageTest, SquareSizedFromTheWidthAndCentred)
 
 TEST(MarkerImageTest, NoMarkerLeavesTheImageTransparent)
 {
-    GraphoniTest::BrainScope brain;
+    GraphoniTest::BasePreferencesScope preferences;
     const QImage image =
         MCDrawingUtils::imageForPointProtector(kPointProtectorNone, 16, 16, kRed, false).convertToFormat(
             QImage::Format_ARGB32);

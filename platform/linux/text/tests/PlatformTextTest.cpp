@@ -1,16 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "BasePreferences.h"
 #include "Hooks.h"
-#include "app/GApplicationBrain.h"
 #include "core/GUtils.h"
-#include "prefs/GPreferences.h"
 #include "text/GTextUtils.h"
 
 namespace
@@ -30,19 +28,10 @@ int NotImplementedTraces()
 class PlatformText : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        if (!GetAppBrain())
-            m_brain = std::make_unique<GApplicationBrain>();
-        s_traces.clear();
-    }
-    void TearDown() override
-    {
-        GetAppPrefs()->SetLargeText(false);
-        m_brain.reset();
-    }
+    void SetUp() override { s_traces.clear(); }
 
-    std::unique_ptr<GApplicationBrain> m_brain;
+    // The large-text answer is the test's own and goes back with the scope.
+    GraphoniTest::BasePreferencesScope m_preferences;
     GraphoniTest::LogSinkScope m_sink{&CollectTrace};
 };
 
@@ -109,17 +98,17 @@ TEST_F(PlatformText, LargeTextMapsSizesOneStepUp)
     const std::pair<std::int16_t, std::int16_t> largeSizes[] = {
         {1, 8}, {6, 8}, {7, 9}, {8, 10}, {9, 12}, {10, 12}, {11, 14}, {12, 14}, {13, 16}, {14, 16}, {15, 15}, {20, 20},
     };
-    GetAppPrefs()->SetLargeText(true);
+    m_preferences.SetLargeText(true);
     for (const auto& [size, expected] : largeSizes)
         EXPECT_EQ(GTextUtils::AdjustTextSizeByAppPref(size, false, nullptr), expected) << size;
 
-    GetAppPrefs()->SetLargeText(false);
+    m_preferences.SetLargeText(false);
     for (const auto& [size, expected] : largeSizes)
         EXPECT_EQ(GTextUtils::AdjustTextSizeByAppPref(size, false, nullptr), size);
     EXPECT_EQ(NotImplementedTraces(), 0);
 
     // Applying the size reaches the control hook, which this platform does not implement.
-    GetAppPrefs()->SetLargeText(true);
+    m_preferences.SetLargeText(true);
     EXPECT_EQ(GTextUtils::AdjustTextSizeByAppPref(12, true, nullptr), 14);
     EXPECT_EQ(NotImplementedTraces(), 1);
 }

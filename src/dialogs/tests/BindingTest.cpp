@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "BasePreferences.h"
 #include "FakeDlgHost.h"
-#include "app/GApplicationBrain.h"
 #include "dialogs/GXPlatformDlg.h"
 #include "dialogs/GXControlBinding.h"
 
@@ -48,17 +48,6 @@ public:
     std::vector<Change> changes;
 };
 
-// The number texts read the locale from the preferences, which live in the brain.
-struct BrainFixture
-{
-    BrainFixture()
-    {
-        if (!GetAppBrain())
-            brain = std::make_unique<GApplicationBrain>();
-    }
-    std::unique_ptr<GApplicationBrain> brain;
-};
-
 class BindingTest : public ::testing::Test
 {
 protected:
@@ -79,7 +68,7 @@ protected:
         return maximum;
     }
 
-    BrainFixture brain;
+    GraphoniTest::BasePreferencesScope preferences;  // the number texts read their locale here
     FakeDlgHost host{BindingDlgLayout()};
     Recorder target;
     std::unique_ptr<GXControlBinding> binding;
@@ -215,7 +204,7 @@ TEST_F(BindingTest, FreedBeforeItsDialogHearsNoMoreEvents)
 
 TEST(BindingLifetimeTest, OutlivingItsDialogWritesNothing)
 {
-    BrainFixture brain;
+    GraphoniTest::BasePreferencesScope preferences;  // the number texts read their locale here
     Recorder target;
     std::unique_ptr<GXControlBinding> binding;
     {
@@ -236,7 +225,7 @@ TEST(BindingLifetimeTest, OutlivingItsDialogWritesNothing)
 // (never had one, or outlived it) or not; the other events need the dialog's controls to read.
 TEST(BindingLifetimeTest, EditEndReachesTheTargetWithoutADialog)
 {
-    BrainFixture brain;
+    GraphoniTest::BasePreferencesScope preferences;  // the number texts read their locale here
     Recorder target;
     GXControlBinding unbound(nullptr, 11, IDC_BIND_TEXT, IDC_BIND_STEPPER, IDC_BIND_SLIDER);
     unbound.SetMinMax(0, 10, 1);

@@ -9,7 +9,7 @@
 #include "DialogHooks.h"
 #include "Hooks.h"
 #include "FakeDlgHost.h"
-#include "LogCapture.h"
+#include "dialogs/tests/LogCapture.h"
 #include "TestSupport.h"
 #include "app/GApplicationBrain.h"
 #include "core/GUtils.h"

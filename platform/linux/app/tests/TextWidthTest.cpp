@@ -8,7 +8,7 @@
 #include <limits>
 #include <vector>
 
-#include "TestSupport.h"
+#include "Hooks.h"
 #include "gx/GXDrawing.h"
 #include "gx/GXQtPainting.h"
 #include "gx/GXStTextPen.h"

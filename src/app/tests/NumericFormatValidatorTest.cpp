@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "CommaLocale.h"
-#include "LogCapture.h"
+#include "dialogs/tests/LogCapture.h"
 #include "OutsideTools.h"
 #include "TestEnvironment.h"
 #include "TestSupport.h"

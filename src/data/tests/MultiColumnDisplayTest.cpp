@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "TestSupport.h"
+#include "BasePreferences.h"
 #include "data/GColumn.h"
 #include "data/GQLBData.h"
 #include "gx/GXColor.h"
@@ -43,7 +43,7 @@ std::vector<cppstring> Texts(const std::vector<SDisplayString>& pieces)
 class MultiColumnDisplayTest : public ::testing::Test
 {
 protected:
-    GraphoniTest::BrainScope brain;
+    GraphoniTest::BasePreferencesScope preferences;
     GXDrawingContext context;
     GFontSpec font = DejaVu12();
 
