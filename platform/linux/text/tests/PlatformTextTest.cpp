@@ -7,32 +7,23 @@
 #include <vector>
 
 #include "BasePreferences.h"
-#include "Hooks.h"
-#include "core/GUtils.h"
+#include "DiagnosticsHooks.h"
 #include "text/GTextUtils.h"
 
 namespace
 {
-std::vector<cppstring> s_traces;
-void CollectTrace(const cppstring& line) { s_traces.push_back(line); }
-
 int NotImplementedTraces()
 {
-    int count = 0;
-    for (const auto& line : s_traces)
-        if (line.find(L"*** Method/Function Not Implemented") != cppstring::npos)
-            ++count;
-    return count;
+    return static_cast<int>(
+        GraphoniTest::DiagnosticTraceCapture::CountContaining(L"*** Method/Function Not Implemented"));
 }
 
 class PlatformText : public ::testing::Test
 {
 protected:
-    void SetUp() override { s_traces.clear(); }
-
     // The large-text answer is the test's own and goes back with the scope.
     GraphoniTest::BasePreferencesScope m_preferences;
-    GraphoniTest::LogSinkScope m_sink{&CollectTrace};
+    GraphoniTest::DiagnosticTraceCapture m_traces;
 };
 
 std::vector<std::pair<bool, std::wstring>> ReadLines(const std::wstring& text)
