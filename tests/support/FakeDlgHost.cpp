@@ -1,6 +1,7 @@
 #include "FakeDlgHost.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "gx/GXScrollBar.h"
 #include "text/QLBResourceStrings.h"
@@ -8,7 +9,19 @@
 namespace
 {
 cppstring Caption(const wchar_t* key) { return key && *key ? QLBResourceStrings::StringValueForKey(key) : cppstring(); }
+
+FakeDlgHost::DataBrowserMaker& DataBrowserMakerSlot()
+{
+    static FakeDlgHost::DataBrowserMaker maker;
+    return maker;
+}
 }  // namespace
+
+FakeDlgHost::DataBrowserMaker FakeDlgHost::SetDataBrowserMaker(DataBrowserMaker maker)
+{
+    std::swap(maker, DataBrowserMakerSlot());
+    return maker;
+}
 
 // ---- FakeDlgControl ----
 
@@ -31,12 +44,8 @@ FakeDlgControl::FakeDlgControl(EDlgControlKind kind, const DlgItem* item, int ex
         m_value = m_items.empty() ? -1 : 0;
         m_minimum = m_maximum = 0;
     }
-    if (kind == EDlgControlKind::kDataBrowser)
-    {
-        m_source = std::make_unique<MCDataBrowserSource>();
-        m_source->setDataBrowserType(item->dataBrowserType);
-        m_source->setOutlineView(&m_outline);
-    }
+    if (kind == EDlgControlKind::kDataBrowser && DataBrowserMakerSlot())
+        m_browser = DataBrowserMakerSlot()(*item);
 }
 
 void FakeDlgControl::SetText(const cppstring& text)
@@ -359,17 +368,10 @@ bool FakeDlgHost::SelectRows(ControlKey key, const std::vector<int>& rows)
         PerformAction(key);
     return true;
 }
-bool FakeDlgHost::ClickDataBrowserBox(ControlKey key, StdIDT id)
+bool FakeDlgHost::ClickDataBrowserBox(ControlKey key, std::uint64_t id)
 {
     FakeDlgControl* control = Control(key);
-    if (!Reachable(control) || !control->m_source)
-        return false;
-    MCDataBrowserSource& source = *control->m_source;
-    MCDataBrowserItem* item = source.itemForDataSetID(id);
-    if (!item)
-        item = source.itemForDataColumnID(id);
-    // A click turns an empty or mixed box on and a full one off, as a check box on screen does.
-    if (!item || !source.setCheckedValueForItem(item, source.checkStateOfItem(item) != 1))
+    if (!Reachable(control) || !control->m_browser || !control->m_browser->ClickBox(id))
         return false;
     PerformAction(key);
     return true;

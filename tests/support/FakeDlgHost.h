@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -10,26 +11,19 @@
 
 #include "DialogHooks.h"
 #include "Hooks.h"
-#include "data/MCDataBrowserSource.h"
 #include "dialogs/DlgHost.h"
 #include "dialogs/GDialogs.h"
 
-// The outline of a fake data browser: remembers which data sets are open (rows
-// rebuilt start closed, as on screen) and counts reloads.
-class FakeDataBrowserOutline : public MCDataBrowserOutline
+// The data browser a control of kind kDataBrowser holds. Its rows come from the data area, above
+// the dialogs, so FakeDataBrowser.h makes it: a test that includes that header gets working data
+// browsers; elsewhere such a control has no browser, as a host without the data area would.
+class FakeDataBrowserPart
 {
 public:
-    void contentsWillChange() override { m_expanded.clear(); }
-    void reloadData() override { ++m_reloads; }
-    void expandItem(const MCDataBrowserItem* item) override { m_expanded.insert(item->dataWorldID()); }
-    bool isItemExpanded(const MCDataBrowserItem* item) const override { return m_expanded.count(item->dataWorldID()) > 0; }
-
-    const std::set<StdIDT>& GetExpandedIDs() const { return m_expanded; }
-    int GetReloadCount() const { return m_reloads; }
-
-private:
-    std::set<StdIDT> m_expanded;
-    int m_reloads = 0;
+    virtual ~FakeDataBrowserPart() = default;
+    virtual MCDataBrowserSource* GetSource() = 0;
+    // Clicks the check box of the data set with the ID, else of the first row below one with it.
+    virtual bool ClickBox(std::uint64_t id) = 0;
 };
 
 // One control of the fake host: its state in memory, with the same kind rules as on screen.
@@ -74,7 +68,7 @@ public:
     void SetItemText(int index, const cppstring& text) override;
     void SetColor(const SColor& color) override { m_color = color; }
     SColor GetColor() const override { return m_color; }
-    MCDataBrowserSource* GetDataBrowserSource() override { return m_source.get(); }
+    MCDataBrowserSource* GetDataBrowserSource() override { return m_browser ? m_browser->GetSource() : nullptr; }
 
     // What a test reads.
     bool IsVisible() const { return m_visible && (!m_parent || m_parent->IsVisible()); }
@@ -88,8 +82,8 @@ public:
     int GetUpdateCount() const { return m_updates; }
     bool AllowsMultipleSelection() const { return m_multiple; }
     int GetExclusiveGroup() const { return m_exclusiveGroup; }
-    // The open data sets and reloads of a data browser's outline.
-    const FakeDataBrowserOutline& GetOutline() const { return m_outline; }
+    // The data browser, when this is one and a test made it (FakeDataBrowser.h).
+    FakeDataBrowserPart* GetDataBrowserPart() const { return m_browser.get(); }
 
 private:
     friend class FakeDlgHost;
@@ -122,9 +116,7 @@ private:
     bool m_multiple = false;
     class FakeDlgHost* m_host = nullptr;
     const FakeDlgControl* m_parent = nullptr;  // the enclosing group or tabs with a key
-    // The rows and marks of a data browser, shown on the outline.
-    std::unique_ptr<MCDataBrowserSource> m_source;
-    FakeDataBrowserOutline m_outline;
+    std::unique_ptr<FakeDataBrowserPart> m_browser;
 };
 
 // A dialog host in memory, built from a layout like the Qt host, that a test drives as the user
@@ -134,6 +126,11 @@ class FakeDlgHost : public DlgHost
 public:
     explicit FakeDlgHost(const DlgLayout& layout);
     ~FakeDlgHost() override;
+
+    // Makes the data browser of a control of kind kDataBrowser; FakeDataBrowser.h installs one
+    // for the whole program. Answers the previous maker.
+    using DataBrowserMaker = std::function<std::unique_ptr<FakeDataBrowserPart>(const DlgItem& item)>;
+    static DataBrowserMaker SetDataBrowserMaker(DataBrowserMaker maker);
 
     // Makes the logic, sets it up with Initialize(this, args...) and adopts it.
     template <class Dlg, class... Args>
@@ -161,7 +158,7 @@ public:
     bool SelectRows(ControlKey key, const std::vector<int>& rows);
     // Clicks the check box of a data browser's row: the data set with the ID, else
     // the first row below a data set with it. False when the box is not there or cannot be clicked.
-    bool ClickDataBrowserBox(ControlKey key, StdIDT id);
+    bool ClickDataBrowserBox(ControlKey key, std::uint64_t id);
     // Moves a slider, stepper or scroll bar (kept within its range).
     bool Move(ControlKey key, int value);
     // Moves the focus to the control; text controls report gaining and losing it.

@@ -23,7 +23,7 @@
 
 #include "PlatformHooks.h"
 #include "DataBrowserWorld.h"
-#include "FakeDlgHost.h"
+#include "FakeDataBrowser.h"
 #include "app/GraphoniAppController.h"
 #include "gx/GXColor.h"
 #include "dialogs/QtDlgHost.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "DataBrowserWorld.h"
-#include "FakeDlgHost.h"
+#include "FakeDataBrowser.h"
 #include "dialogs/GDialogs.h"
 #include "dialogs/tests/LogCapture.h"
 
@@ -68,7 +68,7 @@ struct DataBrowser : ::testing::Test
     }
     IDs Expanded(ControlKey key)
     {
-        const auto& open = host.Control(key)->GetOutline().GetExpandedIDs();
+        const auto& open = FakeDataBrowser::OutlineOf(*host.Control(key)).GetExpandedIDs();
         return IDs(open.begin(), open.end());
     }
 
@@ -189,11 +189,11 @@ TEST_F(DataBrowser, SettingTheCheckedIDsMarksChildRowsOnly)
     EXPECT_TRUE(Source(IDC_DBTEST_SETS).itemForDataColumnID(time1)->checked());
 
     GDialogs::OSSetDataBrowser(&host, IDC_DBTEST_BY_SET, {run1, run2}, {}, {time1}, kDataBrowserCheckType_Items);
-    const int reloads = host.Control(IDC_DBTEST_BY_SET)->GetOutline().GetReloadCount();
+    const int reloads = FakeDataBrowser::OutlineOf(*host.Control(IDC_DBTEST_BY_SET)).GetReloadCount();
     GDialogs::OSSetDataBrowserCheckedIDs(&host, IDC_DBTEST_BY_SET, {time2, position1, run1});
     EXPECT_EQ(Checked(IDC_DBTEST_BY_SET), (IDs{position1, time2}));
     // The data-set boxes show the new state of their rows.
-    EXPECT_GT(host.Control(IDC_DBTEST_BY_SET)->GetOutline().GetReloadCount(), reloads);
+    EXPECT_GT(FakeDataBrowser::OutlineOf(*host.Control(IDC_DBTEST_BY_SET)).GetReloadCount(), reloads);
     GDialogs::OSSetDataBrowserCheckedIDs(&host, IDC_DBTEST_BY_SET, {});
     EXPECT_TRUE(Checked(IDC_DBTEST_BY_SET).empty());
 }
