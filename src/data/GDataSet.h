@@ -41,8 +41,32 @@ public:
     // 2, 3 ... added.
     cppstring GetUniqueDataObjectName(cppstring name, const cppstring& allowedName) const;
 
+    // ==== Colours and point styles ====
+    // (end of colours and point styles)
+
+    // ==== Options, sorting and rows ====
+    // (end of options, sorting and rows)
+
+    // ==== Per-row metadata ====
+    // (end of per-row metadata)
+
+    // ==== Persistence ====
+    // (end of persistence)
+
 private:
     cppstring m_name;
     bool m_bShowInDataBrowser = true;
     bool m_bLatest = false;
+
+    // ==== Members of the colours and point styles ====
+    // (end of members of the colours and point styles)
+
+    // ==== Members of the options, sorting and rows ====
+    // (end of members of the options, sorting and rows)
+
+    // ==== Members of the per-row metadata ====
+    // (end of members of the per-row metadata)
+
+    // ==== Members of the persistence ====
+    // (end of members of the persistence)
 };

@@ -35,4 +35,32 @@ public:
     StdIDVector GetAllColumnIDs() const;
     // The data set the latest collection fills; 0 when none is.
     StdIDT GetLatestDataSetID() const;
+
+    // ==== Deleting data objects and clearing data ====
+    // (end of deleting and clearing)
+
+    // ==== Adding and moving columns and data sets ====
+    // (end of adding and moving)
+
+    // ==== Text, CSV and GIS export ====
+    // (end of export)
+
+    // ==== Data-object markup and clipboard ====
+    // (end of markup and clipboard)
+
+    // ==== New and edited columns ====
+    // (end of new and edited columns)
+
+private:
+    // ==== Members of the data world and its lookups ====
+    // (end of members of the data world and its lookups)
+
+    // ==== Members of the adding and moving ====
+    // (end of members of the adding and moving)
+
+    // ==== Members of the export, markup and clipboard ====
+    // (end of members of the export, markup and clipboard)
+
+    // ==== Members of the new and edited columns ====
+    // (end of members of the new and edited columns)
 };

@@ -4,6 +4,7 @@
 
 #include "HookScope.h"
 #include "data/GCalculationSources.h"
+#include "data/GDataApplicationServices.h"
 #include "data/GDataCollectionQueries.h"
 #include "data/GDataSharingNotices.h"
 #include "data/GDocumentFileQueries.h"
@@ -18,4 +19,6 @@ using DataCollectionQueriesScope = HookScope<&GDataCollectionQueries::Install, &
 using DocumentFileQueriesScope = HookScope<&GDocumentFileQueries::Install, &GDocumentFileQueries::Get>;
 // What the data objects ask of a calculated column's source.
 using CalculationSourcesScope = HookScope<&GCalculationSources::Install, &GCalculationSources::Get>;
+// What the data world asks of the application: undo steps and the current page.
+using DataApplicationServicesScope = HookScope<&GDataApplicationServices::Install, &GDataApplicationServices::Get>;
 }  // namespace GraphoniTest
