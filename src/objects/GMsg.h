@@ -84,6 +84,41 @@ enum EMessage : int
     kDidWriteDocument = 614,       // no data
     kWillWriteDocument = 615,      // no data: the following write leaves the cells out
 
+    // ---- Data world, data sets and the data browser ----
+    kSetDocumentDirty = 11,        // no data: the document has unsaved changes
+    kCut = 13,
+    kCopy = 14,
+    kPaste = 15,
+    kClear = 21,
+    kNewDataSet = 62,              // null or GDataSet**: filled with the new data set
+    kNewManualColumn = 63,         // null or std::vector<StdIDT>*: the data sets offered
+    kNewCalculatedColumn = 64,     // no data
+    kEditColumn = 65,              // StdIDT*
+    kEditColumns = 66,             // std::vector<StdIDT>*
+    kColumnAboutToBeDeleted = 67,  // StdIDT*: the column about to go
+    kSortDataSet = 70,             // StdIDT*: the data set
+    kEditDataSet = 71,             // StdIDT*: the data set
+    kClearAllData = 72,            // no data
+    kNewDataObjects = 85,          // data objects were added
+    kAddNewDataSet = 108,          // no data
+    kDeleteDataObjects = 109,      // std::vector<StdIDT>*
+    kCopyDataObjects = 112,        // std::vector<StdIDT>*
+    kPasteDataObjects = 113,       // no data
+    kGetDataBrowserState = 117,    // SDataBrowserState*: filled with the browser's view state
+    kSetDataBrowserState = 118,    // SDataBrowserState*: the view state to apply
+    kResyncDataBrowser = 120,      // no data: rebuild and keep expansion and selection
+    kExportText = 155,             // std::wostream*
+    kExportGIS = 156,              // std::wostream*
+    kExportCSV = 158,              // std::wostream*
+    kEventMarkerAdded = 233,       // to the current page
+    kDeleteEventMarker = 294,
+    kValidateGraphs = 295,         // no data
+    kDeleteEmptyAutoCreatedObjects = 458,
+    kImportTextFile = 513,         // SImportText* or null
+    kImportCSVFile = 514,          // SImportText* or null
+    kDataObjectsDeleted = 580,     // no data: after a list deletion
+    kDeleteVideoForDataSet = 629,  // StdIDT*: the deleted data set
+
     // ---- Application ----
     kGetDecimalPointChar = 59,     // wchar_t*
     kShowMessageBox = 60,          // cppstring* (owned when posted)
