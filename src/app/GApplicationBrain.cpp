@@ -3,12 +3,14 @@
 #include "core/GUtils.h"
 #include "data/GDataCollectionQueries.h"
 #include "data/GDataSharingNotices.h"
+#include "data/GExpressionEvaluation.h"
 #include "data/GDataWorld.h"
 #include "dataserver/GDSInterface.h"
 #include "dialogs/GDialogs.h"
 #include "dialogs/GNumericFormatValidator.h"
 #include "document/GDocument.h"
 #include "fileio/GFileIO.h"
+#include "formula/GTreeNode.h"
 #include "gx/GXColor.h"
 #include "gx/GXEdit.h"
 #include "objects/GMessenger.h"
@@ -36,6 +38,7 @@ struct SInstalledHooks
     GXEdit::TextEditedHandler textEdited = nullptr;
     SDataCollectionQueries collectionQueries;
     SDataSharingNotices sharingNotices;
+    SExpressionEvaluation expressionEvaluation;
 };
 SInstalledHooks s_replaced;  // what the brain's hooks replaced, put back when it goes
 
@@ -86,6 +89,11 @@ void InstallHooks(GApplicationBrain* brain, GPreferences* preferences)
     };
     notices.objectIDToClientID = [](StdIDT id) { return GDSInterface::SharedInterface()->ObjectIDToClientID(id); };
     s_replaced.sharingNotices = GDataSharingNotices::Install(notices);
+    // Unit conversions of sensor columns are equations of the formula area.
+    SExpressionEvaluation evaluation;
+    evaluation.evaluateTreeAtX = [](const GTreeNode* tree, double x, const std::vector<double>& parameters,
+                                    double* result) { GTreeNode::EvaluateTreeAtX(tree, x, parameters, result); };
+    s_replaced.expressionEvaluation = GExpressionEvaluation::Install(evaluation);
     s_replaced.textEdited = GXEdit::SetTextEditedHandler([] {
         if (GDocument* document = GetAppBrain() ? GetAppBrain()->GetDocument() : nullptr)
             document->SetDirty(true);
@@ -94,6 +102,7 @@ void InstallHooks(GApplicationBrain* brain, GPreferences* preferences)
 
 void RemoveHooks()
 {
+    GExpressionEvaluation::Install(s_replaced.expressionEvaluation);
     SDataSharingNotices notices = GDataSharingNotices::Get();
     notices.objectWasDeleted = s_replaced.sharingNotices.objectWasDeleted;
     notices.objectWillChangeID = s_replaced.sharingNotices.objectWillChangeID;

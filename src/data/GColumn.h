@@ -26,6 +26,7 @@
 
 class GDataSet;
 class QLBArray;
+struct SColumnChangeUnits;
 
 // What the values of a column are.
 enum EColumnDataType : std::int32_t
@@ -129,6 +130,12 @@ public:
     // Rewrites the units of a calculated column that reads the column whose units changed: each
     // input's units in this column's units are replaced by that input's units now.
     void DependentColumnChangedUnits(StdIDT changedColumnID, const cppstring& oldUnits);
+    // A sensor column switches to other units: announces the switch (GMsg::kUnitsSwitched, with
+    // the record, so that what holds values in these units converts first), takes the new
+    // precision and converts every valid value; other cells, struck-out ones too, stay as they
+    // are. Then the rows are announced as changed (GMsg::kColumnDataChanged) unless the column
+    // is empty. The units text is left to the sensor.
+    void SwitchUnits(const SColumnChangeUnits& change);
     // The name with the units in the resource template; the name alone when the units are empty.
     static cppstring CombineNameAndUnits(const cppstring& name, const cppstring& units);
     cppstring GetFullNameWithUnits() const;

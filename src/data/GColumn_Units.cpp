@@ -7,6 +7,8 @@
 
 #include "data/GColumn.h"
 #include "data/GDataCollectionQueries.h"
+#include "data/SColumnChangeUnits.h"
+#include "data/SColumnDataChange.h"
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
 #include "text/GTextUtils.h"
@@ -120,6 +122,31 @@ void GColumn::DependentColumnChangedUnits(StdIDT changedColumnID, const cppstrin
         units = GTextUtils::StringReplace(units, cppstring(1, placeholders[i]),
                                           ids[i] == changedColumnID ? newUnits : texts[i]);
     SetUnits(units);
+}
+
+void GColumn::SwitchUnits(const SColumnChangeUnits& change)
+{
+    // Gauges, thermometers and the trigger level convert their own settings first.
+    GMessenger::AppMessage(GMsg::kUnitsSwitched, const_cast<SColumnChangeUnits*>(&change));
+    SetPrecisionRelatedFlags(change.precision);
+    const CellRow count = GetNumberOfCells();
+    if (count == 0)
+        return;
+    for (CellRow row = 0; row < count; ++row)
+    {
+        double value = 0.0;
+        if (GetValidCellValue(row, &value))
+            SetCellValue(row, change.Change(value));
+    }
+    // Setting a value only widens the cached extremes; every value has moved, so the old
+    // units' extremes would stay.
+    InvalidateCachedValues();
+    SColumnDataChange rows;
+    rows.column = GetID();
+    rows.firstRow = 0;
+    rows.lastRow = count - 1;
+    rows.appended = false;
+    Broadcast(GMsg::kColumnDataChanged, &rows);
 }
 
 // ---- Data type ----

@@ -8,6 +8,7 @@
 #include "data/GDataCollectionQueries.h"
 #include "data/GDataSharingNotices.h"
 #include "data/GDocumentFileQueries.h"
+#include "data/GExpressionEvaluation.h"
 
 namespace GraphoniTest
 {
@@ -21,4 +22,6 @@ using DocumentFileQueriesScope = HookScope<&GDocumentFileQueries::Install, &GDoc
 using CalculationSourcesScope = HookScope<&GCalculationSources::Install, &GCalculationSources::Get>;
 // What the data world asks of the application: undo steps and the current page.
 using DataApplicationServicesScope = HookScope<&GDataApplicationServices::Install, &GDataApplicationServices::Get>;
+// How the data objects evaluate a unit conversion's equation.
+using ExpressionEvaluationScope = HookScope<&GExpressionEvaluation::Install, &GExpressionEvaluation::Get>;
 }  // namespace GraphoniTest

@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,9 @@
 #include "data/GDataSet.h"
 #include "data/GDataSharingNotices.h"
 #include "data/GDataWorld.h"
+#include "data/GExpressionEvaluation.h"
+#include "data/SColumnChangeUnits.h"
+#include "formula/GTreeNode.h"
 #include "prefs/GPreferences.h"
 #include "sensors/GMBLCommon.h"
 #include "sensors/GMBLSensor.h"
@@ -82,5 +86,39 @@ TEST(BrainDataHooks, PublishedObjectsKeepTheirClientIdentifiers)
     EXPECT_NE(GDataSharingNotices::ObjectIDToClientID(oldID), id);
     GDataSharingNotices::ObjectWasDeleted(newID);
     EXPECT_NE(GDataSharingNotices::ObjectIDToClientID(newID), id);
+}
+
+TEST(BrainDataHooks, ASensorColumnSwitchesUnitsThroughTheConversionsEquation)
+{
+    const SExpressionEvaluation before = GExpressionEvaluation::Get();
+    {
+        BrainScope brain;
+        SDataSetScene scene(brain.World());
+        scene.column->AddValueCell(100.0);
+        scene.column->AddValueCell(-40.0);
+
+        SColumnChangeUnits change;
+        change.column = scene.column->GetID();
+        change.precision = 1;
+        change.conversion.fromUnits = L"\u00b0C";
+        change.conversion.toUnits = L"\u00b0F";
+        change.conversion.equation = L"x*1.8+32";
+        change.conversion.tree = GTreeNode::MakeSharedTree(GTreeNode::AddNodes(
+            GTreeNode::MultiplyNodes(new GTreeNode(kNodeVariable, 0.0, "x"), GTreeNode::Constant(1.8, std::string())),
+            GTreeNode::Constant(32.0, std::string())));
+        scene.column->SwitchUnits(change);
+        EXPECT_DOUBLE_EQ(scene.column->GetCellValue(0), 212.0);
+        EXPECT_DOUBLE_EQ(scene.column->GetCellValue(1), -40.0);
+
+        // An equation without a value at a reading leaves NaN there.
+        SColumnChangeUnits inverse = change;
+        inverse.conversion.tree = GTreeNode::MakeSharedTree(
+            GTreeNode::DivideNodes(GTreeNode::Constant(1.0, std::string()), new GTreeNode(kNodeVariable, 0.0, "x")));
+        EXPECT_DOUBLE_EQ(inverse.Change(4.0), 0.25);
+        EXPECT_TRUE(std::isnan(inverse.Change(0.0)));
+        if (!brain.OwnsBrain())
+            return;
+    }
+    EXPECT_EQ(GExpressionEvaluation::Get().evaluateTreeAtX, before.evaluateTreeAtX) << "the brain puts back what it replaced";
 }
 }  // namespace

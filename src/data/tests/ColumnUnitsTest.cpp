@@ -8,10 +8,13 @@
 #include "DataHooks.h"
 #include "data/GColumn.h"
 #include "data/GDataSet.h"
+#include "data/SColumnChangeUnits.h"
+#include "data/SColumnDataChange.h"
 #include "objects/GMsg.h"
 #include "objects/tests/GStdObjectTestSupport.h"
 #include "text/GTextUtils.h"
 
+using ObjectTest::Recorder;
 using ObjectTest::SReceived;
 
 namespace
@@ -42,6 +45,8 @@ protected:
         return column;
     }
 
+    // What recorders hear; it outlives them (they go with the application).
+    std::vector<SReceived> m_heard;
     ObjectTest::ApplicationStandIn m_brain;
     GDataSet* m_dataSet;
     GStdObject* m_calculation;
@@ -181,5 +186,166 @@ TEST_F(ColumnUnitsTest, TimeOfDayTextsRoundTrip)
     EXPECT_FALSE(text.empty());
     column->SetDataType(kColumnDataTypeDateAndTime);
     EXPECT_EQ(column->GetCellValue(0), 3725.0) << GTextUtils::ConvertUTF16WideStringToUTF8String(text);
+}
+
+// The test's conversions: the value times the first parameter; nothing for a negative value.
+void ScaleUnlessNegative(const GTreeNode*, double x, const std::vector<double>& parameters, double* result)
+{
+    if (x >= 0 && !parameters.empty())
+        *result = x * parameters[0];
+}
+
+SExpressionEvaluation Scaling()
+{
+    SExpressionEvaluation evaluation;
+    evaluation.evaluateTreeAtX = &ScaleUnlessNegative;
+    return evaluation;
+}
+
+SColumnChangeUnits Switch(const GColumn* column, double factor, std::int32_t precision)
+{
+    SColumnChangeUnits change;
+    change.column = column->GetID();
+    change.precision = precision;
+    change.conversion.fromUnits = L"V";
+    change.conversion.toUnits = L"mV";
+    change.parameters = {factor};
+    return change;
+}
+
+TEST_F(ColumnUnitsTest, AChangeIsTheConversionAtTheValueOrNaN)
+{
+    const SColumnChangeUnits fresh;
+    EXPECT_EQ(fresh.column, 0u);
+    EXPECT_EQ(fresh.oldMin, 0.0);
+    EXPECT_EQ(fresh.newMax, 0.0);
+    EXPECT_EQ(fresh.precision, 0);
+    EXPECT_TRUE(fresh.conversion.equation.empty());
+    EXPECT_EQ(fresh.conversion.tree, nullptr);
+    EXPECT_TRUE(fresh.parameters.empty());
+
+    SColumnChangeUnits change;
+    change.parameters = {1000.0};
+    {
+        GraphoniTest::ExpressionEvaluationScope nothing{SExpressionEvaluation()};
+        EXPECT_TRUE(std::isnan(change.Change(2.0))) << "no evaluator, no value";
+    }
+    GraphoniTest::ExpressionEvaluationScope evaluation(Scaling());
+    EXPECT_EQ(change.Change(2.0), 2000.0);
+    EXPECT_TRUE(std::isnan(change.Change(-2.0))) << "an evaluation that gives nothing";
+    change.parameters.clear();
+    EXPECT_TRUE(std::isnan(change.Change(2.0)));
+}
+
+TEST_F(ColumnUnitsTest, SwitchingUnitsConvertsTheValidValuesAfterAnnouncingTheRecord)
+{
+    GraphoniTest::ExpressionEvaluationScope evaluation(Scaling());
+    GColumn* column = AddColumn(L"V");
+    column->AddValueCell(1.5);
+    column->AddValueCell(2.0);
+    column->AddTextCell(L"a");
+    column->AddEmptyCell();
+    column->AddValueCell(-1.0);
+    column->AddValueCell(3.0);
+    column->StrikeThroughOrRestoreCells(1, 1, true, false);
+    double extreme = 0.0;
+    ASSERT_TRUE(column->GetValidMin(&extreme, nullptr, false));
+    EXPECT_EQ(extreme, -1.0);
+
+    // One object hears both: the application's message and the column's broadcast.
+    std::vector<SReceived>& heard = m_heard;
+    Recorder* meter = ObjectTest::AddChild(m_brain.World(), &heard, kPageGraphCartesianType);
+    column->RegisterListener(meter->GetID());
+    const SColumnChangeUnits change = Switch(column, 1000.0, 3);
+    const int precisionBefore = column->GetPrecision();
+    double firstValueWhenAnnounced = 0.0;
+    int precisionWhenAnnounced = -5;
+    std::vector<SColumnDataChange> rows;
+    double firstValueWhenRowsChanged = 0.0;
+    meter->m_reaction = [&](GMsg::EMessage message, void* data) {
+        if (message == GMsg::kUnitsSwitched)
+        {
+            EXPECT_EQ(data, &change);
+            firstValueWhenAnnounced = column->GetCellValue(0);
+            precisionWhenAnnounced = column->GetPrecision();
+        }
+        else if (message == GMsg::kColumnDataChanged)
+        {
+            rows.push_back(*static_cast<const SColumnDataChange*>(data));
+            firstValueWhenRowsChanged = column->GetCellValue(0);
+        }
+    };
+    heard.clear();
+    column->SwitchUnits(change);
+
+    std::vector<GMsg::EMessage> messages;
+    for (const SReceived& r : heard)
+        if (r.message == GMsg::kUnitsSwitched || r.message == GMsg::kColumnDataChanged)
+            messages.push_back(r.message);
+    EXPECT_EQ(messages, (std::vector<GMsg::EMessage>{GMsg::kUnitsSwitched, GMsg::kColumnDataChanged}));
+    EXPECT_EQ(firstValueWhenAnnounced, 1.5) << "the others convert their settings before the column";
+    EXPECT_EQ(precisionWhenAnnounced, precisionBefore);
+    meter->m_reaction = nullptr;
+    EXPECT_EQ(firstValueWhenRowsChanged, 1500.0);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].column, column->GetID());
+    EXPECT_EQ(rows[0].firstRow, 0u);
+    EXPECT_EQ(rows[0].lastRow, 5u);
+    EXPECT_FALSE(rows[0].appended);
+
+    EXPECT_EQ(column->GetPrecision(), 3);
+    EXPECT_FALSE(column->IsAutomaticDecimal());
+    const struct
+    {
+        const char* what;
+        double value;  // NaN: NaN expected
+        ECellState state;
+        ECellType type;
+    } cells[] = {
+        {"a valid value is converted", 1500.0, kCellValid, kCellNumber},
+        {"a struck value stays struck and unconverted", 2.0, kCellStruckOut, kCellNumber},
+        {"a text stays", 0.0, kCellValid, kCellText},
+        {"a blank stays blank", std::nan(""), kCellValid, kCellNumber},
+        {"a value without an image holds NaN", std::nan(""), kCellValid, kCellNumber},
+        {"the last value is converted", 3000.0, kCellValid, kCellNumber},
+    };
+    for (std::size_t row = 0; row < std::size(cells); ++row)
+    {
+        const auto& c = cells[row];
+        const GCell cell = column->GetCell(row);
+        EXPECT_EQ(cell.GetState(), c.state) << c.what;
+        EXPECT_EQ(cell.GetType(), c.type) << c.what;
+        if (c.type != kCellNumber)
+            continue;
+        if (std::isnan(c.value))
+            EXPECT_TRUE(std::isnan(cell.GetValue())) << c.what;
+        else
+            EXPECT_EQ(cell.GetValue(), c.value) << c.what;
+    }
+    EXPECT_EQ(column->GetCellText(2), L"a");
+    // The extremes are those of the new values, not the old ones'.
+    ASSERT_TRUE(column->GetValidMin(&extreme, nullptr, false));
+    EXPECT_EQ(extreme, 1500.0);
+    ASSERT_TRUE(column->GetValidMax(&extreme, nullptr, false));
+    EXPECT_EQ(extreme, 3000.0);
+    EXPECT_EQ(column->GetUnits(), L"V") << "the sensor sets the units afterwards";
+}
+
+TEST_F(ColumnUnitsTest, SwitchingAnEmptyColumnOnlyAnnouncesAndTakesThePrecision)
+{
+    GraphoniTest::ExpressionEvaluationScope evaluation(Scaling());
+    GColumn* column = AddColumn(L"V");
+    std::vector<SReceived>& heard = m_heard;
+    Recorder* meter = ObjectTest::AddChild(m_brain.World(), &heard, kPageGraphCartesianType);
+    column->RegisterListener(meter->GetID());
+    heard.clear();
+    column->SwitchUnits(Switch(column, 1000.0, -1));
+    std::vector<GMsg::EMessage> messages;
+    for (const SReceived& r : heard)
+        if (r.message == GMsg::kUnitsSwitched || r.message == GMsg::kColumnDataChanged)
+            messages.push_back(r.message);
+    EXPECT_EQ(messages, (std::vector<GMsg::EMessage>{GMsg::kUnitsSwitched}));
+    EXPECT_TRUE(column->IsAutomaticDecimal()) << "a negative precision asks for automatic decimals";
+    EXPECT_EQ(column->GetNumberOfCells(), 0u);
 }
 }  // namespace

@@ -1,0 +1,213 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// What a node of an expression tree is. The numbers are fixed: the scanner, the grammar, the
+// builders, the evaluators and the printer all dispatch on them.
+enum ENodeType : std::int32_t
+{
+    // Operators of two operands (left, right).
+    kNodeAdd = 0,
+    kNodeSubtract = 1,
+    kNodeMultiply = 2,
+    kNodeDivide = 3,
+    kNodePower = 4,
+    // Differentiable functions.
+    kNodeSin = 5,
+    kNodeCos = 6,
+    kNodeTan = 7,
+    kNodeExp = 8,
+    kNodeLn = 9,
+    kNodeLog = 10,
+    kNodeAsin = 11,
+    kNodeAcos = 12,
+    kNodeAtan = 13,
+    kNodeAtan2 = 14,
+    kNodeSqrt = 15,
+    kNodeSinh = 16,
+    kNodeCosh = 17,
+    kNodeTanh = 18,
+    // Functions without a symbolic derivative.
+    kNodeAbs = 19,
+    kNodeCeil = 20,
+    kNodeCollapse = 21,
+    kNodeCollapseIndirect = 22,
+    kNodeSystolic = 23,
+    kNodeDiastolic = 24,
+    kNodePulse = 25,
+    kNodeMeanArterialPressure = 26,
+    kNodeOscillations = 27,
+    kNodeOscillatoryPeaks = 28,
+    kNodeFloor = 29,
+    kNodeRound = 30,
+    kNodeSum = 31,
+    kNodeMean = 32,
+    kNodeMedian = 33,
+    kNodeStddev = 34,
+    kNodeModulo = 35,
+    kNodeMin2 = 36,
+    kNodeMax2 = 37,
+    kNodeMin = 38,
+    kNodeMax = 39,
+    kNodeDataSets = 40,
+    kNodeAnalysis = 41,
+    kNodeSmoothAve = 42,
+    kNodeSmoothSG = 43,
+    kNodeDerivative = 44,
+    kNodeDerivativeSG = 45,
+    kNodeSecondDerivative = 46,
+    kNodeSecondDerivativeSG = 47,
+    kNodeDerivativeTimeShift = 48,
+    kNodeSecondDerivativeTimeShift = 49,
+    kNodeIntegral = 50,
+    kNodeDelta = 51,
+    kNodeRate = 52,
+    kNodeBeatsPerMinute = 53,
+    kNodeLowPassFilter = 54,
+    kNodeHighPassFilter = 55,
+    kNodeBandPassFilter = 56,
+    kNodeBandStopFilter = 57,
+    kNodeTimeDecayFilter = 58,
+    kNodeNumRows = 59,
+    kNodeStep = 60,
+    kNodeStepColumnBased = 61,
+    kNodeRandInt = 62,
+    kNodeRandReal = 63,
+    kNodeSubset = 64,
+    kNodeConstantFunction = 65,
+    kNodeBlockedToBlocked = 66,
+    kNodeBlockedToUnblocked = 67,
+    kNodeUnblockedToBlocked = 68,
+    kNodeUnblockedToUnblocked = 69,
+    kNodeBlockedMidTimes = 70,
+    kNodeBlockedToUnblockedMidTimes = 71,
+    kNodeUnblockedToBlockedMidTimes = 72,
+    kNodeUnblockedMidTimes = 73,
+    kNodePendulumPeriod = 74,
+    kNodeCountEventsOverTimeX = 75,
+    kNodeCountEventsOverTimeY = 76,
+    kNodeInterpolate = 77,
+    kNodeInteger = 78,
+    kNodeAnd = 79,
+    kNodeOr = 80,
+    kNodeNot = 81,
+    kNodeXor = 82,
+    kNodeValue = 83,
+    kNodeGreatCircleDistance = 84,
+    kNodeStraightLineDistance = 85,
+    kNodeTTest = 86,
+    kNodeElectrophoresisInterpolate = 87,
+    // Fit coefficients: the i-th distinct coefficient name of an equation is 88 + i.
+    kNodeFirstCoefficient = 88,
+    kNodeLastCoefficient = 120,
+    // Leaves and wrappers.
+    kNodeVariable = 121,     // the independent variable
+    kNodeConstant = 122,     // a number, or a document constant ("z" and its index as the token)
+    kNodeColumn = 123,       // a column reference; the value holds the column's ID
+    kNodeParentheses = 124,  // one child
+    kNodeUnaryMinus = 125,   // one child
+    kNodePeriod = 126,
+    kNodeAmplitude = 127,
+};
+
+// One node of an expression tree: a type, a value (a number's, or a referenced column's ID), the
+// text it was made from, and its operands in order. Equations are held in memory as these trees:
+// calculated columns, unit conversions, curve fits.
+//
+// A node never frees its children: a whole tree goes with DeleteTree on its root, and a tree
+// handed around is held by a TreeOwner or a SharedTree, which do that. A built tree is not
+// changed while it is evaluated, so one tree may be evaluated on several threads at once.
+class GTreeNode
+{
+public:
+    // The type of a node made without one.
+    static constexpr ENodeType kUnsetNodeType = static_cast<ENodeType>(-1);
+
+    GTreeNode() = default;
+    GTreeNode(ENodeType type, double value, std::string token);
+    // Shallow copies: the same type, value and token, the same children (shared, not copied)
+    // and the same parent.
+    GTreeNode(const GTreeNode& other) = default;
+    explicit GTreeNode(const GTreeNode* other);
+    GTreeNode& operator=(const GTreeNode&) = delete;
+    virtual ~GTreeNode() = default;
+
+    ENodeType GetNodeType() const { return m_eNodeType; }
+    void SetNodeType(ENodeType type) { m_eNodeType = type; }
+    double GetValue() const { return m_fValue; }
+    void SetValue(double value) { m_fValue = value; }
+    std::string GetToken() const { return m_sToken; }
+    void SetToken(std::string token) { m_sToken = std::move(token); }
+    void ClearToken() { m_sToken.clear(); }
+    std::size_t GetNumberOfChildren() const { return m_vpChildren.size(); }
+    // Null when there is no such child.
+    GTreeNode* GetChild(std::size_t index) const { return index < m_vpChildren.size() ? m_vpChildren[index] : nullptr; }
+    GTreeNode* GetLeftChild() const { return GetChild(0); }
+    GTreeNode* GetRightChild() const { return GetChild(1); }
+    GTreeNode* GetParent() const { return m_pParent; }
+
+    // Appends the child (which must be given) and becomes its parent; the tree now owns it.
+    void AddChild(GTreeNode* child);
+
+    // Operands 88 to 120.
+    static bool IsCoefficient(const GTreeNode* node);
+    static bool IsConstant(const GTreeNode* node);
+
+    // Deletes the tree, children before their parent; null entries and a null root are passed
+    // over.
+    static void DeleteTree(GTreeNode* root);
+
+    // Owners of a whole tree.
+    struct TreeDeleter
+    {
+        void operator()(GTreeNode* root) const { DeleteTree(root); }
+    };
+    using TreeOwner = std::unique_ptr<GTreeNode, TreeDeleter>;
+    // Copies share the tree, which goes with the last of them.
+    using SharedTree = std::shared_ptr<const GTreeNode>;
+    static SharedTree MakeSharedTree(GTreeNode* root);
+
+    // ---- Building ----
+    // Each makes one new node that takes over the subtrees given as its children.
+    static GTreeNode* AddNodes(GTreeNode* a, GTreeNode* b);
+    static GTreeNode* SubtractNodes(GTreeNode* a, GTreeNode* b);
+    static GTreeNode* MultiplyNodes(GTreeNode* a, GTreeNode* b);
+    static GTreeNode* DivideNodes(GTreeNode* a, GTreeNode* b);
+    static GTreeNode* NodeToPower(GTreeNode* a, GTreeNode* b);
+    static GTreeNode* Function1(ENodeType type, GTreeNode* a);
+    static GTreeNode* Function2(ENodeType type, GTreeNode* a, GTreeNode* b);
+    static GTreeNode* Parentheses(GTreeNode* a);
+    static GTreeNode* UnaryMinus(GTreeNode* a);
+    // A number (empty token) or a document constant's value under its token.
+    static GTreeNode* Constant(double value, std::string token);
+
+    // ---- Evaluation at x ----
+    // Computes an equation of one variable and coefficients for one x in real arithmetic: the
+    // operators, the elementary functions, coefficients (88 + i is coefficients[i]), the
+    // variable, numbers, parentheses and unary minus. A domain error (a division by zero, the
+    // logarithm or square root of a value out of range, the arc sine or cosine beyond 1, a
+    // negative base to a fractional power) ends the node that meets it: its value stays what its
+    // parent started it with, NaN, and at the root the result keeps what it held. Nothing is
+    // thrown to the caller. result must be given. Any thread; the tree must not change meanwhile.
+    static void EvaluateTreeAtX(const GTreeNode* root, double x, const std::vector<double>& coefficients,
+                                double* result);
+    // Without coefficients, at x = *place, into *place.
+    static void EvaluateTreeAtX(const GTreeNode* root, double* place);
+    // Each element replaced by the tree's value there.
+    static void EvaluateTreeAtVector(const GTreeNode* root, std::vector<double>* values);
+
+private:
+    // May throw GCurveFitException; EvaluateTreeAtX absorbs it.
+    static void RecursiveEvaluateTreeAtX(const GTreeNode* node, double x, const std::vector<double>& coefficients,
+                                         double* result);
+    static GTreeNode* Operator(ENodeType type, GTreeNode* a, GTreeNode* b);
+
+    ENodeType m_eNodeType = kUnsetNodeType;
+    double m_fValue = 0.0;
+    std::string m_sToken;
+    std::vector<GTreeNode*> m_vpChildren;  // owned through DeleteTree
+    GTreeNode* m_pParent = nullptr;
+};
