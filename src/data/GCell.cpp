@@ -2,7 +2,10 @@
 
 #include <cstring>
 #include <limits>
+#include <sstream>
 #include <utility>
+
+#include "text/GTextUtils.h"
 
 int GCellOrder::CompareTexts(const cppstring& a, const cppstring& b)
 {
@@ -49,6 +52,25 @@ bool GCell::operator>(const GCell& other) const
     if (text != otherText)
         return otherText;
     return GCellOrder::NumberLess(other.m_value, m_value);
+}
+
+bool GCell::operator==(const GCell& other) const
+{
+    return m_value == other.m_value && m_text == other.m_text && m_state == other.m_state && m_type == other.m_type;
+}
+
+cppstring GCell::GetValueAsText() const
+{
+    std::wostringstream text;
+    text << m_value;
+    return text.str();
+}
+
+cppstring GCell::GetCellAsText(int precision, EFloatStyle style)
+{
+    if (m_type == kCellNumber && m_text.empty() && m_state != kCellEmpty)
+        m_text = GTextUtils::RealToCPPString(m_value, precision, style, false);
+    return m_text;
 }
 
 namespace
@@ -131,21 +153,19 @@ bool GCell::ReadAsBinary(std::FILE* file)
     }
     if (type == kCellText)
     {
-        cppstring text;
+        m_type = kCellText;
+        m_text.clear();
         for (;;)
         {
             std::uint32_t unit = 0;
             if (!ReadU32(file, &unit))
                 return false;
             if (unit == 0)
-                break;
+                return true;
             if (unit > 0x10FFFF || (unit >= 0xD800 && unit <= 0xDFFF))
                 unit = 0xFFFD;
-            text.push_back(static_cast<wchar_t>(unit));
+            m_text.push_back(static_cast<wchar_t>(unit));
         }
-        m_text = std::move(text);
-        m_type = kCellText;
-        return true;
     }
     // A type this program never writes: what it held is unknown.
     m_value = std::numeric_limits<double>::quiet_NaN();

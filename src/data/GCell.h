@@ -3,10 +3,11 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "text/GTextUtils_FloatStyle.h"
 #include "text/cppstring.h"
 
 // The state of a cell.
-enum ECellState : std::uint32_t
+enum ECellState : std::int32_t
 {
     kCellValid = 1,
     kCellEmpty = 2,
@@ -14,7 +15,7 @@ enum ECellState : std::uint32_t
 };
 
 // What a cell holds.
-enum ECellType : std::uint32_t
+enum ECellType : std::int32_t
 {
     kCellNumber = 1,
     kCellText = 2,
@@ -82,6 +83,13 @@ public:
             m_text.clear();
     }
 
+    // The number as a wide stream writes it by default: general form, six significant digits.
+    cppstring GetValueAsText() const;
+    // A number cell that is not empty formats its value (GTextUtils::RealToCPPString) into its
+    // text the first time and keeps it: later calls give that text whatever they ask, until the
+    // cache is cleared or a value set. Any other cell gives its text.
+    cppstring GetCellAsText(int precision, EFloatStyle style);
+
     // The orders of the data set's sort. Both are strict weak orders: non-empty cells (state 1
     // or 3) before empty ones; empty cells by their number; NaN counts as larger than every
     // number, so it sorts after the numbers ascending and before them descending.
@@ -89,6 +97,10 @@ public:
     bool operator<(const GCell& other) const;
     // Descending (>): numbers from the largest, then texts in code-unit order.
     bool operator>(const GCell& other) const;
+    // Every field the same: the number as a double (a NaN equals nothing, and a text cell's
+    // number counts too), the text character for character (a cached text counts), the state
+    // and the type.
+    bool operator==(const GCell& other) const;
 
     // The binary record of the autosave dump, in host byte order (little-endian): state and type
     // (4 bytes each), then the number (8 bytes) for a number cell or the text's 32-bit code units
@@ -97,7 +109,7 @@ public:
     // Reads one record. A state outside 1-3 reads as empty; a type other than number or text
     // carries no further bytes and gives an empty number cell holding NaN; a number replaces the
     // text cache; a text unit that is no Unicode scalar value becomes U+FFFD. False when the file
-    // ends inside the record.
+    // ends inside the record; a text cut short keeps what was read of it.
     bool ReadAsBinary(std::FILE* file);
 
 private:

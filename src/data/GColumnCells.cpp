@@ -11,7 +11,7 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 std::uint8_t StoredState(std::uint32_t state)
 {
-    return static_cast<std::uint8_t>(state >= kCellValid && state <= kCellStruckOut ? state : kCellEmpty);
+    return static_cast<std::uint8_t>(state >= kCellValid && state <= kCellStruckOut ? state : static_cast<std::uint32_t>(kCellEmpty));
 }
 
 const cppstring& NoText()

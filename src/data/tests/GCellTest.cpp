@@ -201,3 +201,68 @@ TEST(Cell, ReadingTakesNothingOnTrustFromTheRecord)
         }
     }
 }
+
+TEST(Cell, ATextCutShortKeepsWhatWasRead)
+{
+    GCell cell = Number(9.0);
+    EXPECT_FALSE(ReadBack(U32(3) + U32(2) + U32(0x41) + U32(0x42), [&](std::FILE* f) { return cell.ReadAsBinary(f); }));
+    EXPECT_EQ(cell.GetType(), kCellText);
+    EXPECT_EQ(cell.GetState(), kCellStruckOut);
+    EXPECT_EQ(cell.GetText(), L"AB");
+    EXPECT_EQ(cell.GetValue(), 9.0) << "a text record carries no number";
+}
+
+TEST(Cell, EqualCellsAgreeInEveryField)
+{
+    GCell cached = Number(2.5);
+    cached.GetCellAsText(1, kFloatStyleDecimalPlaces);
+    const struct
+    {
+        const char* what;
+        GCell left;
+        GCell right;
+        bool equal;
+    } cases[] = {
+        {"the same number", Number(2.5), Number(2.5), true},
+        {"another number", Number(2.5), Number(2.25), false},
+        {"NaN equals nothing", Number(kNaN), Number(kNaN), false},
+        {"-0 and 0 are the same double", Number(-0.0), Number(0.0), true},
+        {"another state", Number(2.5), Number(2.5, kCellStruckOut), false},
+        {"the same text", Text(L"ab"), Text(L"ab"), true},
+        {"a text cell's number counts", Text(L"ab", kCellValid, 1.0), Text(L"ab", kCellValid, 2.0), false},
+        {"a cached text counts", cached, Number(2.5), false},
+        {"a number and a text of it", Number(0.0), Text(L"", kCellValid, 0.0), false},
+        {"two new cells", GCell(), GCell(), true},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(c.left == c.right, c.equal) << c.what;
+        EXPECT_EQ(c.right == c.left, c.equal) << c.what;
+    }
+}
+
+TEST(Cell, ValueTextsAndTheDisplayCache)
+{
+    const struct
+    {
+        double value;
+        const wchar_t* text;
+    } plain[] = {{2.5, L"2.5"}, {1234567.0, L"1.23457e+06"}, {0.1, L"0.1"}, {-1.0 / 3.0, L"-0.333333"}, {kNaN, L"nan"}};
+    for (const auto& c : plain)
+        EXPECT_EQ(Number(c.value).GetValueAsText(), cppstring(c.text)) << c.value;
+
+    GCell pi = Number(3.14159);
+    EXPECT_EQ(pi.GetCellAsText(2, kFloatStyleDecimalPlaces), L"3.14");
+    EXPECT_EQ(pi.GetCellAsText(4, kFloatStyleDecimalPlaces), L"3.14") << "the cache keeps its first text";
+    pi.ClearCellCache();
+    EXPECT_EQ(pi.GetCellAsText(4, kFloatStyleDecimalPlaces), L"3.1416");
+    pi.SetValue(2.0);
+    EXPECT_EQ(pi.GetCellAsText(3, kFloatStyleSignificantFigures), L"2.00");
+
+    GCell struck = Number(1.5, kCellStruckOut);
+    EXPECT_EQ(struck.GetCellAsText(1, kFloatStyleDecimalPlaces), L"1.5");
+    GCell empty = Number(1.5, kCellEmpty);
+    EXPECT_EQ(empty.GetCellAsText(1, kFloatStyleDecimalPlaces), L"") << "an empty cell is not formatted";
+    GCell text = Text(L"note", kCellValid, 7.0);
+    EXPECT_EQ(text.GetCellAsText(1, kFloatStyleDecimalPlaces), L"note");
+}
