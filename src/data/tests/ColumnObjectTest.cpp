@@ -235,6 +235,64 @@ TEST_F(ColumnObjectTest, NamesAreMadeValidForTheDataWorldAndRenamingIsAnnounced)
     EXPECT_EQ(units, L"m");
 }
 
+TEST_F(ColumnObjectTest, TheSamePrecisionIsNoChangeButStillStopsFollowingTheInterval)
+{
+    GColumn* column = AddColumn();
+    EXPECT_TRUE(column->IsDraggable());
+    column->SetPrecision(2);
+    column->SetNeedToResetPrecisionBasedOnCollectionDelta(true);
+    EXPECT_FALSE(column->SetPrecision(2));
+    EXPECT_FALSE(column->IsNeedToResetPrecisionBasedOnCollectionDelta());
+}
+
+TEST_F(ColumnObjectTest, NumberStyleAndSpecialDisplayFormats)
+{
+    const struct
+    {
+        bool decimal, scientific;
+        EFloatStyle style;
+    } styles[] = {
+        {true, false, kFloatStyleDecimalPlaces},
+        {false, false, kFloatStyleSignificantFigures},
+        {true, true, kFloatStyleScientific},
+        {false, true, kFloatStyleScientific},
+    };
+    GColumn* column = AddColumn();
+    for (const auto& c : styles)
+    {
+        column->SetAutomaticDecimal(false);
+        column->SetPrecisionDecimal(c.decimal);
+        column->SetForceScientific(c.scientific);
+        EXPECT_EQ(column->GetPreferredFloatStyle(), c.style) << c.decimal << c.scientific;
+    }
+
+    const struct
+    {
+        const char* what;
+        EColumnDataType type;
+        std::int64_t startTime;
+        EGeoDataCoordinateRole role;
+        bool special;
+    } formats[] = {
+        {"a number column", kColumnDataTypeNumber, 1000, kGeoRoleNone, false},
+        {"a time of day from a start time", kColumnDataTypeTimeOfDay, 1000, kGeoRoleNone, true},
+        {"a date and time from a start time", kColumnDataTypeDateAndTime, 1, kGeoRoleNone, true},
+        {"a time of day from 1970", kColumnDataTypeTimeOfDay, 0, kGeoRoleNone, false},
+        {"a text column", kColumnDataTypeText, 1000, kGeoRoleNone, false},
+        {"a latitude", kColumnDataTypeNumber, 0, kGeoRoleLatitude, true},
+        {"a longitude", kColumnDataTypeNumber, 0, kGeoRoleLongitude, true},
+        {"an altitude", kColumnDataTypeNumber, 0, kGeoRoleAltitude, false},
+    };
+    for (const auto& c : formats)
+    {
+        GColumn* other = AddColumn();
+        other->SetDataType(c.type);
+        other->SetStartTime(c.startTime);
+        other->SetGeoPositionalRole(c.role);
+        EXPECT_EQ(other->IsSpecialDisplayFormatType(), c.special) << c.what;
+    }
+}
+
 TEST_F(ColumnObjectTest, MatchTagsNameWhatAColumnHolds)
 {
     GColumn* column = AddColumn();

@@ -143,6 +143,52 @@ TEST_F(ColumnOptions, ErrorChangesAreAnnouncedCalculationsFirst)
     EXPECT_TRUE(Heard().empty());
 }
 
+TEST_F(ColumnOptions, OnlyChangedErrorSettingsAreAnnouncedAndOnlyAChangeDropsCachedTexts)
+{
+    GColumn* column = AddColumn(run1, L"A");
+    // A number cell that carries its formatted text.
+    GCell cached;
+    cached.SetValue(1.23456);
+    cached.GetCellAsText(2, kFloatStyleDecimalPlaces);
+    column->SetCell(0, cached);
+    ASSERT_EQ(column->GetCell(0).GetText(), L"1.23");
+
+    const auto markerSize = [&](EPointProtectorSize size) {
+        SColumnOptions options;
+        options.setMarkerSize = true;
+        options.markerSize = size;
+        return options;
+    };
+    const auto errorValue = [&](double value) {
+        SColumnOptions options;
+        options.setErrorValue = true;
+        options.errorValue = value;
+        return options;
+    };
+    const struct
+    {
+        const char* what;
+        SColumnOptions options;
+        bool changed;
+        std::vector<GMsg::EMessage> heard;
+    } cases[] = {
+        {"the same marker size", markerSize(column->GetPointProtectorSize()), false, {}},
+        {"the same error value", errorValue(column->GetErrorValue()), false, {}},
+        {"another marker size is a change nobody hears of", markerSize(kPPSize4), true, {}},
+        {"another error value", errorValue(0.5), true, {GMsg::kErrorSettingsChanged}},
+    };
+    for (const auto& c : cases)
+    {
+        Listen(column);
+        EXPECT_EQ(column->SetDisplayOptions(c.options), c.changed) << c.what;
+        EXPECT_EQ(Heard(), c.heard) << c.what;
+        // The unchanged cases come first: until a change the cached text stays.
+        EXPECT_EQ(column->GetCell(0).GetText(), c.changed ? L"" : L"1.23") << c.what;
+    }
+    EXPECT_EQ(column->GetPointProtectorSize(), kPPSize4);
+    EXPECT_EQ(column->GetErrorValue(), 0.5);
+}
+
 TEST_F(ColumnOptions, AChangedPrecisionReRunsAutomaticDecimals)
 {
     GColumn* column = AddColumn(run1, L"A");
