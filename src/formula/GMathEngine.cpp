@@ -4,7 +4,7 @@
 #include <limits>
 #include <numbers>
 
-bool GMathEngine::kbRadians = true;
+std::atomic<bool> GMathEngine::kbRadians{true};
 
 namespace
 {

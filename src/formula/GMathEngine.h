@@ -1,13 +1,16 @@
 #pragma once
 
+#include <atomic>
+
 // The calculation engine: the program-wide angle unit and the real-valued functions that the
 // evaluators share.
 class GMathEngine
 {
 public:
     // True while angles are in radians, false for degrees; radians when the program starts. The
-    // document owns the setting (GDocument::SetRadians); the functions read it at each call.
-    static bool kbRadians;
+    // document owns the setting (GDocument::SetRadians); the functions read it at each call, on
+    // collection threads too.
+    static std::atomic<bool> kbRadians;
 
     // The function of x, x taken in the angle unit above (degrees are turned into radians
     // first); an x that is not a finite number gives NaN.
