@@ -104,6 +104,16 @@ TEST_F(ColumnObjectTest, ANewColumnStartsEmptyNumericAndUnprotected)
     EXPECT_EQ(column->GetEnd(), 100.0);
     EXPECT_EQ(column->GetIncrement(), 1.0);
     EXPECT_EQ(column->GetNumber(), 10u);
+    EXPECT_EQ(column->GetNameStart(), 0u);
+    EXPECT_FALSE(column->IsGenerateValues());
+    EXPECT_EQ(column->GetGenerateType(), kGenerateSequence);
+    // Error bars off, the error absolute and the same for every row.
+    EXPECT_FALSE(column->IsUseErrorCalculations());
+    EXPECT_TRUE(column->IsErrorFixed());
+    EXPECT_TRUE(column->IsErrorConstant());
+    EXPECT_EQ(column->GetErrorValue(), 0.0);
+    EXPECT_EQ(column->GetErrorColumnID(), 0u);
+    EXPECT_EQ(column->GetStartCollectIndex(), 0u);
     EXPECT_TRUE(column->GetAddToTableByDefault());
     EXPECT_TRUE(column->IsCalculationEnabled());
     EXPECT_TRUE(column->IsWriteCells());
@@ -438,6 +448,47 @@ TEST_F(ColumnObjectTest, CopyingCarriesSettingsButNotIdentity)
     EXPECT_FALSE(copy->IsShowLiveReadout());
     EXPECT_TRUE(copy->IsWriteCells());
     EXPECT_EQ(copy->GetGroupID(), group);
+}
+
+TEST_F(ColumnObjectTest, CopyingCarriesTheOptionFieldsButNotTheOldSensor)
+{
+    GColumn* source = AddColumn();
+    source->SetPointProtectorSize(kPPSize0);
+    source->SetErrorFixed(false);
+    source->SetErrorConstant(false);
+    source->SetGenerateValues(true);
+    source->SetGenerateType(kGenerateShortWeekdayNames);
+    source->SetStart(-2.5);
+    source->SetEnd(7.5);
+    source->SetIncrement(0.5);
+    source->SetNameStart(3);
+    source->SetNumber(4);
+    source->SetStartCollectIndex(17);
+    source->SetCalculationEnabled(false);
+    source->SetOldSensorColumn(true);
+    source->SetOldSensorInfo({L"TMP", L"Probe", L"Temperature", L"\u00b0C", 2});
+
+    GColumn* copy = AddColumn();
+    copy->Copy(source);
+    EXPECT_EQ(copy->GetPointProtectorSize(), kPPSize0);
+    EXPECT_FALSE(copy->IsErrorFixed());
+    EXPECT_FALSE(copy->IsErrorConstant());
+    EXPECT_TRUE(copy->IsGenerateValues());
+    EXPECT_EQ(copy->GetGenerateType(), kGenerateShortWeekdayNames);
+    EXPECT_EQ(copy->GetStart(), -2.5);
+    EXPECT_EQ(copy->GetEnd(), 7.5);
+    EXPECT_EQ(copy->GetIncrement(), 0.5);
+    EXPECT_EQ(copy->GetNameStart(), 3u);
+    EXPECT_EQ(copy->GetNumber(), 4u);
+    EXPECT_EQ(copy->GetStartCollectIndex(), 17u);
+    EXPECT_FALSE(copy->IsCalculationEnabled());
+    // The old sensor stays with the column it filled.
+    EXPECT_FALSE(copy->IsOldSensorColumn());
+    const SOldSensorInfo info = copy->GetOldSensorInfo();
+    EXPECT_TRUE(info.idName.empty() && info.subFamily.empty() && info.family.empty() && info.units.empty());
+    EXPECT_EQ(info.columnIndex, 0u);
+    EXPECT_EQ(source->GetOldSensorInfo().family, L"Temperature");
+    EXPECT_EQ(source->GetOldSensorInfo().columnIndex, 2u);
 }
 
 TEST_F(ColumnObjectTest, CollectionAndDocumentMessages)
