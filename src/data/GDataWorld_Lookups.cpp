@@ -279,6 +279,8 @@ GColumn* GDataWorld::GetColumn(StdIDT id) const
 {
     // The tree's object of an ID is the registry's object of that ID; the registry also knows a
     // column taken out of the tree.
+    if (GQLBData* object = GetDataObject(id))
+        return AsColumn(object);
     return AsColumn(GetStdObjectPtr(id));
 }
 
