@@ -88,3 +88,13 @@ bool GDataCollectionQueries::IsNewDataSetXY()
 {
     return Installed().newDataSetXY && Installed().newDataSetXY();
 }
+
+// ---- Data objects read from documents ----
+
+cppstring GDataCollectionQueries::GetSensorShortName(const cppstring& longName)
+{
+    cppstring shortName;
+    if (!Installed().sensorShortName || !Installed().sensorShortName(longName, &shortName))
+        return cppstring();
+    return shortName;
+}

@@ -48,6 +48,11 @@ struct SDataCollectionQueries
     // Whether New Data Set makes an empty default data set rather than copying the structure of
     // the first listed one; the preferences install it.
     bool (*newDataSetXY)() = nullptr;
+
+    // ---- Data objects read from documents ----
+    // The short name the sensor catalogue gives the sensor of that long name; false when it has
+    // none. The sensor map installs it.
+    bool (*sensorShortName)(const cppstring& longName, cppstring* shortName) = nullptr;
 };
 
 class GDataCollectionQueries
@@ -78,4 +83,8 @@ public:
     static std::uint64_t GetNumInputSensors();
     // Off (the preference's default) without preferences.
     static bool IsNewDataSetXY();
+
+    // ---- Data objects read from documents ----
+    // Empty when the catalogue is not installed or has no sensor of that name.
+    static cppstring GetSensorShortName(const cppstring& longName);
 };
