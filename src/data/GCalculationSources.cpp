@@ -31,3 +31,15 @@ bool GCalculationSources::SetEquation(GStdObject* source, const cppstring& equat
 {
     return Installed().setEquation && source && Installed().setEquation(source, equation);
 }
+
+bool GCalculationSources::GetDependentColumnIDs(GStdObject* source, StdIDVector* columnIDs)
+{
+    return Installed().getDependentColumnIDs && source && columnIDs &&
+           Installed().getDependentColumnIDs(source, columnIDs);
+}
+
+bool GCalculationSources::InitFilterSource(GStdObject* source, StdIDVector* outputIDs, StdIDVector* inputIDs)
+{
+    return Installed().initFilterSource && source && outputIDs && inputIDs &&
+           Installed().initFilterSource(source, outputIDs, inputIDs);
+}

@@ -14,6 +14,13 @@ struct SCalculationSourceAccess
     // Stores the equation (it is parsed again when next needed); false when the object is no such
     // source.
     bool (*setEquation)(GStdObject* source, const cppstring& equation) = nullptr;
+    // ---- For the data-object markup ----
+    // Appends the IDs of the columns the source's equation reads; false when the object is no
+    // calculated-column source.
+    bool (*getDependentColumnIDs)(GStdObject* source, StdIDVector* columnIDs) = nullptr;
+    // For a data filter source (calculated, FFT, histogram ...): initialises it and fills the IDs
+    // of the objects it fills and of those it reads; false when the object is no such source.
+    bool (*initFilterSource)(GStdObject* source, StdIDVector* outputIDs, StdIDVector* inputIDs) = nullptr;
 };
 
 class GCalculationSources
@@ -27,4 +34,6 @@ public:
 
     static bool GetEquation(GStdObject* source, cppstring* equation, bool* userEditable);
     static bool SetEquation(GStdObject* source, const cppstring& equation);
+    static bool GetDependentColumnIDs(GStdObject* source, StdIDVector* columnIDs);
+    static bool InitFilterSource(GStdObject* source, StdIDVector* outputIDs, StdIDVector* inputIDs);
 };

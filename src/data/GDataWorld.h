@@ -76,6 +76,22 @@ public:
     // The clipboard type of the markup flavour.
     static constexpr const wchar_t* kPasteboardType_DataObjectsMarkup = L"QLB_pboardType_DataObjectsMarkup";
 
+    // Copy: the markup of the objects on the clipboard under its own type, with the text export
+    // beside it as plain text. 0 done (nothing happens for an empty list); -1 for no list or
+    // when the clipboard refused the markup or the text.
+    long DataObjectsToClipboard(const StdIDVector* objectIDs);
+    // The markup of the objects: the document's ID string, the DataSet blocks of the listed data
+    // sets whole and of the listed columns' data sets holding just those columns and the columns
+    // their equations read, the Stop tag, then the blocks of the sources that compute them.
+    long DataObjectsToTextMarkup(const StdIDVector* objectIDs, cppstring* markup);
+    // Paste: one undo step under the name; every DataSet block of the markup becomes a new data
+    // set at the end (the document reads them), the sources after it go to the source server,
+    // clashing IDs are renumbered, and the data browser shows the new objects selected. 0.
+    long DataObjectsFromTextMarkup(const cppstring& markup, const cppstring& undoName);
+    // Links every data filter source of the source server with the objects it fills and reads,
+    // and deletes each histogram or FFT data set that no graph of its kind shows.
+    void CleanupAfterPaste();
+
     // Platform half (general clipboard). The markup under its own type, emptying the clipboard
     // first when asked; false when the clipboard did not take it.
     static bool OSDataObjectsMarkupToClipboard(const cppstring& markup, bool clearFirst);
@@ -106,6 +122,8 @@ private:
     // Writes the CSV header and rows; decorated with the texts when they are given.
     void WriteCSV(std::wostream& out, const StdIDVector* dataSetIDs, const cppstring* prefix, const cppstring* suffix,
                   const cppstring* lastSuffix);
+    // Sets the write-on flag of every data set of the world and of everything below them.
+    void SetWriteOnForAllDataSets(bool writeOn);
     // (end of members of the export, markup and clipboard)
 
     // ==== Members of the new and edited columns ====
