@@ -123,4 +123,34 @@ TEST_F(DataObjectsTextExportTest, WholeDataSetsComeFirstThenACopyOfTheLooseColum
     EXPECT_EQ(m_world.GetNumChildren(), 2u);
     EXPECT_EQ(first->GetNumChildren(), 2u);
 }
+
+TEST_F(DataObjectsTextExportTest, CopyPutsTheMarkupAndThePlainTextOnTheClipboard)
+{
+    GDataSet* run = AddDataSet(L"Run");
+    GColumn* column = AddColumn(run, L"Wert", {0.5, 1.5});
+    AddColumn(run, L"Other", {9});
+
+    EXPECT_EQ(m_world.DataObjectsToClipboard(nullptr), -1);
+    // An empty list leaves the clipboard as it was.
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    const StdIDVector none;
+    EXPECT_EQ(m_world.DataObjectsToClipboard(&none), 0);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+    EXPECT_FALSE(GDataWorld::OSDataObjectsAvailableInClipboard());
+
+    const StdIDVector ids{column->GetID()};
+    ASSERT_EQ(m_world.DataObjectsToClipboard(&ids), 0);
+    cppstring markup;
+    ASSERT_TRUE(GDataWorld::OSDataObjectsMarkupFromClipboard(&markup));
+    EXPECT_EQ(markup.rfind(L"<FileIDString>", 0), 0u);
+    EXPECT_NE(markup.find(L"<Stop>End of DataSets and Columns</Stop>"), cppstring::npos);
+    const QString text = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(text.startsWith(QString::fromStdWString(QLBResourceStrings::StringValueForKey(L"IDSX_TALWICK_FORMAT2"))));
+    EXPECT_TRUE(text.contains(QStringLiteral("\r\nWert\r\n")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Other")));
+    // Every write-on flag is back on.
+    EXPECT_TRUE(run->IsWriteOn());
+    for (GStdObject* child : run->GetChildPtrList())
+        EXPECT_TRUE(child->IsWriteOn());
+}
 }  // namespace
