@@ -79,6 +79,10 @@ enum EMessage : int
     kSensorUnitsChanging = 342,    // no data: column sets are to be rebuilt
     kColumnUnitsChanged = 344,     // GColumn*: the column's units text changed
     kGenerateData = 507,           // no data: a source recomputes all its data
+    kUserGenerateData = 508,       // the source's own argument: configure with the user, then generate
+    kStopGeneratingData = 509,     // no data
+    kConfigure = 510,              // the source's own argument
+    kUserConfigure = 511,          // the source's own argument: the source asks the user
     kColumnCellsRead = 521,        // no data
     kWriteToStream = 568,          // std::wostream*
     kWriteToXMBLStream = kWriteToStream,
