@@ -1,12 +1,21 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <memory>
+#include <sstream>
 #include <vector>
 
 #include "gx/SColor.h"
 #include "objects/GStdObject.h"
 #include "text/cppstring.h"
+
+// ==== Includes of the adding and moving ====
+#include "gx/GXDrawing.h"
+#include "gx/SColor.h"
+class GDataSet;
+class GQLBData;
+// (end of includes of the adding and moving)
 
 class GColumn;
 class GDataSet;
@@ -118,15 +127,116 @@ public:
     StdIDVector GetAllFunctionModelIDs() const;
 
     // ==== Deleting data objects and clearing data ====
+    // The names of the data sets the user may delete, in data-set order. Unless allowLast, the
+    // list is empty when it would hold the only data set beside no latest run.
+    std::vector<cppstring> GetDeletableDataSetNames(bool allowLast) const;
+    // Deletes the data sets and columns of the list that the user may delete, telling the user
+    // about each of the others; the last deletable data set beside no latest run stays. One undo
+    // step (when asked) before anything changes; nothing at all when everything is refused.
+    void DeleteObjects(const StdIDVector* ids, bool recordUndo);
+    // Deletes the first deletable data set of that name. The undo step, when asked, is recorded
+    // even when no data set matches.
+    void DeleteDataSet(const cppstring& name, bool recordUndo);
+    // The data set's own deletion of a data object by name; nothing for an unknown data set.
+    void DeleteDataObject(const cppstring& dataSetName, const cppstring& objectName);
+    // A full name; a name without the separator deletes nothing.
+    void DeleteDataObject(const cppstring& fullName);
+    // The first automatically made, deletable data set without data goes; false when none did.
+    bool DeleteEmptyAutoCreatedDataSets();
+    // Clear All Data: deletes what may be deleted (keeping one data set when no latest run
+    // exists), empties the rest, gives the latest run the last stored run's colours and fills
+    // empty graphs.
+    void HandleClearAllData();
     // (end of deleting and clearing)
 
     // ==== Adding and moving columns and data sets ====
+    // A new data set at the end of the data-set order, named by what GetUniqueDataSetName makes of
+    // the proposal (the default name for none); null when none could be made.
+    GDataSet* AddNewDataSet(const cppstring& name);
+    GDataSet* AddNewDataSet();
+    // A new, empty data set with the default name, marked auto-created; the data browser is
+    // rebuilt. Answers its ID.
+    StdIDT NewDefaultDataSet();
+    // The same without the mark and without telling the data browser.
+    StdIDT NewEmptyDataSet();
+    // The New Data Set command: a copy of the first listed data set's columns, empty and with
+    // fresh colours and markers, or an empty default data set when the preference asks for one
+    // or no data set can serve as the model. One undo step; the new data set shows expanded in
+    // the data browser.
+    GDataSet* OnNewDataSet();
+    // The least used marker style of 1 to 16 among all columns, the lowest on ties.
+    EPointProtectorStyle GetDefaultNewPPStyle() const;
+    // The colour and marker a new column of the data set takes; nothing changes when the ID names
+    // no data set.
+    void SetColumnColorAndPPStyle(SColor* color, EPointProtectorStyle* style, StdIDT dataSetID) const;
+    // A new column of that name (made unique) at the end of the named data set; null when there
+    // is no such data set.
+    GQLBData* AddNewColumn(const cppstring& dataSetName, const cppstring& columnName);
+    // Moves the column into the other data set, renaming it (with a message) when the target
+    // already has a column of that name; it takes a colour and marker chosen there.
+    void MoveColumn(const cppstring& columnName, const cppstring& sourceDataSetName,
+                    const cppstring& targetDataSetName);
+    // The other data sets of the same kind (histogram, FFT, listed in the data browser) whose
+    // column names include all of the given one's, in data-set order.
+    StdIDVector GetSimilarDataSets(const StdIDT& dataSetID) const;
     // (end of adding and moving)
 
     // ==== Text, CSV and GIS export ====
+    // Every form writes wide text with CR LF line ends; a file stream encodes it as UTF-8. A null
+    // list means every data set (every column for WriteTextExport); IDs that name no data set or
+    // column are passed over.
+
+    // The program's own text export, read back by the text importer: per data set with columns,
+    // the format line, the file name with the date and the decimal point, the data-set name and
+    // its column block. A file stream gets a byte-order mark first.
+    void TextExportDataSets(std::wostream& out, const StdIDVector* dataSetIDs);
+    // Names, short names and units lines, an empty line and one TAB-separated line per row (a
+    // blank for a missing or empty text).
+    void WriteTextExport(std::wostream& out, const StdIDVector* columnIDs);
+    // All columns of the visible, non-empty data sets of the browser side by side: a quoted header
+    // line and one line per row. The separator is "," with a decimal point "." and ";" otherwise;
+    // a field holding the separator, a quote or a line break is quoted with its quotes doubled.
+    void CSVExportDataSets(std::wostream& out, const StdIDVector* dataSetIDs);
+    // CSV lines for embedding: each line wrapped in the prefix and suffix (the last row in the
+    // last-line suffix), with the cells' export texts (struck-out values and NaN included).
+    void CSVExportDataSetsWithExtraFormatting(std::wostringstream& out, cppstring prefix, cppstring suffix,
+                                              cppstring lastSuffix, const StdIDVector* dataSetIDs);
+    // Per data set: the names line and TAB-separated rows in decimal degrees, "-999" for no value.
+    void GISExportDataSets(std::wostream& out, const StdIDVector* dataSetIDs);
+    // The text export of the listed data sets, and of a temporary data set holding copies of the
+    // listed columns whose data sets are not listed, added to the clipboard as plain text beside
+    // what it holds. 0, or -1 when the clipboard refused the text.
+    long DataObjectsToTextExport(const StdIDVector* objectIDs);
     // (end of export)
 
     // ==== Data-object markup and clipboard ====
+    // The clipboard type of the markup flavour.
+    static constexpr const wchar_t* kPasteboardType_DataObjectsMarkup = L"QLB_pboardType_DataObjectsMarkup";
+
+    // Copy: the markup of the objects on the clipboard under its own type, with the text export
+    // beside it as plain text. 0 done (nothing happens for an empty list); -1 for no list or
+    // when the clipboard refused the markup or the text.
+    long DataObjectsToClipboard(const StdIDVector* objectIDs);
+    // The markup of the objects: the document's ID string, the DataSet blocks of the listed data
+    // sets whole and of the listed columns' data sets holding just those columns and the columns
+    // their equations read, the Stop tag, then the blocks of the sources that compute them.
+    long DataObjectsToTextMarkup(const StdIDVector* objectIDs, cppstring* markup);
+    // Paste: one undo step under the name; every DataSet block of the markup becomes a new data
+    // set at the end (the document reads them), the sources after it go to the source server,
+    // clashing IDs are renumbered, and the data browser shows the new objects selected. 0.
+    long DataObjectsFromTextMarkup(const cppstring& markup, const cppstring& undoName);
+    // Links every data filter source of the source server with the objects it fills and reads,
+    // and deletes each histogram or FFT data set that no graph of its kind shows.
+    void CleanupAfterPaste();
+
+    // Platform half (general clipboard). The markup under its own type, emptying the clipboard
+    // first when asked; false when the clipboard did not take it.
+    static bool OSDataObjectsMarkupToClipboard(const cppstring& markup, bool clearFirst);
+    // The markup on the clipboard into the text; false (text unchanged) when there is none.
+    static bool OSDataObjectsMarkupFromClipboard(cppstring* markup);
+    static bool OSDataObjectsAvailableInClipboard();
+    // Adds plain text beside the flavours the clipboard already holds.
+    static bool OSAddPlainTextToClipboard(const cppstring& text);
     // (end of markup and clipboard)
 
     // ==== New and edited columns ====
@@ -152,6 +262,17 @@ private:
     // (end of members of the adding and moving)
 
     // ==== Members of the export, markup and clipboard ====
+    // The data sets of the list (all children without one) that a CSV or GIS export writes.
+    StdIDVector GetCSVExportDataSetIDs(const StdIDVector* dataSetIDs, bool forGIS) const;
+    // The columns of those data sets side by side, in data-set and child order.
+    std::vector<GColumn*> GetCSVExportColumns(const StdIDVector& dataSetIDs) const;
+    // The names, short names and units lines, the empty line and the rows of the columns.
+    static void WriteColumnBlock(std::wostream& out, const std::vector<GColumn*>& columns);
+    // Writes the CSV header and rows; decorated with the texts when they are given.
+    void WriteCSV(std::wostream& out, const StdIDVector* dataSetIDs, const cppstring* prefix, const cppstring* suffix,
+                  const cppstring* lastSuffix);
+    // Sets the write-on flag of every data set of the world and of everything below them.
+    void SetWriteOnForAllDataSets(bool writeOn);
     // (end of members of the export, markup and clipboard)
 
     // ==== Members of the new and edited columns ====
