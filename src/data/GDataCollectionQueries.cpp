@@ -76,3 +76,25 @@ bool GDataCollectionQueries::SwitchSensorUnits(StdIDT columnID, const cppstring&
 {
     return Installed().switchSensorUnits && Installed().switchSensorUnits(columnID, units);
 }
+
+// ---- New columns and data sets ----
+
+std::uint64_t GDataCollectionQueries::GetNumInputSensors()
+{
+    return Installed().numInputSensors ? Installed().numInputSensors() : 0;
+}
+
+bool GDataCollectionQueries::IsNewDataSetXY()
+{
+    return Installed().newDataSetXY && Installed().newDataSetXY();
+}
+
+// ---- Data objects read from documents ----
+
+cppstring GDataCollectionQueries::GetSensorShortName(const cppstring& longName)
+{
+    cppstring shortName;
+    if (!Installed().sensorShortName || !Installed().sensorShortName(longName, &shortName))
+        return cppstring();
+    return shortName;
+}
