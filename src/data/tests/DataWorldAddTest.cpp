@@ -151,6 +151,8 @@ TEST_F(DataWorldAdd, AddingAColumnByName)
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(added->GetName(), L"X" + Text(L"IDSX_SPACE") + L"2");
     EXPECT_EQ(run->GetChildPtrList().back(), added);
+    EXPECT_EQ(static_cast<GColumn*>(added)->GetPointProtectorStyle(), 1) << "a marker is chosen";
+    EXPECT_EQ(added->GetColor(), GXColor::GetStandardColor(static_cast<EColor>(2))) << "and a colour";
     EXPECT_EQ(World().AddNewColumn(L"Elsewhere", L"X"), nullptr);
 }
 
