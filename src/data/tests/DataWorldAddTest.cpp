@@ -71,6 +71,8 @@ TEST_F(DataWorldAdd, TheDefaultMarkerIsTheLeastUsedFromOne)
         {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, 1},
         {{0, 0, 1, 2, 2, 3}, 4},
         {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 1, 3}, 2},
+        // A style no marker has (from a damaged document) counts for none.
+        {{1, 40, -3}, 2},
     };
     for (const auto& c : cases)
     {
