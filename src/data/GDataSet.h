@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/GMetadataObject.h"
 #include "objects/GStdObject.h"
 #include "text/cppstring.h"
 
@@ -48,6 +49,23 @@ public:
     // (end of options, sorting and rows)
 
     // ==== Per-row metadata ====
+    // The data set's table of event markers and event tags; the operations below forward to it.
+    GMetadataObject& GetMetadata() { return m_Metadata; }
+    const GMetadataObject& GetMetadata() const { return m_Metadata; }
+    std::uint64_t AddMetadataElement(GMetadataElement element);
+    std::uint64_t AddMetadataElement(std::uint64_t rowIndex, StdIDVector columnIDs, bool collectionEvent);
+    bool FindMetadataElementByKey(std::uint64_t key, GMetadataElement* element, EMetadataType type) const;
+    bool FindMetadataElementByRowIndex(std::uint64_t rowIndex, GMetadataElement* element, EMetadataType type) const;
+    void FindAllMetadataElementsForColumnID(StdIDT columnID, std::vector<std::uint64_t>* keys,
+                                            EMetadataType type) const;
+    bool ReplaceMetadataElementbyKey(std::uint64_t key, const GMetadataElement& element);
+    // When an element went, the graphs are told asynchronously (GMsg::kValidateGraphs to the
+    // document) so their helpers for it go too.
+    bool DeleteMetadataElement(std::uint64_t key);
+    void ClearMetadata();
+    void UpdateMetadataWithNewColumnIDs(const std::vector<SStdIDPair>& pairs);
+    // A copy of the other data set's table; nothing for a null data set.
+    void ReplaceMetadataFromDataSet(const GDataSet* other);
     // (end of per-row metadata)
 
     // ==== Persistence ====
@@ -65,6 +83,7 @@ private:
     // (end of members of the options, sorting and rows)
 
     // ==== Members of the per-row metadata ====
+    GMetadataObject m_Metadata;
     // (end of members of the per-row metadata)
 
     // ==== Members of the persistence ====
