@@ -2,9 +2,16 @@
 
 #include <vector>
 
-#include "data/GMetadataObject.h"
 #include "objects/GStdObject.h"
 #include "text/cppstring.h"
+
+// ==== Includes of the per-row metadata and persistence ====
+#include <iosfwd>
+
+#include "data/GMetadataObject.h"
+#include "fileio/ETagTypeFwd.h"
+class GFileIO;
+// (end of includes of the per-row metadata and persistence)
 
 class GColumn;
 

@@ -10,6 +10,12 @@
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
 
+namespace
+{
+// Far beyond any key a table hands out, and far enough below "none" that counting on never wraps.
+constexpr std::uint64_t kMaxReadKey = std::uint64_t(1) << 62;
+}  // namespace
+
 std::uint64_t GMetadataObject::AddMetadataElement(GMetadataElement element)
 {
     if (DoesElementMarkerExist(element.GetElementRowIndex()))
@@ -194,10 +200,10 @@ bool GMetadataObject::ProcessTag(GFileIO* io, ETagType tag)
 void GMetadataObject::StoreReadElement(GMetadataElement element)
 {
     std::uint64_t key = element.GetMapKey();
-    if (key == kNone)
+    if (key > kMaxReadKey)
     {
-        // An element without a key (damage) gets a fresh one rather than the "none" key, past which
-        // the counter would wrap to keys already in use.
+        // An element without a key, or with one no table reaches (damage), gets a fresh key: the
+        // counter must never reach the "none" key and wrap to keys already in use.
         key = GetNextUniqueKey();
         element.SetMapKey(key);
     }

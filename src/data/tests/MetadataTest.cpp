@@ -358,7 +358,7 @@ TEST_F(MetadataTest, UnknownTagsArePassedOverWhole)
 }
 
 // Damaged blocks: groups inside groups are passed over rather than read ever deeper; an element
-// without a key gets a fresh one instead of the "none" key, past which the counter would wrap;
+// without a key, or with one next to the "none" key, gets a fresh one, so the counter never wraps;
 // a column ID that is no object ID names no column.
 TEST_F(MetadataTest, DamagedBlocksReadSafely)
 {
@@ -375,18 +375,19 @@ TEST_F(MetadataTest, DamagedBlocksReadSafely)
                 L"<DataMarkElement><ElementRowIndex>2</ElementRowIndex>"
                 L"<ElementColumnInfo><ElementColumnID>-4</ElementColumnID></ElementColumnInfo></DataMarkElement>"
                 L"<DataMarkElement><ElementKey>-1</ElementKey><ElementRowIndex>3</ElementRowIndex></DataMarkElement>"
+                L"<DataMarkElement><ElementKey>18446744073709551614</ElementKey><ElementRowIndex>4</ElementRowIndex></DataMarkElement>"
                 L"</DataMark></Metadata>");
-    ASSERT_EQ(table.GetNumberOfMetadataElements(), 3u);
+    ASSERT_EQ(table.GetNumberOfMetadataElements(), 4u);
     std::vector<std::uint64_t> keys;
     for (const auto& [key, element] : table.GetElements())
     {
         keys.push_back(key);
         EXPECT_EQ(element.GetMapKey(), key);
     }
-    EXPECT_EQ(keys, (std::vector<std::uint64_t>{5, 6, 7}));
+    EXPECT_EQ(keys, (std::vector<std::uint64_t>{5, 6, 7, 8}));
     GMetadataElement element;
     ASSERT_TRUE(table.FindMetadataElementByRowIndex(2, &element, kMetadataTypeEventMarker));
     EXPECT_EQ(ColumnIDsOf(element), (std::vector<StdIDT>{0}));
-    EXPECT_EQ(table.GetNextUniqueKey(), 8u);
+    EXPECT_EQ(table.GetNextUniqueKey(), 9u);
 }
 }  // namespace
