@@ -230,6 +230,14 @@ public:
     // (end of per-row metadata)
 
     // ==== Persistence ====
+    // The DataSet block of the document file: the object base's tags, the texts, position and
+    // flags, the metadata, then every column and function model writing its own block in child
+    // order. Nothing when writing is off for the data set or there is no stream.
+    void WriteToXMBLStream(std::wostream* stream) override;
+    // One tag of the block. Columns read back in the order of their blocks; the name is made
+    // unique among the data world's data sets. Tags it does not know are left to the object base
+    // and, unhandled there, passed over by the reader. Nothing broadcasts while a tag is read.
+    bool ProcessTag(GFileIO* io, ETagType tag) override;
     // (end of persistence)
 
 private:
