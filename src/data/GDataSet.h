@@ -263,6 +263,9 @@ private:
 
     // ==== Members of the per-row metadata ====
     GMetadataObject m_Metadata;
+    // After a block was read: the columns that took fresh IDs because their stored ones were taken
+    // keep their event markers and tags.
+    void FollowRenumberedColumnsInMetadata();
     // (end of members of the per-row metadata)
 
     // ==== Members of the persistence ====

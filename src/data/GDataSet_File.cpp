@@ -126,6 +126,10 @@ bool GDataSet::ProcessTag(GFileIO* io, ETagType tag)
     case kTagMetadata:
         m_Metadata.ReadFromFile(io);
         return true;
+    case kEndTag:
+        // The metadata comes before the columns: it follows their IDs once all are read.
+        FollowRenumberedColumnsInMetadata();
+        break;
     default:
         break;
     }

@@ -1,5 +1,8 @@
 // The data set's per-row metadata: the operations forward to its table.
 
+#include <set>
+#include <utility>
+
 #include "data/GDataSet.h"
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
@@ -59,4 +62,30 @@ void GDataSet::ReplaceMetadataFromDataSet(const GDataSet* other)
 {
     if (other)
         m_Metadata.ReplaceMetadata(other->m_Metadata);
+}
+
+void GDataSet::FollowRenumberedColumnsInMetadata()
+{
+    const StdIDVector columns = GetColumnIDs(true);
+    const std::set<StdIDT> own(columns.begin(), columns.end());
+    std::vector<SStdIDPair> pairs;
+    for (const auto& [key, element] : m_Metadata.GetElements())
+    {
+        for (const GMetadataColumnInfo& info : element.GetColumnInfos())
+        {
+            const StdIDT stored = info.GetColumnID();
+            StdIDT current = stored;
+            if (own.count(stored) == 0)
+            {
+                // A column of this block whose stored ID was taken now answers to the fresh one.
+                const StdIDT renumbered = GStdObject::ChangeOldIDToNew(stored);
+                if (own.count(renumbered) != 0)
+                    current = renumbered;
+            }
+            // Every ID gets its pair, so that IDs naming no column here are kept as they are.
+            pairs.emplace_back(stored, current);
+        }
+    }
+    if (!pairs.empty())
+        m_Metadata.UpdateMetadataWithNewColumnIDs(pairs);
 }

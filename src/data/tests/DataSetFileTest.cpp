@@ -283,6 +283,34 @@ TEST_F(DataSetFileTest, ColumnsReadBackInBlockOrderUnderUniqueNames)
     EXPECT_EQ(dataSet->GetColumn(L"X 2")->GetShortName(), L"x 2");
 }
 
+// A block read while its stored IDs are taken (a paste, an import of a copy): its columns take
+// fresh IDs, and its event markers and tags follow them.
+TEST_F(DataSetFileTest, MarkersFollowColumnsThatTookFreshIDs)
+{
+    GDataSet* original = NewDataSet(L"Run");
+    GColumn* force = AddColumn(original, L"Force", {1, 2});
+    GColumn* time = AddColumn(original, L"Time", {0, 1});
+    original->AddMetadataElement(GMetadataElement(
+        1, L"Kick", {GMetadataColumnInfo(force->GetID()), GMetadataColumnInfo(999999), GMetadataColumnInfo(time->GetID())},
+        true));
+
+    GDataSet* copy = Read(Write(original));
+    const StdIDVector columns = copy->GetColumnIDs(true);
+    ASSERT_EQ(columns.size(), 2u);
+    EXPECT_NE(columns[0], force->GetID());
+    EXPECT_NE(columns[1], time->GetID());
+    GMetadataElement element;
+    ASSERT_TRUE(copy->FindMetadataElementByKey(0, &element, kMetadataTypeEventMarker));
+    std::vector<StdIDT> referred;
+    for (const GMetadataColumnInfo& info : element.GetColumnInfos())
+        referred.push_back(info.GetColumnID());
+    // An ID that names no column of the block is kept as it was.
+    EXPECT_EQ(referred, (std::vector<StdIDT>{columns[0], 999999, columns[1]}));
+
+    ASSERT_TRUE(original->FindMetadataElementByKey(0, &element, kMetadataTypeEventMarker));
+    EXPECT_EQ(element.GetColumnInfos().front().GetColumnID(), force->GetID());
+}
+
 TEST_F(DataSetFileTest, NothingIsBroadcastWhileABlockIsRead)
 {
     Listener listener;
