@@ -32,6 +32,20 @@ StdIDT GDataApplicationServices::GetCurrentPageID()
     return Installed().currentPageID ? Installed().currentPageID() : 0;
 }
 
+// ---- After Clear All Data ----
+
+void GDataApplicationServices::ShowColumnsInEmptyGraphs(StdIDT baseColumnID, StdIDT traceColumnID)
+{
+    if (Installed().showColumnsInEmptyGraphs)
+        Installed().showColumnsInEmptyGraphs(baseColumnID, traceColumnID);
+}
+
+void GDataApplicationServices::AutoArrangePages(const StdIDVector& pageIDs)
+{
+    if (Installed().autoArrangePages && !pageIDs.empty())
+        Installed().autoArrangePages(pageIDs);
+}
+
 bool GDataApplicationServices::IsDataSetShownByBinGraph(StdIDT dataSetID, bool fft)
 {
     return !Installed().isDataSetShownByBinGraph || Installed().isDataSetShownByBinGraph(dataSetID, fft);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <iosfwd>
+#include <memory>
 #include <sstream>
 #include <vector>
 
@@ -53,6 +53,10 @@ public:
     // Marks the lookup indexes stale; the data objects call it on every change of their names or
     // of the tree.
     static void InvalidateLookups();
+    // The data set appended the object to its children: the indexes take it in (or go stale).
+    static void DataObjectAppended(GDataSet* dataSet, GQLBData* object);
+    // A data set or data object is renamed or destroyed: the indexes go stale when they hold it.
+    static void IndexedObjectChanging(const GStdObject* object);
 
     // ---- Data sets ----
     // A name that no data set carries: the base (a default for an empty one, without the
@@ -123,6 +127,26 @@ public:
     StdIDVector GetAllFunctionModelIDs() const;
 
     // ==== Deleting data objects and clearing data ====
+    // The names of the data sets the user may delete, in data-set order. Unless allowLast, the
+    // list is empty when it would hold the only data set beside no latest run.
+    std::vector<cppstring> GetDeletableDataSetNames(bool allowLast) const;
+    // Deletes the data sets and columns of the list that the user may delete, telling the user
+    // about each of the others; the last deletable data set beside no latest run stays. One undo
+    // step (when asked) before anything changes; nothing at all when everything is refused.
+    void DeleteObjects(const StdIDVector* ids, bool recordUndo);
+    // Deletes the first deletable data set of that name. The undo step, when asked, is recorded
+    // even when no data set matches.
+    void DeleteDataSet(const cppstring& name, bool recordUndo);
+    // The data set's own deletion of a data object by name; nothing for an unknown data set.
+    void DeleteDataObject(const cppstring& dataSetName, const cppstring& objectName);
+    // A full name; a name without the separator deletes nothing.
+    void DeleteDataObject(const cppstring& fullName);
+    // The first automatically made, deletable data set without data goes; false when none did.
+    bool DeleteEmptyAutoCreatedDataSets();
+    // Clear All Data: deletes what may be deleted (keeping one data set when no latest run
+    // exists), empties the rest, gives the latest run the last stored run's colours and fills
+    // empty graphs.
+    void HandleClearAllData();
     // (end of deleting and clearing)
 
     // ==== Adding and moving columns and data sets ====
@@ -223,10 +247,13 @@ private:
     struct SLookupIndex;
     // The indexes, rebuilt when stale.
     const SLookupIndex& LookupIndex() const;
-    // Whether the entry still describes the tree (a data set's child list edited by hand shows in
-    // its length).
-    bool IsCurrent(const GQLBData* object, const GDataSet* dataSet, std::uint64_t dataSetSize) const;
-    GQLBData* FindDataObject(const cppstring& dataSetName, const cppstring& objectName, bool retry) const;
+    // Whether a lookup that found nothing in the index may answer so (false, with the index made
+    // stale, when a child list grew by hand).
+    bool IsMissTrusted() const;
+    GQLBData* FindDataObject(const cppstring& dataSetName, const cppstring& objectName, bool retry,
+                             bool* isColumn) const;
+    // Only an object in the tree.
+    GQLBData* FindDataObject(StdIDT id, bool* isColumn) const;
     GDataSet* FindDataSet(const cppstring& name, bool retry) const;
     mutable std::unique_ptr<SLookupIndex> m_pLookupIndex;
     // (end of members of the data world and its lookups)
