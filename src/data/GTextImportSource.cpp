@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <new>
+#include <span>
 #include <string>
 
 #include "core/GUtils.h"
@@ -139,8 +140,10 @@ void AddFieldCell(GColumn* column, std::wstring_view field, const SNumberReading
         column->AddEmptyCell();
         return;
     }
+    // Only a field that begins with a quote can be a quoted one (tripled quotes at its start
+    // still leave one); a quote anywhere else makes no number either.
     cppstring fixed;
-    if (field.find(kQuote) != std::wstring_view::npos)
+    if (field.front() == kQuote)
     {
         fixed = GTextImportSource::ReplaceTripleQuotes(cppstring(field.data(), field.size()));
         field = fixed;
@@ -284,16 +287,21 @@ bool GTextImportSource::ReadFileText(const cppstring& path, bool utf8, std::wstr
     try
     {
         const long size = file.OSGetFileSize();
-        whole.reserve(static_cast<std::size_t>(std::max(0L, size)) + 1);
+        // A character takes one byte at least, so the file's size holds a plain file's text and
+        // the line feed; only a gzip file grows the text beyond it.
+        whole.reserve(static_cast<std::size_t>(std::max(0L, size)) + 2);
+        OSPrepareLargeText(whole.data(), whole.capacity() * sizeof(wchar_t));
         std::wstreambuf* buffer = file.GetFStream()->rdbuf();
         constexpr std::size_t kBlock = std::size_t(1) << 20;
         for (;;)
         {
             const std::size_t old = whole.size();
-            whole.resize(old + kBlock);
-            const std::streamsize got = buffer->sgetn(whole.data() + old, static_cast<std::streamsize>(kBlock));
+            const std::size_t room = whole.capacity() - old;
+            const std::size_t wanted = room > 1 ? std::min(kBlock, room - 1) : kBlock;
+            whole.resize(old + wanted);
+            const std::streamsize got = buffer->sgetn(whole.data() + old, static_cast<std::streamsize>(wanted));
             whole.resize(old + static_cast<std::size_t>(std::max<std::streamsize>(got, 0)));
-            if (got < static_cast<std::streamsize>(kBlock))
+            if (got <= 0)
                 break;
         }
         file.OSCloseFStream();
@@ -407,7 +415,12 @@ bool GTextImportSource::TransferDataToColumns(std::wstringstream* text, const ST
     ++rows;
     for (GColumn* column : columns)
         if (column)
+        {
             column->ReserveCells(column->GetNumberOfCells() + rows);
+            // The room reserved for the numbers lies right after the present ones.
+            const std::span<const double> numbers = column->GetCellNumbers();
+            OSPrepareLargeText(const_cast<double*>(numbers.data() + numbers.size()), rows * sizeof(double));
+        }
 
     cppstring fixedRow;
     std::size_t pos = start;
@@ -416,8 +429,14 @@ bool GTextImportSource::TransferDataToColumns(std::wstringstream* text, const ST
     while (pos < end)
     {
         std::size_t lineEnd = pos;
-        while (lineEnd < size && !IsLineEnd(all[lineEnd]))
-            ++lineEnd;
+        bool curlyQuotes = false;
+        for (; lineEnd < size; ++lineEnd)
+        {
+            const wchar_t c = all[lineEnd];
+            if (c == L'\r' || c == L'\n')
+                break;
+            curlyQuotes = curlyQuotes || c == kLeftCurlyQuote || c == kRightCurlyQuote;
+        }
         std::wstring_view row = all.substr(pos, lineEnd - pos);
         pos = lineEnd;
         while (pos < size && IsLineEnd(all[pos]))
@@ -425,7 +444,7 @@ bool GTextImportSource::TransferDataToColumns(std::wstringstream* text, const ST
         if (row.empty())
             continue;
 
-        if (row.find(kLeftCurlyQuote) != std::wstring_view::npos || row.find(kRightCurlyQuote) != std::wstring_view::npos)
+        if (curlyQuotes)
         {
             // Curly quotes are quotes: a field written between them keeps its delimiters too.
             fixedRow = ReplaceCurvyQuotes(cppstring(row.data(), row.size()));

@@ -99,6 +99,9 @@ public:
     const std::vector<STextImportInfo>& GetImportInfos() const { return m_ImportInfos; }
 
 private:
+    // Platform half: large memory about to be filled once from start to end (the text, the
+    // columns' numbers).
+    static void OSPrepareLargeText(void* data, std::size_t bytes);
     // Reads the file's whole text in one pass; false when memory runs out.
     static bool ReadFileText(const cppstring& path, bool utf8, std::wstringstream* text);
 
