@@ -31,3 +31,17 @@ StdIDT GDataApplicationServices::GetCurrentPageID()
 {
     return Installed().currentPageID ? Installed().currentPageID() : 0;
 }
+
+// ---- After Clear All Data ----
+
+void GDataApplicationServices::ShowColumnsInEmptyGraphs(StdIDT baseColumnID, StdIDT traceColumnID)
+{
+    if (Installed().showColumnsInEmptyGraphs)
+        Installed().showColumnsInEmptyGraphs(baseColumnID, traceColumnID);
+}
+
+void GDataApplicationServices::AutoArrangePages(const StdIDVector& pageIDs)
+{
+    if (Installed().autoArrangePages && !pageIDs.empty())
+        Installed().autoArrangePages(pageIDs);
+}

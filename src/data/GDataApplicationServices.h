@@ -14,6 +14,13 @@ struct SDataApplicationServices
     void (*recordComboUndo)(const cppstring& label, bool snapshotDocument, bool keepRedo) = nullptr;
     // The ID of the page shown in the main window; 0 when there is none.
     StdIDT (*currentPageID)() = nullptr;
+
+    // ---- After Clear All Data ----
+    // Every page whose graphs are all empty sets its last graph to the base column and one trace
+    // of the trace column (0 for none). The pages install it.
+    void (*showColumnsInEmptyGraphs)(StdIDT baseColumnID, StdIDT traceColumnID) = nullptr;
+    // The pages of the IDs arrange their objects again.
+    void (*autoArrangePages)(const StdIDVector& pageIDs) = nullptr;
 };
 
 class GDataApplicationServices
@@ -27,4 +34,8 @@ public:
 
     static void RecordComboUndo(const cppstring& label, bool snapshotDocument = true, bool keepRedo = false);
     static StdIDT GetCurrentPageID();
+
+    // ---- After Clear All Data ----
+    static void ShowColumnsInEmptyGraphs(StdIDT baseColumnID, StdIDT traceColumnID);
+    static void AutoArrangePages(const StdIDVector& pageIDs);
 };
