@@ -44,3 +44,15 @@ void GCalculationSources::StartCalcColumnSource(std::unique_ptr<GStdObject> sour
     if (Get().startCalcColumnSource && source)
         Get().startCalcColumnSource(std::move(source), equation);
 }
+
+bool GCalculationSources::GetDependentColumnIDs(GStdObject* source, StdIDVector* columnIDs)
+{
+    return Installed().getDependentColumnIDs && source && columnIDs &&
+           Installed().getDependentColumnIDs(source, columnIDs);
+}
+
+bool GCalculationSources::InitFilterSource(GStdObject* source, StdIDVector* outputIDs, StdIDVector* inputIDs)
+{
+    return Installed().initFilterSource && source && outputIDs && inputIDs &&
+           Installed().initFilterSource(source, outputIDs, inputIDs);
+}

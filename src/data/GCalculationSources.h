@@ -24,6 +24,13 @@ struct SCalculationSourceAccess
     // Gives the source its equation, lets it compute its column and hands it to the source
     // server, which owns it from then on.
     void (*startCalcColumnSource)(std::unique_ptr<GStdObject> source, const cppstring& equation) = nullptr;
+    // ---- For the data-object markup ----
+    // Appends the IDs of the columns the source's equation reads; false when the object is no
+    // calculated-column source.
+    bool (*getDependentColumnIDs)(GStdObject* source, StdIDVector* columnIDs) = nullptr;
+    // For a data filter source (calculated, FFT, histogram ...): initialises it and fills the IDs
+    // of the objects it fills and of those it reads; false when the object is no such source.
+    bool (*initFilterSource)(GStdObject* source, StdIDVector* outputIDs, StdIDVector* inputIDs) = nullptr;
 };
 
 class GCalculationSources
@@ -43,4 +50,6 @@ public:
     static std::unique_ptr<GStdObject> NewCalcColumnSource(GStdObject* parent, StdIDT outputColumnID);
     // Without the calculations the source is destroyed.
     static void StartCalcColumnSource(std::unique_ptr<GStdObject> source, const cppstring& equation);
+    static bool GetDependentColumnIDs(GStdObject* source, StdIDVector* columnIDs);
+    static bool InitFilterSource(GStdObject* source, StdIDVector* outputIDs, StdIDVector* inputIDs);
 };

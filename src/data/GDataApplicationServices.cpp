@@ -45,3 +45,8 @@ void GDataApplicationServices::AutoArrangePages(const StdIDVector& pageIDs)
     if (Installed().autoArrangePages && !pageIDs.empty())
         Installed().autoArrangePages(pageIDs);
 }
+
+bool GDataApplicationServices::IsDataSetShownByBinGraph(StdIDT dataSetID, bool fft)
+{
+    return !Installed().isDataSetShownByBinGraph || Installed().isDataSetShownByBinGraph(dataSetID, fft);
+}

@@ -64,6 +64,7 @@ enum EMessage : int
     kErrorSettingsChanged = 98,    // GColumn*: the column's error bars are rebuilt
     kColumnVisibilityChanged = 103, // StdIDT*: the column whose visibility changed
     kVisibilityChanged = kColumnVisibilityChanged,
+    kGetUserFileName = 145,        // cppstring*: filled with the document's name as the user sees it
     kDocumentRead = 147,           // no data
     kDocumentCreated = 148,        // no data
     kReplayStarting = 198,         // std::vector<StdIDT>*: the columns the replay fills
