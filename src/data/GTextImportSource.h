@@ -69,6 +69,9 @@ public:
     bool UserConfigure(void* request) override;
     // Recognises the layout and reads its headers; false when there is nothing to import.
     bool SetUpOutputDataObjects(void* request) override;
+    // Makes one data set per record, with its columns, and fills them; the new data sets show
+    // expanded in the data browser.
+    bool UserGenerateData(void* request) override;
 
     // A ".rir" file (exact case) cannot be imported: true, after telling the user.
     static bool IsRIRFile(const cppstring& fileName);
