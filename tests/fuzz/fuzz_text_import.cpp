@@ -5,11 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "app/GApplicationBrain.h"
 #include "data/GColumn.h"
 #include "data/GDataSet.h"
 #include "data/GDataWorld.h"
@@ -20,8 +20,8 @@ namespace
 {
 void Import(const std::string& path, EFileType type, std::size_t lines)
 {
-    GDataWorld* world = GetAppBrain()->GetDataWorld();
-    world->DestroyDataWorld();
+    // A data world of the harness's own for each import; the importer finds it by its ID.
+    auto world = std::make_unique<GDataWorld>(nullptr);
 
     SImportText request;
     request.m_FilePath = cppstring(std::wstring(path.begin(), path.end()));
@@ -45,13 +45,12 @@ void Import(const std::string& path, EFileType type, std::size_t lines)
                 std::abort();
         }
     }
-    world->DestroyDataWorld();
 }
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    FuzzSupport::MakeBrain();
+    FuzzSupport::SetUp();
     const FuzzSupport::ScratchFile input(data, size);
     std::size_t lines = 0;
     for (std::size_t i = 0; i < size; ++i)
