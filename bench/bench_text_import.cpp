@@ -1,5 +1,5 @@
-// Importing a 100 MB CSV file of ten numeric columns through the text importer (file text,
-// layout, cells), next to pandas read_csv reading the same file in the same run. pandas is timed
+// Importing a 100 MB CSV file of ten numeric columns through the text importer's three steps
+// (file text, layout, data set and cells), next to pandas read_csv reading the same file in the same run. pandas is timed
 // inside python, so the interpreter's start and the module's import do not count. The ratio of
 // the two mean times is printed at the end (below 1: the importer is faster).
 
@@ -19,6 +19,7 @@
 
 #include "data/GColumn.h"
 #include "data/GDataSet.h"
+#include "data/GDataWorld.h"
 #include "data/GTextImportSource.h"
 #include "data/SImportText.h"
 #include "text/QLBResourceStrings.h"
@@ -78,28 +79,20 @@ void BM_ImportCSV(benchmark::State& state)
         SImportText request;
         request.m_FilePath = cppstring(std::wstring(path.begin(), path.end()));
         request.m_FileType = kFileTypeCSV;
+        GDataWorld world(nullptr);
         GTextImportSource source(nullptr);
-        if (!source.UserConfigure(&request) || !source.SetUpOutputDataObjects(&request))
+        if (!source.UserConfigure(&request) || !source.SetUpOutputDataObjects(&request) ||
+            !source.UserGenerateData(&request) || world.GetChildPtrList().size() != 1)
         {
             state.SkipWithError("the file was not imported");
             break;
         }
-        GDataSet dataSet(nullptr);
-        std::vector<GColumn*> columns;
-        for (const STextImportInfo& info : source.GetImportInfos())
-        {
-            for (std::int32_t i = 0; i < info.m_NumColumns; ++i)
-            {
-                auto* column = new GColumn(&dataSet);
-                dataSet.GetChildPtrList().push_back(column);
-                columns.push_back(column);
-            }
-            GTextImportSource::TransferDataToColumns(&request.m_Text, info, columns);
-        }
-        benchmark::DoNotOptimize(columns.back()->GetNumberOfCells());
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const auto* dataSet = dynamic_cast<const GDataSet*>(world.GetChildPtrList().front());
+        const StdIDVector columns = dataSet->GetColumnIDs(true);
         if (columns.size() != kColumns)
             state.SkipWithError("wrong number of columns");
+        benchmark::DoNotOptimize(world.GetColumn(columns.back())->GetNumberOfCells());
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     g_importSeconds = state.iterations() ? total / static_cast<double>(state.iterations()) : 0.0;
     state.SetBytesProcessed(state.iterations() * bytes);
