@@ -24,6 +24,7 @@ struct SCalculationSourceAccess
     // Gives the source its equation, lets it compute its column and hands it to the source
     // server, which owns it from then on.
     void (*startCalcColumnSource)(std::unique_ptr<GStdObject> source, const cppstring& equation) = nullptr;
+
     // ---- For the data-object markup ----
     // Appends the IDs of the columns the source's equation reads; false when the object is no
     // calculated-column source.
@@ -50,6 +51,7 @@ public:
     static std::unique_ptr<GStdObject> NewCalcColumnSource(GStdObject* parent, StdIDT outputColumnID);
     // Without the calculations the source is destroyed.
     static void StartCalcColumnSource(std::unique_ptr<GStdObject> source, const cppstring& equation);
+
     static bool GetDependentColumnIDs(GStdObject* source, StdIDVector* columnIDs);
     static bool InitFilterSource(GStdObject* source, StdIDVector* outputIDs, StdIDVector* inputIDs);
 };

@@ -21,6 +21,7 @@ struct SDataApplicationServices
     void (*showColumnsInEmptyGraphs)(StdIDT baseColumnID, StdIDT traceColumnID) = nullptr;
     // The pages of the IDs arrange their objects again.
     void (*autoArrangePages)(const StdIDVector& pageIDs) = nullptr;
+
     // ---- For the repairs after a paste ----
     // Whether a histogram graph (fft false) or an FFT graph (fft true) of the document shows the
     // data set. Without an answer every such data set counts as shown, so none is deleted.
@@ -42,5 +43,6 @@ public:
     // ---- After Clear All Data ----
     static void ShowColumnsInEmptyGraphs(StdIDT baseColumnID, StdIDT traceColumnID);
     static void AutoArrangePages(const StdIDVector& pageIDs);
+
     static bool IsDataSetShownByBinGraph(StdIDT dataSetID, bool fft);
 };

@@ -151,6 +151,9 @@ public:
     StdIDVector GetNonUserCreatedColumns() const;
     // The data objects (columns and function models) the data source fills.
     int GetNumColumnsByDataSource(StdIDT sourceID) const;
+    // The data object of that name or ID when it is a function model; null otherwise.
+    GQLBData* GetFunctionModel(const cppstring& name) const;
+    GQLBData* GetFunctionModel(StdIDT id) const;
     // The column with the most cells (the later one of equally long ones); user-editable columns
     // count only when asked. Null when no column counts.
     GColumn* GetLongestColumn(bool includeUserEditable) const;

@@ -200,6 +200,18 @@ int GDataSet::GetNumColumnsByDataSource(StdIDT sourceID) const
     return count;
 }
 
+GQLBData* GDataSet::GetFunctionModel(const cppstring& name) const
+{
+    GQLBData* object = GetDataObject(name);
+    return object && object->GetType() == kFunctionModelType ? object : nullptr;
+}
+
+GQLBData* GDataSet::GetFunctionModel(StdIDT id) const
+{
+    GQLBData* object = GetDataObject(id);
+    return object && object->GetType() == kFunctionModelType ? object : nullptr;
+}
+
 // ---- New calculated columns ----
 
 GColumn* GDataSet::AddNewCalcColumn(const cppstring& name, const cppstring& shortName, const cppstring& units,

@@ -337,3 +337,19 @@ TEST_F(DataSetOptions, TheTraceLineNamesTheFlags)
     run->DebugTrace();
     EXPECT_TRUE(traces.Contains(L"    Run 7 (Hidden) (Latest) (StoredRun)")) ;
 }
+
+TEST_F(DataSetOptions, FunctionModelsByNameAndID)
+{
+    GDataSet* run = AddDataSet(L"Run");
+    GColumn* column = AddColumn(run, L"Fit");
+    auto* model = new GQLBData(kFunctionModelType, run);
+    run->AddGData(model);
+    model->SetName(L"Linear fit", false);
+    GDataWorld::InvalidateLookups();
+
+    EXPECT_EQ(run->GetFunctionModel(L"Linear fit"), model);
+    EXPECT_EQ(run->GetFunctionModel(model->GetID()), model);
+    EXPECT_EQ(run->GetFunctionModel(L"Fit"), nullptr) << "a column";
+    EXPECT_EQ(run->GetFunctionModel(column->GetID()), nullptr);
+    EXPECT_EQ(run->GetFunctionModel(L"Nothing"), nullptr);
+}

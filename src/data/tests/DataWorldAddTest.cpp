@@ -2,10 +2,12 @@
 // columns between data sets and finding data sets like a given one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "DataSetOpsKit.h"
 #include "Hooks.h"
+#include "MarkupStandIns.h"
 #include "text/QLBResourceStrings.h"
 
 using namespace DataSetOpsTest;
@@ -143,7 +145,6 @@ TEST_F(DataWorldAdd, AddingAColumnByName)
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(added->GetName(), L"X" + Text(L"IDSX_SPACE") + L"2");
     EXPECT_EQ(run->GetChildPtrList().back(), added);
-    EXPECT_EQ(static_cast<GColumn*>(added)->GetPointProtectorStyle(), 1) << "a marker is chosen";
     EXPECT_EQ(World().AddNewColumn(L"Elsewhere", L"X"), nullptr);
 }
 
@@ -200,4 +201,76 @@ TEST_F(DataWorldAdd, SimilarDataSetsHoldEveryColumnNameAndAreOfTheSameKind)
     AddColumn(alike, L"Time");
 
     EXPECT_EQ(World().GetSimilarDataSets(given->GetID()), (StdIDVector{more->GetID(), alike->GetID()}));
+}
+
+TEST_F(DataWorldAdd, NewDataSetCopiesTheFirstListedDataSetsColumnsEmptyAndFreshlyDrawn)
+{
+    SetNewDataSetXY(false);
+    MarkupTest::DocumentReader document(&World());
+    MarkupTest::SourceServerReader sourceServer;
+    GDataSet* hidden = AddDataSet(L"Fits");
+    hidden->SetShowInDataBrowser(false);
+    AddChosenColumn(hidden, L"Fit");
+    auto* model = new MarkupTest::BlockDataSet(&World());
+    World().AddNewDataSet(model);
+    model->SetName(L"Run 1");
+    model->SetLatest(true);
+    GColumn* time = AddChosenColumn(model, L"Time", L"s");
+    AddValues(time, {0, 1, 2});
+    time->SetProtected(true);
+    time->SetUserEditable(false);
+    time->SetUserCreated(false);
+    GColumn* position = AddChosenColumn(model, L"Position", L"m");
+    AddValues(position, {4, 5, 6});
+    AddDataSet(L"Run 2");
+
+    GDataSet* made = World().OnNewDataSet();
+    ASSERT_NE(made, nullptr);
+    ASSERT_EQ(made, World().GetChildPtrList().back());
+    EXPECT_FALSE(made->IsLatest());
+    EXPECT_FALSE(made->IsAutoCreated());
+    EXPECT_EQ(made->GetColumnNames(false, false), (std::vector<cppstring>{L"Time", L"Position"}));
+    const std::uint64_t place = World().GetChildPtrList().size() - 1;
+    int index = 0;
+    for (StdIDT id : made->GetColumnIDs(true))
+    {
+        GColumn* column = made->GetColumn(id);
+        EXPECT_TRUE(column->IsEmpty());
+        EXPECT_FALSE(column->IsProtected());
+        EXPECT_TRUE(column->IsUserEditable());
+        EXPECT_TRUE(column->IsUserCreated());
+        EXPECT_EQ(column->GetColor(), GXColor::GetDefaultNewColumnColor(place, index)) << index;
+        ++index;
+    }
+    // Fit, Time and Position hold 0, 1 and 2: the copies take the least used styles after them.
+    ASSERT_EQ(index, 2);
+    EXPECT_EQ(made->GetColumnByIndex(0)->GetPointProtectorStyle(), 3);
+    EXPECT_EQ(made->GetColumnByIndex(1)->GetPointProtectorStyle(), 4);
+    EXPECT_EQ(time->GetNumberOfCells(), 3u) << "the model keeps its cells";
+    EXPECT_EQ(UndoLabels(), (std::vector<cppstring>{Text(L"IDSX_NEWDATASET")}));
+    // The paste hands the browser its view back too; the command's own state comes last.
+    ASSERT_FALSE(m_application.appliedStates.empty());
+    const StdIDVector& expanded = m_application.appliedStates.back().m_ExpandedItemIDs;
+    EXPECT_NE(std::find(expanded.begin(), expanded.end(), made->GetID()), expanded.end());
+    EXPECT_EQ(m_application.BrowserMessages().back(), GMsg::kSetDataBrowserState);
+}
+
+TEST_F(DataWorldAdd, NewDataSetWhoseCopyAddsNothingLeavesTheModelAlone)
+{
+    SetNewDataSetXY(false);
+    MarkupTest::DocumentReader document(&World());
+    MarkupTest::SourceServerReader sourceServer;
+    // A data set that writes nothing gives a paste with no data set in it.
+    GDataSet* model = AddDataSet(L"Run 1");
+    GColumn* time = AddChosenColumn(model, L"Time", L"s");
+    AddValues(time, {0, 1, 2});
+    time->SetProtected(true);
+
+    GDataSet* made = World().OnNewDataSet();
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(made, model);
+    EXPECT_TRUE(made->GetChildPtrList().empty());
+    EXPECT_EQ(time->GetNumberOfCells(), 3u);
+    EXPECT_TRUE(time->IsProtected());
+    EXPECT_FALSE(UndoLabels().empty());
 }

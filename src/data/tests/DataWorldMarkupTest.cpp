@@ -256,6 +256,8 @@ TEST_F(DataWorldMarkupTest, PasteAddsNewDataSetsWithFreshIDsAndShowsThemSelected
 TEST_F(DataWorldMarkupTest, AnEmptyMarkupChangesNothing)
 {
     AddColumn(AddDataSet(L"First"), L"x");
+    // A new column announces the name it starts with; only the paste's messages count here.
+    m_application.m_messages.clear();
     EXPECT_EQ(m_world.DataObjectsFromTextMarkup(L"", L"Paste"), 0);
     EXPECT_EQ(m_world.GetNumChildren(), 1u);
     EXPECT_TRUE(RecordedUndo()->empty());
