@@ -32,6 +32,9 @@ bool GTextImportSource::UserGenerateData(void* data)
     if (world == nullptr || request == nullptr)
         return false;
 
+    // The empty data set a new document starts with would stay behind the imported ones.
+    world->DeleteEmptyAutoCreatedDataSets();
+
     bool result = true;
     for (const STextImportInfo& info : m_ImportInfos)
     {

@@ -117,3 +117,15 @@ TEST_F(TextImportGenerate, RawColumnsTakeDefaultNamesAndNothingIsMadeWhenSetUpFa
     EXPECT_FALSE(Import("blank.txt", "\n\n", kFileTypeText));
     EXPECT_EQ(DataSets().size(), 1u);
 }
+
+TEST_F(TextImportGenerate, TheEmptyStartingDataSetGivesWayToTheImport)
+{
+    World().NewDefaultDataSet();
+    GDataSet* kept = AddDataSet(L"Mine");
+    ASSERT_EQ(DataSets().size(), 2u);
+    ASSERT_TRUE(Import("rows.txt", "1,2\n", kFileTypeText));
+    const std::vector<GDataSet*> sets = DataSets();
+    ASSERT_EQ(sets.size(), 2u);
+    EXPECT_EQ(sets[0], kept);
+    EXPECT_EQ(sets[1]->GetName(), L"rows");
+}
