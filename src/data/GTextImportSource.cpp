@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <deque>
+#include <future>
 #include <new>
+#include <span>
 #include <string>
+#include <thread>
 
 #include "core/GUtils.h"
 #include "data/GColumn.h"
@@ -61,7 +65,11 @@ bool ReadNumberSlowly(std::wstring_view field, const SNumberReading& reading, do
     cppstring text(field.data(), field.size());
     if (reading.convert && !reading.fileDecimalPoint.empty())
         GTextUtils::StringReplace(&text, reading.fileDecimalPoint, reading.localDecimalPoint);
-    return GTextUtils::IsStringRealNumber(text, value);
+    // As IsStringRealNumber reads it, with the user's point taken once beforehand, so that rows
+    // can be read on several threads.
+    if (reading.userPoint != L'.')
+        std::replace(text.begin(), text.end(), reading.userPoint, L'.');
+    return GTextUtils::IsEnglishStringRealNumber(text, value);
 }
 
 // Plain decimal numbers are read straight from the text, without a copy: sign, digits, one
@@ -132,15 +140,18 @@ bool ReadNumber(std::wstring_view field, const SNumberReading& reading, double* 
 
 // One field of a data row: empty, quoted text, or a number (a field that is none of these gives
 // an empty text).
-void AddFieldCell(GColumn* column, std::wstring_view field, const SNumberReading& reading)
+template <typename Sink>
+void AddFieldCell(Sink& sink, std::wstring_view field, const SNumberReading& reading)
 {
     if (field.empty())
     {
-        column->AddEmptyCell();
+        sink.Empty();
         return;
     }
+    // Only a field that begins with a quote can be a quoted one (tripled quotes at its start
+    // still leave one); a quote anywhere else makes no number either.
     cppstring fixed;
-    if (field.find(kQuote) != std::wstring_view::npos)
+    if (field.front() == kQuote)
     {
         fixed = GTextImportSource::ReplaceTripleQuotes(cppstring(field.data(), field.size()));
         field = fixed;
@@ -157,16 +168,16 @@ void AddFieldCell(GColumn* column, std::wstring_view field, const SNumberReading
                     if (field[i] == kQuote && i + 1 < close && field[i + 1] == kQuote)
                         ++i;
                 }
-                column->AddTextCell(text);
+                sink.Text(std::move(text));
                 return;
             }
         }
     }
     double value = 0.0;
     if (ReadNumber(field, reading, &value))
-        column->AddValueCell(value);
+        sink.Number(value);
     else
-        column->AddTextCell(cppstring());
+        sink.Text(cppstring());
 }
 
 // Splits a data row in place. A field that begins with a double quote runs through delimiters
@@ -225,6 +236,180 @@ private:
     wchar_t m_delimiter;
     std::size_t m_pos = 0;
 };
+
+// How the rows of one record are split and read.
+struct SRowRules
+{
+    SNumberReading reading;
+    wchar_t delimiter = L'\t';
+    std::int32_t leadingFields = 0;
+    std::size_t columns = 0;
+};
+
+// Reads the rows that begin in [from, to) of the text, each one cell per column into the sink.
+// Rows are runs of characters without CR or LF; the runs of line ends between them make no rows.
+template <typename Sink>
+void ReadRows(std::wstring_view all, std::size_t from, std::size_t to, const SRowRules& rules, Sink& sink)
+{
+    const std::size_t size = all.size();
+    cppstring fixedRow;
+    std::size_t pos = from;
+    while (pos < to)
+    {
+        std::size_t lineEnd = pos;
+        bool curlyQuotes = false;
+        for (; lineEnd < size; ++lineEnd)
+        {
+            const wchar_t c = all[lineEnd];
+            if (c == L'\r' || c == L'\n')
+                break;
+            curlyQuotes = curlyQuotes || c == kLeftCurlyQuote || c == kRightCurlyQuote;
+        }
+        std::wstring_view row = all.substr(pos, lineEnd - pos);
+        pos = lineEnd;
+        while (pos < size && IsLineEnd(all[pos]))
+            ++pos;
+        if (row.empty())
+            continue;
+
+        if (curlyQuotes)
+        {
+            // Curly quotes are quotes: a field written between them keeps its delimiters too.
+            fixedRow = GTextImportSource::ReplaceCurvyQuotes(cppstring(row.data(), row.size()));
+            row = fixedRow;
+        }
+        CRowFields fields(row, rules.delimiter);
+        for (std::int32_t k = 0; k < rules.leadingFields && !fields.Ended(); ++k)
+            fields.SkipLeadingField();
+        for (std::size_t k = 0; k < rules.columns; ++k)
+        {
+            if (fields.Ended())
+                sink.Empty();
+            else
+                AddFieldCell(sink, fields.Next(), rules.reading);
+        }
+    }
+}
+
+// Cells straight into the columns, one column after the other in each row.
+class CColumnSink
+{
+public:
+    explicit CColumnSink(const std::vector<GColumn*>& columns) : m_columns(columns) {}
+    void Empty() { Next()->AddEmptyCell(); }
+    void Number(double value) { Next()->AddValueCell(value); }
+    void Text(cppstring text) { Next()->AddTextCell(text); }
+
+private:
+    GColumn* Next()
+    {
+        GColumn* column = m_columns[m_next];
+        m_next = m_next + 1 == m_columns.size() ? 0 : m_next + 1;
+        return column;
+    }
+    const std::vector<GColumn*>& m_columns;
+    std::size_t m_next = 0;
+};
+
+// Cells of a stretch of rows kept in order, read on a worker thread and given to the columns on
+// the main thread. The buffers keep their memory from one stretch to the next.
+class CBufferSink
+{
+public:
+    enum : std::uint8_t { kEmpty, kNumber, kText };
+    void Clear()
+    {
+        m_kinds.clear();
+        m_values.clear();
+        m_texts.clear();
+    }
+    void Empty() { Push(kEmpty, 0.0); }
+    void Number(double value) { Push(kNumber, value); }
+    void Text(cppstring text)
+    {
+        Push(kText, static_cast<double>(m_texts.size()));
+        m_texts.push_back(std::move(text));
+    }
+    void AppendTo(CColumnSink& columns) const
+    {
+        for (std::size_t i = 0; i < m_kinds.size(); ++i)
+        {
+            if (m_kinds[i] == kNumber)
+                columns.Number(m_values[i]);
+            else if (m_kinds[i] == kEmpty)
+                columns.Empty();
+            else
+                columns.Text(m_texts[static_cast<std::size_t>(m_values[i])]);
+        }
+    }
+
+private:
+    void Push(std::uint8_t kind, double value)
+    {
+        m_kinds.push_back(kind);
+        m_values.push_back(value);
+    }
+    std::vector<std::uint8_t> m_kinds;
+    std::vector<double> m_values;
+    std::vector<cppstring> m_texts;
+};
+
+// Below this many characters the rows are read on the calling thread alone.
+constexpr std::size_t kParallelCharacters = std::size_t(8) << 20;
+// A stretch of rows read by one worker.
+constexpr std::size_t kStretchCharacters = std::size_t(1) << 20;
+
+// Row starts that cut [from, to) into stretches of about kStretchCharacters: each cut lies just
+// after a run of line ends, so every stretch begins where a row begins.
+std::vector<std::size_t> StretchStarts(std::wstring_view all, std::size_t from, std::size_t to)
+{
+    std::vector<std::size_t> starts{from};
+    std::size_t cut = from + kStretchCharacters;
+    while (cut < to)
+    {
+        while (cut < to && !IsLineEnd(all[cut]))
+            ++cut;
+        while (cut < all.size() && IsLineEnd(all[cut]))
+            ++cut;
+        if (cut >= to)
+            break;
+        starts.push_back(cut);
+        cut += kStretchCharacters;
+    }
+    starts.push_back(to);
+    return starts;
+}
+
+// Large texts: workers read stretches of rows ahead while the calling thread gives the cells of
+// the stretches, in order, to the columns (which belong to the main thread).
+void ReadRowsInParallel(std::wstring_view all, std::size_t from, std::size_t to, const SRowRules& rules,
+                        CColumnSink& columns)
+{
+    const std::vector<std::size_t> starts = StretchStarts(all, from, to);
+    const std::size_t stretches = starts.size() - 1;
+    const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+    const std::size_t inFlight = workers + 1;
+    std::vector<CBufferSink> buffers(inFlight);
+    std::deque<std::future<void>> pending;
+    const auto launch = [&](std::size_t stretch) {
+        CBufferSink* buffer = &buffers[stretch % inFlight];
+        return std::async(std::launch::async, [=, &rules]() {
+            buffer->Clear();
+            ReadRows(all, starts[stretch], starts[stretch + 1], rules, *buffer);
+        });
+    };
+    std::size_t next = 0;
+    for (; next < std::min(inFlight, stretches); ++next)
+        pending.push_back(launch(next));
+    for (std::size_t stretch = 0; stretch < stretches; ++stretch)
+    {
+        pending.front().get();
+        pending.pop_front();
+        buffers[stretch % inFlight].AppendTo(columns);
+        if (next < stretches)
+            pending.push_back(launch(next++));
+    }
+}
 }  // namespace
 
 GTextImportSource::GTextImportSource(GStdObject* parent) : GDataSource(kSourceTextImportType, parent) {}
@@ -284,16 +469,21 @@ bool GTextImportSource::ReadFileText(const cppstring& path, bool utf8, std::wstr
     try
     {
         const long size = file.OSGetFileSize();
-        whole.reserve(static_cast<std::size_t>(std::max(0L, size)) + 1);
+        // A character takes one byte at least, so the file's size holds a plain file's text and
+        // the line feed; only a gzip file grows the text beyond it.
+        whole.reserve(static_cast<std::size_t>(std::max(0L, size)) + 2);
+        OSPrepareLargeText(whole.data(), whole.capacity() * sizeof(wchar_t));
         std::wstreambuf* buffer = file.GetFStream()->rdbuf();
         constexpr std::size_t kBlock = std::size_t(1) << 20;
         for (;;)
         {
             const std::size_t old = whole.size();
-            whole.resize(old + kBlock);
-            const std::streamsize got = buffer->sgetn(whole.data() + old, static_cast<std::streamsize>(kBlock));
+            const std::size_t room = whole.capacity() - old;
+            const std::size_t wanted = room > 1 ? std::min(kBlock, room - 1) : kBlock;
+            whole.resize(old + wanted);
+            const std::streamsize got = buffer->sgetn(whole.data() + old, static_cast<std::streamsize>(wanted));
             whole.resize(old + static_cast<std::size_t>(std::max<std::streamsize>(got, 0)));
-            if (got < static_cast<std::streamsize>(kBlock))
+            if (got <= 0)
                 break;
         }
         file.OSCloseFStream();
@@ -398,7 +588,6 @@ bool GTextImportSource::TransferDataToColumns(std::wstringstream* text, const ST
     }
     else
         reading.convert = false;
-    const wchar_t delimiter = DelimiterCharacter(info.m_Delimiter);
 
     // Room for every row at once, so the cells are not moved while they grow.
     std::size_t rows = static_cast<std::size_t>(std::count(all.begin() + start, all.begin() + end, L'\n'));
@@ -407,42 +596,28 @@ bool GTextImportSource::TransferDataToColumns(std::wstringstream* text, const ST
     ++rows;
     for (GColumn* column : columns)
         if (column)
+        {
             column->ReserveCells(column->GetNumberOfCells() + rows);
-
-    cppstring fixedRow;
-    std::size_t pos = start;
-    // Rows begin before the end; each is a run of characters without CR or LF, and the runs of
-    // line ends between them make no rows.
-    while (pos < end)
-    {
-        std::size_t lineEnd = pos;
-        while (lineEnd < size && !IsLineEnd(all[lineEnd]))
-            ++lineEnd;
-        std::wstring_view row = all.substr(pos, lineEnd - pos);
-        pos = lineEnd;
-        while (pos < size && IsLineEnd(all[pos]))
-            ++pos;
-        if (row.empty())
-            continue;
-
-        if (row.find(kLeftCurlyQuote) != std::wstring_view::npos || row.find(kRightCurlyQuote) != std::wstring_view::npos)
-        {
-            // Curly quotes are quotes: a field written between them keeps its delimiters too.
-            fixedRow = ReplaceCurvyQuotes(cppstring(row.data(), row.size()));
-            row = fixedRow;
+            // The room reserved for the numbers lies right after the present ones.
+            const std::span<const double> numbers = column->GetCellNumbers();
+            OSPrepareLargeText(const_cast<double*>(numbers.data() + numbers.size()), rows * sizeof(double));
         }
-        CRowFields fields(row, delimiter);
-        for (std::int32_t k = 0; k < info.m_NumLeadingFields && !fields.Ended(); ++k)
-            fields.SkipLeadingField();
-        for (GColumn* column : columns)
-        {
-            if (column == nullptr)
-                continue;
-            if (fields.Ended())
-                column->AddEmptyCell();
-            else
-                AddFieldCell(column, fields.Next(), reading);
-        }
-    }
+
+    SRowRules rules;
+    rules.reading = reading;
+    rules.delimiter = DelimiterCharacter(info.m_Delimiter);
+    rules.leadingFields = info.m_NumLeadingFields;
+    std::vector<GColumn*> present;
+    for (GColumn* column : columns)
+        if (column)
+            present.push_back(column);
+    rules.columns = present.size();
+    if (present.empty())
+        return true;
+    CColumnSink sink(present);
+    if (end - start < kParallelCharacters)
+        ReadRows(all, start, end, rules, sink);
+    else
+        ReadRowsInParallel(all, start, end, rules, sink);
     return true;
 }

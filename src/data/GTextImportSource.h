@@ -69,6 +69,9 @@ public:
     bool UserConfigure(void* request) override;
     // Recognises the layout and reads its headers; false when there is nothing to import.
     bool SetUpOutputDataObjects(void* request) override;
+    // Makes one data set per record, with its columns, and fills them; the new data sets show
+    // expanded in the data browser.
+    bool UserGenerateData(void* request) override;
 
     // A ".rir" file (exact case) cannot be imported: true, after telling the user.
     static bool IsRIRFile(const cppstring& fileName);
@@ -99,6 +102,9 @@ public:
     const std::vector<STextImportInfo>& GetImportInfos() const { return m_ImportInfos; }
 
 private:
+    // Platform half: large memory about to be filled once from start to end (the text, the
+    // columns' numbers).
+    static void OSPrepareLargeText(void* data, std::size_t bytes);
     // Reads the file's whole text in one pass; false when memory runs out.
     static bool ReadFileText(const cppstring& path, bool utf8, std::wstringstream* text);
 

@@ -120,3 +120,40 @@ TEST(TextImportCells, NumbersReadAsTheUsersNotationReadsThem)
         }
     }
 }
+
+TEST(TextImportCells, ALargeFileReadInStretchesGivesEveryRowInOrder)
+{
+    // Above eight million characters the rows are read on several threads in stretches; every
+    // kind of field must come out in its row and column as a small file gives it.
+    const std::vector<std::pair<std::string, std::wstring>> kinds = {
+        {"1.5", L"=1.5"}, {"", L"-"}, {"\"a,b\"", L"'a,b'"}, {"x", L"''"}, {"\xE2\x80\x9C" "c,d" "\xE2\x80\x9D", L"'c,d'"},
+    };
+    std::string text = "n,k,m\r\n";
+    std::size_t rows = 0;
+    while (text.size() < (std::size_t(9) << 20))
+    {
+        const auto& kind = kinds[rows % kinds.size()];
+        // Blanks around a number are allowed; they make long rows, and so fewer of them.
+        text += std::to_string(rows) + "," + kind.first + "," + std::to_string(rows % 7) + ".25" + std::string(60, ' ') + "\r\n";
+        if (rows % 1000 == 0)
+            text += "\r\n";  // a blank line is no row
+        ++rows;
+    }
+    const SImportRun run = ImportBytes("large.csv", text, kFileTypeCSV);
+    ASSERT_EQ(run.sets.size(), 1u);
+    const std::vector<Cells>& columns = run.sets[0].columns;
+    ASSERT_EQ(columns.size(), 3u);
+    ASSERT_EQ(columns[0].size(), rows);
+    ASSERT_EQ(columns[1].size(), rows);
+    ASSERT_EQ(columns[2].size(), rows);
+    std::size_t wrong = 0;
+    for (std::size_t row = 0; row < rows; ++row)
+    {
+        const bool right = columns[0][row] == TextImportKit::NumberText(static_cast<double>(row)) &&
+                           columns[1][row] == kinds[row % kinds.size()].second &&
+                           columns[2][row] == TextImportKit::NumberText(static_cast<double>(row % 7) + 0.25);
+        if (!right && ++wrong <= 3)
+            ADD_FAILURE() << "row " << row;
+    }
+    EXPECT_EQ(wrong, 0u);
+}
