@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "DataHooks.h"
@@ -23,6 +25,13 @@ namespace
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 cppstring Text(const wchar_t* key) { return QLBResourceStrings::StringValueForKey(key); }
+
+std::wstring Written(const GCollectionRecord& record)
+{
+    std::wostringstream out;
+    record.WriteToXMBLStream(&out);
+    return out.str();
+}
 
 cppstring Replaced(const wchar_t* key, const wchar_t* marker, const cppstring& by)
 {
@@ -393,7 +402,7 @@ TEST_F(CollectionRecordWithControllerTest, ChecksTheSettingsOfTheModeWithOneMess
         {"selected-event name used", selected(L"Volume"), 10,
          {Replaced(L"IDSX_COLUMN_NAME_USED", L"IDSX_COLUMN_NAME_USED_SUB", L"Volume")}},
         {"selected-event time checks no name",
-         [](GCollectionRecord& r) { selected(L"")(r); r.SetSelectedEventTime(true); }, 0, {}},
+         [selected](GCollectionRecord& r) { selected(L"")(r); r.SetSelectedEventTime(true); }, 0, {}},
         {"digital: end after no events",
          [](GCollectionRecord& r) { r.SetUserCollectMode(kUserCollectModeDigitalEvents); r.SetEndDigitalAfterNum(true); r.SetNumDigitalEvents(0); },
          13, {Text(L"IDSX_DIGITAL_EVENTS_NUMPOINTS_ERROR")}},
@@ -409,14 +418,14 @@ TEST_F(CollectionRecordWithControllerTest, ChecksTheSettingsOfTheModeWithOneMess
         SCOPED_TRACE(c.what);
         GCollectionRecord record;
         c.setup(record);
-        const GCollectionRecord before(record);
+        const std::wstring before = Written(record);
         GraphoniTest::AlertCapture alerts;
         EXPECT_EQ(record.ValidateFields(), c.code);
         std::vector<cppstring> messages;
         for (const auto& alert : alerts.Alerts())
-            messages.push_back(alert.info.empty() ? alert.message : alert.message + L" " + alert.info);
+            messages.push_back(alert.info.empty() ? alert.message : cppstring(alert.message + L" " + alert.info));
         EXPECT_EQ(messages, c.messages);
-        EXPECT_TRUE(record.IsUnchangedFrom(&before));
+        EXPECT_EQ(Written(record), before) << "validation changes nothing";
     }
 }
 
