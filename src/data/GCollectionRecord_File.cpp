@@ -188,15 +188,8 @@ void GCollectionRecord::TakeHeaderFromLatestColumn(const cppstring& matchTag, SC
     const GDataSet* latest = GDataCollectionQueries::GetLatestDataSet();
     if (latest == nullptr)
         return;
-    for (StdIDT id : latest->GetColumnIDs(true))
-    {
-        const GColumn* column = latest->GetColumn(id);
-        if (column != nullptr && column->GetMatchTag() == matchTag)
-        {
-            *header = SColumnHeader(column->GetName(), column->GetShortName(), column->GetUnits());
-            return;
-        }
-    }
+    if (const GColumn* column = latest->GetColumn(latest->GetColumnIDByMatchTag(matchTag)))
+        *header = SColumnHeader(column->GetName(), column->GetShortName(), column->GetUnits());
 }
 
 bool GCollectionRecord::ProcessTag(GFileIO* io, ETagType tag)

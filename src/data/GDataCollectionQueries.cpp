@@ -130,3 +130,25 @@ SAnalogOutSettings* GDataCollectionQueries::GetTempAnalogOut()
     return Installed().tempAnalogOut ? Installed().tempAnalogOut() : nullptr;
 }
 // (end of the collection settings)
+
+// ---- New columns and data sets ----
+
+std::uint64_t GDataCollectionQueries::GetNumInputSensors()
+{
+    return Installed().numInputSensors ? Installed().numInputSensors() : 0;
+}
+
+bool GDataCollectionQueries::IsNewDataSetXY()
+{
+    return Installed().newDataSetXY && Installed().newDataSetXY();
+}
+
+// ---- Data objects read from documents ----
+
+cppstring GDataCollectionQueries::GetSensorShortName(const cppstring& longName)
+{
+    cppstring shortName;
+    if (!Installed().sensorShortName || !Installed().sensorShortName(longName, &shortName))
+        return cppstring();
+    return shortName;
+}

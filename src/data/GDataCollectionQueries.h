@@ -65,6 +65,18 @@ struct SDataCollectionQueries
     // The analog output's settings as a document being read states them.
     SAnalogOutSettings* (*tempAnalogOut)() = nullptr;
     // (end of the collection settings)
+
+    // ---- New columns and data sets ----
+    // The number of input sensors on all sources; the controller installs it.
+    std::uint64_t (*numInputSensors)() = nullptr;
+    // Whether New Data Set makes an empty default data set rather than copying the structure of
+    // the first listed one; the preferences install it.
+    bool (*newDataSetXY)() = nullptr;
+
+    // ---- Data objects read from documents ----
+    // The short name the sensor catalogue gives the sensor of that long name; false when it has
+    // none. The sensor map installs it.
+    bool (*sensorShortName)(const cppstring& longName, cppstring* shortName) = nullptr;
 };
 
 class GDataCollectionQueries
@@ -105,4 +117,14 @@ public:
     // Null without a controller.
     static SAnalogOutSettings* GetTempAnalogOut();
     // (end of the collection settings)
+
+    // ---- New columns and data sets ----
+    // 0 without a controller.
+    static std::uint64_t GetNumInputSensors();
+    // Off (the preference's default) without preferences.
+    static bool IsNewDataSetXY();
+
+    // ---- Data objects read from documents ----
+    // Empty when the catalogue is not installed or has no sensor of that name.
+    static cppstring GetSensorShortName(const cppstring& longName);
 };

@@ -1,51 +1,218 @@
 #pragma once
 
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <sstream>
 #include <vector>
 
+#include "gx/SColor.h"
 #include "objects/GStdObject.h"
 #include "text/cppstring.h"
 
+// ==== Includes of the adding and moving ====
+#include "gx/GXDrawing.h"
+#include "gx/SColor.h"
+class GDataSet;
+class GQLBData;
+// (end of includes of the adding and moving)
+
 class GColumn;
+class GDataSet;
+class GQLBData;
 
 // The owner of every data set of the open document: its children are the data sets, in
-// data-set order, and each data set owns its columns and function models.
+// data-set order, and each data set owns its columns and function models. It lives as long as
+// the application; a new or opened document empties it and fills it again.
+//
+// Lookups by name and by ID go through indexes that are rebuilt after any change of the data
+// objects (creation, destruction, renaming, adding through the data sets). Code that rearranges
+// the child lists of the data world or of a data set by hand calls InvalidateLookups afterwards.
 class GDataWorld : public GStdObject
 {
 public:
     explicit GDataWorld(GStdObject* parent);
-    ~GDataWorld() override = default;
+    ~GDataWorld() override;
 
-    // The object base answers first; what it leaves unanswered goes to the data sets in order,
-    // and the first that answers ends the walk.
+    std::string GetClassnameString() const override { return "GDataWorld"; }
+
+    // The data world's own commands first; what neither they nor the object base answer goes to
+    // the data sets in order, and the first that answers ends the walk. Undo and redo never
+    // reach the data sets.
     long Message(GMsg::EMessage message, void* data) override;
 
-    // The IDs of the children (columns and function models) of the data set with that ID, in the
-    // data set's order; empty when no data set has that ID.
-    std::vector<StdIDT> GetObjectsInDataSet(StdIDT dataSetID) const;
+    // Deletes every data set, first child first; the data world stays.
+    void DestroyDataWorld();
+    // A new data set (72), column (75) or function model (74) with the given parent, not yet in
+    // the parent's child list; null for any other type, or for a kind this build cannot make.
+    static GStdObject* FactoryCreate(EStdObjectType type, GStdObject* parent);
+    // Shows or hides the data set of that name with all its data objects; an unknown name does
+    // nothing.
+    void ShowOrHideDataSet(const cppstring& name, bool show, bool recordUndo);
 
-    // ---- Columns ----
-    // The column with that ID in any data set, or null.
-    GColumn* GetColumn(StdIDT columnID) const;
-    // The column whose full name (data set, separator, name) is exactly the text, or null.
-    GColumn* GetColumn(const cppstring& fullName) const;
-    // Every column of every data set, calculated ones too, data set by data set. Every child must
-    // be a data set (an assertion otherwise).
-    StdIDVector GetColumnIDs() const;
-    // The same walk without the assertion: the columns of the children that are data sets.
-    StdIDVector GetAllColumnIDs() const;
-    // The data set the latest collection fills; 0 when none is.
+    // Marks the lookup indexes stale; the data objects call it on every change of their names or
+    // of the tree.
+    static void InvalidateLookups();
+
+    // ---- Data sets ----
+    // A name that no data set carries: the base (a default for an empty one, without the
+    // separator text of full names), or the base with 2, 3 ... added.
+    cppstring GetUniqueDataSetName(const cppstring& name) const;
+    // Gives the data set a unique name and appends it; the document's reader uses it.
+    GDataSet* AddNewDataSet(GDataSet* dataSet);
+    // Every data set in data-set order, exact name; null when none.
+    GDataSet* GetDataSet(const cppstring& name) const;
+    // The data set with that ID in the tree, else a live one outside it; null when none.
+    GDataSet* GetDataSet(StdIDT id) const;
+    StdIDT GetDataSetID(const cppstring& name) const;
+    StdIDVector GetDataSetIDs() const;
+    // The data sets whose name without a trailing blank and number ("Run 3" -> "Run") is the text.
+    StdIDVector GetDataSetIDsByBaseName(const cppstring& baseName) const;
+    // The data set holding the data object (in the tree or still alive outside it); null when none.
+    GDataSet* GetDataSetByDataObjectID(StdIDT id) const;
+    // The position among the data world's children; all bits set when absent.
+    unsigned long GetDataSetIndex(StdIDT dataSetID) const;
+    // The latest run; 0 when no data set is.
     StdIDT GetLatestDataSetID() const;
+    // Each data set shown in the data browser (FFT and histogram ones only when asked), followed by
+    // everything below it, depth first.
+    StdIDVector GetExposedDeepChildIDVector(bool includeFFT, bool includeHistogram) const;
+    // The data sets a new column may go into: shown in the data browser, neither FFT nor histogram.
+    StdIDVector GetAddColumnDataSetIDs() const;
+
+    // ---- Data objects ----
+    // Names are a data-set name, the separator text and an object name (split at the first
+    // separator), or a plain object name, which means the first such object in data-set order.
+    // A data-set name that names a data set never falls back to another data set.
+    GQLBData* GetDataObject(const cppstring& dataSetName, const cppstring& objectName) const;
+    GQLBData* GetDataObject(const cppstring& name) const;
+    GQLBData* GetDataObject(StdIDT dataSetID, const cppstring& objectName) const;
+    // Only an object in the tree.
+    GQLBData* GetDataObject(StdIDT id) const;
+    GColumn* GetColumn(const cppstring& dataSetName, const cppstring& objectName) const;
+    GColumn* GetColumn(const cppstring& name) const;
+    // Also a live column taken out of the tree.
+    GColumn* GetColumn(StdIDT id) const;
+    GQLBData* GetFunctionModel(const cppstring& dataSetName, const cppstring& objectName) const;
+    GQLBData* GetFunctionModel(const cppstring& name) const;
+    // Any live function model.
+    GQLBData* GetFunctionModel(StdIDT id) const;
+    GColumn* GetColumnWithUnits(const cppstring& dataSetName, const cppstring& nameWithUnits) const;
+    GColumn* GetColumnWithUnits(const cppstring& nameWithUnits) const;
+    // One column at most per data set, in data-set order.
+    StdIDVector FindColumnsByName(const cppstring& name) const;
+    // The data object of that name, else the data set of that name; 0 when neither exists.
+    StdIDT GetChildID(const cppstring& name) const;
+    // Empty texts, and black, when there is no such column.
+    cppstring GetColumnName(StdIDT columnID) const;
+    cppstring GetColumnShortName(StdIDT columnID) const;
+    cppstring GetColumnUnits(StdIDT columnID) const;
+    SColor GetColumnColorByID(StdIDT columnID) const;
+
+    // ---- Lists of IDs (data-set order, then child order) ----
+    // Type 0: every child of the data set; empty when there is no such data set.
+    StdIDVector GetObjectsInDataSetByType(StdIDT dataSetID, EStdObjectType type) const;
+    StdIDVector GetObjectsInDataSet(StdIDT dataSetID) const;
+    StdIDVector GetColumnsInDataSet(StdIDT dataSetID) const;
+    StdIDVector GetFunctionModelsInDataSet(StdIDT dataSetID) const;
+    // Every column, calculated ones too. Every child must be a data set (an assertion otherwise).
+    StdIDVector GetColumnIDs() const;
+    // The columns whose name and units are exactly the texts.
+    StdIDVector GetColumnIDs(const cppstring& name, const cppstring& units) const;
+    StdIDVector GetAllColumnIDs() const;
+    StdIDVector GetAllFunctionModelIDs() const;
 
     // ==== Deleting data objects and clearing data ====
     // (end of deleting and clearing)
 
     // ==== Adding and moving columns and data sets ====
+    // A new data set at the end of the data-set order, named by what GetUniqueDataSetName makes of
+    // the proposal (the default name for none); null when none could be made.
+    GDataSet* AddNewDataSet(const cppstring& name);
+    GDataSet* AddNewDataSet();
+    // A new, empty data set with the default name, marked auto-created; the data browser is
+    // rebuilt. Answers its ID.
+    StdIDT NewDefaultDataSet();
+    // The same without the mark and without telling the data browser.
+    StdIDT NewEmptyDataSet();
+    // The New Data Set command: a copy of the first listed data set's columns, empty and with
+    // fresh colours and markers, or an empty default data set when the preference asks for one
+    // or no data set can serve as the model. One undo step; the new data set shows expanded in
+    // the data browser.
+    GDataSet* OnNewDataSet();
+    // The least used marker style of 1 to 16 among all columns, the lowest on ties.
+    EPointProtectorStyle GetDefaultNewPPStyle() const;
+    // The colour and marker a new column of the data set takes; nothing changes when the ID names
+    // no data set.
+    void SetColumnColorAndPPStyle(SColor* color, EPointProtectorStyle* style, StdIDT dataSetID) const;
+    // A new column of that name (made unique) at the end of the named data set; null when there
+    // is no such data set.
+    GQLBData* AddNewColumn(const cppstring& dataSetName, const cppstring& columnName);
+    // Moves the column into the other data set, renaming it (with a message) when the target
+    // already has a column of that name; it takes a colour and marker chosen there.
+    void MoveColumn(const cppstring& columnName, const cppstring& sourceDataSetName,
+                    const cppstring& targetDataSetName);
+    // The other data sets of the same kind (histogram, FFT, listed in the data browser) whose
+    // column names include all of the given one's, in data-set order.
+    StdIDVector GetSimilarDataSets(const StdIDT& dataSetID) const;
     // (end of adding and moving)
 
     // ==== Text, CSV and GIS export ====
+    // Every form writes wide text with CR LF line ends; a file stream encodes it as UTF-8. A null
+    // list means every data set (every column for WriteTextExport); IDs that name no data set or
+    // column are passed over.
+
+    // The program's own text export, read back by the text importer: per data set with columns,
+    // the format line, the file name with the date and the decimal point, the data-set name and
+    // its column block. A file stream gets a byte-order mark first.
+    void TextExportDataSets(std::wostream& out, const StdIDVector* dataSetIDs);
+    // Names, short names and units lines, an empty line and one TAB-separated line per row (a
+    // blank for a missing or empty text).
+    void WriteTextExport(std::wostream& out, const StdIDVector* columnIDs);
+    // All columns of the visible, non-empty data sets of the browser side by side: a quoted header
+    // line and one line per row. The separator is "," with a decimal point "." and ";" otherwise;
+    // a field holding the separator, a quote or a line break is quoted with its quotes doubled.
+    void CSVExportDataSets(std::wostream& out, const StdIDVector* dataSetIDs);
+    // CSV lines for embedding: each line wrapped in the prefix and suffix (the last row in the
+    // last-line suffix), with the cells' export texts (struck-out values and NaN included).
+    void CSVExportDataSetsWithExtraFormatting(std::wostringstream& out, cppstring prefix, cppstring suffix,
+                                              cppstring lastSuffix, const StdIDVector* dataSetIDs);
+    // Per data set: the names line and TAB-separated rows in decimal degrees, "-999" for no value.
+    void GISExportDataSets(std::wostream& out, const StdIDVector* dataSetIDs);
+    // The text export of the listed data sets, and of a temporary data set holding copies of the
+    // listed columns whose data sets are not listed, added to the clipboard as plain text beside
+    // what it holds. 0, or -1 when the clipboard refused the text.
+    long DataObjectsToTextExport(const StdIDVector* objectIDs);
     // (end of export)
 
     // ==== Data-object markup and clipboard ====
+    // The clipboard type of the markup flavour.
+    static constexpr const wchar_t* kPasteboardType_DataObjectsMarkup = L"QLB_pboardType_DataObjectsMarkup";
+
+    // Copy: the markup of the objects on the clipboard under its own type, with the text export
+    // beside it as plain text. 0 done (nothing happens for an empty list); -1 for no list or
+    // when the clipboard refused the markup or the text.
+    long DataObjectsToClipboard(const StdIDVector* objectIDs);
+    // The markup of the objects: the document's ID string, the DataSet blocks of the listed data
+    // sets whole and of the listed columns' data sets holding just those columns and the columns
+    // their equations read, the Stop tag, then the blocks of the sources that compute them.
+    long DataObjectsToTextMarkup(const StdIDVector* objectIDs, cppstring* markup);
+    // Paste: one undo step under the name; every DataSet block of the markup becomes a new data
+    // set at the end (the document reads them), the sources after it go to the source server,
+    // clashing IDs are renumbered, and the data browser shows the new objects selected. 0.
+    long DataObjectsFromTextMarkup(const cppstring& markup, const cppstring& undoName);
+    // Links every data filter source of the source server with the objects it fills and reads,
+    // and deletes each histogram or FFT data set that no graph of its kind shows.
+    void CleanupAfterPaste();
+
+    // Platform half (general clipboard). The markup under its own type, emptying the clipboard
+    // first when asked; false when the clipboard did not take it.
+    static bool OSDataObjectsMarkupToClipboard(const cppstring& markup, bool clearFirst);
+    // The markup on the clipboard into the text; false (text unchanged) when there is none.
+    static bool OSDataObjectsMarkupFromClipboard(cppstring* markup);
+    static bool OSDataObjectsAvailableInClipboard();
+    // Adds plain text beside the flavours the clipboard already holds.
+    static bool OSAddPlainTextToClipboard(const cppstring& text);
     // (end of markup and clipboard)
 
     // ==== New and edited columns ====
@@ -53,12 +220,32 @@ public:
 
 private:
     // ==== Members of the data world and its lookups ====
+    struct SLookupIndex;
+    // The indexes, rebuilt when stale.
+    const SLookupIndex& LookupIndex() const;
+    // Whether the entry still describes the tree (a data set's child list edited by hand shows in
+    // its length).
+    bool IsCurrent(const GQLBData* object, const GDataSet* dataSet, std::uint64_t dataSetSize) const;
+    GQLBData* FindDataObject(const cppstring& dataSetName, const cppstring& objectName, bool retry) const;
+    GDataSet* FindDataSet(const cppstring& name, bool retry) const;
+    mutable std::unique_ptr<SLookupIndex> m_pLookupIndex;
     // (end of members of the data world and its lookups)
 
     // ==== Members of the adding and moving ====
     // (end of members of the adding and moving)
 
     // ==== Members of the export, markup and clipboard ====
+    // The data sets of the list (all children without one) that a CSV or GIS export writes.
+    StdIDVector GetCSVExportDataSetIDs(const StdIDVector* dataSetIDs, bool forGIS) const;
+    // The columns of those data sets side by side, in data-set and child order.
+    std::vector<GColumn*> GetCSVExportColumns(const StdIDVector& dataSetIDs) const;
+    // The names, short names and units lines, the empty line and the rows of the columns.
+    static void WriteColumnBlock(std::wostream& out, const std::vector<GColumn*>& columns);
+    // Writes the CSV header and rows; decorated with the texts when they are given.
+    void WriteCSV(std::wostream& out, const StdIDVector* dataSetIDs, const cppstring* prefix, const cppstring* suffix,
+                  const cppstring* lastSuffix);
+    // Sets the write-on flag of every data set of the world and of everything below them.
+    void SetWriteOnForAllDataSets(bool writeOn);
     // (end of members of the export, markup and clipboard)
 
     // ==== Members of the new and edited columns ====
