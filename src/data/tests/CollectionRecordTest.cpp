@@ -177,6 +177,14 @@ TEST(CollectionRecord, HeadersAreCopiesAndTextsAreSetOneByOne)
     EXPECT_EQ(record.GetEWEColumnHeaderName(2), L"Mass");
 }
 
+TEST(CollectionRecord, AHeaderIndexBeyondTheThreeIsAFailedAssertion)
+{
+    GraphoniTest::AlertCapture alerts;
+    GCollectionRecord record;
+    EXPECT_EXIT(record.GetEWEColumnHeader(3), testing::ExitedWithCode(1), "");
+    EXPECT_EXIT(record.SetEWEColumnHeaderName(7, L"x"), testing::ExitedWithCode(1), "");
+}
+
 TEST(CollectionRecord, EventModesAndAveragingFollowTheMode)
 {
     struct SCase
