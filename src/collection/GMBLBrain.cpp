@@ -1,8 +1,14 @@
 #include "collection/GMBLBrain.h"
 
+#include <cmath>
+#include <ostream>
+
 #include "core/GUtils.h"
 #include "data/GDataSet.h"
+#include "fileio/GFileIO.h"
 #include "sensors/GMBLSensor.h"
+#include "text/GTextUtils.h"
+#include "units/GTimeUtils.h"
 
 namespace
 {
@@ -46,6 +52,36 @@ GMBLBrain::GMBLBrain(GStdObject* parent) : GStdObject(kMBLBrainType, parent)
         const GMBLSensor* sensor = SensorOfColumn(columnID);
         return sensor && sensor->IsPhotogate();
     };
+    queries.userCollectMode = [](std::int32_t* mode) {
+        GMBLBrain* brain = GetRIRBrain(false);
+        if (brain)
+            *mode = static_cast<std::int32_t>(brain->GetCollectionRecord()->GetUserCollectMode());
+        return brain != nullptr;
+    };
+    queries.collectionRecord = []() -> GCollectionRecord* {
+        GMBLBrain* brain = GetRIRBrain(false);
+        return brain ? brain->GetCollectionRecord() : nullptr;
+    };
+    queries.latestDataSet = []() -> GDataSet* {
+        GMBLBrain* brain = GetRIRBrain(false);
+        return brain ? brain->GetLatestDataSetPtr() : nullptr;
+    };
+    queries.isUserCollecting = []() {
+        GMBLBrain* brain = GetRIRBrain(false);
+        return brain && brain->IsUserCollecting();
+    };
+    queries.extendCollectionTime = []() {
+        GMBLBrain* brain = GetRIRBrain(false);
+        return brain ? brain->GetExtendCollectionTime() : 0.0;
+    };
+    queries.numSensors = [](const cppstring& idName, StdIDT sourceID) -> std::uint64_t {
+        GMBLBrain* brain = GetRIRBrain(false);
+        return brain ? brain->GetNumSensors(idName, sourceID) : 0;
+    };
+    queries.tempAnalogOut = []() -> SAnalogOutSettings* {
+        GMBLBrain* brain = GetRIRBrain(false);
+        return brain ? brain->GetTempAnalogOutPtr() : nullptr;
+    };
     m_replacedQueries = GDataCollectionQueries::Install(queries);
 }
 
@@ -54,6 +90,13 @@ GMBLBrain::~GMBLBrain()
     SDataCollectionQueries queries = GDataCollectionQueries::Get();
     queries.isMotionDetectorColumn = m_replacedQueries.isMotionDetectorColumn;
     queries.isPhotogateColumn = m_replacedQueries.isPhotogateColumn;
+    queries.userCollectMode = m_replacedQueries.userCollectMode;
+    queries.collectionRecord = m_replacedQueries.collectionRecord;
+    queries.latestDataSet = m_replacedQueries.latestDataSet;
+    queries.isUserCollecting = m_replacedQueries.isUserCollecting;
+    queries.extendCollectionTime = m_replacedQueries.extendCollectionTime;
+    queries.numSensors = m_replacedQueries.numSensors;
+    queries.tempAnalogOut = m_replacedQueries.tempAnalogOut;
     GDataCollectionQueries::Install(queries);
 }
 
@@ -105,6 +148,60 @@ SSensorMatchInfo GMBLBrain::DescribeSensorForMatching(const GMBLSensor& sensor)
     description.prettyUnits = sensor.GetPrettyUnits();
     description.conversions = sensor.GetConversions();
     return description;
+}
+
+std::uint64_t GMBLBrain::GetNumSensors(const cppstring& idName, StdIDT sourceID) const
+{
+    const GStdObject* source = nullptr;
+    if (sourceID != 0)
+    {
+        source = GStdObject::GetStdObjectPtr(sourceID);
+        // A source that is gone has no sensors; it must not mean every source.
+        if (source == nullptr)
+            return 0;
+    }
+    return GetSensorPtrVector(idName, source).size();
+}
+
+double GMBLBrain::GetExtendCollectionTime() const
+{
+    const double seconds = 1.5 * m_collectionRecord.GetMaxDuration();
+    const double length = GTimeUtils::ConvertSecondsToTime(seconds, m_collectionRecord.GetTimeUnit());
+    if (length == 0.0 || !GUtils::OSIsValidNumber(length))
+        return length;
+    // Three significant figures, as the command shows it.
+    const double scale = std::pow(10.0, 2 - static_cast<int>(std::floor(std::log10(std::fabs(length)))));
+    return std::round(length * scale) / scale;
+}
+
+// ---- The controller's block ----
+
+void GMBLBrain::WriteToXMBLStream(std::wostream* stream)
+{
+    if (stream == nullptr || !IsWriteOn())
+        return;
+    GFileIO::WriteStartTag(stream, kTagRIRBrain, true);
+    m_collectionRecord.WriteToXMBLStream(stream);
+    GFileIO::WriteEndTag(stream, kTagRIRBrain, true);
+}
+
+void GMBLBrain::StartRead()
+{
+    // The settings' reader reads nested groups with itself, so the header count starts here.
+    m_collectionRecord.StartColumnHeaderReading();
+}
+
+bool GMBLBrain::ProcessTag(GFileIO* io, ETagType tag)
+{
+    if (m_collectionRecord.ProcessTag(io, tag))
+        return true;
+    if (tag == kTagRIRCollection)
+    {
+        m_collectionRecord.ReadFromFile(io);
+        return true;
+    }
+    // Not the common object tags: the controller's ID is fixed, whatever a document says.
+    return GFileIOObject::ProcessTag(io, tag);
 }
 
 GMBLBrain* GetRIRBrain(bool assertPresence)

@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "data/GCollectionRecord.h"
 #include "data/GDataCollectionQueries.h"
+#include "data/SAnalogOutSettings.h"
 #include "data/SSensorMatchInfo.h"
 #include "objects/GStdObject.h"
 #include "text/cppstring.h"
@@ -38,8 +40,33 @@ public:
     // column's place among the sensor's columns filled in then).
     static SSensorMatchInfo DescribeSensorForMatching(const GMBLSensor& sensor);
 
+    // ---- The collection settings ----
+    // The document's settings; the data-collection dialog edits a copy and assigns it back.
+    GCollectionRecord* GetCollectionRecord() { return &m_collectionRecord; }
+    // The defaults, for a new document.
+    void CreateDefaultCollectionRecord() { m_collectionRecord = GCollectionRecord(); }
+    // The analog output's settings as a document being read states them.
+    SAnalogOutSettings* GetTempAnalogOutPtr() { return &m_tempAnalogOut; }
+    // A collection is running.
+    bool IsUserCollecting() const { return m_bUserCollecting; }
+    // The connected sensors of that identifier name (every sensor when it is empty) on the
+    // source with that ID, or on every source with 0.
+    std::uint64_t GetNumSensors(const cppstring& idName, StdIDT sourceID) const;
+    // The length Extend Collection proposes, in the settings' time unit, to 3 significant
+    // figures: half as long again as now. The settings keep their own length.
+    double GetExtendCollectionTime() const;
+
+    // The controller's block in the document: the collection settings' tags come first.
+    void WriteToXMBLStream(std::wostream* stream) override;
+    // Every tag is offered to the collection settings first.
+    bool ProcessTag(GFileIO* io, ETagType tag) override;
+    void StartRead() override;
+
 private:
     SDataCollectionQueries m_replacedQueries;  // put back when the controller goes
+    GCollectionRecord m_collectionRecord;
+    SAnalogOutSettings m_tempAnalogOut;
+    bool m_bUserCollecting = false;
 };
 
 class GDataSet;

@@ -77,6 +77,60 @@ bool GDataCollectionQueries::SwitchSensorUnits(StdIDT columnID, const cppstring&
     return Installed().switchSensorUnits && Installed().switchSensorUnits(columnID, units);
 }
 
+// ==== The collection settings ====
+
+GCollectionRecord* GDataCollectionQueries::GetCollectionRecord()
+{
+    return Installed().collectionRecord ? Installed().collectionRecord() : nullptr;
+}
+
+GDataSet* GDataCollectionQueries::GetLatestDataSet()
+{
+    return Installed().latestDataSet ? Installed().latestDataSet() : nullptr;
+}
+
+bool GDataCollectionQueries::IsUserCollecting()
+{
+    return Installed().isUserCollecting && Installed().isUserCollecting();
+}
+
+bool GDataCollectionQueries::IsHaveOnlineNRTsensors()
+{
+    return Installed().isHaveOnlineNRTsensors && Installed().isHaveOnlineNRTsensors();
+}
+
+bool GDataCollectionQueries::GetExtendCollectionTime(double* length)
+{
+    if (!Installed().extendCollectionTime || !length)
+        return false;
+    *length = Installed().extendCollectionTime();
+    return true;
+}
+
+std::uint64_t GDataCollectionQueries::GetNumSensors(const cppstring& idName, StdIDT sourceID)
+{
+    return Installed().numSensors ? Installed().numSensors(idName, sourceID) : 0;
+}
+
+bool GDataCollectionQueries::IsInterfaceEnhancedTiming()
+{
+    return Installed().interfaceEnhancedTiming && Installed().interfaceEnhancedTiming();
+}
+
+bool GDataCollectionQueries::SetEnhancedTimingForAllInterfaces(bool enhanced)
+{
+    if (!Installed().setEnhancedTimingForAllInterfaces)
+        return false;
+    Installed().setEnhancedTimingForAllInterfaces(enhanced);
+    return true;
+}
+
+SAnalogOutSettings* GDataCollectionQueries::GetTempAnalogOut()
+{
+    return Installed().tempAnalogOut ? Installed().tempAnalogOut() : nullptr;
+}
+// (end of the collection settings)
+
 // ---- New columns and data sets ----
 
 std::uint64_t GDataCollectionQueries::GetNumInputSensors()

@@ -6,6 +6,10 @@
 #include "objects/GStdObject.h"
 #include "text/cppstring.h"
 
+class GCollectionRecord;
+class GDataSet;
+struct SAnalogOutSettings;
+
 // What the data objects ask of the data-collection controller, which lives above them and
 // installs the answers when it is made. Without it there is no controller: no collection mode
 // and no sensors.
@@ -42,6 +46,26 @@ struct SDataCollectionQueries
     // meters; false when there is no such sensor.
     bool (*switchSensorUnits)(StdIDT columnID, const cppstring& units) = nullptr;
 
+    // ==== The collection settings ====
+    // The controller's collection settings, which the document stores.
+    GCollectionRecord* (*collectionRecord)() = nullptr;
+    // The data set the current or last collection fills, or null.
+    GDataSet* (*latestDataSet)() = nullptr;
+    // A collection is running.
+    bool (*isUserCollecting)() = nullptr;
+    // An online sensor needs non-real-time collection at the settings' delta t.
+    bool (*isHaveOnlineNRTsensors)() = nullptr;
+    // The length Extend Collection proposes, in the settings' time unit.
+    double (*extendCollectionTime)() = nullptr;
+    // Connected sensors of that identifier name on that source (0: every source).
+    std::uint64_t (*numSensors)(const cppstring& idName, StdIDT sourceID) = nullptr;
+    // Whether an interface source uses enhanced timing, and switching it on every one of them.
+    bool (*interfaceEnhancedTiming)() = nullptr;
+    void (*setEnhancedTimingForAllInterfaces)(bool enhanced) = nullptr;
+    // The analog output's settings as a document being read states them.
+    SAnalogOutSettings* (*tempAnalogOut)() = nullptr;
+    // (end of the collection settings)
+
     // ---- New columns and data sets ----
     // The number of input sensors on all sources; the controller installs it.
     std::uint64_t (*numInputSensors)() = nullptr;
@@ -77,6 +101,22 @@ public:
     static bool SetMotionDetectorLiveReadouts(bool show);
     static bool GetColumnSensor(StdIDT columnID, SColumnSensor* sensor);
     static bool SwitchSensorUnits(StdIDT columnID, const cppstring& units);
+
+    // ==== The collection settings ====
+    // Null without a controller.
+    static GCollectionRecord* GetCollectionRecord();
+    static GDataSet* GetLatestDataSet();
+    static bool IsUserCollecting();
+    static bool IsHaveOnlineNRTsensors();
+    // False, without an answer, when no controller proposes one.
+    static bool GetExtendCollectionTime(double* length);
+    static std::uint64_t GetNumSensors(const cppstring& idName, StdIDT sourceID);
+    static bool IsInterfaceEnhancedTiming();
+    // False when there is nobody to tell.
+    static bool SetEnhancedTimingForAllInterfaces(bool enhanced);
+    // Null without a controller.
+    static SAnalogOutSettings* GetTempAnalogOut();
+    // (end of the collection settings)
 
     // ---- New columns and data sets ----
     // 0 without a controller.

@@ -11,4 +11,6 @@ inline const cppstring k_sGPSGarminLongitudeIDName = L"GPS_LONG";
 inline const cppstring k_sGPSGarminAltitudeIDName = L"GPS_ALT";
 inline const cppstring k_sGPSGroundSpeedIDName = L"GPS_SPEED";
 inline const cppstring k_sGPSGroundDirectionIDName = L"GPS_DIRECTION";
+// Counted into the collection settings that documents store.
+inline const cppstring k_sDropCounterIDName = L"VDC";
 }  // namespace GMBLCommon
