@@ -23,6 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     GDataWorld world(nullptr);
     MarkupTest::DocumentReader document(&world);
     MarkupTest::SourceServerReader sourceServer;
+    application.SetWorld(&world);
 
     auto* existing = new MarkupTest::BlockDataSet(&world);
     existing->SetName(L"Run 1");
@@ -41,5 +42,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     cppstring again;
     world.DataObjectsToTextMarkup(&pasted, &again);
     world.DataObjectsFromTextMarkup(again, L"Paste");
+    application.SetWorld(nullptr);
     return 0;
 }

@@ -84,7 +84,9 @@ protected:
         services.recordComboUndo = &RecordUndo;
         m_services.Install(services);
         RecordedUndo()->clear();
+        m_application.SetWorld(&m_world);
     }
+    ~DataWorldMarkupTest() override { m_application.SetWorld(nullptr); }
 
     BlockDataSet* AddDataSet(const cppstring& name)
     {
@@ -251,6 +253,29 @@ TEST_F(DataWorldMarkupTest, PasteAddsNewDataSetsWithFreshIDsAndShowsThemSelected
     for (StdIDT id : m_world.GetDeepChildIDVector())
         EXPECT_TRUE(ids.insert(id).second) << "ID " << id << " twice";
     EXPECT_EQ(ids.size(), before.size() * 3);
+}
+
+// References among pasted objects follow their renumbering; the originals keep theirs.
+TEST_F(DataWorldMarkupTest, ReferencesAmongPastedObjectsFollowTheirNewIDs)
+{
+    BlockDataSet* first = AddDataSet(L"First");
+    GColumn* speaker = AddColumn(first, L"Speaker");
+    GColumn* listener = AddColumn(first, L"Listener");
+    speaker->RegisterListener(listener->GetID());
+    const cppstring markup = Markup({first->GetID()});
+
+    ASSERT_EQ(m_world.DataObjectsFromTextMarkup(markup, L"Paste"), 0);
+    ASSERT_EQ(m_world.GetNumChildren(), 2u);
+    GStdObject* pasted = m_world.GetChildPtrByIndex(1);
+    ASSERT_EQ(pasted->GetNumChildren(), 2u);
+    GStdObject* pastedSpeaker = pasted->GetChildPtrByIndex(0);
+    GStdObject* pastedListener = pasted->GetChildPtrByIndex(1);
+    ASSERT_NE(pastedListener->GetID(), listener->GetID());
+    const StdIDVector pastedListeners = pastedSpeaker->GetBroadcastingToVector();
+    EXPECT_NE(std::find(pastedListeners.begin(), pastedListeners.end(), pastedListener->GetID()), pastedListeners.end());
+    EXPECT_EQ(std::find(pastedListeners.begin(), pastedListeners.end(), listener->GetID()), pastedListeners.end());
+    const StdIDVector originalListeners = speaker->GetBroadcastingToVector();
+    EXPECT_NE(std::find(originalListeners.begin(), originalListeners.end(), listener->GetID()), originalListeners.end());
 }
 
 TEST_F(DataWorldMarkupTest, AnEmptyMarkupChangesNothing)

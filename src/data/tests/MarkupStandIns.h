@@ -24,6 +24,13 @@ class BlockDataSet : public GDataSet
 public:
     explicit BlockDataSet(GStdObject* world) : GDataSet(world) {}
 
+    // Tree-wide messages reach the columns, as they reach a data set's children in the program.
+    long Message(GMsg::EMessage message, void* data) override
+    {
+        const long result = GDataSet::Message(message, data);
+        return result != 0 ? result : MessageToAllChildren(message, data, false);
+    }
+
     void WriteToXMBLStream(std::wostream* stream) override
     {
         if (!IsWriteOn())
@@ -56,10 +63,14 @@ public:
     }
 };
 
-// The application brain as far as a paste speaks to it: the messages it receives.
+// The application brain as far as a paste speaks to it: the messages it receives, which it hands
+// on to the data world as the brain hands them to its core objects (so the ID tracking's walks
+// reach the data objects).
 class ApplicationRecorder : public GStdObject
 {
 public:
+    void SetWorld(GDataWorld* world) { m_world = world; }
+
     ApplicationRecorder() : GStdObject(kApplicationBrainType, nullptr)
     {
         m_previous = GMessenger::SetApplicationObject(this);
@@ -73,7 +84,15 @@ public:
             m_state = *static_cast<SDataBrowserState*>(data);
         if (message == GMsg::kNewDataObjects && data)
             m_newObjectIDs = *static_cast<StdIDVector*>(data);
-        return 0;
+        return m_world ? m_world->Message(message, data) : 0;
+    }
+    long MessageToTaggedChildren(GMsg::EMessage message, void* data) override
+    {
+        return m_world ? m_world->MessageToTaggedChildren(message, data) : 0;
+    }
+    long MessageToUnTaggedChildren(GMsg::EMessage message, void* data) override
+    {
+        return m_world ? m_world->MessageToUnTaggedChildren(message, data) : 0;
     }
 
     std::vector<GMsg::EMessage> m_messages;
@@ -82,6 +101,7 @@ public:
 
 private:
     GStdObject* m_previous = nullptr;
+    GDataWorld* m_world = nullptr;
 };
 
 // The document's reading of pasted markup: each DataSet block becomes a data set that reads
