@@ -36,3 +36,17 @@ bool GDataApplicationServices::IsDataSetShownByBinGraph(StdIDT dataSetID, bool f
 {
     return !Installed().isDataSetShownByBinGraph || Installed().isDataSetShownByBinGraph(dataSetID, fft);
 }
+
+// ---- After Clear All Data ----
+
+void GDataApplicationServices::ShowColumnsInEmptyGraphs(StdIDT baseColumnID, StdIDT traceColumnID)
+{
+    if (Installed().showColumnsInEmptyGraphs)
+        Installed().showColumnsInEmptyGraphs(baseColumnID, traceColumnID);
+}
+
+void GDataApplicationServices::AutoArrangePages(const StdIDVector& pageIDs)
+{
+    if (Installed().autoArrangePages && !pageIDs.empty())
+        Installed().autoArrangePages(pageIDs);
+}

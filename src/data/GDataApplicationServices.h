@@ -18,6 +18,13 @@ struct SDataApplicationServices
     // Whether a histogram graph (fft false) or an FFT graph (fft true) of the document shows the
     // data set. Without an answer every such data set counts as shown, so none is deleted.
     bool (*isDataSetShownByBinGraph)(StdIDT dataSetID, bool fft) = nullptr;
+
+    // ---- After Clear All Data ----
+    // Every page whose graphs are all empty sets its last graph to the base column and one trace
+    // of the trace column (0 for none). The pages install it.
+    void (*showColumnsInEmptyGraphs)(StdIDT baseColumnID, StdIDT traceColumnID) = nullptr;
+    // The pages of the IDs arrange their objects again.
+    void (*autoArrangePages)(const StdIDVector& pageIDs) = nullptr;
 };
 
 class GDataApplicationServices
@@ -32,4 +39,8 @@ public:
     static void RecordComboUndo(const cppstring& label, bool snapshotDocument = true, bool keepRedo = false);
     static StdIDT GetCurrentPageID();
     static bool IsDataSetShownByBinGraph(StdIDT dataSetID, bool fft);
+
+    // ---- After Clear All Data ----
+    static void ShowColumnsInEmptyGraphs(StdIDT baseColumnID, StdIDT traceColumnID);
+    static void AutoArrangePages(const StdIDVector& pageIDs);
 };

@@ -76,3 +76,13 @@ bool GDataCollectionQueries::SwitchSensorUnits(StdIDT columnID, const cppstring&
 {
     return Installed().switchSensorUnits && Installed().switchSensorUnits(columnID, units);
 }
+
+// ---- Data objects read from documents ----
+
+cppstring GDataCollectionQueries::GetSensorShortName(const cppstring& longName)
+{
+    cppstring shortName;
+    if (!Installed().sensorShortName || !Installed().sensorShortName(longName, &shortName))
+        return cppstring();
+    return shortName;
+}

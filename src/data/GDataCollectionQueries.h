@@ -41,6 +41,11 @@ struct SDataCollectionQueries
     // Switches that sensor's displayed units, which renames and rescales its columns, graphs and
     // meters; false when there is no such sensor.
     bool (*switchSensorUnits)(StdIDT columnID, const cppstring& units) = nullptr;
+
+    // ---- Data objects read from documents ----
+    // The short name the sensor catalogue gives the sensor of that long name; false when it has
+    // none. The sensor map installs it.
+    bool (*sensorShortName)(const cppstring& longName, cppstring* shortName) = nullptr;
 };
 
 class GDataCollectionQueries
@@ -65,4 +70,8 @@ public:
     static bool SetMotionDetectorLiveReadouts(bool show);
     static bool GetColumnSensor(StdIDT columnID, SColumnSensor* sensor);
     static bool SwitchSensorUnits(StdIDT columnID, const cppstring& units);
+
+    // ---- Data objects read from documents ----
+    // Empty when the catalogue is not installed or has no sensor of that name.
+    static cppstring GetSensorShortName(const cppstring& longName);
 };
