@@ -2,10 +2,12 @@
 // columns between data sets and finding data sets like a given one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "DataSetOpsKit.h"
 #include "Hooks.h"
+#include "MarkupStandIns.h"
 #include "text/QLBResourceStrings.h"
 
 using namespace DataSetOpsTest;
@@ -204,10 +206,14 @@ TEST_F(DataWorldAdd, SimilarDataSetsHoldEveryColumnNameAndAreOfTheSameKind)
 TEST_F(DataWorldAdd, NewDataSetCopiesTheFirstListedDataSetsColumnsEmptyAndFreshlyDrawn)
 {
     SetNewDataSetXY(false);
+    MarkupTest::DocumentReader document(&World());
+    MarkupTest::SourceServerReader sourceServer;
     GDataSet* hidden = AddDataSet(L"Fits");
     hidden->SetShowInDataBrowser(false);
     AddChosenColumn(hidden, L"Fit");
-    GDataSet* model = AddDataSet(L"Run 1");
+    auto* model = new MarkupTest::BlockDataSet(&World());
+    World().AddNewDataSet(model);
+    model->SetName(L"Run 1");
     model->SetLatest(true);
     GColumn* time = AddChosenColumn(model, L"Time", L"s");
     AddValues(time, {0, 1, 2});
@@ -237,10 +243,34 @@ TEST_F(DataWorldAdd, NewDataSetCopiesTheFirstListedDataSetsColumnsEmptyAndFreshl
         ++index;
     }
     // Fit, Time and Position hold 0, 1 and 2: the copies take the least used styles after them.
+    ASSERT_EQ(index, 2);
     EXPECT_EQ(made->GetColumnByIndex(0)->GetPointProtectorStyle(), 3);
     EXPECT_EQ(made->GetColumnByIndex(1)->GetPointProtectorStyle(), 4);
     EXPECT_EQ(time->GetNumberOfCells(), 3u) << "the model keeps its cells";
     EXPECT_EQ(UndoLabels(), (std::vector<cppstring>{Text(L"IDSX_NEWDATASET")}));
-    ASSERT_EQ(m_application.appliedStates.size(), 1u);
-    EXPECT_EQ(m_application.appliedStates[0].m_ExpandedItemIDs, (StdIDVector{made->GetID()}));
+    // The paste hands the browser its view back too; the command's own state comes last.
+    ASSERT_FALSE(m_application.appliedStates.empty());
+    const StdIDVector& expanded = m_application.appliedStates.back().m_ExpandedItemIDs;
+    EXPECT_NE(std::find(expanded.begin(), expanded.end(), made->GetID()), expanded.end());
+    EXPECT_EQ(m_application.BrowserMessages().back(), GMsg::kSetDataBrowserState);
+}
+
+TEST_F(DataWorldAdd, NewDataSetWhoseCopyAddsNothingLeavesTheModelAlone)
+{
+    SetNewDataSetXY(false);
+    MarkupTest::DocumentReader document(&World());
+    MarkupTest::SourceServerReader sourceServer;
+    // A data set that writes nothing gives a paste with no data set in it.
+    GDataSet* model = AddDataSet(L"Run 1");
+    GColumn* time = AddChosenColumn(model, L"Time", L"s");
+    AddValues(time, {0, 1, 2});
+    time->SetProtected(true);
+
+    GDataSet* made = World().OnNewDataSet();
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(made, model);
+    EXPECT_TRUE(made->GetChildPtrList().empty());
+    EXPECT_EQ(time->GetNumberOfCells(), 3u);
+    EXPECT_TRUE(time->IsProtected());
+    EXPECT_FALSE(UndoLabels().empty());
 }
