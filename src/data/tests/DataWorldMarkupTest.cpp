@@ -281,10 +281,11 @@ TEST_F(DataWorldMarkupTest, ReferencesAmongPastedObjectsFollowTheirNewIDs)
 TEST_F(DataWorldMarkupTest, AnEmptyMarkupChangesNothing)
 {
     AddColumn(AddDataSet(L"First"), L"x");
+    const std::size_t heard = m_application.m_messages.size();
     EXPECT_EQ(m_world.DataObjectsFromTextMarkup(L"", L"Paste"), 0);
     EXPECT_EQ(m_world.GetNumChildren(), 1u);
     EXPECT_TRUE(RecordedUndo()->empty());
-    EXPECT_TRUE(m_application.m_messages.empty());
+    EXPECT_EQ(m_application.m_messages.size(), heard);
 }
 
 // Markup from elsewhere is outside input: damaged, cut or odd markup adds what it holds whole

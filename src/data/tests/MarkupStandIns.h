@@ -24,13 +24,6 @@ class BlockDataSet : public GDataSet
 public:
     explicit BlockDataSet(GStdObject* world) : GDataSet(world) {}
 
-    // Tree-wide messages reach the columns, as they reach a data set's children in the program.
-    long Message(GMsg::EMessage message, void* data) override
-    {
-        const long result = GDataSet::Message(message, data);
-        return result != 0 ? result : MessageToAllChildren(message, data, false);
-    }
-
     void WriteToXMBLStream(std::wostream* stream) override
     {
         if (!IsWriteOn())
