@@ -17,7 +17,6 @@
 #include "data/GColumn.h"
 #include "data/GDataSet.h"
 #include "data/GDataWorld.h"
-#include "text/QLBResourceStrings.h"
 
 namespace
 {
@@ -42,19 +41,28 @@ SWorld MakeWorld(std::size_t columns)
 {
     SWorld made;
     made.world = std::make_unique<GDataWorld>(nullptr);
-    const cppstring separator = QLBResourceStrings::StringValueForKey(L"IDSX_SEPARATOR");
+    // A new column starts from the options of the last column made and lists the names of all
+    // columns there are, so columns are made while their data sets are not yet in the world, and
+    // the data sets join it afterwards; otherwise the set-up alone would take minutes.
+    std::vector<GDataSet*> dataSets;
     for (std::size_t set = 0; set * kColumnsPerDataSet < columns; ++set)
     {
         auto* dataSet = new GDataSet(made.world.get());
         dataSet->SetName(L"Run " + std::to_wstring(set + 1));
+        for (std::size_t c = 0; c < kColumnsPerDataSet; ++c)
+            dataSet->AddNewColumn(L"Sensor " + std::to_wstring(c));
+        dataSets.push_back(dataSet);
+    }
+    for (GDataSet* dataSet : dataSets)
+    {
         made.world->AddNewDataSet(dataSet);
         made.dataSetNames.push_back(dataSet->GetName());
-        for (std::size_t c = 0; c < kColumnsPerDataSet; ++c)
+        for (StdIDT id : dataSet->GetColumnIDs(true))
         {
-            GColumn* column = dataSet->AddNewColumn(L"Sensor " + std::to_wstring(c));
-            made.columnIDs.push_back(column->GetID());
-            made.fullNames.push_back(dataSet->GetName() + separator + column->GetName());
-            if (set == 0)
+            const GColumn* column = dataSet->GetColumn(id);
+            made.columnIDs.push_back(id);
+            made.fullNames.push_back(column->GetFullName());
+            if (dataSet == dataSets.front())
                 made.plainNames.push_back(column->GetName());
         }
     }

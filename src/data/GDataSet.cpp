@@ -37,14 +37,13 @@ GDataSet::GDataSet(GStdObject* dataWorld)
       m_nPosition(s_DataSetPosition++)
 {
     EnableBroadcasting();
-    GDataWorld::InvalidateLookups();
 }
 
 GDataSet::~GDataSet()
 {
     // The children go in the object base's destructor; the data world's indexes must forget
     // them and this data set now.
-    GDataWorld::InvalidateLookups();
+    GDataWorld::IndexedObjectChanging(this);
 }
 
 // ---- Messages ----
@@ -120,7 +119,7 @@ bool GDataSet::CanAcceptDataType(EDataType type, const SRealPoint& /*where*/)
 void GDataSet::SetName(const cppstring& name)
 {
     m_name = name;
-    GDataWorld::InvalidateLookups();
+    GDataWorld::IndexedObjectChanging(this);
     Broadcast(GMsg::kNameChanged, this);
 }
 
@@ -240,8 +239,8 @@ void GDataSet::AddNewColumn(GColumn* column, bool /*chooseColor*/)
     }
     column->SetParent(this);
     GetChildPtrList().push_back(column);
+    GDataWorld::DataObjectAppended(this, column);
     column->SetThickLines(IsLatest());
-    GDataWorld::InvalidateLookups();
 }
 
 GColumn* GDataSet::AddNewColumn(const cppstring& name, const cppstring& shortName, const cppstring& units,
@@ -265,7 +264,7 @@ void GDataSet::AddGData(GQLBData* data)
     data->SetParent(this);
     data->SetBroadcastingEnabled(GetBroadcastingEnabled());
     GetChildPtrList().push_back(data);
-    GDataWorld::InvalidateLookups();
+    GDataWorld::DataObjectAppended(this, data);
 }
 
 long GDataSet::AddNewSimilarDataObjects(StdIDVector* ids, bool recordUndo)

@@ -53,6 +53,10 @@ public:
     // Marks the lookup indexes stale; the data objects call it on every change of their names or
     // of the tree.
     static void InvalidateLookups();
+    // The data set appended the object to its children: the indexes take it in (or go stale).
+    static void DataObjectAppended(GDataSet* dataSet, GQLBData* object);
+    // A data set or data object is renamed or destroyed: the indexes go stale when they hold it.
+    static void IndexedObjectChanging(const GStdObject* object);
 
     // ---- Data sets ----
     // A name that no data set carries: the base (a default for an empty one, without the
@@ -223,10 +227,13 @@ private:
     struct SLookupIndex;
     // The indexes, rebuilt when stale.
     const SLookupIndex& LookupIndex() const;
-    // Whether the entry still describes the tree (a data set's child list edited by hand shows in
-    // its length).
-    bool IsCurrent(const GQLBData* object, const GDataSet* dataSet, std::uint64_t dataSetSize) const;
-    GQLBData* FindDataObject(const cppstring& dataSetName, const cppstring& objectName, bool retry) const;
+    // Whether a lookup that found nothing in the index may answer so (false, with the index made
+    // stale, when a child list grew by hand).
+    bool IsMissTrusted() const;
+    GQLBData* FindDataObject(const cppstring& dataSetName, const cppstring& objectName, bool retry,
+                             bool* isColumn) const;
+    // Only an object in the tree.
+    GQLBData* FindDataObject(StdIDT id, bool* isColumn) const;
     GDataSet* FindDataSet(const cppstring& name, bool retry) const;
     mutable std::unique_ptr<SLookupIndex> m_pLookupIndex;
     // (end of members of the data world and its lookups)

@@ -57,34 +57,94 @@ const GDataWorld::SLookupIndex& GDataWorld::LookupIndex() const
     auto index = std::make_unique<SLookupIndex>();
     index->stamp = s_lookupStamp;
     index->dataSetCount = GetNumChildren();
+    std::uint64_t order = 0;
     for (GStdObject* child : GetChildPtrList())
     {
         auto* dataSet = dynamic_cast<GDataSet*>(child);
         if (!GSTD_ASSERT(dataSet != nullptr))
             continue;
-        auto named = index->dataSetsByName.try_emplace(dataSet->GetNameReference());
-        if (named.second)
-            named.first->second.dataSet = dataSet;
-        const std::uint64_t size = dataSet->GetNumChildren();
+        SLookupIndex::SDataSetRecord& record = index->records.emplace_back();
+        record.dataSet = dataSet;
+        record.order = order++;
+        record.size = dataSet->GetNumChildren();
+        index->objectCount += record.size;
+        index->recordsBySet.emplace(dataSet, &record);
+        index->dataSetsByName.try_emplace(dataSet->GetNameReference(), &record);
         for (GStdObject* grandChild : dataSet->GetChildPtrList())
         {
-            auto* object = dynamic_cast<GQLBData*>(grandChild);
-            if (!object)
-                continue;
-            const SLookupIndex::SObjectEntry entry{object, dataSet, size};
-            index->objectsByID.try_emplace(object->GetID(), entry);
-            index->firstObjectByName.try_emplace(object->GetName(), entry);
-            if (named.second)
-                named.first->second.objectsByName.try_emplace(object->GetName(), entry);
+            if (auto* object = dynamic_cast<GQLBData*>(grandChild))
+                index->Add(&record, object);
         }
     }
     m_pLookupIndex = std::move(index);
     return *m_pLookupIndex;
 }
 
-bool GDataWorld::IsCurrent(const GQLBData* object, const GDataSet* dataSet, std::uint64_t dataSetSize) const
+void GDataWorld::SLookupIndex::Add(SDataSetRecord* record, GQLBData* object)
 {
-    return object->GetParent() == dataSet && dataSet->GetParent() == this && dataSet->GetNumChildren() == dataSetSize;
+    const SObjectEntry entry{object, record, AsColumn(object) != nullptr};
+    objectsByID.try_emplace(object->GetID(), entry);
+    record->objectsByName.try_emplace(object->GetName(), entry);
+    // An object appended to an earlier data set comes before a later data set's object of that name.
+    auto first = firstObjectByName.try_emplace(object->GetName(), entry);
+    if (!first.second && first.first->second.record->order > record->order)
+        first.first->second = entry;
+}
+
+bool GDataWorld::SLookupIndex::IsCurrent(const SObjectEntry& entry, const GStdObject* world) const
+{
+    // An object that left its data set by hand changed that data set's length; the object itself
+    // is not touched, which keeps lookups in large documents fast.
+    const SDataSetRecord* record = entry.record;
+    return record->dataSet->GetParent() == world && record->dataSet->GetNumChildren() == record->size;
+}
+
+void GDataWorld::DataObjectAppended(GDataSet* dataSet, GQLBData* object)
+{
+    auto* world = dataSet ? dynamic_cast<GDataWorld*>(dataSet->GetParent()) : nullptr;
+    SLookupIndex* index = world ? world->m_pLookupIndex.get() : nullptr;
+    if (!index || index->stamp != s_lookupStamp || index->dataSetCount != world->GetNumChildren())
+    {
+        InvalidateLookups();
+        return;
+    }
+    const auto found = index->recordsBySet.find(dataSet);
+    // Only an append onto what the index knew keeps it whole.
+    if (found == index->recordsBySet.end() || found->second->size + 1 != dataSet->GetNumChildren() ||
+        dataSet->GetChildPtrList().back() != object)
+    {
+        InvalidateLookups();
+        return;
+    }
+    ++found->second->size;
+    ++index->objectCount;
+    index->Add(found->second, object);
+}
+
+void GDataWorld::IndexedObjectChanging(const GStdObject* object)
+{
+    const auto* world = dynamic_cast<const GDataWorld*>(GetStdObjectPtr(kDataWorldType));
+    const SLookupIndex* index = world ? world->m_pLookupIndex.get() : nullptr;
+    // A stale index is rebuilt anyway, and one that never held the object cannot point at it.
+    if (!index || index->stamp != s_lookupStamp)
+        return;
+    const bool held = object->GetType() == kDataSetType
+                          ? index->recordsBySet.count(static_cast<const GDataSet*>(object)) != 0
+                          : index->objectsByID.count(object->GetID()) != 0;
+    if (held)
+        InvalidateLookups();
+}
+
+bool GDataWorld::IsMissTrusted() const
+{
+    // A miss is an answer unless some data set's child list grew by hand since the index was made.
+    std::uint64_t count = 0;
+    for (const GStdObject* child : GetChildPtrList())
+        count += child->GetNumChildren();
+    if (count == m_pLookupIndex->objectCount)
+        return true;
+    InvalidateLookups();
+    return false;
 }
 
 // ---- Data sets ----
@@ -95,7 +155,7 @@ GDataSet* GDataWorld::FindDataSet(const cppstring& name, bool retry) const
     const auto found = index.dataSetsByName.find(name);
     if (found == index.dataSetsByName.end())
         return nullptr;
-    GDataSet* dataSet = found->second.dataSet;
+    GDataSet* dataSet = found->second->dataSet;
     if (dataSet->GetParent() == this && dataSet->GetNameReference() == name)
         return dataSet;
     if (!retry)
@@ -202,37 +262,45 @@ StdIDVector GDataWorld::GetAddColumnDataSetIDs() const
 
 // ---- Data objects ----
 
-GQLBData* GDataWorld::FindDataObject(const cppstring& dataSetName, const cppstring& objectName, bool retry) const
+GQLBData* GDataWorld::FindDataObject(const cppstring& dataSetName, const cppstring& objectName, bool retry,
+                                     bool* isColumn) const
 {
     const SLookupIndex& index = LookupIndex();
-    const SLookupIndex::SObjectEntry* entry = nullptr;
     const auto dataSet = dataSetName.empty() ? index.dataSetsByName.end() : index.dataSetsByName.find(dataSetName);
+    SLookupIndex::SObjectEntry entry;
     if (dataSet != index.dataSetsByName.end())
     {
         // A data set of that name answers alone, even without the object.
-        const auto found = dataSet->second.objectsByName.find(objectName);
-        if (found == dataSet->second.objectsByName.end())
+        SLookupIndex::SDataSetRecord* record = dataSet->second;
+        const auto found = record->objectsByName.find(objectName);
+        if (found != record->objectsByName.end())
+            entry = found->second;
+        else if (record->dataSet->GetNumChildren() == record->size || !retry)
             return nullptr;
-        entry = &found->second;
     }
     else
     {
         const auto found = index.firstObjectByName.find(objectName);
-        if (found == index.firstObjectByName.end())
+        if (found != index.firstObjectByName.end())
+            entry = found->second;
+        else if (!retry || IsMissTrusted())
             return nullptr;
-        entry = &found->second;
     }
-    if (IsCurrent(entry->object, entry->dataSet, entry->dataSetSize))
-        return entry->object;
+    if (entry.object && index.IsCurrent(entry, this))
+    {
+        *isColumn = entry.column;
+        return entry.object;
+    }
     if (!retry)
         return nullptr;
     InvalidateLookups();
-    return FindDataObject(dataSetName, objectName, false);
+    return FindDataObject(dataSetName, objectName, false, isColumn);
 }
 
 GQLBData* GDataWorld::GetDataObject(const cppstring& dataSetName, const cppstring& objectName) const
 {
-    return FindDataObject(dataSetName, objectName, true);
+    bool isColumn = false;
+    return FindDataObject(dataSetName, objectName, true, &isColumn);
 }
 
 GQLBData* GDataWorld::GetDataObject(const cppstring& name) const
@@ -249,38 +317,56 @@ GQLBData* GDataWorld::GetDataObject(StdIDT dataSetID, const cppstring& objectNam
     return dataSet ? dataSet->GetDataObject(objectName) : nullptr;
 }
 
-GQLBData* GDataWorld::GetDataObject(StdIDT id) const
+GQLBData* GDataWorld::FindDataObject(StdIDT id, bool* isColumn) const
 {
     for (int attempt = 0; attempt < 2; ++attempt)
     {
         const SLookupIndex& index = LookupIndex();
         const auto found = index.objectsByID.find(id);
         if (found == index.objectsByID.end())
-            return nullptr;
-        const SLookupIndex::SObjectEntry& entry = found->second;
-        if (IsCurrent(entry.object, entry.dataSet, entry.dataSetSize))
-            return entry.object;
+        {
+            if (IsMissTrusted())
+                return nullptr;
+            continue;
+        }
+        if (index.IsCurrent(found->second, this))
+        {
+            *isColumn = found->second.column;
+            return found->second.object;
+        }
         InvalidateLookups();
     }
     return nullptr;
 }
 
+GQLBData* GDataWorld::GetDataObject(StdIDT id) const
+{
+    bool isColumn = false;
+    return FindDataObject(id, &isColumn);
+}
+
 GColumn* GDataWorld::GetColumn(const cppstring& dataSetName, const cppstring& objectName) const
 {
-    return AsColumn(GetDataObject(dataSetName, objectName));
+    bool isColumn = false;
+    GQLBData* object = FindDataObject(dataSetName, objectName, true, &isColumn);
+    return isColumn ? static_cast<GColumn*>(object) : nullptr;
 }
 
 GColumn* GDataWorld::GetColumn(const cppstring& name) const
 {
-    return AsColumn(GetDataObject(name));
+    cppstring dataSetName;
+    cppstring objectName;
+    SplitFullName(name, &dataSetName, &objectName);
+    return GetColumn(dataSetName, objectName);
 }
 
 GColumn* GDataWorld::GetColumn(StdIDT id) const
 {
     // The tree's object of an ID is the registry's object of that ID; the registry also knows a
     // column taken out of the tree.
-    if (GQLBData* object = GetDataObject(id))
-        return AsColumn(object);
+    bool isColumn = false;
+    if (GQLBData* object = FindDataObject(id, &isColumn))
+        return isColumn ? static_cast<GColumn*>(object) : nullptr;
     return AsColumn(GetStdObjectPtr(id));
 }
 

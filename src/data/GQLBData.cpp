@@ -32,13 +32,12 @@ cppstring FlagText(bool flag) { return flag ? L"1" : L"0"; }
 GQLBData::GQLBData(EStdObjectType type, GStdObject* parent)
     : GStdObject(type, parent), m_color(GXColor::GetStandardColor(kNewDataObjectColor))
 {
-    GDataWorld::InvalidateLookups();
 }
 
 GQLBData::~GQLBData()
 {
     // The data world's name and ID indexes must not keep this object.
-    GDataWorld::InvalidateLookups();
+    GDataWorld::IndexedObjectChanging(this);
 }
 
 // ---- Names ----
@@ -50,7 +49,7 @@ void GQLBData::SetName(const cppstring& name, bool announce)
     m_bReadoutStale = true;
     if (!changed)
         return;
-    GDataWorld::InvalidateLookups();
+    GDataWorld::IndexedObjectChanging(this);
     if (announce)
     {
         Broadcast(GMsg::kNameChanged, this);

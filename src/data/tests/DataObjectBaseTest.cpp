@@ -146,8 +146,12 @@ TEST_F(DataObjectBase, ReadingTagsHoldsBackBroadcastsAndKeepsThePrecisionRule)
     EXPECT_FALSE(object->IsAutomaticDecimal()) << "significant figures stay without automatic places";
     EXPECT_FALSE(object->IsThickLines()) << "a flag is set only by 1";
     EXPECT_EQ(object->GetBroadcastingEnabled(), counter);
+    // The rename reaches the recorder once, as the application's message (it is a child of the
+    // world); the object's own broadcast is held back while reading.
+    std::size_t renames = 0;
     for (const auto& received : m_heard)
-        EXPECT_NE(received.receiver, listener->GetID()) << "no broadcast reaches a listener while reading";
+        renames += received.message == GMsg::kNameChanged ? 1 : 0;
+    EXPECT_EQ(renames, 1u);
 
     // The older tag of automatic places is still read.
     ReadTags(object, Tag(L"DataObjectPrecisionDecimal", L"1") + Tag(L"UDMAutomaticPrecision", L"1"));

@@ -155,7 +155,7 @@ TEST_F(DataSetObjects, UniqueNamesLoseTheSeparatorAndMayKeepTheAllowedName)
         {L"time", L"", L"time"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(m_dataSet->GetUniqueDataObjectName(c.name, c.allowed), c.expected) << c.name;
+        EXPECT_EQ(m_dataSet->GetUniqueDataObjectName(c.name, c.allowed), c.expected);
 }
 
 TEST_F(DataSetObjects, NameMessagesAndRenaming)
@@ -189,7 +189,7 @@ TEST_F(DataSetObjects, NameMessagesAndRenaming)
     {
         SStdIDName request{4242, c.name};
         EXPECT_EQ(m_dataSet->Message(GMsg::kGetIDByName, &request), 0);
-        EXPECT_EQ(request.id, c.expected) << c.name;
+        EXPECT_EQ(request.id, c.expected);
     }
 }
 
