@@ -32,11 +32,6 @@ StdIDT GDataApplicationServices::GetCurrentPageID()
     return Installed().currentPageID ? Installed().currentPageID() : 0;
 }
 
-bool GDataApplicationServices::IsDataSetShownByBinGraph(StdIDT dataSetID, bool fft)
-{
-    return !Installed().isDataSetShownByBinGraph || Installed().isDataSetShownByBinGraph(dataSetID, fft);
-}
-
 // ---- After Clear All Data ----
 
 void GDataApplicationServices::ShowColumnsInEmptyGraphs(StdIDT baseColumnID, StdIDT traceColumnID)
@@ -49,4 +44,9 @@ void GDataApplicationServices::AutoArrangePages(const StdIDVector& pageIDs)
 {
     if (Installed().autoArrangePages && !pageIDs.empty())
         Installed().autoArrangePages(pageIDs);
+}
+
+bool GDataApplicationServices::IsDataSetShownByBinGraph(StdIDT dataSetID, bool fft)
+{
+    return !Installed().isDataSetShownByBinGraph || Installed().isDataSetShownByBinGraph(dataSetID, fft);
 }

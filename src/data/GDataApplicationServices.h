@@ -14,10 +14,6 @@ struct SDataApplicationServices
     void (*recordComboUndo)(const cppstring& label, bool snapshotDocument, bool keepRedo) = nullptr;
     // The ID of the page shown in the main window; 0 when there is none.
     StdIDT (*currentPageID)() = nullptr;
-    // ---- For the repairs after a paste ----
-    // Whether a histogram graph (fft false) or an FFT graph (fft true) of the document shows the
-    // data set. Without an answer every such data set counts as shown, so none is deleted.
-    bool (*isDataSetShownByBinGraph)(StdIDT dataSetID, bool fft) = nullptr;
 
     // ---- After Clear All Data ----
     // Every page whose graphs are all empty sets its last graph to the base column and one trace
@@ -25,6 +21,11 @@ struct SDataApplicationServices
     void (*showColumnsInEmptyGraphs)(StdIDT baseColumnID, StdIDT traceColumnID) = nullptr;
     // The pages of the IDs arrange their objects again.
     void (*autoArrangePages)(const StdIDVector& pageIDs) = nullptr;
+
+    // ---- For the repairs after a paste ----
+    // Whether a histogram graph (fft false) or an FFT graph (fft true) of the document shows the
+    // data set. Without an answer every such data set counts as shown, so none is deleted.
+    bool (*isDataSetShownByBinGraph)(StdIDT dataSetID, bool fft) = nullptr;
 };
 
 class GDataApplicationServices
@@ -38,9 +39,10 @@ public:
 
     static void RecordComboUndo(const cppstring& label, bool snapshotDocument = true, bool keepRedo = false);
     static StdIDT GetCurrentPageID();
-    static bool IsDataSetShownByBinGraph(StdIDT dataSetID, bool fft);
 
     // ---- After Clear All Data ----
     static void ShowColumnsInEmptyGraphs(StdIDT baseColumnID, StdIDT traceColumnID);
     static void AutoArrangePages(const StdIDVector& pageIDs);
+
+    static bool IsDataSetShownByBinGraph(StdIDT dataSetID, bool fft);
 };

@@ -208,7 +208,7 @@ GColumn* GDataSet::AddNewColumn(const cppstring& name)
     return column;
 }
 
-void GDataSet::AddNewColumn(GColumn* column, bool /*chooseColor*/)
+void GDataSet::AddNewColumn(GColumn* column, bool chooseColor)
 {
     if (!GSTD_ASSERT(column != nullptr))
         return;
@@ -241,6 +241,9 @@ void GDataSet::AddNewColumn(GColumn* column, bool /*chooseColor*/)
     GetChildPtrList().push_back(column);
     GDataWorld::DataObjectAppended(this, column);
     column->SetThickLines(IsLatest());
+    // By now the column is the last child, which the colour choice counts on.
+    if (chooseColor)
+        ChooseColumnColor(column);
 }
 
 GColumn* GDataSet::AddNewColumn(const cppstring& name, const cppstring& shortName, const cppstring& units,

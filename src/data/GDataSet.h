@@ -6,6 +6,14 @@
 #include "objects/GStdObject.h"
 #include "text/cppstring.h"
 
+// ==== Includes of the per-row metadata and persistence ====
+#include <iosfwd>
+
+#include "data/GMetadataObject.h"
+#include "fileio/ETagTypeFwd.h"
+class GFileIO;
+// (end of includes of the per-row metadata and persistence)
+
 // ==== Includes of the options, sorting and rows ====
 #include <cstdint>
 
@@ -205,9 +213,34 @@ public:
     // (end of options, sorting and rows)
 
     // ==== Per-row metadata ====
+    // The data set's table of event markers and event tags; the operations below forward to it.
+    GMetadataObject& GetMetadata() { return m_Metadata; }
+    const GMetadataObject& GetMetadata() const { return m_Metadata; }
+    std::uint64_t AddMetadataElement(GMetadataElement element);
+    std::uint64_t AddMetadataElement(std::uint64_t rowIndex, StdIDVector columnIDs, bool collectionEvent);
+    bool FindMetadataElementByKey(std::uint64_t key, GMetadataElement* element, EMetadataType type) const;
+    bool FindMetadataElementByRowIndex(std::uint64_t rowIndex, GMetadataElement* element, EMetadataType type) const;
+    void FindAllMetadataElementsForColumnID(StdIDT columnID, std::vector<std::uint64_t>* keys,
+                                            EMetadataType type) const;
+    bool ReplaceMetadataElementbyKey(std::uint64_t key, const GMetadataElement& element);
+    // When an element went, the graphs are told asynchronously (GMsg::kValidateGraphs to the
+    // document) so their helpers for it go too.
+    bool DeleteMetadataElement(std::uint64_t key);
+    void ClearMetadata();
+    void UpdateMetadataWithNewColumnIDs(const std::vector<SStdIDPair>& pairs);
+    // A copy of the other data set's table; nothing for a null data set.
+    void ReplaceMetadataFromDataSet(const GDataSet* other);
     // (end of per-row metadata)
 
     // ==== Persistence ====
+    // The DataSet block of the document file: the object base's tags, the texts, position and
+    // flags, the metadata, then every column and function model writing its own block in child
+    // order. Nothing when writing is off for the data set or there is no stream.
+    void WriteToXMBLStream(std::wostream* stream) override;
+    // One tag of the block. Columns read back in the order of their blocks; the name is made
+    // unique among the data world's data sets. Tags it does not know are left to the object base
+    // and, unhandled there, passed over by the reader. Nothing broadcasts while a tag is read.
+    bool ProcessTag(GFileIO* io, ETagType tag) override;
     // (end of persistence)
 
 private:
@@ -232,6 +265,10 @@ private:
     // (end of members of the options, sorting and rows)
 
     // ==== Members of the per-row metadata ====
+    GMetadataObject m_Metadata;
+    // After a block was read: the columns that took fresh IDs because their stored ones were taken
+    // keep their event markers and tags.
+    void FollowRenumberedColumnsInMetadata();
     // (end of members of the per-row metadata)
 
     // ==== Members of the persistence ====

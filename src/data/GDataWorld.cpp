@@ -6,6 +6,7 @@
 #include "data/GDataApplicationServices.h"
 #include "data/GDataSet.h"
 #include "data/GQLBData.h"
+#include "objects/GMessenger.h"
 #include "objects/GMsg.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
@@ -25,6 +26,20 @@ long GDataWorld::Message(GMsg::EMessage message, void* data)
 {
     switch (message)
     {
+    case GMsg::kDeleteColumns:
+        DeleteObjects(static_cast<const StdIDVector*>(data), true);
+        GMessenger::DispatchMessage(kDataBrowserType, GMsg::kSyncDataBrowser, nullptr);
+        return 0;
+
+    case GMsg::kDeleteDataObjects:
+        // The data browser sends it and rebuilds itself.
+        DeleteObjects(static_cast<const StdIDVector*>(data), true);
+        return 0;
+
+    case GMsg::kClearAllData:
+        HandleClearAllData();
+        return 0;
+
     case GMsg::kHideDataSet:
     case GMsg::kShowDataSet:
         if (data)

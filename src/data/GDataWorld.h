@@ -127,6 +127,26 @@ public:
     StdIDVector GetAllFunctionModelIDs() const;
 
     // ==== Deleting data objects and clearing data ====
+    // The names of the data sets the user may delete, in data-set order. Unless allowLast, the
+    // list is empty when it would hold the only data set beside no latest run.
+    std::vector<cppstring> GetDeletableDataSetNames(bool allowLast) const;
+    // Deletes the data sets and columns of the list that the user may delete, telling the user
+    // about each of the others; the last deletable data set beside no latest run stays. One undo
+    // step (when asked) before anything changes; nothing at all when everything is refused.
+    void DeleteObjects(const StdIDVector* ids, bool recordUndo);
+    // Deletes the first deletable data set of that name. The undo step, when asked, is recorded
+    // even when no data set matches.
+    void DeleteDataSet(const cppstring& name, bool recordUndo);
+    // The data set's own deletion of a data object by name; nothing for an unknown data set.
+    void DeleteDataObject(const cppstring& dataSetName, const cppstring& objectName);
+    // A full name; a name without the separator deletes nothing.
+    void DeleteDataObject(const cppstring& fullName);
+    // The first automatically made, deletable data set without data goes; false when none did.
+    bool DeleteEmptyAutoCreatedDataSets();
+    // Clear All Data: deletes what may be deleted (keeping one data set when no latest run
+    // exists), empties the rest, gives the latest run the last stored run's colours and fills
+    // empty graphs.
+    void HandleClearAllData();
     // (end of deleting and clearing)
 
     // ==== Adding and moving columns and data sets ====

@@ -51,6 +51,12 @@ TEST_F(DataWorldAdd, DefaultDataSetsTakeTheFirstFreeNumber)
     EXPECT_EQ(World().GetDataSet(again)->GetName(), base + space + L"2");
     EXPECT_FALSE(World().GetDataSet(again)->IsAutoCreated());
     EXPECT_EQ(World().GetChildPtrList().back()->GetID(), again) << "new data sets come last";
+
+    // A proposal cannot hold the separator of full names.
+    const GDataSet* proposed = World().AddNewDataSet(L"Left" + Text(L"IDSX_SEPARATOR") + L"Right");
+    ASSERT_NE(proposed, nullptr);
+    EXPECT_EQ(proposed->GetName(), L"Left" + Text(L"IDSX_BLANK") + L"Right");
+    EXPECT_EQ(World().GetDataSet(L"Left" + Text(L"IDSX_BLANK") + L"Right"), proposed);
 }
 
 TEST_F(DataWorldAdd, TheDefaultMarkerIsTheLeastUsedFromOne)

@@ -59,7 +59,9 @@ TEST(GColumn, DependsOnItselfAndOnWhatItsCalculationReads)
 #include "DataHooks.h"
 #include "core/SRealPoint.h"
 #include "data/GDataApplicationServices.h"
+#include "data/GDataWorld.h"
 #include "data/SStdIDName.h"
+#include "objects/GMessenger.h"
 #include "objects/GMsg.h"
 #include "objects/tests/GStdObjectTestSupport.h"
 #include "text/QLBResourceStrings.h"
@@ -67,6 +69,19 @@ TEST(GColumn, DependsOnItselfAndOnWhatItsCalculationReads)
 namespace
 {
 cppstring Text(const wchar_t* key) { return QLBResourceStrings::StringValueForKey(key); }
+
+// The messenger's application while it lives, so broadcasts go out.
+class Application : public GStdObject
+{
+public:
+    Application() : GStdObject(kApplicationBrainType, nullptr) { m_previous = GMessenger::SetApplicationObject(this); }
+    ~Application() override { GMessenger::SetApplicationObject(m_previous); }
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+private:
+    GStdObject* m_previous = nullptr;
+};
 
 std::vector<cppstring> g_undoLabels;
 void RecordUndo(const cppstring& label, bool, bool) { g_undoLabels.push_back(label); }
@@ -84,13 +99,17 @@ protected:
 
     GDataSet* Add()
     {
-        auto* dataSet = new GDataSet(m_brain.World());
-        m_brain.World()->GetChildPtrList().push_back(dataSet);
+        auto* dataSet = new GDataSet(&m_world);
+        m_world.GetChildPtrList().push_back(dataSet);
         return dataSet;
     }
 
+    // A listener that records what it hears; the application object owns it.
+    GStdObject* Listener() { return ObjectTest::AddChild(&m_application, &m_heard, kPageGraphCartesianType); }
+
     std::vector<ObjectTest::SReceived> m_heard;
-    ObjectTest::ApplicationStandIn m_brain;
+    Application m_application;
+    GDataWorld m_world{&m_application};
     GraphoniTest::DataApplicationServicesScope m_services;
     GDataSet* m_dataSet;
     GDataSet* m_other;
@@ -160,8 +179,7 @@ TEST_F(DataSetObjects, UniqueNamesLoseTheSeparatorAndMayKeepTheAllowedName)
 
 TEST_F(DataSetObjects, NameMessagesAndRenaming)
 {
-    auto* listener = ObjectTest::AddChild(m_brain.World(), &m_heard, kPageGraphCartesianType);
-    m_dataSet->RegisterListener(listener->GetID());
+    m_dataSet->RegisterListener(Listener()->GetID());
     cppstring name = L"Run 1";
     EXPECT_EQ(m_dataSet->Message(GMsg::kSetDataSetName, &name), 0);
     EXPECT_EQ(m_dataSet->Message(GMsg::kSetDataSetName, &name), 0);
