@@ -18,10 +18,10 @@
 #include "data/GDocumentFileQueries.h"
 #include "fileio/GFileIO.h"
 #include "objects/GMsg.h"
+#include "text/QLBResourceStrings.h"
 
 namespace
 {
-using MarkupTest::BlockDataSet;
 
 // A calculated column's source: it writes a block of its own and names the columns it reads.
 class CalcSource : public GStdObject
@@ -88,9 +88,9 @@ protected:
     }
     ~DataWorldMarkupTest() override { m_application.SetWorld(nullptr); }
 
-    BlockDataSet* AddDataSet(const cppstring& name)
+    GDataSet* AddDataSet(const cppstring& name)
     {
-        auto* dataSet = new BlockDataSet(&m_world);
+        auto* dataSet = new GDataSet(&m_world);
         dataSet->SetName(name);
         m_world.GetChildPtrList().push_back(dataSet);
         return dataSet;
@@ -135,7 +135,7 @@ protected:
 
 TEST_F(DataWorldMarkupTest, AColumnAloneComesInABlockOfItsDataSetHoldingJustIt)
 {
-    BlockDataSet* first = AddDataSet(L"First");
+    GDataSet* first = AddDataSet(L"First");
     AddColumn(first, L"Kept out");
     GColumn* copied = AddColumn(first, L"Copied");
     AddColumn(AddDataSet(L"Second"), L"Other");
@@ -157,10 +157,10 @@ TEST_F(DataWorldMarkupTest, AColumnAloneComesInABlockOfItsDataSetHoldingJustIt)
 
 TEST_F(DataWorldMarkupTest, ACalculatedColumnBringsTheColumnsItReadsAndItsSourceAfterStop)
 {
-    BlockDataSet* first = AddDataSet(L"First");
+    GDataSet* first = AddDataSet(L"First");
     GColumn* read = AddColumn(first, L"Read");
     AddColumn(first, L"Unread");
-    BlockDataSet* second = AddDataSet(L"Second");
+    GDataSet* second = AddDataSet(L"Second");
     GColumn* elsewhere = AddColumn(second, L"Elsewhere");
     GColumn* calculated = AddColumn(first, L"Calculated");
     CalcSource source;
@@ -201,7 +201,7 @@ TEST_F(DataWorldMarkupTest, IDsOfNothingAndAnEmptyListWriteTheFrameOnly)
 
 TEST_F(DataWorldMarkupTest, PasteAddsNewDataSetsWithFreshIDsAndShowsThemSelected)
 {
-    BlockDataSet* first = AddDataSet(L"First");
+    GDataSet* first = AddDataSet(L"First");
     GColumn* column = AddColumn(first, L"x", {1.5, 2.5, 3.5});
     column->SetUserCreated(false);
     column->SetSensorColumn(true);
@@ -215,7 +215,8 @@ TEST_F(DataWorldMarkupTest, PasteAddsNewDataSetsWithFreshIDsAndShowsThemSelected
     auto* pasted = dynamic_cast<GDataSet*>(m_world.GetChildPtrByIndex(1));
     ASSERT_NE(pasted, nullptr);
     EXPECT_NE(pasted->GetID(), first->GetID());
-    EXPECT_EQ(pasted->GetName(), L"First");
+    // Under a name of its own.
+    EXPECT_EQ(pasted->GetName(), L"First" + QLBResourceStrings::StringValueForKey(L"IDSX_SPACE") + L"2");
     EXPECT_FALSE(pasted->IsLatest());
     EXPECT_FALSE(pasted->IsAutoCreated());
     ASSERT_EQ(pasted->GetNumChildren(), 1u);
@@ -249,6 +250,8 @@ TEST_F(DataWorldMarkupTest, PasteAddsNewDataSetsWithFreshIDsAndShowsThemSelected
     // A second paste of the same markup adds another data set at the end.
     ASSERT_EQ(m_world.DataObjectsFromTextMarkup(markup, L"Paste"), 0);
     ASSERT_EQ(m_world.GetNumChildren(), 3u);
+    EXPECT_EQ(dynamic_cast<GDataSet*>(m_world.GetChildPtrByIndex(2))->GetName(),
+              L"First" + QLBResourceStrings::StringValueForKey(L"IDSX_SPACE") + L"3");
     std::set<StdIDT> ids;
     for (StdIDT id : m_world.GetDeepChildIDVector())
         EXPECT_TRUE(ids.insert(id).second) << "ID " << id << " twice";
@@ -258,7 +261,7 @@ TEST_F(DataWorldMarkupTest, PasteAddsNewDataSetsWithFreshIDsAndShowsThemSelected
 // References among pasted objects follow their renumbering; the originals keep theirs.
 TEST_F(DataWorldMarkupTest, ReferencesAmongPastedObjectsFollowTheirNewIDs)
 {
-    BlockDataSet* first = AddDataSet(L"First");
+    GDataSet* first = AddDataSet(L"First");
     GColumn* speaker = AddColumn(first, L"Speaker");
     GColumn* listener = AddColumn(first, L"Listener");
     speaker->RegisterListener(listener->GetID());
@@ -338,10 +341,10 @@ bool NothingIsShown(StdIDT dataSetID, bool fft)
 
 TEST_F(DataWorldMarkupTest, HistogramAndFFTDataSetsNoGraphShowsAreDeleted)
 {
-    BlockDataSet* plain = AddDataSet(L"Plain");
-    BlockDataSet* histogram = AddDataSet(L"Histogram");
+    GDataSet* plain = AddDataSet(L"Plain");
+    GDataSet* histogram = AddDataSet(L"Histogram");
     histogram->SetHistogram(true);
-    BlockDataSet* fft = AddDataSet(L"FFT");
+    GDataSet* fft = AddDataSet(L"FFT");
     fft->SetFFT(true);
 
     // Without an answer from above, every such data set counts as shown.
@@ -362,7 +365,7 @@ TEST_F(DataWorldMarkupTest, HistogramAndFFTDataSetsNoGraphShowsAreDeleted)
 
 TEST_F(DataWorldMarkupTest, DataFilterSourcesAreLinkedWithWhatTheyFillAndRead)
 {
-    BlockDataSet* dataSet = AddDataSet(L"Run");
+    GDataSet* dataSet = AddDataSet(L"Run");
     GColumn* input = AddColumn(dataSet, L"In");
     GColumn* output = AddColumn(dataSet, L"Out");
     auto* source = new CalcSource;

@@ -18,7 +18,8 @@
 
 namespace MarkupTest
 {
-// A data set writing and reading its DataSet block with its columns, as a document stores it.
+// A data set writing and reading a DataSet block of its own (name and columns only), for tests
+// that want the markup's shape without the data set's whole persistence.
 class BlockDataSet : public GDataSet
 {
 public:
@@ -98,7 +99,7 @@ private:
 };
 
 // The document's reading of pasted markup: each DataSet block becomes a data set that reads
-// itself and joins the world at the end; Stop ends the reading.
+// itself and joins the world at the end under a unique name; Stop ends the reading.
 class DocumentReader : public GStdObject
 {
 public:
@@ -108,9 +109,13 @@ public:
     {
         if (tag == kTagDataSet)
         {
-            auto dataSet = std::make_unique<BlockDataSet>(m_world);
+            std::unique_ptr<GStdObject> made(GDataWorld::FactoryCreate(kDataSetType, m_world));
+            auto* dataSet = dynamic_cast<GDataSet*>(made.get());
+            if (!dataSet)
+                return false;
             dataSet->ReadFromFile(io);
-            m_world->GetChildPtrList().push_back(dataSet.release());
+            made.release();
+            m_world->AddNewDataSet(dataSet);
             return true;
         }
         if (tag == kTagStop)
