@@ -267,7 +267,16 @@ TEST_F(DataWorldAdd, NewDataSetWhoseCopyAddsNothingLeavesTheModelAlone)
     MarkupTest::DocumentReader document(&World());
     MarkupTest::SourceServerReader sourceServer;
     // A data set that writes nothing gives a paste with no data set in it.
-    GDataSet* model = AddDataSet(L"Run 1");
+    class SilentDataSet : public GDataSet
+    {
+    public:
+        using GDataSet::GDataSet;
+        void WriteToXMBLStream(std::wostream*) override {}
+    };
+    GDataSet* model = new SilentDataSet(&World());
+    World().GetChildPtrList().push_back(model);
+    model->SetName(L"Run 1");
+    GDataWorld::InvalidateLookups();
     GColumn* time = AddChosenColumn(model, L"Time", L"s");
     AddValues(time, {0, 1, 2});
     time->SetProtected(true);
