@@ -10,7 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -20,7 +20,13 @@
 
 namespace
 {
-using Clock = std::chrono::steady_clock;
+// The thread's CPU time: the machine may be busy with other work, which must not tilt the ratio.
+double ThreadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 constexpr std::size_t kColumnsPerDataSet = 100;
 constexpr std::size_t kSmallColumns = 100;
@@ -77,50 +83,57 @@ std::size_t Pick(std::size_t i, std::size_t count)
 
 double TimeByID(const SWorld& made)
 {
-    const auto start = Clock::now();
+    const double start = ThreadSeconds();
     for (std::size_t i = 0; i < kLookupsPerPass; ++i)
     {
         const StdIDT id = made.columnIDs[Pick(i, made.columnIDs.size())];
         benchmark::DoNotOptimize(made.world->GetColumn(id));
         benchmark::DoNotOptimize(made.world->GetDataObject(id));
     }
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    return ThreadSeconds() - start;
 }
 
 double TimeByName(const SWorld& made)
 {
-    const auto start = Clock::now();
+    const double start = ThreadSeconds();
     for (std::size_t i = 0; i < kLookupsPerPass; ++i)
     {
         benchmark::DoNotOptimize(made.world->GetColumn(made.fullNames[Pick(i, made.fullNames.size())]));
         benchmark::DoNotOptimize(made.world->GetColumn(made.plainNames[Pick(i, made.plainNames.size())]));
         benchmark::DoNotOptimize(made.world->GetDataSet(made.dataSetNames[Pick(i, made.dataSetNames.size())]));
     }
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    return ThreadSeconds() - start;
+}
+
+// The reference passes on a small world; the world is made anew, as only one exists at a time.
+double SmallWorldSeconds(double (*timePass)(const SWorld&))
+{
+    constexpr int kReferencePasses = 20;
+    const SWorld small = MakeWorld(kSmallColumns);
+    timePass(small);  // builds the indexes
+    double seconds = 0;
+    for (int pass = 0; pass < kReferencePasses; ++pass)
+        seconds += timePass(small);
+    return seconds / kReferencePasses;
 }
 
 void Lookups(benchmark::State& state, double (*timePass)(const SWorld&))
 {
-    // The reference: the small world, several passes for a steady time.
-    double smallSeconds = 0;
-    constexpr int kReferencePasses = 5;
-    {
-        const SWorld small = MakeWorld(kSmallColumns);
-        timePass(small);  // builds the indexes
-        for (int pass = 0; pass < kReferencePasses; ++pass)
-            smallSeconds += timePass(small);
-    }
-    smallSeconds /= kReferencePasses;
-
-    const SWorld large = MakeWorld(kLargeColumns);
-    timePass(large);
+    // The reference is timed before and after the large world, so a change in the machine's load
+    // while the benchmark runs falls on both sides of the ratio.
+    double smallSeconds = SmallWorldSeconds(timePass);
     double largeSeconds = 0;
-    for (auto _ : state)
     {
-        const double seconds = timePass(large);
-        largeSeconds += seconds;
-        state.SetIterationTime(seconds);
+        const SWorld large = MakeWorld(kLargeColumns);
+        timePass(large);
+        for (auto _ : state)
+        {
+            const double seconds = timePass(large);
+            largeSeconds += seconds;
+            state.SetIterationTime(seconds);
+        }
     }
+    smallSeconds = (smallSeconds + SmallWorldSeconds(timePass)) / 2;
     largeSeconds /= static_cast<double>(state.iterations());
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kLookupsPerPass));
     state.counters["vs_100_columns"] = smallSeconds > 0 ? largeSeconds / smallSeconds : 0;

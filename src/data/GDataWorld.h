@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <string_view>
 #include <sstream>
 #include <vector>
 
@@ -246,15 +247,15 @@ private:
     // ==== Members of the data world and its lookups ====
     struct SLookupIndex;
     // The indexes, rebuilt when stale.
-    const SLookupIndex& LookupIndex() const;
+    SLookupIndex& LookupIndex() const;
     // Whether a lookup that found nothing in the index may answer so (false, with the index made
     // stale, when a child list grew by hand).
     bool IsMissTrusted() const;
-    GQLBData* FindDataObject(const cppstring& dataSetName, const cppstring& objectName, bool retry,
+    GQLBData* FindDataObject(std::wstring_view dataSetName, std::wstring_view objectName, bool retry,
                              bool* isColumn) const;
     // Only an object in the tree.
     GQLBData* FindDataObject(StdIDT id, bool* isColumn) const;
-    GDataSet* FindDataSet(const cppstring& name, bool retry) const;
+    GDataSet* FindDataSet(std::wstring_view name, bool retry) const;
     mutable std::unique_ptr<SLookupIndex> m_pLookupIndex;
     // (end of members of the data world and its lookups)
 

@@ -30,13 +30,13 @@ GQLBData* AsFunctionModel(GStdObject* object)
 }
 
 // Splits a full name at the first separator text; without one the data-set part is empty.
-void SplitFullName(const cppstring& name, cppstring* dataSetName, cppstring* objectName)
+void SplitFullName(std::wstring_view name, std::wstring_view* dataSetName, std::wstring_view* objectName)
 {
     const cppstring separator = QLBResourceStrings::StringValueForKey(L"IDSX_SEPARATOR");
-    const std::size_t at = separator.empty() ? cppstring::npos : name.find(separator);
-    if (at == cppstring::npos)
+    const std::size_t at = separator.empty() ? std::wstring_view::npos : name.find(separator);
+    if (at == std::wstring_view::npos)
     {
-        dataSetName->clear();
+        *dataSetName = {};
         *objectName = name;
         return;
     }
@@ -50,7 +50,7 @@ void GDataWorld::InvalidateLookups()
     ++s_lookupStamp;
 }
 
-const GDataWorld::SLookupIndex& GDataWorld::LookupIndex() const
+GDataWorld::SLookupIndex& GDataWorld::LookupIndex() const
 {
     if (m_pLookupIndex && m_pLookupIndex->stamp == s_lookupStamp && m_pLookupIndex->dataSetCount == GetNumChildren())
         return *m_pLookupIndex;
@@ -69,7 +69,10 @@ const GDataWorld::SLookupIndex& GDataWorld::LookupIndex() const
         record.size = dataSet->GetNumChildren();
         index->objectCount += record.size;
         index->recordsBySet.emplace(dataSet, &record);
-        index->dataSetsByName.try_emplace(dataSet->GetNameReference(), &record);
+        bool added = false;
+        SLookupIndex::SObjectEntry* named = index->dataSetsByName.Insert(dataSet->GetNameReference(), {}, &added);
+        if (added)
+            named->record = &record;
         for (GStdObject* grandChild : dataSet->GetChildPtrList())
         {
             if (auto* object = dynamic_cast<GQLBData*>(grandChild))
@@ -80,15 +83,151 @@ const GDataWorld::SLookupIndex& GDataWorld::LookupIndex() const
     return *m_pLookupIndex;
 }
 
+std::uint64_t GDataWorld::SLookupIndex::SNameTable::Hash(std::wstring_view first, std::wstring_view second)
+{
+    // FNV-1a over both parts with a character between them that no name holds.
+    std::uint64_t hash = 14695981039346656037ULL;
+    auto mix = [&hash](std::wstring_view text) {
+        for (wchar_t c : text)
+        {
+            hash ^= static_cast<std::uint64_t>(c);
+            hash *= 1099511628211ULL;
+        }
+    };
+    mix(first);
+    hash ^= 0x1F;
+    hash *= 1099511628211ULL;
+    mix(second);
+    return hash;
+}
+
+bool GDataWorld::SLookupIndex::SNameTable::Matches(const SSlot& slot, std::wstring_view first,
+                                                   std::wstring_view second) const
+{
+    if (slot.firstLength != first.size() || slot.secondLength != second.size())
+        return false;
+    const std::wstring_view key(m_keys.data() + slot.offset, slot.firstLength + slot.secondLength);
+    return key.substr(0, slot.firstLength) == first && key.substr(slot.firstLength) == second;
+}
+
+GDataWorld::SLookupIndex::SObjectEntry* GDataWorld::SLookupIndex::SNameTable::Find(std::wstring_view first,
+                                                                                   std::wstring_view second)
+{
+    if (m_slots.empty())
+        return nullptr;
+    const std::uint64_t hash = Hash(first, second);
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask)
+    {
+        SSlot& slot = m_slots[i];
+        if (!slot.used)
+            return nullptr;
+        if (slot.hash == hash && Matches(slot, first, second))
+            return &slot.entry;
+    }
+}
+
+GDataWorld::SLookupIndex::SObjectEntry* GDataWorld::SLookupIndex::SNameTable::Insert(std::wstring_view first,
+                                                                                     std::wstring_view second,
+                                                                                     bool* added)
+{
+    if (SObjectEntry* found = Find(first, second))
+    {
+        *added = false;
+        return found;
+    }
+    if ((m_count + 1) * 2 > m_slots.size())
+        Grow();
+    const std::uint64_t hash = Hash(first, second);
+    const std::size_t mask = m_slots.size() - 1;
+    std::size_t i = hash & mask;
+    while (m_slots[i].used)
+        i = (i + 1) & mask;
+    SSlot& slot = m_slots[i];
+    slot.used = true;
+    slot.hash = hash;
+    slot.offset = static_cast<std::uint32_t>(m_keys.size());
+    slot.firstLength = static_cast<std::uint32_t>(first.size());
+    slot.secondLength = static_cast<std::uint32_t>(second.size());
+    m_keys.append(first);
+    m_keys.append(second);
+    ++m_count;
+    *added = true;
+    return &slot.entry;
+}
+
+void GDataWorld::SLookupIndex::SNameTable::Grow()
+{
+    std::vector<SSlot> old = std::move(m_slots);
+    m_slots.assign(old.empty() ? 64 : old.size() * 2, SSlot());
+    const std::size_t mask = m_slots.size() - 1;
+    for (const SSlot& slot : old)
+    {
+        if (!slot.used)
+            continue;
+        std::size_t i = slot.hash & mask;
+        while (m_slots[i].used)
+            i = (i + 1) & mask;
+        m_slots[i] = slot;
+    }
+}
+
+const GDataWorld::SLookupIndex::SObjectEntry* GDataWorld::SLookupIndex::FindID(StdIDT id) const
+{
+    if (!dense)
+    {
+        const auto found = sparseIDs.find(id);
+        return found == sparseIDs.end() ? nullptr : &found->second;
+    }
+    if (id < firstID || id - firstID >= denseIDs.size())
+        return nullptr;
+    const SObjectEntry& entry = denseIDs[id - firstID];
+    return entry.object ? &entry : nullptr;
+}
+
+void GDataWorld::SLookupIndex::AddID(StdIDT id, const SObjectEntry& entry)
+{
+    if (dense && denseIDs.empty())
+        firstID = id;
+    // Dense while the table stays within a few times the objects it holds.
+    const std::uint64_t limit = 8 * (objectCount + 64);
+    if (dense && (id < firstID || id - firstID >= limit))
+    {
+        dense = false;
+        for (std::size_t i = 0; i < denseIDs.size(); ++i)
+            if (denseIDs[i].object)
+                sparseIDs.emplace(firstID + i, denseIDs[i]);
+        denseIDs.clear();
+    }
+    if (!dense)
+    {
+        sparseIDs.try_emplace(id, entry);
+        return;
+    }
+    if (id - firstID >= denseIDs.size())
+        denseIDs.resize(id - firstID + 1);
+    if (!denseIDs[id - firstID].object)
+        denseIDs[id - firstID] = entry;
+}
+
 void GDataWorld::SLookupIndex::Add(SDataSetRecord* record, GQLBData* object)
 {
     const SObjectEntry entry{object, record, AsColumn(object) != nullptr};
-    objectsByID.try_emplace(object->GetID(), entry);
-    record->objectsByName.try_emplace(object->GetName(), entry);
+    AddID(object->GetID(), entry);
+    const cppstring& name = object->GetNameReference();
+    bool added = false;
+    // Full names name the first data set of a name only.
+    const SObjectEntry* dataSet = dataSetsByName.Find(record->dataSet->GetNameReference());
+    if (dataSet && dataSet->record == record)
+    {
+        SObjectEntry* full = objectsByFullName.Insert(record->dataSet->GetNameReference(), name, &added);
+        if (added)
+            *full = entry;
+    }
     // An object appended to an earlier data set comes before a later data set's object of that name.
-    auto first = firstObjectByName.try_emplace(object->GetName(), entry);
-    if (!first.second && first.first->second.record->order > record->order)
-        first.first->second = entry;
+    SObjectEntry* first = firstObjectByName.Insert(name, {}, &added);
+    if (added || first->record->order > record->order)
+        *first = entry;
 }
 
 bool GDataWorld::SLookupIndex::IsCurrent(const SObjectEntry& entry, const GStdObject* world) const
@@ -130,7 +269,7 @@ void GDataWorld::IndexedObjectChanging(const GStdObject* object)
         return;
     const bool held = object->GetType() == kDataSetType
                           ? index->recordsBySet.count(static_cast<const GDataSet*>(object)) != 0
-                          : index->objectsByID.count(object->GetID()) != 0;
+                          : index->FindID(object->GetID()) != nullptr;
     if (held)
         InvalidateLookups();
 }
@@ -149,14 +288,14 @@ bool GDataWorld::IsMissTrusted() const
 
 // ---- Data sets ----
 
-GDataSet* GDataWorld::FindDataSet(const cppstring& name, bool retry) const
+GDataSet* GDataWorld::FindDataSet(std::wstring_view name, bool retry) const
 {
-    const SLookupIndex& index = LookupIndex();
-    const auto found = index.dataSetsByName.find(name);
-    if (found == index.dataSetsByName.end())
+    SLookupIndex& index = LookupIndex();
+    const SLookupIndex::SObjectEntry* found = index.dataSetsByName.Find(name);
+    if (!found)
         return nullptr;
-    GDataSet* dataSet = found->second->dataSet;
-    if (dataSet->GetParent() == this && dataSet->GetNameReference() == name)
+    GDataSet* dataSet = found->record->dataSet;
+    if (dataSet->GetParent() == this)
         return dataSet;
     if (!retry)
         return nullptr;
@@ -262,34 +401,30 @@ StdIDVector GDataWorld::GetAddColumnDataSetIDs() const
 
 // ---- Data objects ----
 
-GQLBData* GDataWorld::FindDataObject(const cppstring& dataSetName, const cppstring& objectName, bool retry,
+GQLBData* GDataWorld::FindDataObject(std::wstring_view dataSetName, std::wstring_view objectName, bool retry,
                                      bool* isColumn) const
 {
-    const SLookupIndex& index = LookupIndex();
-    const auto dataSet = dataSetName.empty() ? index.dataSetsByName.end() : index.dataSetsByName.find(dataSetName);
-    SLookupIndex::SObjectEntry entry;
-    if (dataSet != index.dataSetsByName.end())
+    SLookupIndex& index = LookupIndex();
+    const SLookupIndex::SObjectEntry* dataSet = dataSetName.empty() ? nullptr : index.dataSetsByName.Find(dataSetName);
+    const SLookupIndex::SObjectEntry* entry = nullptr;
+    if (dataSet)
     {
         // A data set of that name answers alone, even without the object.
-        SLookupIndex::SDataSetRecord* record = dataSet->second;
-        const auto found = record->objectsByName.find(objectName);
-        if (found != record->objectsByName.end())
-            entry = found->second;
-        else if (record->dataSet->GetNumChildren() == record->size || !retry)
+        entry = index.objectsByFullName.Find(dataSetName, objectName);
+        const SLookupIndex::SDataSetRecord* record = dataSet->record;
+        if (!entry && (!retry || (record->dataSet->GetParent() == this && record->dataSet->GetNumChildren() == record->size)))
             return nullptr;
     }
     else
     {
-        const auto found = index.firstObjectByName.find(objectName);
-        if (found != index.firstObjectByName.end())
-            entry = found->second;
-        else if (!retry || IsMissTrusted())
+        entry = index.firstObjectByName.Find(objectName);
+        if (!entry && (!retry || IsMissTrusted()))
             return nullptr;
     }
-    if (entry.object && index.IsCurrent(entry, this))
+    if (entry && index.IsCurrent(*entry, this))
     {
-        *isColumn = entry.column;
-        return entry.object;
+        *isColumn = entry->column;
+        return entry->object;
     }
     if (!retry)
         return nullptr;
@@ -305,10 +440,11 @@ GQLBData* GDataWorld::GetDataObject(const cppstring& dataSetName, const cppstrin
 
 GQLBData* GDataWorld::GetDataObject(const cppstring& name) const
 {
-    cppstring dataSetName;
-    cppstring objectName;
+    std::wstring_view dataSetName;
+    std::wstring_view objectName;
     SplitFullName(name, &dataSetName, &objectName);
-    return GetDataObject(dataSetName, objectName);
+    bool isColumn = false;
+    return FindDataObject(dataSetName, objectName, true, &isColumn);
 }
 
 GQLBData* GDataWorld::GetDataObject(StdIDT dataSetID, const cppstring& objectName) const
@@ -322,17 +458,17 @@ GQLBData* GDataWorld::FindDataObject(StdIDT id, bool* isColumn) const
     for (int attempt = 0; attempt < 2; ++attempt)
     {
         const SLookupIndex& index = LookupIndex();
-        const auto found = index.objectsByID.find(id);
-        if (found == index.objectsByID.end())
+        const SLookupIndex::SObjectEntry* found = index.FindID(id);
+        if (!found)
         {
             if (IsMissTrusted())
                 return nullptr;
             continue;
         }
-        if (index.IsCurrent(found->second, this))
+        if (index.IsCurrent(*found, this))
         {
-            *isColumn = found->second.column;
-            return found->second.object;
+            *isColumn = found->column;
+            return found->object;
         }
         InvalidateLookups();
     }
@@ -354,10 +490,12 @@ GColumn* GDataWorld::GetColumn(const cppstring& dataSetName, const cppstring& ob
 
 GColumn* GDataWorld::GetColumn(const cppstring& name) const
 {
-    cppstring dataSetName;
-    cppstring objectName;
+    std::wstring_view dataSetName;
+    std::wstring_view objectName;
     SplitFullName(name, &dataSetName, &objectName);
-    return GetColumn(dataSetName, objectName);
+    bool isColumn = false;
+    GQLBData* object = FindDataObject(dataSetName, objectName, true, &isColumn);
+    return isColumn ? static_cast<GColumn*>(object) : nullptr;
 }
 
 GColumn* GDataWorld::GetColumn(StdIDT id) const

@@ -20,6 +20,7 @@ public:
 
     // ---- Names ----
     cppstring GetName() const { return m_name; }
+    const cppstring& GetNameReference() const { return m_name; }
     // Stores the name made valid for the data world (no separator text, no double quotes, never
     // empty). Always marks the readout texts stale; with announce, broadcasts GMsg::kNameChanged
     // to the listeners and the application when the name changed. Uniqueness within the data set
