@@ -71,6 +71,8 @@ TEST_F(DataWorldAdd, TheDefaultMarkerIsTheLeastUsedFromOne)
         {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, 1},
         {{0, 0, 1, 2, 2, 3}, 4},
         {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 1, 3}, 2},
+        // A style no marker has (from a damaged document) counts for none.
+        {{1, 40, -3}, 2},
     };
     for (const auto& c : cases)
     {
@@ -151,6 +153,8 @@ TEST_F(DataWorldAdd, AddingAColumnByName)
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(added->GetName(), L"X" + Text(L"IDSX_SPACE") + L"2");
     EXPECT_EQ(run->GetChildPtrList().back(), added);
+    EXPECT_EQ(static_cast<GColumn*>(added)->GetPointProtectorStyle(), 1) << "a marker is chosen";
+    EXPECT_EQ(added->GetColor(), GXColor::GetStandardColor(static_cast<EColor>(2))) << "and a colour";
     EXPECT_EQ(World().AddNewColumn(L"Elsewhere", L"X"), nullptr);
 }
 
