@@ -174,9 +174,8 @@ void GDataWorld::TextExportDataSets(std::wostream& out, const StdIDVector* dataS
     const cppstring formatLine = QLBResourceStrings::StringValueForKey(L"IDSX_TALWICK_FORMAT2");
     for (StdIDT id : ids)
     {
-        // Through the registry: the clipboard's temporary data set is no child of the world.
-        GStdObject* object = GStdObject::GetStdObjectPtr(id);
-        auto* dataSet = object && object->GetType() == kDataSetType ? dynamic_cast<GDataSet*>(object) : nullptr;
+        // Also the clipboard's temporary data set, which is no child of the world.
+        GDataSet* dataSet = GetDataSet(id);
         if (!dataSet)
             continue;
         std::vector<GColumn*> columns;
@@ -416,10 +415,13 @@ long GDataWorld::DataObjectsToTextExport(const StdIDVector* objectIDs)
                 GStdObject* object = GStdObject::GetStdObjectPtr(id);
                 if (!object || object->GetType() != kColumnType)
                     continue;
-                auto column = std::make_unique<GColumn>(dataSet.get());
+                std::unique_ptr<GStdObject> made(FactoryCreate(kColumnType, dataSet.get()));
+                auto* column = dynamic_cast<GColumn*>(made.get());
+                if (!column)
+                    continue;
                 column->Copy(object);
-                dataSet->GetChildPtrList().push_back(column.get());
-                column.release();
+                dataSet->GetChildPtrList().push_back(made.get());
+                made.release();
             }
         }
         catch (const std::bad_alloc&)

@@ -6,6 +6,8 @@
 #include <cstdint>
 
 #include "FuzzSupport.h"
+#include "data/GColumn.h"
+#include "data/GDataSet.h"
 #include "data/GDataWorld.h"
 #include "data/tests/MarkupStandIns.h"
 #include "fileio/GFileIO.h"
@@ -23,8 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     GDataWorld world(nullptr);
     MarkupTest::DocumentReader document(&world);
     MarkupTest::SourceServerReader sourceServer;
+    application.SetWorld(&world);
 
-    auto* existing = new MarkupTest::BlockDataSet(&world);
+    auto* existing = new GDataSet(&world);
     existing->SetName(L"Run 1");
     world.GetChildPtrList().push_back(existing);
     auto* column = new GColumn(existing);
@@ -41,5 +44,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     cppstring again;
     world.DataObjectsToTextMarkup(&pasted, &again);
     world.DataObjectsFromTextMarkup(again, L"Paste");
+    application.SetWorld(nullptr);
     return 0;
 }

@@ -14,6 +14,7 @@
 #include "CommaLocale.h"
 #include "OutsideTools.h"
 #include "TestEnvironment.h"
+#include "TextImportKit.h"
 #include "data/GColumn.h"
 #include "data/GDataSet.h"
 #include "data/GDataWorld.h"
@@ -438,5 +439,59 @@ TEST_F(DataWorldExportTest, GISWritesDecimalDegreesAndMinus999AndRestoresTheGlob
     {
         EXPECT_EQ(latitude->GetName(), shownName);
     }
+}
+}  // namespace
+
+// ---- Text export and the text importer ----
+
+namespace
+{
+// What the text export writes, the importer reads back as the program's own layout: data-set
+// names, column names, short names and units outside ASCII, and the numbers.
+TEST_F(DataWorldExportTest, TextExportReadsBackThroughTheTextImporter)
+{
+    GDataSet* first = AddDataSet(L"Lauf \u00e9t\u00e9 1");
+    GColumn* time = AddColumn(first, L"Zeit", L"s", {0, 0.25, 0.5});
+    time->SetShortName(L"t");
+    GColumn* temperature = AddColumn(first, L"Temp\u00e9rature \u0394", L"\u00b0C", {21.5, -1e-7, 3.25e12});
+    temperature->SetShortName(L"\u03b8");
+    temperature->SetCellText(3, L"Gl\u00fchen \u2603");
+    GDataSet* second = AddDataSet(L"\u7b2c\u4e8c");
+    AddColumn(second, L"\u03bc-Wert", L"\u00b5A", {1.0 / 3.0});
+
+    const std::string path = GraphoniTest::TemporaryHome() + "/round trip.txt";
+    {
+        GQLBStream stream;
+        stream.SetDoCompression(false);
+        stream.open(GTextUtils::ConvertUTF8StringToUTF16WideString(path).c_str(), std::ios::out);
+        ASSERT_TRUE(stream.is_open());
+        m_world.TextExportDataSets(stream, nullptr);
+        ASSERT_TRUE(stream.close());
+    }
+
+    const TextImportKit::SImportRun run = TextImportKit::RunImport(path, kFileTypeText);
+    ASSERT_TRUE(run.setUp);
+    EXPECT_EQ(run.format, kTextImportFormat_GraphoniPro2);
+    ASSERT_EQ(run.sets.size(), 2u);
+
+    const TextImportKit::SImportedSet& a = run.sets[0];
+    EXPECT_EQ(a.info.m_DataSetName, L"Lauf \u00e9t\u00e9 1");
+    EXPECT_EQ(a.info.m_ColumnNames, (std::vector<cppstring>{L"Zeit", L"Temp\u00e9rature \u0394"}));
+    EXPECT_EQ(a.info.m_ColumnShortNames, (std::vector<cppstring>{L"t", L"\u03b8"}));
+    EXPECT_EQ(a.info.m_ColumnUnits, (std::vector<cppstring>{L"s", L"\u00b0C"}));
+    ASSERT_EQ(a.columns.size(), 2u);
+    // The importer takes an unquoted field that is no number (the blank of a missing cell, a text
+    // cell's text) as an empty text cell.
+    EXPECT_EQ(a.columns[0], (std::vector<std::wstring>{L"=0", L"=0.25", L"=0.5", L"''"}));
+    EXPECT_EQ(a.columns[1], (std::vector<std::wstring>{L"=21.5", L"=-1e-07", L"=3.25e+12", L"''"}));
+
+    const TextImportKit::SImportedSet& b = run.sets[1];
+    EXPECT_EQ(b.info.m_DataSetName, L"\u7b2c\u4e8c");
+    EXPECT_EQ(b.info.m_ColumnNames, std::vector<cppstring>{L"\u03bc-Wert"});
+    EXPECT_EQ(b.info.m_ColumnUnits, std::vector<cppstring>{L"\u00b5A"});
+    ASSERT_EQ(b.columns.size(), 1u);
+    ASSERT_EQ(b.columns[0].size(), 1u);
+    // Twelve significant digits travel.
+    EXPECT_EQ(b.columns[0][0], L"=0.333333333333");
 }
 }  // namespace

@@ -18,10 +18,10 @@
 #include "data/GDocumentFileQueries.h"
 #include "fileio/GFileIO.h"
 #include "objects/GMsg.h"
+#include "text/QLBResourceStrings.h"
 
 namespace
 {
-using MarkupTest::BlockDataSet;
 
 // A calculated column's source: it writes a block of its own and names the columns it reads.
 class CalcSource : public GStdObject
@@ -84,11 +84,13 @@ protected:
         services.recordComboUndo = &RecordUndo;
         m_services.Install(services);
         RecordedUndo()->clear();
+        m_application.SetWorld(&m_world);
     }
+    ~DataWorldMarkupTest() override { m_application.SetWorld(nullptr); }
 
-    BlockDataSet* AddDataSet(const cppstring& name)
+    GDataSet* AddDataSet(const cppstring& name)
     {
-        auto* dataSet = new BlockDataSet(&m_world);
+        auto* dataSet = new GDataSet(&m_world);
         dataSet->SetName(name);
         m_world.GetChildPtrList().push_back(dataSet);
         return dataSet;
@@ -133,7 +135,7 @@ protected:
 
 TEST_F(DataWorldMarkupTest, AColumnAloneComesInABlockOfItsDataSetHoldingJustIt)
 {
-    BlockDataSet* first = AddDataSet(L"First");
+    GDataSet* first = AddDataSet(L"First");
     AddColumn(first, L"Kept out");
     GColumn* copied = AddColumn(first, L"Copied");
     AddColumn(AddDataSet(L"Second"), L"Other");
@@ -155,10 +157,10 @@ TEST_F(DataWorldMarkupTest, AColumnAloneComesInABlockOfItsDataSetHoldingJustIt)
 
 TEST_F(DataWorldMarkupTest, ACalculatedColumnBringsTheColumnsItReadsAndItsSourceAfterStop)
 {
-    BlockDataSet* first = AddDataSet(L"First");
+    GDataSet* first = AddDataSet(L"First");
     GColumn* read = AddColumn(first, L"Read");
     AddColumn(first, L"Unread");
-    BlockDataSet* second = AddDataSet(L"Second");
+    GDataSet* second = AddDataSet(L"Second");
     GColumn* elsewhere = AddColumn(second, L"Elsewhere");
     GColumn* calculated = AddColumn(first, L"Calculated");
     CalcSource source;
@@ -199,7 +201,7 @@ TEST_F(DataWorldMarkupTest, IDsOfNothingAndAnEmptyListWriteTheFrameOnly)
 
 TEST_F(DataWorldMarkupTest, PasteAddsNewDataSetsWithFreshIDsAndShowsThemSelected)
 {
-    BlockDataSet* first = AddDataSet(L"First");
+    GDataSet* first = AddDataSet(L"First");
     GColumn* column = AddColumn(first, L"x", {1.5, 2.5, 3.5});
     column->SetUserCreated(false);
     column->SetSensorColumn(true);
@@ -213,7 +215,8 @@ TEST_F(DataWorldMarkupTest, PasteAddsNewDataSetsWithFreshIDsAndShowsThemSelected
     auto* pasted = dynamic_cast<GDataSet*>(m_world.GetChildPtrByIndex(1));
     ASSERT_NE(pasted, nullptr);
     EXPECT_NE(pasted->GetID(), first->GetID());
-    EXPECT_EQ(pasted->GetName(), L"First");
+    // Under a name of its own.
+    EXPECT_EQ(pasted->GetName(), L"First" + QLBResourceStrings::StringValueForKey(L"IDSX_SPACE") + L"2");
     EXPECT_FALSE(pasted->IsLatest());
     EXPECT_FALSE(pasted->IsAutoCreated());
     ASSERT_EQ(pasted->GetNumChildren(), 1u);
@@ -247,21 +250,45 @@ TEST_F(DataWorldMarkupTest, PasteAddsNewDataSetsWithFreshIDsAndShowsThemSelected
     // A second paste of the same markup adds another data set at the end.
     ASSERT_EQ(m_world.DataObjectsFromTextMarkup(markup, L"Paste"), 0);
     ASSERT_EQ(m_world.GetNumChildren(), 3u);
+    EXPECT_EQ(dynamic_cast<GDataSet*>(m_world.GetChildPtrByIndex(2))->GetName(),
+              L"First" + QLBResourceStrings::StringValueForKey(L"IDSX_SPACE") + L"3");
     std::set<StdIDT> ids;
     for (StdIDT id : m_world.GetDeepChildIDVector())
         EXPECT_TRUE(ids.insert(id).second) << "ID " << id << " twice";
     EXPECT_EQ(ids.size(), before.size() * 3);
 }
 
+// References among pasted objects follow their renumbering; the originals keep theirs.
+TEST_F(DataWorldMarkupTest, ReferencesAmongPastedObjectsFollowTheirNewIDs)
+{
+    GDataSet* first = AddDataSet(L"First");
+    GColumn* speaker = AddColumn(first, L"Speaker");
+    GColumn* listener = AddColumn(first, L"Listener");
+    speaker->RegisterListener(listener->GetID());
+    const cppstring markup = Markup({first->GetID()});
+
+    ASSERT_EQ(m_world.DataObjectsFromTextMarkup(markup, L"Paste"), 0);
+    ASSERT_EQ(m_world.GetNumChildren(), 2u);
+    GStdObject* pasted = m_world.GetChildPtrByIndex(1);
+    ASSERT_EQ(pasted->GetNumChildren(), 2u);
+    GStdObject* pastedSpeaker = pasted->GetChildPtrByIndex(0);
+    GStdObject* pastedListener = pasted->GetChildPtrByIndex(1);
+    ASSERT_NE(pastedListener->GetID(), listener->GetID());
+    const StdIDVector pastedListeners = pastedSpeaker->GetBroadcastingToVector();
+    EXPECT_NE(std::find(pastedListeners.begin(), pastedListeners.end(), pastedListener->GetID()), pastedListeners.end());
+    EXPECT_EQ(std::find(pastedListeners.begin(), pastedListeners.end(), listener->GetID()), pastedListeners.end());
+    const StdIDVector originalListeners = speaker->GetBroadcastingToVector();
+    EXPECT_NE(std::find(originalListeners.begin(), originalListeners.end(), listener->GetID()), originalListeners.end());
+}
+
 TEST_F(DataWorldMarkupTest, AnEmptyMarkupChangesNothing)
 {
     AddColumn(AddDataSet(L"First"), L"x");
-    // A new column announces the name it starts with; only the paste's messages count here.
-    m_application.m_messages.clear();
+    const std::size_t heard = m_application.m_messages.size();
     EXPECT_EQ(m_world.DataObjectsFromTextMarkup(L"", L"Paste"), 0);
     EXPECT_EQ(m_world.GetNumChildren(), 1u);
     EXPECT_TRUE(RecordedUndo()->empty());
-    EXPECT_TRUE(m_application.m_messages.empty());
+    EXPECT_EQ(m_application.m_messages.size(), heard);
 }
 
 // Markup from elsewhere is outside input: damaged, cut or odd markup adds what it holds whole
@@ -314,10 +341,10 @@ bool NothingIsShown(StdIDT dataSetID, bool fft)
 
 TEST_F(DataWorldMarkupTest, HistogramAndFFTDataSetsNoGraphShowsAreDeleted)
 {
-    BlockDataSet* plain = AddDataSet(L"Plain");
-    BlockDataSet* histogram = AddDataSet(L"Histogram");
+    GDataSet* plain = AddDataSet(L"Plain");
+    GDataSet* histogram = AddDataSet(L"Histogram");
     histogram->SetHistogram(true);
-    BlockDataSet* fft = AddDataSet(L"FFT");
+    GDataSet* fft = AddDataSet(L"FFT");
     fft->SetFFT(true);
 
     // Without an answer from above, every such data set counts as shown.
@@ -338,7 +365,7 @@ TEST_F(DataWorldMarkupTest, HistogramAndFFTDataSetsNoGraphShowsAreDeleted)
 
 TEST_F(DataWorldMarkupTest, DataFilterSourcesAreLinkedWithWhatTheyFillAndRead)
 {
-    BlockDataSet* dataSet = AddDataSet(L"Run");
+    GDataSet* dataSet = AddDataSet(L"Run");
     GColumn* input = AddColumn(dataSet, L"In");
     GColumn* output = AddColumn(dataSet, L"Out");
     auto* source = new CalcSource;

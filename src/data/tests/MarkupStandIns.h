@@ -18,7 +18,8 @@
 
 namespace MarkupTest
 {
-// A data set writing and reading its DataSet block with its columns, as a document stores it.
+// A data set writing and reading a DataSet block of its own (name and columns only), for tests
+// that want the markup's shape without the data set's whole persistence.
 class BlockDataSet : public GDataSet
 {
 public:
@@ -56,10 +57,14 @@ public:
     }
 };
 
-// The application brain as far as a paste speaks to it: the messages it receives.
+// The application brain as far as a paste speaks to it: the messages it receives, which it hands
+// on to the data world as the brain hands them to its core objects (so the ID tracking's walks
+// reach the data objects).
 class ApplicationRecorder : public GStdObject
 {
 public:
+    void SetWorld(GDataWorld* world) { m_world = world; }
+
     ApplicationRecorder() : GStdObject(kApplicationBrainType, nullptr)
     {
         m_previous = GMessenger::SetApplicationObject(this);
@@ -73,7 +78,15 @@ public:
             m_state = *static_cast<SDataBrowserState*>(data);
         if (message == GMsg::kNewDataObjects && data)
             m_newObjectIDs = *static_cast<StdIDVector*>(data);
-        return 0;
+        return m_world ? m_world->Message(message, data) : 0;
+    }
+    long MessageToTaggedChildren(GMsg::EMessage message, void* data) override
+    {
+        return m_world ? m_world->MessageToTaggedChildren(message, data) : 0;
+    }
+    long MessageToUnTaggedChildren(GMsg::EMessage message, void* data) override
+    {
+        return m_world ? m_world->MessageToUnTaggedChildren(message, data) : 0;
     }
 
     std::vector<GMsg::EMessage> m_messages;
@@ -82,10 +95,11 @@ public:
 
 private:
     GStdObject* m_previous = nullptr;
+    GDataWorld* m_world = nullptr;
 };
 
 // The document's reading of pasted markup: each DataSet block becomes a data set that reads
-// itself and joins the world at the end; Stop ends the reading.
+// itself and joins the world at the end under a unique name; Stop ends the reading.
 class DocumentReader : public GStdObject
 {
 public:
@@ -95,9 +109,13 @@ public:
     {
         if (tag == kTagDataSet)
         {
-            auto dataSet = std::make_unique<BlockDataSet>(m_world);
+            std::unique_ptr<GStdObject> made(GDataWorld::FactoryCreate(kDataSetType, m_world));
+            auto* dataSet = dynamic_cast<GDataSet*>(made.get());
+            if (!dataSet)
+                return false;
             dataSet->ReadFromFile(io);
-            m_world->GetChildPtrList().push_back(dataSet.release());
+            made.release();
+            m_world->AddNewDataSet(dataSet);
             return true;
         }
         if (tag == kTagStop)
