@@ -31,3 +31,10 @@ bool GCalculationSources::SetEquation(GStdObject* source, const cppstring& equat
 {
     return Installed().setEquation && source && Installed().setEquation(source, equation);
 }
+
+// ---- Linking edited calculated columns ----
+
+bool GCalculationSources::GetUsedColumnIDs(GStdObject* source, StdIDVector* ids)
+{
+    return Installed().getUsedColumnIDs && source && ids && Installed().getUsedColumnIDs(source, ids);
+}

@@ -14,6 +14,11 @@ struct SCalculationSourceAccess
     // Stores the equation (it is parsed again when next needed); false when the object is no such
     // source.
     bool (*setEquation)(GStdObject* source, const cppstring& equation) = nullptr;
+
+    // ---- Linking edited calculated columns ----
+    // Appends the IDs of the columns the source's equation refers to; false when the object is no
+    // such source.
+    bool (*getUsedColumnIDs)(GStdObject* source, StdIDVector* ids) = nullptr;
 };
 
 class GCalculationSources
@@ -27,4 +32,7 @@ public:
 
     static bool GetEquation(GStdObject* source, cppstring* equation, bool* userEditable);
     static bool SetEquation(GStdObject* source, const cppstring& equation);
+
+    // ---- Linking edited calculated columns ----
+    static bool GetUsedColumnIDs(GStdObject* source, StdIDVector* ids);
 };

@@ -76,3 +76,12 @@ bool GDataCollectionQueries::SwitchSensorUnits(StdIDT columnID, const cppstring&
 {
     return Installed().switchSensorUnits && Installed().switchSensorUnits(columnID, units);
 }
+
+// ---- Edited columns ----
+
+bool GDataCollectionQueries::UpdateCollectionColumnHeader(StdIDT columnID, const cppstring& name,
+                                                          const cppstring& shortName, const cppstring& units)
+{
+    return Installed().updateCollectionColumnHeader &&
+           Installed().updateCollectionColumnHeader(columnID, name, shortName, units);
+}

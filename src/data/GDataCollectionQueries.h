@@ -41,6 +41,12 @@ struct SDataCollectionQueries
     // Switches that sensor's displayed units, which renames and rescales its columns, graphs and
     // meters; false when there is no such sensor.
     bool (*switchSensorUnits)(StdIDT columnID, const cppstring& units) = nullptr;
+
+    // ---- Edited columns ----
+    // When the column is one of the collection settings' entry columns or its row-index column,
+    // copies the names and units into that column's header there; false otherwise.
+    bool (*updateCollectionColumnHeader)(StdIDT columnID, const cppstring& name, const cppstring& shortName,
+                                         const cppstring& units) = nullptr;
 };
 
 class GDataCollectionQueries
@@ -65,4 +71,9 @@ public:
     static bool SetMotionDetectorLiveReadouts(bool show);
     static bool GetColumnSensor(StdIDT columnID, SColumnSensor* sensor);
     static bool SwitchSensorUnits(StdIDT columnID, const cppstring& units);
+
+    // ---- Edited columns ----
+    // False without a controller.
+    static bool UpdateCollectionColumnHeader(StdIDT columnID, const cppstring& name, const cppstring& shortName,
+                                             const cppstring& units);
 };

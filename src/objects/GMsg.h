@@ -90,6 +90,8 @@ enum EMessage : int
     kCopy = 14,
     kPaste = 15,
     kClear = 21,
+    kSelectAll = 24,
+    kClearDataSelection = 34,      // no data: tables and graphs drop their data selection
     kNewDataSet = 62,              // null or GDataSet**: filled with the new data set
     kNewManualColumn = 63,         // null or std::vector<StdIDT>*: the data sets offered
     kNewCalculatedColumn = 64,     // no data
@@ -100,6 +102,7 @@ enum EMessage : int
     kEditDataSet = 71,             // StdIDT*: the data set
     kClearAllData = 72,            // no data
     kNewDataObjects = 85,          // data objects were added
+    kDataSetVisibilityChanged = 102, // StdIDT*: the data set shown, hidden or edited
     kAddNewDataSet = 108,          // no data
     kDeleteDataObjects = 109,      // std::vector<StdIDT>*
     kCopyDataObjects = 112,        // std::vector<StdIDT>*
@@ -111,6 +114,7 @@ enum EMessage : int
     kExportGIS = 156,              // std::wostream*
     kExportCSV = 158,              // std::wostream*
     kEventMarkerAdded = 233,       // to the current page
+    kRefreshHelpers = 268,         // no data: graphs refresh their analysis helpers
     kDeleteEventMarker = 294,
     kValidateGraphs = 295,         // no data
     kDeleteEmptyAutoCreatedObjects = 458,
