@@ -77,6 +77,16 @@ bool GDataCollectionQueries::SwitchSensorUnits(StdIDT columnID, const cppstring&
     return Installed().switchSensorUnits && Installed().switchSensorUnits(columnID, units);
 }
 
+// ---- Data objects read from documents ----
+
+cppstring GDataCollectionQueries::GetSensorShortName(const cppstring& longName)
+{
+    cppstring shortName;
+    if (!Installed().sensorShortName || !Installed().sensorShortName(longName, &shortName))
+        return cppstring();
+    return shortName;
+}
+
 // ---- Edited columns ----
 
 bool GDataCollectionQueries::UpdateCollectionColumnHeader(StdIDT columnID, const cppstring& name,

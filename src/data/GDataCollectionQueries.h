@@ -42,6 +42,11 @@ struct SDataCollectionQueries
     // meters; false when there is no such sensor.
     bool (*switchSensorUnits)(StdIDT columnID, const cppstring& units) = nullptr;
 
+    // ---- Data objects read from documents ----
+    // The short name the sensor catalogue gives the sensor of that long name; false when it has
+    // none. The sensor map installs it.
+    bool (*sensorShortName)(const cppstring& longName, cppstring* shortName) = nullptr;
+
     // ---- Edited columns ----
     // When the column is one of the collection settings' entry columns or its row-index column,
     // copies the names and units into that column's header there; false otherwise.
@@ -71,6 +76,10 @@ public:
     static bool SetMotionDetectorLiveReadouts(bool show);
     static bool GetColumnSensor(StdIDT columnID, SColumnSensor* sensor);
     static bool SwitchSensorUnits(StdIDT columnID, const cppstring& units);
+
+    // ---- Data objects read from documents ----
+    // Empty when the catalogue is not installed or has no sensor of that name.
+    static cppstring GetSensorShortName(const cppstring& longName);
 
     // ---- Edited columns ----
     // False without a controller.

@@ -1,108 +1,113 @@
 #include "data/GDataWorld.h"
+#include "data/GDataWorldLookupIndex.h"
 
 #include "core/GUtils.h"
 #include "data/GColumn.h"
+#include "data/GDataApplicationServices.h"
 #include "data/GDataSet.h"
+#include "data/GQLBData.h"
+#include "objects/GMsg.h"
+#include "text/GTextUtils.h"
+#include "text/QLBResourceStrings.h"
 
-GDataWorld::GDataWorld(GStdObject* parent) : GStdObject(kDataWorldType, parent) {}
+GDataWorld::GDataWorld(GStdObject* parent) : GStdObject(kDataWorldType, parent)
+{
+    EnableBroadcasting();
+}
+
+GDataWorld::~GDataWorld()
+{
+    // The data sets go while the indexes still exist; none may be consulted afterwards.
+    DestroyAllChildren();
+}
 
 long GDataWorld::Message(GMsg::EMessage message, void* data)
 {
-    long result = GStdObject::Message(message, data);
-    if (result != 0)
-        return result;
-    return MessageToAllChildren(message, data, false);
+    // The column and data-set commands (GDataWorld_Columns.cpp).
+    if (HandleColumnCommand(message, data))
+        return 0;
+    switch (message)
+    {
+    case GMsg::kHideDataSet:
+    case GMsg::kShowDataSet:
+        if (data)
+            ShowOrHideDataSet(*static_cast<const cppstring*>(data), message == GMsg::kShowDataSet, true);
+        return 0;
+
+    case GMsg::kUndo:
+    case GMsg::kRedo:
+        // The document restores its snapshot; the data sets take no part.
+        return GStdObject::Message(message, data);
+
+    default:
+    {
+        const long result = GStdObject::Message(message, data);
+        return result != 0 ? result : MessageToAllChildren(message, data, false);
+    }
+    }
 }
 
-std::vector<StdIDT> GDataWorld::GetObjectsInDataSet(StdIDT dataSetID) const
+void GDataWorld::DestroyDataWorld()
 {
-    std::vector<StdIDT> ids;
-    for (const GStdObject* dataSet : GetChildPtrList())
-    {
-        if (!dataSet || dataSet->GetID() != dataSetID || dataSet->GetType() != kDataSetType)
-            continue;
-        for (const GStdObject* child : dataSet->GetChildPtrList())
-        {
-            if (child)
-                ids.push_back(child->GetID());
-        }
-        break;
-    }
-    return ids;
+    DestroyAllChildren();
+    InvalidateLookups();
 }
 
-// ---- Columns ----
-
-GColumn* GDataWorld::GetColumn(StdIDT columnID) const
+GStdObject* GDataWorld::FactoryCreate(EStdObjectType type, GStdObject* parent)
 {
-    for (const GStdObject* dataSet : GetChildPtrList())
+    switch (type)
     {
-        if (!dataSet || dataSet->GetType() != kDataSetType)
-            continue;
-        for (GStdObject* child : dataSet->GetChildPtrList())
-        {
-            if (child && child->GetType() == kColumnType && child->GetID() == columnID)
-                return dynamic_cast<GColumn*>(child);
-        }
+    case kDataSetType:
+        return new GDataSet(parent);
+    case kColumnType:
+        return new GColumn(parent);
+    default:
+        // Function models are made by the curve fits, which this area does not reach.
+        return nullptr;
     }
-    return nullptr;
 }
 
-GColumn* GDataWorld::GetColumn(const cppstring& fullName) const
+void GDataWorld::ShowOrHideDataSet(const cppstring& name, bool show, bool recordUndo)
 {
-    for (const GStdObject* dataSet : GetChildPtrList())
+    GDataSet* dataSet = GetDataSet(name);
+    if (!dataSet)
+        return;
+    if (recordUndo)
     {
-        if (!dataSet || dataSet->GetType() != kDataSetType)
-            continue;
-        for (GStdObject* child : dataSet->GetChildPtrList())
-        {
-            auto* column = child && child->GetType() == kColumnType ? dynamic_cast<GColumn*>(child) : nullptr;
-            if (column && column->GetFullName() == fullName)
-                return column;
-        }
+        GDataApplicationServices::RecordComboUndo(
+            QLBResourceStrings::StringValueForKey(show ? L"IDSX_SHOW_DATASET" : L"IDSX_HIDE_DATASET"), true, false);
     }
-    return nullptr;
+    dataSet->SetVisible(show);
+    // Its columns and function models take the data set's visibility, whatever theirs was.
+    for (GStdObject* child : StdObjectPtrList(dataSet->GetChildPtrList()))
+        child->Message(GMsg::kSetVisible, &show);
 }
 
-StdIDVector GDataWorld::GetColumnIDs() const
+// ---- Data sets ----
+
+cppstring GDataWorld::GetUniqueDataSetName(const cppstring& name) const
 {
-    StdIDVector ids;
-    for (const GStdObject* dataSet : GetChildPtrList())
+    cppstring base = name.empty() ? QLBResourceStrings::StringValueForKey(L"IDSX_DATA_SET") : name;
+    base = GTextUtils::StringReplace(base, QLBResourceStrings::StringValueForKey(L"IDSX_SEPARATOR"),
+                                     QLBResourceStrings::StringValueForKey(L"IDSX_BLANK"));
+    if (!GetDataSet(base))
+        return base;
+    const cppstring space = QLBResourceStrings::StringValueForKey(L"IDSX_SPACE");
+    for (unsigned long counter = 2;; ++counter)
     {
-        if (!GSTD_ASSERT(dataSet != nullptr && dataSet->GetType() == kDataSetType))
-            continue;
-        for (const GStdObject* child : dataSet->GetChildPtrList())
-        {
-            if (child && child->GetType() == kColumnType)
-                ids.push_back(child->GetID());
-        }
+        cppstring candidate = base + space + std::to_wstring(counter);
+        if (!GetDataSet(candidate))
+            return candidate;
     }
-    return ids;
 }
 
-StdIDVector GDataWorld::GetAllColumnIDs() const
+GDataSet* GDataWorld::AddNewDataSet(GDataSet* dataSet)
 {
-    StdIDVector ids;
-    for (const GStdObject* dataSet : GetChildPtrList())
-    {
-        if (!dataSet || dataSet->GetType() != kDataSetType)
-            continue;
-        for (const GStdObject* child : dataSet->GetChildPtrList())
-        {
-            if (child && child->GetType() == kColumnType)
-                ids.push_back(child->GetID());
-        }
-    }
-    return ids;
-}
-
-StdIDT GDataWorld::GetLatestDataSetID() const
-{
-    for (const GStdObject* child : GetChildPtrList())
-    {
-        const auto* dataSet = child && child->GetType() == kDataSetType ? dynamic_cast<const GDataSet*>(child) : nullptr;
-        if (dataSet && dataSet->IsLatest())
-            return dataSet->GetID();
-    }
-    return 0;
+    if (!GSTD_ASSERT(dataSet != nullptr))
+        return nullptr;
+    dataSet->SetName(GetUniqueDataSetName(dataSet->GetName()));
+    dataSet->SetParent(this);
+    GetChildPtrList().push_back(dataSet);
+    InvalidateLookups();
+    return dataSet;
 }

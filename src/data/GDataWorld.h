@@ -1,41 +1,118 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "gx/SColor.h"
 #include "objects/GMsgFwd.h"
 #include "objects/GStdObject.h"
 #include "text/cppstring.h"
 
 class GColumn;
+class GDataSet;
+class GQLBData;
 
 // The owner of every data set of the open document: its children are the data sets, in
-// data-set order, and each data set owns its columns and function models.
+// data-set order, and each data set owns its columns and function models. It lives as long as
+// the application; a new or opened document empties it and fills it again.
+//
+// Lookups by name and by ID go through indexes that are rebuilt after any change of the data
+// objects (creation, destruction, renaming, adding through the data sets). Code that rearranges
+// the child lists of the data world or of a data set by hand calls InvalidateLookups afterwards.
 class GDataWorld : public GStdObject
 {
 public:
     explicit GDataWorld(GStdObject* parent);
-    ~GDataWorld() override = default;
+    ~GDataWorld() override;
 
-    // The object base answers first; what it leaves unanswered goes to the data sets in order,
-    // and the first that answers ends the walk.
+    std::string GetClassnameString() const override { return "GDataWorld"; }
+
+    // The data world's own commands first; what neither they nor the object base answer goes to
+    // the data sets in order, and the first that answers ends the walk. Undo and redo never
+    // reach the data sets.
     long Message(GMsg::EMessage message, void* data) override;
 
-    // The IDs of the children (columns and function models) of the data set with that ID, in the
-    // data set's order; empty when no data set has that ID.
-    std::vector<StdIDT> GetObjectsInDataSet(StdIDT dataSetID) const;
+    // Deletes every data set, first child first; the data world stays.
+    void DestroyDataWorld();
+    // A new data set (72), column (75) or function model (74) with the given parent, not yet in
+    // the parent's child list; null for any other type, or for a kind this build cannot make.
+    static GStdObject* FactoryCreate(EStdObjectType type, GStdObject* parent);
+    // Shows or hides the data set of that name with all its data objects; an unknown name does
+    // nothing.
+    void ShowOrHideDataSet(const cppstring& name, bool show, bool recordUndo);
 
-    // ---- Columns ----
-    // The column with that ID in any data set, or null.
-    GColumn* GetColumn(StdIDT columnID) const;
-    // The column whose full name (data set, separator, name) is exactly the text, or null.
-    GColumn* GetColumn(const cppstring& fullName) const;
-    // Every column of every data set, calculated ones too, data set by data set. Every child must
-    // be a data set (an assertion otherwise).
-    StdIDVector GetColumnIDs() const;
-    // The same walk without the assertion: the columns of the children that are data sets.
-    StdIDVector GetAllColumnIDs() const;
-    // The data set the latest collection fills; 0 when none is.
+    // Marks the lookup indexes stale; the data objects call it on every change of their names or
+    // of the tree.
+    static void InvalidateLookups();
+
+    // ---- Data sets ----
+    // A name that no data set carries: the base (a default for an empty one, without the
+    // separator text of full names), or the base with 2, 3 ... added.
+    cppstring GetUniqueDataSetName(const cppstring& name) const;
+    // Gives the data set a unique name and appends it; the document's reader uses it.
+    GDataSet* AddNewDataSet(GDataSet* dataSet);
+    // Every data set in data-set order, exact name; null when none.
+    GDataSet* GetDataSet(const cppstring& name) const;
+    // The data set with that ID in the tree, else a live one outside it; null when none.
+    GDataSet* GetDataSet(StdIDT id) const;
+    StdIDT GetDataSetID(const cppstring& name) const;
+    StdIDVector GetDataSetIDs() const;
+    // The data sets whose name without a trailing blank and number ("Run 3" -> "Run") is the text.
+    StdIDVector GetDataSetIDsByBaseName(const cppstring& baseName) const;
+    // The data set holding the data object (in the tree or still alive outside it); null when none.
+    GDataSet* GetDataSetByDataObjectID(StdIDT id) const;
+    // The position among the data world's children; all bits set when absent.
+    unsigned long GetDataSetIndex(StdIDT dataSetID) const;
+    // The latest run; 0 when no data set is.
     StdIDT GetLatestDataSetID() const;
+    // Each data set shown in the data browser (FFT and histogram ones only when asked), followed by
+    // everything below it, depth first.
+    StdIDVector GetExposedDeepChildIDVector(bool includeFFT, bool includeHistogram) const;
+    // The data sets a new column may go into: shown in the data browser, neither FFT nor histogram.
+    StdIDVector GetAddColumnDataSetIDs() const;
+
+    // ---- Data objects ----
+    // Names are a data-set name, the separator text and an object name (split at the first
+    // separator), or a plain object name, which means the first such object in data-set order.
+    // A data-set name that names a data set never falls back to another data set.
+    GQLBData* GetDataObject(const cppstring& dataSetName, const cppstring& objectName) const;
+    GQLBData* GetDataObject(const cppstring& name) const;
+    GQLBData* GetDataObject(StdIDT dataSetID, const cppstring& objectName) const;
+    // Only an object in the tree.
+    GQLBData* GetDataObject(StdIDT id) const;
+    GColumn* GetColumn(const cppstring& dataSetName, const cppstring& objectName) const;
+    GColumn* GetColumn(const cppstring& name) const;
+    // Also a live column taken out of the tree.
+    GColumn* GetColumn(StdIDT id) const;
+    GQLBData* GetFunctionModel(const cppstring& dataSetName, const cppstring& objectName) const;
+    GQLBData* GetFunctionModel(const cppstring& name) const;
+    // Any live function model.
+    GQLBData* GetFunctionModel(StdIDT id) const;
+    GColumn* GetColumnWithUnits(const cppstring& dataSetName, const cppstring& nameWithUnits) const;
+    GColumn* GetColumnWithUnits(const cppstring& nameWithUnits) const;
+    // One column at most per data set, in data-set order.
+    StdIDVector FindColumnsByName(const cppstring& name) const;
+    // The data object of that name, else the data set of that name; 0 when neither exists.
+    StdIDT GetChildID(const cppstring& name) const;
+    // Empty texts, and black, when there is no such column.
+    cppstring GetColumnName(StdIDT columnID) const;
+    cppstring GetColumnShortName(StdIDT columnID) const;
+    cppstring GetColumnUnits(StdIDT columnID) const;
+    SColor GetColumnColorByID(StdIDT columnID) const;
+
+    // ---- Lists of IDs (data-set order, then child order) ----
+    // Type 0: every child of the data set; empty when there is no such data set.
+    StdIDVector GetObjectsInDataSetByType(StdIDT dataSetID, EStdObjectType type) const;
+    StdIDVector GetObjectsInDataSet(StdIDT dataSetID) const;
+    StdIDVector GetColumnsInDataSet(StdIDT dataSetID) const;
+    StdIDVector GetFunctionModelsInDataSet(StdIDT dataSetID) const;
+    // Every column, calculated ones too. Every child must be a data set (an assertion otherwise).
+    StdIDVector GetColumnIDs() const;
+    // The columns whose name and units are exactly the texts.
+    StdIDVector GetColumnIDs(const cppstring& name, const cppstring& units) const;
+    StdIDVector GetAllColumnIDs() const;
+    StdIDVector GetAllFunctionModelIDs() const;
 
     // ==== Deleting data objects and clearing data ====
     // (end of deleting and clearing)
@@ -87,6 +164,15 @@ public:
 
 private:
     // ==== Members of the data world and its lookups ====
+    struct SLookupIndex;
+    // The indexes, rebuilt when stale.
+    const SLookupIndex& LookupIndex() const;
+    // Whether the entry still describes the tree (a data set's child list edited by hand shows in
+    // its length).
+    bool IsCurrent(const GQLBData* object, const GDataSet* dataSet, std::uint64_t dataSetSize) const;
+    GQLBData* FindDataObject(const cppstring& dataSetName, const cppstring& objectName, bool retry) const;
+    GDataSet* FindDataSet(const cppstring& name, bool retry) const;
+    mutable std::unique_ptr<SLookupIndex> m_pLookupIndex;
     // (end of members of the data world and its lookups)
 
     // ==== Members of the adding and moving ====

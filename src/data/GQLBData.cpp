@@ -5,9 +5,12 @@
 #include <sstream>
 
 #include "core/GUtils.h"
+#include "data/GDataCollectionQueries.h"
 #include "data/GDataSet.h"
+#include "data/GDataWorld.h"
 #include "fileio/GFileIO.h"
 #include "gx/GXColor.h"
+#include "objects/GMessenger.h"
 #include "objects/GMsg.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
@@ -29,6 +32,13 @@ cppstring FlagText(bool flag) { return flag ? L"1" : L"0"; }
 GQLBData::GQLBData(EStdObjectType type, GStdObject* parent)
     : GStdObject(type, parent), m_color(GXColor::GetStandardColor(kNewDataObjectColor))
 {
+    GDataWorld::InvalidateLookups();
+}
+
+GQLBData::~GQLBData()
+{
+    // The data world's name and ID indexes must not keep this object.
+    GDataWorld::InvalidateLookups();
 }
 
 // ---- Names ----
@@ -38,8 +48,14 @@ void GQLBData::SetName(const cppstring& name, bool announce)
     const bool changed = SetMember(GTextUtils::GetValidDataWorldName(name), &m_name);
     // Readout texts carry the name; they are rebuilt even for the same name, which is cheap.
     m_bReadoutStale = true;
-    if (announce && changed)
+    if (!changed)
+        return;
+    GDataWorld::InvalidateLookups();
+    if (announce)
+    {
         Broadcast(GMsg::kNameChanged, this);
+        GMessenger::AppMessage(GMsg::kNameChanged, this);
+    }
 }
 
 void GQLBData::SetShortName(const cppstring& shortName)
@@ -48,22 +64,27 @@ void GQLBData::SetShortName(const cppstring& shortName)
         m_bReadoutStale = true;
 }
 
+cppstring GQLBData::GetParentName() const
+{
+    const auto* dataSet = dynamic_cast<const GDataSet*>(GetParent());
+    return dataSet ? dataSet->GetName() : cppstring();
+}
+
 cppstring GQLBData::GetFullName() const
 {
-    cppstring dataSetName;
-    if (const auto* dataSet = dynamic_cast<const GDataSet*>(GetParent()))
-        dataSetName = dataSet->GetName();
-    return dataSetName + QLBResourceStrings::StringValueForKey(L"IDSX_SEPARATOR") + m_name;
+    return GetParentName() + QLBResourceStrings::StringValueForKey(L"IDSX_SEPARATOR") + m_name;
+}
+
+cppstring GQLBData::GetFullNameWithSpaces() const
+{
+    return GetParentName() + L" " + QLBResourceStrings::StringValueForKey(L"IDSX_SEPARATOR") + L" " + m_name;
 }
 
 // ---- Appearance ----
 
 bool GQLBData::SetColor(const SColor& color)
 {
-    const SColor old = m_color;
-    m_color = color;
-    return old.red != color.red || old.green != color.green || old.blue != color.blue || old.alpha != color.alpha ||
-           old.eColor != color.eColor;
+    return SetMember(color, &m_color);
 }
 
 bool GQLBData::SetThickLines(bool thick)
@@ -133,14 +154,21 @@ void GQLBData::Copy(GStdObject* source)
     const auto* other = dynamic_cast<const GQLBData*>(source);
     if (!GSTD_ASSERT(other != nullptr) || other == this)
         return;
-    SetName(other->m_name, false);
-    m_color = other->m_color;
-    m_nDataSourceID = other->m_nDataSourceID;
+    // Through the setters, so a changed name is announced and a column's own precision rules run.
+    SetName(other->m_name, true);
     SetShortName(other->m_shortName);
-    m_bThickLines = other->m_bThickLines;
-    m_nPrecision = other->m_nPrecision;
-    m_bPrecisionDecimal = other->m_bPrecisionDecimal;
-    m_bAutomaticDecimal = other->m_bAutomaticDecimal;
+    SetColor(other->m_color);
+    SetPrecisionDecimal(other->m_bPrecisionDecimal);
+    SetPrecision(other->m_nPrecision);
+    SetAutomaticDecimal(other->m_bAutomaticDecimal);
+    SetDataSourceID(other->m_nDataSourceID);
+    SetThickLines(other->m_bThickLines);
+}
+
+void GQLBData::ChangeOldIDToNewID(const SStdIDPair* pair)
+{
+    if (pair && pair->first != 0 && m_nDataSourceID == pair->first)
+        m_nDataSourceID = pair->second;
 }
 
 long GQLBData::Message(GMsg::EMessage message, void* data)
@@ -152,13 +180,15 @@ long GQLBData::Message(GMsg::EMessage message, void* data)
         return 0;
 
     case GMsg::kSetName:
-        if (data)
-            SetName(*static_cast<const cppstring*>(data));
+        if (!data)
+            return -1;
+        SetName(*static_cast<const cppstring*>(data), true);
         return 0;
 
     case GMsg::kGetInfo:
-        if (data)
-            *static_cast<cppstring*>(data) = GetInfoString();
+        if (!data)
+            return -1;
+        *static_cast<cppstring*>(data) = GetInfoString();
         return 0;
 
     case GMsg::kStartReplay:
@@ -167,13 +197,9 @@ long GQLBData::Message(GMsg::EMessage message, void* data)
         return 0;
 
     case GMsg::kObjectIDChanged:
-    {
-        const long result = GStdObject::Message(message, data);
-        const auto* pair = static_cast<const SStdIDPair*>(data);
-        if (pair && pair->first != 0 && m_nDataSourceID == pair->first)
-            m_nDataSourceID = pair->second;
-        return result;
-    }
+        GStdObject::Message(message, data);
+        ChangeOldIDToNewID(static_cast<const SStdIDPair*>(data));
+        return 0;
 
     default:
         return GStdObject::Message(message, data);
@@ -185,10 +211,7 @@ void GQLBData::DebugTrace()
     GStdObject::DebugTrace();
     std::wostringstream text;
     text.imbue(std::locale::classic());
-    text << L"    Name: " << m_name << L" ShortName: " << m_shortName << L" DataSourceID: " << m_nDataSourceID
-         << L'\r';
-    text << L"    Precision: " << m_nPrecision << L" PrecisionDecimal: " << (m_bPrecisionDecimal ? 1 : 0)
-         << L" AutomaticDecimal: " << (m_bAutomaticDecimal ? 1 : 0) << L" LiveValue: " << m_fLiveDataValue << L'\r';
+    text << L"    " << m_name << L" DataSourceID: " << m_nDataSourceID << L'\n';
     GUtils::Trace(text.str(), nullptr, nullptr, -1);
 }
 
@@ -211,16 +234,29 @@ void GQLBData::WriteToXMBLStream(std::wostream* stream)
 
 bool GQLBData::ProcessTag(GFileIO* io, ETagType tag)
 {
+    if (!GSTD_ASSERT(io != nullptr))
+        return false;
+    // Reading is no user's change: listeners hear nothing until the object is whole.
+    DisableBroadcasting();
+    const bool handled = ReadTag(io, tag);
+    EnableBroadcasting();
+    return handled;
+}
+
+bool GQLBData::ReadTag(GFileIO* io, ETagType tag)
+{
     switch (tag)
     {
     case kTagDataObjectName:
-        SetName(GTextUtils::ReplaceCharacterEscapesWithCharacters(io->GetTagContent(tag)), false);
+        SetName(GTextUtils::ReplaceCharacterEscapesWithCharacters(io->GetTagContent(tag)), true);
+        // A stored short name follows the name and wins over the catalogue's.
+        SetShortName(GDataCollectionQueries::GetSensorShortName(m_name));
         return true;
     case kTagDataObjectShortName:
         SetShortName(GTextUtils::ReplaceCharacterEscapesWithCharacters(io->GetTagContent(tag)));
         return true;
     case kTagDataObjectColor:
-        m_color = GFileIO::ConvertStringToSColor(io->GetTagContent(tag));
+        SetColor(GFileIO::ConvertStringToSColor(io->GetTagContent(tag)));
         return true;
     case kTagDataObjectDataSource:
     {
@@ -231,7 +267,7 @@ bool GQLBData::ProcessTag(GFileIO* io, ETagType tag)
         return true;
     }
     case kTagDataObjectPrecisionDecimal:
-        SetPrecisionDecimal(GTextUtils::CPPStringToLong(io->GetTagContent(tag)) != 0);
+        SetPrecisionDecimal(GTextUtils::CPPStringToLong(io->GetTagContent(tag)) == 1);
         return true;
     case kTagDataObjectPrecision:
     {
@@ -241,10 +277,15 @@ bool GQLBData::ProcessTag(GFileIO* io, ETagType tag)
         return true;
     }
     case kTagDataObjectAutomaticDecimal:
-        SetAutomaticDecimal(GTextUtils::CPPStringToLong(io->GetTagContent(tag)) != 0);
+    case kTagUDMAutomaticPrecision:
+    {
+        const cppstring content = io->GetTagContent(tag);
+        // Significant figures never grow automatically, whatever an older file says.
+        SetAutomaticDecimal(m_bPrecisionDecimal && GTextUtils::CPPStringToLong(content) == 1);
         return true;
+    }
     case kTagDataObjectThickLines:
-        SetThickLines(GTextUtils::CPPStringToLong(io->GetTagContent(tag)) != 0);
+        SetThickLines(GTextUtils::CPPStringToLong(io->GetTagContent(tag)) == 1);
         return true;
     default:
         return GStdObject::ProcessTag(io, tag);

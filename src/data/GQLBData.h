@@ -14,7 +14,7 @@ class GQLBData : public GStdObject
 {
 public:
     GQLBData(EStdObjectType type, GStdObject* parent);
-    ~GQLBData() override = default;
+    ~GQLBData() override;
 
     std::string GetClassnameString() const override { return "GQLBData"; }
 
@@ -22,14 +22,20 @@ public:
     cppstring GetName() const { return m_name; }
     // Stores the name made valid for the data world (no separator text, no double quotes, never
     // empty). Always marks the readout texts stale; with announce, broadcasts GMsg::kNameChanged
-    // when the name changed.
+    // to the listeners and the application when the name changed. Uniqueness within the data set
+    // is the data set's business.
     void SetName(const cppstring& name, bool announce = true);
     // May be empty.
     cppstring GetShortName() const { return m_shortName; }
     // Marks the readout texts stale when the text changes.
     void SetShortName(const cppstring& shortName);
-    // The data set's name, the separator text and the object's name.
+    // The parent data set's name; empty without a data-set parent.
+    cppstring GetParentName() const;
+    // The data set's name, the separator text and the object's name: the form by which objects
+    // are found and written into expressions and files.
     cppstring GetFullName() const;
+    // The same with a blank on each side of the separator, as users read it in legends.
+    cppstring GetFullNameWithSpaces() const;
 
     // ---- Appearance ----
     SColor GetColor() const { return m_color; }
@@ -73,6 +79,8 @@ public:
     virtual void DeleteData() {}
     // A description of the object for the user; empty for a plain data object.
     virtual cppstring GetInfoString() { return cppstring(); }
+    // Follows a renumbered data source: nothing for a null pair or an old ID of 0.
+    void ChangeOldIDToNewID(const SStdIDPair* pair);
 
     long Message(GMsg::EMessage message, void* data) override;
     void DebugTrace() override;
@@ -86,6 +94,9 @@ protected:
     void SetReadoutStale(bool stale) { m_bReadoutStale = stale; }
 
 private:
+    // One tag of ProcessTag, with broadcasting held back by the caller.
+    bool ReadTag(GFileIO* io, ETagType tag);
+
     cppstring m_name;
     SColor m_color;
     StdIDT m_nDataSourceID = 0;

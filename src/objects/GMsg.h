@@ -38,8 +38,10 @@ enum EMessage : int
     kDependentObjectChanged = 54,  // GStdObject*: an object the receiver depends on changed
     kRecalculateAll = kDependentObjectChanged,
     kGetName = 73,                 // cppstring*: filled with the object's name
+    kGetDataSetName = 74,          // cppstring*: filled with the data set's name
     kGetColumnName = 75,           // cppstring*: filled with the column's name
     kSetName = 76,                 // cppstring*: the new name
+    kAddSimilarDataObjects = 77,   // std::vector<StdIDT>*: replaced by the IDs of the new objects
     kDeleteAllCells = 78,          // no data
     kGetUnits = 79,                // cppstring*: filled with the units
     kGetInfo = 80,                 // cppstring*: filled with the object's description
@@ -102,17 +104,21 @@ enum EMessage : int
     kEditDataSet = 71,             // StdIDT*: the data set
     kClearAllData = 72,            // no data
     kNewDataObjects = 85,          // data objects were added
+    kGetIDByName = 100,            // SStdIDName*: the ID of the object of that name is filled in
     kDataSetVisibilityChanged = 102, // StdIDT*: the data set shown, hidden or edited
     kAddNewDataSet = 108,          // no data
     kDeleteDataObjects = 109,      // std::vector<StdIDT>*
     kCopyDataObjects = 112,        // std::vector<StdIDT>*
     kPasteDataObjects = 113,       // no data
+    kSetDataSetName = 116,         // cppstring*: the data set's new name
     kGetDataBrowserState = 117,    // SDataBrowserState*: filled with the browser's view state
     kSetDataBrowserState = 118,    // SDataBrowserState*: the view state to apply
     kResyncDataBrowser = 120,      // no data: rebuild and keep expansion and selection
     kExportText = 155,             // std::wostream*
     kExportGIS = 156,              // std::wostream*
     kExportCSV = 158,              // std::wostream*
+    kHideDataSet = 200,            // cppstring*: the data set's name
+    kShowDataSet = 201,            // cppstring*: the data set's name
     kEventMarkerAdded = 233,       // to the current page
     kRefreshHelpers = 268,         // no data: graphs refresh their analysis helpers
     kDeleteEventMarker = 294,
@@ -121,6 +127,8 @@ enum EMessage : int
     kImportTextFile = 513,         // SImportText* or null
     kImportCSVFile = 514,          // SImportText* or null
     kDataObjectsDeleted = 580,     // no data: after a list deletion
+    kUndo = 581,                   // answered by the object base alone
+    kRedo = 583,
     kDeleteVideoForDataSet = 629,  // StdIDT*: the deleted data set
 
     // ---- Application ----

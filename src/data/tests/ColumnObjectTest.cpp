@@ -213,12 +213,14 @@ TEST_F(ColumnObjectTest, NamesAreMadeValidForTheDataWorldAndRenamingIsAnnounced)
         column->SetName(c.given);
         EXPECT_EQ(column->GetName(), c.stored);
     }
-    EXPECT_EQ(Heard(GMsg::kNameChanged).size(), 4u);
+    // Each announced rename reaches the recorder twice: as the column's broadcast and, being a
+    // child of the world, as the application's message.
+    EXPECT_EQ(Heard(GMsg::kNameChanged).size(), 2 * 4u);
 
     column->SetName(L"Speed");
     column->SetName(L"Speed");
     column->SetName(L"Velocity", false);
-    EXPECT_EQ(Heard(GMsg::kNameChanged).size(), 5u) << "only a change, and only when announced";
+    EXPECT_EQ(Heard(GMsg::kNameChanged).size(), 2 * 5u) << "only a change, and only when announced";
 
     // Renaming by message, reading the name and units by message.
     cppstring text = L"Position";
