@@ -77,6 +77,10 @@ void InstallHooks(GApplicationBrain* brain, GPreferences* preferences)
             current->WriteApplicationPrefs();
         }
     };
+    queries.newDataSetXY = [] {
+        const GPreferences* current = GetAppPrefs();
+        return current && current->IsNewDataSetXY();
+    };
     s_replaced.collectionQueries = GDataCollectionQueries::Install(queries);
     // Published objects keep their client identifiers for their lives.
     SDataSharingNotices notices = GDataSharingNotices::Get();
@@ -102,6 +106,7 @@ void RemoveHooks()
     SDataCollectionQueries queries = GDataCollectionQueries::Get();
     queries.motionDetectorLiveReadouts = s_replaced.collectionQueries.motionDetectorLiveReadouts;
     queries.setMotionDetectorLiveReadouts = s_replaced.collectionQueries.setMotionDetectorLiveReadouts;
+    queries.newDataSetXY = s_replaced.collectionQueries.newDataSetXY;
     GDataCollectionQueries::Install(queries);
     GXEdit::SetTextEditedHandler(s_replaced.textEdited);
     GUtils::SetFileOpener(s_replaced.fileOpener);

@@ -32,6 +32,19 @@ bool GCalculationSources::SetEquation(GStdObject* source, const cppstring& equat
     return Installed().setEquation && source && Installed().setEquation(source, equation);
 }
 
+// ---- New calculated columns ----
+
+std::unique_ptr<GStdObject> GCalculationSources::NewCalcColumnSource(GStdObject* parent, StdIDT outputColumnID)
+{
+    return Get().newCalcColumnSource ? Get().newCalcColumnSource(parent, outputColumnID) : nullptr;
+}
+
+void GCalculationSources::StartCalcColumnSource(std::unique_ptr<GStdObject> source, const cppstring& equation)
+{
+    if (Get().startCalcColumnSource && source)
+        Get().startCalcColumnSource(std::move(source), equation);
+}
+
 // ---- Linking edited calculated columns ----
 
 bool GCalculationSources::GetUsedColumnIDs(GStdObject* source, StdIDVector* ids)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "objects/GStdObject.h"
 #include "text/cppstring.h"
 
@@ -14,6 +16,14 @@ struct SCalculationSourceAccess
     // Stores the equation (it is parsed again when next needed); false when the object is no such
     // source.
     bool (*setEquation)(GStdObject* source, const cppstring& equation) = nullptr;
+
+    // ---- New calculated columns ----
+    // A new calculated-column source with the parent that fills the column; the source server
+    // does not hold it yet. Null when none can be made.
+    std::unique_ptr<GStdObject> (*newCalcColumnSource)(GStdObject* parent, StdIDT outputColumnID) = nullptr;
+    // Gives the source its equation, lets it compute its column and hands it to the source
+    // server, which owns it from then on.
+    void (*startCalcColumnSource)(std::unique_ptr<GStdObject> source, const cppstring& equation) = nullptr;
 
     // ---- Linking edited calculated columns ----
     // Appends the IDs of the columns the source's equation refers to; false when the object is no
@@ -32,6 +42,12 @@ public:
 
     static bool GetEquation(GStdObject* source, cppstring* equation, bool* userEditable);
     static bool SetEquation(GStdObject* source, const cppstring& equation);
+
+    // ---- New calculated columns ----
+    // Null without the calculations.
+    static std::unique_ptr<GStdObject> NewCalcColumnSource(GStdObject* parent, StdIDT outputColumnID);
+    // Without the calculations the source is destroyed.
+    static void StartCalcColumnSource(std::unique_ptr<GStdObject> source, const cppstring& equation);
 
     // ---- Linking edited calculated columns ----
     static bool GetUsedColumnIDs(GStdObject* source, StdIDVector* ids);

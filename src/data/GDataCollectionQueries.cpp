@@ -77,6 +77,18 @@ bool GDataCollectionQueries::SwitchSensorUnits(StdIDT columnID, const cppstring&
     return Installed().switchSensorUnits && Installed().switchSensorUnits(columnID, units);
 }
 
+// ---- New columns and data sets ----
+
+std::uint64_t GDataCollectionQueries::GetNumInputSensors()
+{
+    return Installed().numInputSensors ? Installed().numInputSensors() : 0;
+}
+
+bool GDataCollectionQueries::IsNewDataSetXY()
+{
+    return Installed().newDataSetXY && Installed().newDataSetXY();
+}
+
 // ---- Data objects read from documents ----
 
 cppstring GDataCollectionQueries::GetSensorShortName(const cppstring& longName)

@@ -42,6 +42,13 @@ struct SDataCollectionQueries
     // meters; false when there is no such sensor.
     bool (*switchSensorUnits)(StdIDT columnID, const cppstring& units) = nullptr;
 
+    // ---- New columns and data sets ----
+    // The number of input sensors on all sources; the controller installs it.
+    std::uint64_t (*numInputSensors)() = nullptr;
+    // Whether New Data Set makes an empty default data set rather than copying the structure of
+    // the first listed one; the preferences install it.
+    bool (*newDataSetXY)() = nullptr;
+
     // ---- Data objects read from documents ----
     // The short name the sensor catalogue gives the sensor of that long name; false when it has
     // none. The sensor map installs it.
@@ -76,6 +83,12 @@ public:
     static bool SetMotionDetectorLiveReadouts(bool show);
     static bool GetColumnSensor(StdIDT columnID, SColumnSensor* sensor);
     static bool SwitchSensorUnits(StdIDT columnID, const cppstring& units);
+
+    // ---- New columns and data sets ----
+    // 0 without a controller.
+    static std::uint64_t GetNumInputSensors();
+    // Off (the preference's default) without preferences.
+    static bool IsNewDataSetXY();
 
     // ---- Data objects read from documents ----
     // Empty when the catalogue is not installed or has no sensor of that name.

@@ -9,6 +9,13 @@
 #include "objects/GStdObject.h"
 #include "text/cppstring.h"
 
+// ==== Includes of the adding and moving ====
+#include "gx/GXDrawing.h"
+#include "gx/SColor.h"
+class GDataSet;
+class GQLBData;
+// (end of includes of the adding and moving)
+
 class GColumn;
 class GDataSet;
 class GQLBData;
@@ -118,6 +125,35 @@ public:
     // (end of deleting and clearing)
 
     // ==== Adding and moving columns and data sets ====
+    // A new data set at the end of the data-set order, named by what GetUniqueDataSetName makes of
+    // the proposal (the default name for none); null when none could be made.
+    GDataSet* AddNewDataSet(const cppstring& name);
+    GDataSet* AddNewDataSet();
+    // A new, empty data set with the default name, marked auto-created; the data browser is
+    // rebuilt. Answers its ID.
+    StdIDT NewDefaultDataSet();
+    // The same without the mark and without telling the data browser.
+    StdIDT NewEmptyDataSet();
+    // The New Data Set command: a copy of the first listed data set's columns, empty and with
+    // fresh colours and markers, or an empty default data set when the preference asks for one
+    // or no data set can serve as the model. One undo step; the new data set shows expanded in
+    // the data browser.
+    GDataSet* OnNewDataSet();
+    // The least used marker style of 1 to 16 among all columns, the lowest on ties.
+    EPointProtectorStyle GetDefaultNewPPStyle() const;
+    // The colour and marker a new column of the data set takes; nothing changes when the ID names
+    // no data set.
+    void SetColumnColorAndPPStyle(SColor* color, EPointProtectorStyle* style, StdIDT dataSetID) const;
+    // A new column of that name (made unique) at the end of the named data set; null when there
+    // is no such data set.
+    GQLBData* AddNewColumn(const cppstring& dataSetName, const cppstring& columnName);
+    // Moves the column into the other data set, renaming it (with a message) when the target
+    // already has a column of that name; it takes a colour and marker chosen there.
+    void MoveColumn(const cppstring& columnName, const cppstring& sourceDataSetName,
+                    const cppstring& targetDataSetName);
+    // The other data sets of the same kind (histogram, FFT, listed in the data browser) whose
+    // column names include all of the given one's, in data-set order.
+    StdIDVector GetSimilarDataSets(const StdIDT& dataSetID) const;
     // (end of adding and moving)
 
     // ==== Text, CSV and GIS export ====

@@ -180,6 +180,7 @@ enum EMessage : int
     kRefreshPageObjects = kRefresh,
     kActivateUIObject = 616,       // cppstring* (owned when posted)
     kMathConstantsChanged = 627,   // std::vector<SMathConstant>*: the list before the change
+    kDataSetPositionChanged = 644,  // GDataSet*: the data set whose position number changed
     kRunFunction = 646,            // a posted record's action runs instead of a dispatch
     kWarnCorruptIncommingData = 648,
 };

@@ -1,0 +1,203 @@
+// New data sets, default colours and markers of new columns, adding columns by name, moving
+// columns between data sets and finding data sets like a given one.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "DataSetOpsKit.h"
+#include "Hooks.h"
+#include "text/QLBResourceStrings.h"
+
+using namespace DataSetOpsTest;
+
+namespace
+{
+cppstring Text(const wchar_t* key)
+{
+    return QLBResourceStrings::StringValueForKey(key);
+}
+
+class DataWorldAdd : public DataWorldTest
+{
+protected:
+    // The New Data Set preference as the preferences would answer it.
+    void SetNewDataSetXY(bool on)
+    {
+        SDataCollectionQueries queries = GDataCollectionQueries::Get();
+        queries.newDataSetXY = on ? [] { return true; } : [] { return false; };
+        m_queries.Install(queries);
+    }
+    GraphoniTest::DataCollectionQueriesScope m_queries;
+};
+}  // namespace
+
+TEST_F(DataWorldAdd, DefaultDataSetsTakeTheFirstFreeNumber)
+{
+    const StdIDT first = World().NewDefaultDataSet();
+    const StdIDT second = World().NewDefaultDataSet();
+    const StdIDT third = World().NewDefaultDataSet();
+    const cppstring base = Text(L"IDSX_DATA_SET");
+    const cppstring space = Text(L"IDSX_SPACE");
+    EXPECT_EQ(World().GetDataSet(first)->GetName(), base);
+    EXPECT_EQ(World().GetDataSet(second)->GetName(), base + space + L"2");
+    EXPECT_EQ(World().GetDataSet(third)->GetName(), base + space + L"3");
+    EXPECT_TRUE(World().GetDataSet(third)->IsAutoCreated());
+    EXPECT_EQ(m_application.BrowserMessages(), (std::vector<GMsg::EMessage>(3, GMsg::kSyncDataBrowser)));
+
+    GStdObject::DeleteObject(&World(), second);
+    const StdIDT again = World().NewEmptyDataSet();
+    EXPECT_EQ(World().GetDataSet(again)->GetName(), base + space + L"2");
+    EXPECT_FALSE(World().GetDataSet(again)->IsAutoCreated());
+    EXPECT_EQ(World().GetChildPtrList().back()->GetID(), again) << "new data sets come last";
+}
+
+TEST_F(DataWorldAdd, TheDefaultMarkerIsTheLeastUsedFromOne)
+{
+    const struct
+    {
+        std::vector<int> styles;
+        int expected;
+    } cases[] = {
+        {{}, 1},
+        {{1}, 2},
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, 1},
+        {{0, 0, 1, 2, 2, 3}, 4},
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 1, 3}, 2},
+    };
+    for (const auto& c : cases)
+    {
+        World().DestroyDataWorld();
+        GDataSet* run = AddDataSet(L"Run");
+        for (int style : c.styles)
+            AddColumn(run, L"C")->SetPointProtectorStyle(static_cast<EPointProtectorStyle>(style));
+        EXPECT_EQ(World().GetDefaultNewPPStyle(), c.expected) << c.styles.size() << " columns";
+    }
+}
+
+TEST_F(DataWorldAdd, ANewColumnsDefaultsFollowItsDataSetsPlace)
+{
+    AddDataSet(L"Run 1");
+    GDataSet* run2 = AddDataSet(L"Run 2");
+    AddColumn(run2, L"A")->SetPointProtectorStyle(static_cast<EPointProtectorStyle>(1));
+    AddColumn(run2, L"B")->SetPointProtectorStyle(static_cast<EPointProtectorStyle>(2));
+
+    SColor color;
+    EPointProtectorStyle style = kPointProtectorNone;
+    World().SetColumnColorAndPPStyle(&color, &style, run2->GetID());
+    EXPECT_EQ(color, GXColor::GetDefaultNewColumnColor(1, 2));
+    EXPECT_EQ(style, 3);
+
+    const SColor untouched = GXColor::GetStandardColor(static_cast<EColor>(18));
+    color = untouched;
+    style = static_cast<EPointProtectorStyle>(7);
+    World().SetColumnColorAndPPStyle(&color, &style, run2->GetID() + 1000);
+    EXPECT_EQ(color, untouched);
+    EXPECT_EQ(style, 7);
+}
+
+TEST_F(DataWorldAdd, NewDataSetWithThePreferenceOnMakesAnEmptyOneAndRecordsTheUndoStep)
+{
+    SetNewDataSetXY(true);
+    GDataSet* model = AddDataSet(L"Run 1");
+    AddColumn(model, L"Time", L"s");
+    m_application.browserState.m_ExpandedItemIDs = {model->GetID()};
+
+    GDataSet* made = World().OnNewDataSet();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made, World().GetChildPtrList().back());
+    EXPECT_EQ(made->GetName(), Text(L"IDSX_DATA_SET"));
+    EXPECT_TRUE(made->GetChildPtrList().empty());
+    EXPECT_FALSE(made->IsAutoCreated());
+    EXPECT_FALSE(made->IsLatest());
+    EXPECT_EQ(UndoLabels(), (std::vector<cppstring>{Text(L"IDSX_NEWDATASET")}));
+    EXPECT_EQ(m_application.BrowserMessages(),
+              (std::vector<GMsg::EMessage>{GMsg::kGetDataBrowserState, GMsg::kSyncDataBrowser, GMsg::kNewDataObjects,
+                                           GMsg::kSyncDataBrowser, GMsg::kSetDataBrowserState}));
+    ASSERT_EQ(m_application.appliedStates.size(), 1u);
+    EXPECT_EQ(m_application.appliedStates[0].m_ExpandedItemIDs, (StdIDVector{model->GetID(), made->GetID()}));
+    ASSERT_EQ(m_application.newObjects.size(), 1u);
+    EXPECT_EQ(m_application.newObjects[0], (StdIDVector{made->GetID()}));
+}
+
+TEST_F(DataWorldAdd, NewDataSetWithoutAModelMakesAnEmptyOne)
+{
+    SetNewDataSetXY(false);
+    GDataSet* fft = AddDataSet(L"FFT");
+    fft->SetFFT(true);
+    GColumn* spectrum = AddColumn(fft, L"Power");
+    AddValues(spectrum, {1, 2});
+
+    GDataSet* made = World().OnNewDataSet();
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(made, fft);
+    EXPECT_TRUE(made->GetChildPtrList().empty());
+    EXPECT_EQ(spectrum->GetNumberOfCells(), 2u) << "the FFT data set is no model and stays as it was";
+    EXPECT_EQ(UndoLabels().size(), 1u);
+}
+
+TEST_F(DataWorldAdd, AddingAColumnByName)
+{
+    GDataSet* run = AddDataSet(L"Run");
+    AddColumn(run, L"X");
+    GQLBData* added = World().AddNewColumn(L"Run", L"X");
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->GetName(), L"X" + Text(L"IDSX_SPACE") + L"2");
+    EXPECT_EQ(run->GetChildPtrList().back(), added);
+    EXPECT_EQ(static_cast<GColumn*>(added)->GetPointProtectorStyle(), 1) << "a marker is chosen";
+    EXPECT_EQ(World().AddNewColumn(L"Elsewhere", L"X"), nullptr);
+}
+
+TEST_F(DataWorldAdd, MovingAColumnIntoADataSetWithThatNameRenamesItAndSaysSo)
+{
+    GDataSet* run1 = AddDataSet(L"Run 1");
+    AddChosenColumn(run1, L"Time", L"s");
+    GDataSet* run2 = AddDataSet(L"Run 2");
+    GColumn* moving = AddChosenColumn(run2, L"Time", L"s");
+    AddValues(moving, {1, 2, 3});
+    GColumn* staying = AddChosenColumn(run2, L"Position", L"m");
+
+    GraphoniTest::AlertCapture alerts;
+    World().MoveColumn(L"Time", L"Run 2", L"Run 1");
+    const cppstring renamed = L"Time" + Text(L"IDSX_SPACE") + L"2";
+    EXPECT_EQ(moving->GetName(), renamed);
+    EXPECT_EQ(moving->GetParent(), run1);
+    EXPECT_EQ(run1->GetChildPtrList().back(), moving);
+    EXPECT_EQ(run2->GetChildIDVector(), (StdIDVector{staying->GetID()}));
+    EXPECT_EQ(moving->GetNumberOfCells(), 3u) << "the column keeps its cells";
+    ASSERT_EQ(alerts.Alerts().size(), 1u);
+    EXPECT_EQ(alerts.Alerts()[0].message, Text(L"IDSX_TRIED_TO_ADD_SAME_NAME_COLUMN") + renamed);
+}
+
+TEST_F(DataWorldAdd, MovingWithinOneDataSetOrAColumnItDoesNotHoldChangesNothing)
+{
+    GDataSet* run1 = AddDataSet(L"Run 1");
+    GColumn* time = AddColumn(run1, L"Time");
+    GDataSet* run2 = AddDataSet(L"Run 2");
+    World().MoveColumn(L"Time", L"Run 1", L"Run 1");
+    World().MoveColumn(L"Nothing", L"Run 1", L"Run 2");
+    EXPECT_EQ(run1->GetChildIDVector(), (StdIDVector{time->GetID()}));
+    EXPECT_TRUE(run2->GetChildPtrList().empty());
+}
+
+TEST_F(DataWorldAdd, SimilarDataSetsHoldEveryColumnNameAndAreOfTheSameKind)
+{
+    GDataSet* given = AddDataSet(L"Given");
+    AddColumn(given, L"Time");
+    AddColumn(given, L"Position");
+    GDataSet* more = AddDataSet(L"More");
+    AddColumn(more, L"Velocity");
+    AddColumn(more, L"Position");
+    AddColumn(more, L"Time");
+    GDataSet* other = AddDataSet(L"Other");
+    AddColumn(other, L"Time");
+    AddColumn(other, L"Distance");
+    GDataSet* fft = AddDataSet(L"FFT");
+    fft->SetFFT(true);
+    AddColumn(fft, L"Time");
+    AddColumn(fft, L"Position");
+    GDataSet* alike = AddDataSet(L"Alike");
+    AddColumn(alike, L"Position");
+    AddColumn(alike, L"Time");
+
+    EXPECT_EQ(World().GetSimilarDataSets(given->GetID()), (StdIDVector{more->GetID(), alike->GetID()}));
+}
