@@ -45,9 +45,16 @@ void GCalculationSources::StartCalcColumnSource(std::unique_ptr<GStdObject> sour
         Get().startCalcColumnSource(std::move(source), equation);
 }
 
-// ---- Linking edited calculated columns ----
+// ---- For the data-object markup ----
 
-bool GCalculationSources::GetUsedColumnIDs(GStdObject* source, StdIDVector* ids)
+bool GCalculationSources::GetDependentColumnIDs(GStdObject* source, StdIDVector* columnIDs)
 {
-    return Installed().getUsedColumnIDs && source && ids && Installed().getUsedColumnIDs(source, ids);
+    return Installed().getDependentColumnIDs && source && columnIDs &&
+           Installed().getDependentColumnIDs(source, columnIDs);
+}
+
+bool GCalculationSources::InitFilterSource(GStdObject* source, StdIDVector* outputIDs, StdIDVector* inputIDs)
+{
+    return Installed().initFilterSource && source && outputIDs && inputIDs &&
+           Installed().initFilterSource(source, outputIDs, inputIDs);
 }

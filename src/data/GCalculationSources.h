@@ -25,10 +25,13 @@ struct SCalculationSourceAccess
     // server, which owns it from then on.
     void (*startCalcColumnSource)(std::unique_ptr<GStdObject> source, const cppstring& equation) = nullptr;
 
-    // ---- Linking edited calculated columns ----
-    // Appends the IDs of the columns the source's equation refers to; false when the object is no
-    // such source.
-    bool (*getUsedColumnIDs)(GStdObject* source, StdIDVector* ids) = nullptr;
+    // ---- For the data-object markup ----
+    // Appends the IDs of the columns the source's equation reads; false when the object is no
+    // calculated-column source.
+    bool (*getDependentColumnIDs)(GStdObject* source, StdIDVector* columnIDs) = nullptr;
+    // For a data filter source (calculated, FFT, histogram ...): initialises it and fills the IDs
+    // of the objects it fills and of those it reads; false when the object is no such source.
+    bool (*initFilterSource)(GStdObject* source, StdIDVector* outputIDs, StdIDVector* inputIDs) = nullptr;
 };
 
 class GCalculationSources
@@ -49,6 +52,7 @@ public:
     // Without the calculations the source is destroyed.
     static void StartCalcColumnSource(std::unique_ptr<GStdObject> source, const cppstring& equation);
 
-    // ---- Linking edited calculated columns ----
-    static bool GetUsedColumnIDs(GStdObject* source, StdIDVector* ids);
+    // ---- For the data-object markup ----
+    static bool GetDependentColumnIDs(GStdObject* source, StdIDVector* columnIDs);
+    static bool InitFilterSource(GStdObject* source, StdIDVector* outputIDs, StdIDVector* inputIDs);
 };

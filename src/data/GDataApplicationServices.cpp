@@ -31,3 +31,8 @@ StdIDT GDataApplicationServices::GetCurrentPageID()
 {
     return Installed().currentPageID ? Installed().currentPageID() : 0;
 }
+
+bool GDataApplicationServices::IsDataSetShownByBinGraph(StdIDT dataSetID, bool fft)
+{
+    return !Installed().isDataSetShownByBinGraph || Installed().isDataSetShownByBinGraph(dataSetID, fft);
+}

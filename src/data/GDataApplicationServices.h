@@ -14,6 +14,10 @@ struct SDataApplicationServices
     void (*recordComboUndo)(const cppstring& label, bool snapshotDocument, bool keepRedo) = nullptr;
     // The ID of the page shown in the main window; 0 when there is none.
     StdIDT (*currentPageID)() = nullptr;
+    // ---- For the repairs after a paste ----
+    // Whether a histogram graph (fft false) or an FFT graph (fft true) of the document shows the
+    // data set. Without an answer every such data set counts as shown, so none is deleted.
+    bool (*isDataSetShownByBinGraph)(StdIDT dataSetID, bool fft) = nullptr;
 };
 
 class GDataApplicationServices
@@ -27,4 +31,5 @@ public:
 
     static void RecordComboUndo(const cppstring& label, bool snapshotDocument = true, bool keepRedo = false);
     static StdIDT GetCurrentPageID();
+    static bool IsDataSetShownByBinGraph(StdIDT dataSetID, bool fft);
 };

@@ -65,7 +65,7 @@ void LinkCalculationSource(GColumn* column)
         return;
     source->RegisterListener(column->GetID());
     StdIDVector used;
-    GCalculationSources::GetUsedColumnIDs(source, &used);
+    GCalculationSources::GetDependentColumnIDs(source, &used);
     for (StdIDT id : used)
     {
         GColumn* usedColumn = ColumnWithID(id);

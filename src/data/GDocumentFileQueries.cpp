@@ -52,3 +52,8 @@ void GDocumentFileQueries::SetResetShowLiveReadoutFlags(bool reset)
     if (Installed().setResetShowLiveReadoutFlags)
         Installed().setResetShowLiveReadoutFlags(reset);
 }
+
+cppstring GDocumentFileQueries::GetDocumentIDString()
+{
+    return Installed().documentIDString ? Installed().documentIDString() : cppstring();
+}

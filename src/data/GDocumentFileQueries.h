@@ -32,6 +32,9 @@ struct SDocumentFileQueries
     bool (*fileVersionOlderThan)(const cppstring& edition, const cppstring& pro, const cppstring& otherApp) = nullptr;
     // Whether the sensors' live-readout flags are reset after opening.
     void (*setResetShowLiveReadoutFlags)(bool reset) = nullptr;
+    // ---- For the data-object markup ----
+    // The document's ID string, which the clipboard's markup carries; empty without a document.
+    cppstring (*documentIDString)() = nullptr;
 };
 
 class GDocumentFileQueries
@@ -49,4 +52,5 @@ public:
     static void AddColumnToIncommingColIDList(StdIDT columnID);
     static bool FileVersionOlderThan(const cppstring& edition, const cppstring& pro, const cppstring& otherApp);
     static void SetResetShowLiveReadoutFlags(bool reset);
+    static cppstring GetDocumentIDString();
 };

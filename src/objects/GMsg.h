@@ -64,6 +64,7 @@ enum EMessage : int
     kErrorSettingsChanged = 98,    // GColumn*: the column's error bars are rebuilt
     kColumnVisibilityChanged = 103, // StdIDT*: the column whose visibility changed
     kVisibilityChanged = kColumnVisibilityChanged,
+    kGetUserFileName = 145,        // cppstring*: filled with the document's name as the user sees it
     kDocumentRead = 147,           // no data
     kDocumentCreated = 148,        // no data
     kReplayStarting = 198,         // std::vector<StdIDT>*: the columns the replay fills
@@ -80,6 +81,10 @@ enum EMessage : int
     kSensorUnitsChanging = 342,    // no data: column sets are to be rebuilt
     kColumnUnitsChanged = 344,     // GColumn*: the column's units text changed
     kGenerateData = 507,           // no data: a source recomputes all its data
+    kUserGenerateData = 508,       // the source's own argument: configure with the user, then generate
+    kStopGeneratingData = 509,     // no data
+    kConfigure = 510,              // the source's own argument
+    kUserConfigure = 511,          // the source's own argument: the source asks the user
     kColumnCellsRead = 521,        // no data
     kWriteToStream = 568,          // std::wostream*
     kWriteToXMBLStream = kWriteToStream,

@@ -241,7 +241,7 @@ TEST_F(EditColumns, AnEditedCalculatedColumnIsLinkedToWhatItsEquationUses)
 {
     UsedColumns() = {Id(manual2)};
     SCalculationSourceAccess access;
-    access.getUsedColumnIDs = [](GStdObject*, StdIDVector* ids) {
+    access.getDependentColumnIDs = [](GStdObject*, StdIDVector* ids) {
         ids->insert(ids->end(), UsedColumns().begin(), UsedColumns().end());
         return true;
     };

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <sstream>
+
+#include "fileio/EFileType.h"
+#include "text/cppstring.h"
+
+// An import request: the file to read (empty: the user chooses one), its kind as the command
+// gave it, and the text read from it.
+struct SImportText
+{
+    // The whole text of the file and one line feed; the layout readers and the cells read it.
+    std::wstringstream m_Text;
+    cppstring m_FilePath;
+    // kFileTypeText (Import text, decoded as Windows-1252) or kFileTypeCSV (decoded as UTF-8).
+    std::int32_t m_FileType = kFileTypeText;
+};
