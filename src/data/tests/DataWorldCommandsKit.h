@@ -91,15 +91,14 @@ protected:
     GDataSet* AddDataSet(const cppstring& name)
     {
         auto* dataSet = new GDataSet(m_world.get());
-        m_world->GetChildPtrList().push_back(dataSet);
         dataSet->SetName(name);
-        return dataSet;
+        return m_world->AddNewDataSet(dataSet);
     }
     static GColumn* AddColumn(GDataSet* dataSet, const cppstring& name)
     {
         auto* column = new GColumn(dataSet);
-        dataSet->GetChildPtrList().push_back(column);
         column->SetName(name, false);
+        dataSet->AddNewColumn(column, false);
         return column;
     }
     // A column that a source of the kind fills (calculated, FFT, histogram).
