@@ -2,9 +2,28 @@
 
 #include "core/GUtils.h"
 #include "data/GDataSet.h"
+#include "data/GDataWorld.h"
 #include "data/MCDataBrowserSource.h"
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
+
+namespace
+{
+// Whether one of the rows stands for a data set the user may delete, or for a data object of one.
+bool AnyDeletable(const StdIDVector& ids)
+{
+    for (StdIDT id : ids)
+    {
+        GStdObject* object = GStdObject::GetStdObjectPtr(id);
+        if (object && object->GetType() != kDataSetType)
+            object = object->GetParent();
+        auto* dataSet = object && object->GetType() == kDataSetType ? dynamic_cast<GDataSet*>(object) : nullptr;
+        if (dataSet && dataSet->IsDataSetDeletableByUser())
+            return true;
+    }
+    return false;
+}
+}  // namespace
 
 GDataBrowser::GDataBrowser(GStdObject* parent) : GStdObject(kDataBrowserType, parent) {}
 
@@ -64,6 +83,10 @@ bool GDataBrowser::IsEnabledForMessage(GMsg::EMessage message)
     case GMsg::kCut:
     case GMsg::kCopy:
         return m_pOutlineSource && !m_pOutlineSource->selectedItemIDs().empty();
+    case GMsg::kPaste:
+        return GDataWorld::OSDataObjectsAvailableInClipboard();
+    case GMsg::kClear:
+        return m_pOutlineSource && AnyDeletable(m_pOutlineSource->selectedItemIDs());
     case GMsg::kSelectAll:
         return true;
     default:

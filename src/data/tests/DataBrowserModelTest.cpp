@@ -127,6 +127,30 @@ TEST_F(DataBrowserModel, DeleteHandsTheSelectionToTheDataWorldAndRebuilds)
     EXPECT_EQ(world.pastes, 1);
 }
 
+TEST_F(DataBrowserModel, DeleteIsOfferedWhenASelectedRowsDataSetMayBeDeleted)
+{
+    run1->SetLatest(true);  // the latest run stays
+    const IDs open{run1->GetID(), run2->GetID()};
+    const struct
+    {
+        IDs selected;
+        bool offered;
+    } cases[] = {
+        {{}, false},
+        {{run1->GetID()}, false},
+        {{ColumnID(run1, L"Time")}, false},
+        {{run2->GetID()}, true},
+        {{ColumnID(run1, L"Time"), ColumnID(run2, L"Count")}, true},
+    };
+    for (const auto& c : cases)
+    {
+        browser.Message(GMsg::kSyncDataBrowser, nullptr);
+        source.setExpandedItemIDs(&open);
+        source.setSelectedItemIDs(&c.selected);
+        EXPECT_EQ(browser.IsEnabledForMessage(GMsg::kClear), c.offered) << c.selected.size();
+    }
+}
+
 TEST_F(DataBrowserModel, CutAndCopyAreOfferedForASelection)
 {
     const struct
