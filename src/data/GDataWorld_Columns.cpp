@@ -82,6 +82,7 @@ void LinkCalculationSource(GColumn* column)
             dataSet->RegisterListener(source->GetID());
     }
 }
+
 // A new column takes the colour and marker its data set chooses, unless the user chose them in the
 // dialog. When the column goes into several data sets each data set's own choice applies, so the
 // dialog starts without them.
