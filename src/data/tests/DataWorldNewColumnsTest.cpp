@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "DataWorldCommandsKit.h"
@@ -171,6 +172,20 @@ TEST_F(NewColumns, CancelledNewColumnsChangeNothingButTheBrowserKeepsItsView)
     EXPECT_EQ(app.Commands(), twice);
     ASSERT_EQ(app.restored.size(), 2u);
     EXPECT_EQ(app.restored[1].m_ExpandedItemIDs, (IDs{Id(run1)}));
+}
+
+TEST_F(NewColumns, RunningOutOfMemoryIsReportedAndTheBrowserStillRebuilds)
+{
+    GDialogs::SColumnDialogRunners runners;
+    runners.calcColumn = [](SCalcColumnMultiDlgOptions*) -> bool { throw std::bad_alloc(); };
+    runners.manualColumn = [](SManualColumnMultiDlgOptions*) -> bool { throw std::bad_alloc(); };
+    m_dialogs.Install(runners);
+    GraphoniTest::AlertCapture alerts;
+    World().NewCalculatedColumn();
+    World().NewManualColumn(nullptr);
+    EXPECT_EQ(alerts.Texts().size(), 2u);
+    EXPECT_TRUE(UndoSteps().empty());
+    EXPECT_EQ(app.restored.size(), 2u);
 }
 
 TEST_F(NewColumns, ANewManualColumnGoesIntoEachListedDataSet)
