@@ -24,6 +24,9 @@ GDataWorld::~GDataWorld()
 
 long GDataWorld::Message(GMsg::EMessage message, void* data)
 {
+    // The column and data-set commands (GDataWorld_Columns.cpp).
+    if (HandleColumnCommand(message, data))
+        return 0;
     switch (message)
     {
     case GMsg::kDeleteColumns:

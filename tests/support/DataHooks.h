@@ -4,6 +4,7 @@
 
 #include "HookScope.h"
 #include "data/GCalculationSources.h"
+#include "data/GColumnDialogs.h"
 #include "data/GDataApplicationServices.h"
 #include "data/GDataCollectionQueries.h"
 #include "data/GDataSharingNotices.h"
@@ -24,4 +25,6 @@ using CalculationSourcesScope = HookScope<&GCalculationSources::Install, &GCalcu
 using DataApplicationServicesScope = HookScope<&GDataApplicationServices::Install, &GDataApplicationServices::Get>;
 // How the data objects evaluate a unit conversion's equation.
 using ExpressionEvaluationScope = HookScope<&GExpressionEvaluation::Install, &GExpressionEvaluation::Get>;
+// The column and data-set dialogs: a runner stands in for the user.
+using ColumnDialogRunnersScope = HookScope<&GDialogs::SetColumnDialogRunners>;
 }  // namespace GraphoniTest
