@@ -98,3 +98,12 @@ cppstring GDataCollectionQueries::GetSensorShortName(const cppstring& longName)
         return cppstring();
     return shortName;
 }
+
+// ---- Edited columns ----
+
+bool GDataCollectionQueries::UpdateCollectionColumnHeader(StdIDT columnID, const cppstring& name,
+                                                          const cppstring& shortName, const cppstring& units)
+{
+    return Installed().updateCollectionColumnHeader &&
+           Installed().updateCollectionColumnHeader(columnID, name, shortName, units);
+}

@@ -53,6 +53,12 @@ struct SDataCollectionQueries
     // The short name the sensor catalogue gives the sensor of that long name; false when it has
     // none. The sensor map installs it.
     bool (*sensorShortName)(const cppstring& longName, cppstring* shortName) = nullptr;
+
+    // ---- Edited columns ----
+    // When the column is one of the collection settings' entry columns or its row-index column,
+    // copies the names and units into that column's header there; false otherwise.
+    bool (*updateCollectionColumnHeader)(StdIDT columnID, const cppstring& name, const cppstring& shortName,
+                                         const cppstring& units) = nullptr;
 };
 
 class GDataCollectionQueries
@@ -87,4 +93,9 @@ public:
     // ---- Data objects read from documents ----
     // Empty when the catalogue is not installed or has no sensor of that name.
     static cppstring GetSensorShortName(const cppstring& longName);
+
+    // ---- Edited columns ----
+    // False without a controller.
+    static bool UpdateCollectionColumnHeader(StdIDT columnID, const cppstring& name, const cppstring& shortName,
+                                             const cppstring& units);
 };

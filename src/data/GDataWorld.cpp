@@ -24,6 +24,9 @@ GDataWorld::~GDataWorld()
 
 long GDataWorld::Message(GMsg::EMessage message, void* data)
 {
+    // The column and data-set commands (GDataWorld_Columns.cpp).
+    if (HandleColumnCommand(message, data))
+        return 0;
     switch (message)
     {
     case GMsg::kDeleteColumns:
@@ -93,6 +96,8 @@ void GDataWorld::ShowOrHideDataSet(const cppstring& name, bool show, bool record
     // Its columns and function models take the data set's visibility, whatever theirs was.
     for (GStdObject* child : StdObjectPtrList(dataSet->GetChildPtrList()))
         child->Message(GMsg::kSetVisible, &show);
+    // Graphs, tables, pages and the data browser follow.
+    UpdateDataSetVisibility(dataSet->GetID());
 }
 
 // ---- Data sets ----

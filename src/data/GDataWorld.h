@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gx/SColor.h"
+#include "objects/GMsgFwd.h"
 #include "objects/GStdObject.h"
 #include "text/cppstring.h"
 
@@ -241,6 +242,39 @@ public:
     // (end of markup and clipboard)
 
     // ==== New and edited columns ====
+    // The commands that make columns, edit columns and data sets and sort data sets. Each fills a
+    // dialog's record, runs the dialog and, on OK, records one undo step before it changes
+    // anything; on Cancel nothing changes.
+
+    // The column commands of the data world's messages (new manual and calculated columns, edit
+    // one or several columns, sort and edit a data set): carries one out and answers true, or
+    // answers false for any other message.
+    bool HandleColumnCommand(GMsg::EMessage message, void* data);
+
+    // A new calculated column in the data sets that can take one (and in every data set like the
+    // destination when the user asks). Refused, changing nothing, when no data set can take one.
+    void NewCalculatedColumn();
+    // A new manual column in each listed data set; null offers the data sets that can take one,
+    // and a new data set is made when none is listed or the user asks for one.
+    void NewManualColumn(const StdIDVector* dataSetIDs);
+    // Opens the editor that suits the column: calculated, FFT or histogram, or manual. Every ID
+    // must name a column (asserted); null does nothing.
+    void EditColumn(const StdIDT* columnID);
+    // Splits the columns into manual, calculated and FFT or histogram ones (keeping their order)
+    // and runs the three editors in that order, each on its list.
+    void EditColumns(const StdIDVector* columnIDs);
+    // One dialog for all the listed columns: values on which they differ show as mixed and are
+    // applied only when the user gives them. Null or empty does nothing.
+    void EditManualColumns(const StdIDVector* columnIDs);
+    void EditCalculatedColumns(const StdIDVector* columnIDs);
+    void EditFFTHistColumns(const StdIDVector* columnIDs);
+    // The data-set options dialog; an ID that names no data set does nothing.
+    void EditDataSet(const StdIDT* dataSetID);
+    // The sort dialog over the data set's columns that are not calculated.
+    void SortDataSet(const StdIDT* dataSetID);
+    // Tells the application that a data set was shown, hidden or edited: its FFT and histogram
+    // outputs follow, graphs refresh their helpers, views redraw and the data browser rebuilds.
+    void UpdateDataSetVisibility(StdIDT dataSetID);
     // (end of new and edited columns)
 
 private:

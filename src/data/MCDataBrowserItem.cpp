@@ -3,12 +3,14 @@
 #include "core/GUtils.h"
 #include "data/GColumn.h"
 #include "data/GDataSet.h"
+#include "objects/GMsg.h"
 #include "text/QLBResourceStrings.h"
 
 namespace
 {
 const wchar_t* const kNotFound = L"Not Found";
 const wchar_t* const kNoText = L"---";
+const wchar_t* const kDataSetImage = L"DB_dataset";
 }  // namespace
 
 MCDataBrowserItem::MCDataBrowserItem(StdIDT id)
@@ -72,6 +74,39 @@ cppstring MCDataBrowserItem::units() const
     if (const auto* column = dynamic_cast<const GColumn*>(object))
         text = column->GetUnits();
     return text.empty() ? cppstring(kNoText) : text;
+}
+
+cppstring MCDataBrowserItem::info() const
+{
+    GStdObject* object = GStdObject::GetStdObjectPtr(m_dataWorldID);
+    if (!object)
+        return kNotFound;
+    cppstring text;
+    object->Message(GMsg::kGetInfo, &text);
+    return text.empty() ? cppstring(kNoText) : text;
+}
+
+SDataBrowserImage MCDataBrowserItem::image() const
+{
+    SDataBrowserImage picture;
+    const GStdObject* object = GStdObject::GetStdObjectPtr(m_dataWorldID);
+    if (!object)
+        return picture;
+    if (isDataSetItem())
+    {
+        picture.kind = SDataBrowserImage::kNamed;
+        picture.name = kDataSetImage;
+    }
+    else if (object->GetType() == kColumnType)
+    {
+        const auto* column = dynamic_cast<const GColumn*>(object);
+        if (!GSTD_ASSERT(column != nullptr))
+            return picture;
+        picture.kind = SDataBrowserImage::kPointProtector;
+        picture.style = column->GetPointProtectorStyle();
+        picture.color = column->GetColor();
+    }
+    return picture;
 }
 
 int MCDataBrowserItem::checkedStateOfChildren() const

@@ -3,8 +3,27 @@
 #include <memory>
 #include <vector>
 
+#include "gx/GXDrawing.h"
+#include "gx/SColor.h"
 #include "objects/GStdObject.h"
 #include "text/cppstring.h"
+
+// The picture of a row, described here and drawn by the outline that shows it.
+struct SDataBrowserImage
+{
+    enum EKind
+    {
+        kNone = 0,
+        kNamed = 1,           // an application image, by name
+        kPointProtector = 2,  // a column's point marker in the column's colour
+    };
+    EKind kind = kNone;
+    cppstring name;
+    EPointProtectorStyle style = kPointProtectorNone;
+    SColor color;
+
+    bool operator==(const SDataBrowserImage&) const = default;
+};
 
 // One row of a data browser: a data set, or a column or function model under its data set. A
 // row holds the object's ID, never a pointer, and asks the live object for its texts each time
@@ -37,6 +56,12 @@ public:
     // A column's units, "---" when it has none or the object is no column; "Not Found" when the
     // object has gone.
     cppstring units() const;
+    // The object's information text (a data set's comments, a data object's description), "---"
+    // when empty; "Not Found" when the object has gone.
+    cppstring info() const;
+    // A data set's image, a column's point marker, nothing for other rows and rows whose object
+    // has gone.
+    SDataBrowserImage image() const;
 
     // The row's own check mark; off when the row is made.
     bool checked() const { return m_checked; }

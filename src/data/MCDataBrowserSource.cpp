@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/GUtils.h"
 #include "data/GDataSet.h"
+#include "data/GDataWorld.h"
 
 const char* const kTableColumnID_Name = "name";
 const char* const kTableColumnID_Info = "info";
@@ -43,6 +45,23 @@ void MCDataBrowserSource::updateContentsWithIDs(StdIDVector ids, StdIDVector che
         if (Contains(open, item->dataWorldID()))
             m_outline->expandItem(item.get());
     m_outline->reloadData();
+}
+
+void MCDataBrowserSource::updateContents()
+{
+    if (m_outline)
+        m_outline->contentsWillChange();
+    m_dataSetItems.clear();
+    const auto* dataWorld = dynamic_cast<const GDataWorld*>(GStdObject::GetStdObjectPtr(kDataWorldType));
+    if (dataWorld)
+    {
+        // The list holds every object below each shown data set; the data-set rows make their own.
+        for (StdIDT id : dataWorld->GetExposedDeepChildIDVector(true, true))
+            if (GStdObject::GetStdObjectType(id) == kDataSetType)
+                m_dataSetItems.push_back(std::make_unique<MCDataBrowserItem>(id));
+    }
+    if (m_outline)
+        m_outline->reloadData();
 }
 
 void MCDataBrowserSource::clearContents()
@@ -89,6 +108,107 @@ void MCDataBrowserSource::setCheckedItemIDs(const StdIDVector* ids)
     if (m_outline)
         m_outline->reloadData();
 }
+
+// ---- Selection and open rows ----
+
+StdIDVector MCDataBrowserSource::selectedItemIDs() const
+{
+    StdIDVector ids;
+    if (!m_outline)
+        return ids;
+    const std::vector<const MCDataBrowserItem*> selected = m_outline->selectedItems();
+    const auto isSelected = [&selected](const MCDataBrowserItem* item) {
+        return std::find(selected.begin(), selected.end(), item) != selected.end();
+    };
+    unsigned long row = 0;
+    const auto take = [&ids, &row, &isSelected](const MCDataBrowserItem* item) {
+        if (isSelected(item))
+        {
+            GSTD_TRACE(L"row " + std::to_wstring(row) + L" was selected, getting item...");
+            GSTD_TRACE(L"stdID for item: " + std::to_wstring(item->dataWorldID()));
+            ids.push_back(item->dataWorldID());
+        }
+        ++row;
+    };
+    for (const auto& dataSet : m_dataSetItems)
+    {
+        take(dataSet.get());
+        if (!m_outline->isItemExpanded(dataSet.get()))
+            continue;
+        for (int i = 0; i < dataSet->numberOfChildren(); ++i)
+            take(dataSet->columnItemForIndex(i));
+    }
+    return ids;
+}
+
+void MCDataBrowserSource::setSelectedItemIDs(const StdIDVector* ids)
+{
+    if (!ids || !m_outline)
+        return;
+    std::vector<const MCDataBrowserItem*> rows;
+    for (const auto& dataSet : m_dataSetItems)
+        if (Contains(*ids, dataSet->dataWorldID()))
+            rows.push_back(dataSet.get());
+    // Rows below data sets are looked for only when the data sets did not account for every ID.
+    if (rows.size() < ids->size())
+    {
+        for (const auto& dataSet : m_dataSetItems)
+        {
+            if (!m_outline->isItemExpanded(dataSet.get()))
+                continue;
+            for (StdIDT id : *ids)
+                if (const MCDataBrowserItem* child = dataSet->columnItemForID(id))
+                    if (std::find(rows.begin(), rows.end(), child) == rows.end())
+                        rows.push_back(child);
+        }
+    }
+    m_outline->selectItems(rows);
+}
+
+StdIDVector MCDataBrowserSource::expandedItemIDs() const
+{
+    StdIDVector ids;
+    for (const auto& dataSet : m_dataSetItems)
+        if (m_outline && dataSet->numberOfChildren() > 0 && m_outline->isItemExpanded(dataSet.get()))
+            ids.push_back(dataSet->dataWorldID());
+    return ids;
+}
+
+StdIDVector MCDataBrowserSource::collapsedItemIDs() const
+{
+    StdIDVector ids;
+    for (const auto& dataSet : m_dataSetItems)
+        if (!m_outline || dataSet->numberOfChildren() == 0 || !m_outline->isItemExpanded(dataSet.get()))
+            ids.push_back(dataSet->dataWorldID());
+    return ids;
+}
+
+void MCDataBrowserSource::setExpandedItemIDs(const StdIDVector* ids)
+{
+    if (!ids || !m_outline)
+        return;
+    for (const auto& dataSet : m_dataSetItems)
+        if (Contains(*ids, dataSet->dataWorldID()))
+            m_outline->expandItem(dataSet.get());
+}
+
+void MCDataBrowserSource::expandAllItems()
+{
+    if (!m_outline)
+        return;
+    for (const auto& dataSet : m_dataSetItems)
+        m_outline->expandItem(dataSet.get());
+}
+
+void MCDataBrowserSource::collapseAllItems()
+{
+    if (!m_outline)
+        return;
+    for (const auto& dataSet : m_dataSetItems)
+        m_outline->collapseItem(dataSet.get());
+}
+
+// ---- Rows ----
 
 int MCDataBrowserSource::numberOfChildrenOfItem(const MCDataBrowserItem* item) const
 {

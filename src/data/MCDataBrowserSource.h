@@ -6,6 +6,7 @@
 #include "dialogs/EDataBrowserType.h"
 #include "data/MCDataBrowserItem.h"
 #include "objects/GStdObject.h"
+#include "text/SDevicePoint.h"
 
 // The outline that shows a data browser source's rows: the Qt tree view on screen, a record of
 // calls in the tests' fake dialogs. The source tells it when rows change and which rows to open.
@@ -18,7 +19,12 @@ public:
     // The rows were replaced (after contentsWillChange) or their marks changed: show them anew.
     virtual void reloadData() = 0;
     virtual void expandItem(const MCDataBrowserItem* item) = 0;
+    virtual void collapseItem(const MCDataBrowserItem* item) = 0;
     virtual bool isItemExpanded(const MCDataBrowserItem* item) const = 0;
+    // The selected rows, in any order.
+    virtual std::vector<const MCDataBrowserItem*> selectedItems() const = 0;
+    // Selects exactly these rows; every other row is deselected.
+    virtual void selectItems(const std::vector<const MCDataBrowserItem*>& items) = 0;
 };
 
 // The identifiers of the outline's table columns, and the value each shows.
@@ -46,6 +52,10 @@ public:
     void setDataBrowserType(int type) { m_dataBrowserType = type; }
     int dataBrowserType() const { return m_dataBrowserType; }
 
+    // Rebuilds the rows from the data world: every data set it shows in the data browser, FFT and
+    // histogram data sets included, in data-set order (the data browser window). Open rows and the
+    // selection are not kept: the rows are new.
+    void updateContents();
     // Rebuilds the rows from the data sets listed in ids, in order (IDs of other objects, and data
     // sets not shown in the data browser, are passed over); marks the rows whose IDs are in
     // checked (data-set rows only in the check-data-sets type); then opens the data sets listed in
@@ -60,6 +70,24 @@ public:
     // Checks each child row whose ID is in the list and unchecks every other child row; data-set
     // rows keep their marks whatever the type.
     void setCheckedItemIDs(const StdIDVector* ids);
+
+    // ---- Selection and open rows (the data browser window and its view state) ----
+    // The IDs of the selected rows in row order (a data-set row, then its shown rows), each
+    // written to the system log.
+    StdIDVector selectedItemIDs() const;
+    // Replaces the selection with the rows of the IDs: data-set rows, and, when not every ID named
+    // one, the shown rows below open data sets. Rows inside closed data sets are never selected.
+    void setSelectedItemIDs(const StdIDVector* ids);
+    // The data-set rows shown open, or not open, in row order. A data set without rows below it
+    // cannot open, so it always counts as closed.
+    StdIDVector expandedItemIDs() const;
+    StdIDVector collapsedItemIDs() const;
+    // Opens each data-set row whose ID is listed; no row is closed.
+    void setExpandedItemIDs(const StdIDVector* ids);
+    void expandAllItems();
+    void collapseAllItems();
+    // The scroll position is not tracked: always (0, 0).
+    SDevicePoint scrollPosition() const { return SDevicePoint(0, 0); }
 
     // ---- Rows, as the outline asks for them ----
     // The children of a row; of the root (null) the data-set rows.

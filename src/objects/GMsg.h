@@ -97,6 +97,8 @@ enum EMessage : int
     kCopy = 14,
     kPaste = 15,
     kClear = 21,
+    kSelectAll = 24,
+    kClearDataSelection = 34,      // no data: tables and graphs drop their data selection
     kNewDataSet = 62,              // null or GDataSet**: filled with the new data set
     kNewManualColumn = 63,         // null or std::vector<StdIDT>*: the data sets offered
     kNewCalculatedColumn = 64,     // no data
@@ -108,6 +110,7 @@ enum EMessage : int
     kClearAllData = 72,            // no data
     kNewDataObjects = 85,          // data objects were added
     kGetIDByName = 100,            // SStdIDName*: the ID of the object of that name is filled in
+    kDataSetVisibilityChanged = 102, // StdIDT*: the data set shown, hidden or edited
     kAddNewDataSet = 108,          // no data
     kDeleteDataObjects = 109,      // std::vector<StdIDT>*
     kCopyDataObjects = 112,        // std::vector<StdIDT>*
@@ -122,6 +125,7 @@ enum EMessage : int
     kHideDataSet = 200,            // cppstring*: the data set's name
     kShowDataSet = 201,            // cppstring*: the data set's name
     kEventMarkerAdded = 233,       // to the current page
+    kRefreshHelpers = 268,         // no data: graphs refresh their analysis helpers
     kDeleteEventMarker = 294,
     kValidateGraphs = 295,         // no data
     kDeleteEmptyAutoCreatedObjects = 458,

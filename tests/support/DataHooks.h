@@ -4,6 +4,7 @@
 
 #include "HookScope.h"
 #include "data/GCalculationSources.h"
+#include "data/GColumnDialogs.h"
 #include "data/GDataApplicationServices.h"
 #include "data/GDataCollectionQueries.h"
 #include "data/GDataSharingNotices.h"
@@ -21,4 +22,6 @@ using DocumentFileQueriesScope = HookScope<&GDocumentFileQueries::Install, &GDoc
 using CalculationSourcesScope = HookScope<&GCalculationSources::Install, &GCalculationSources::Get>;
 // What the data world asks of the application: undo steps and the current page.
 using DataApplicationServicesScope = HookScope<&GDataApplicationServices::Install, &GDataApplicationServices::Get>;
+// The column and data-set dialogs: a runner stands in for the user.
+using ColumnDialogRunnersScope = HookScope<&GDialogs::SetColumnDialogRunners>;
 }  // namespace GraphoniTest

@@ -6,25 +6,34 @@
 
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "FakeDlgHost.h"
 #include "data/MCDataBrowserSource.h"
 
-// The outline of a fake data browser: remembers which data sets are open (rows
-// rebuilt start closed, as on screen) and counts reloads.
+// The outline of a fake data browser: remembers which data sets are open and which rows are
+// selected (rows rebuilt start closed and unselected, as on screen) and counts reloads.
 class FakeDataBrowserOutline : public MCDataBrowserOutline
 {
 public:
-    void contentsWillChange() override { m_expanded.clear(); }
+    void contentsWillChange() override
+    {
+        m_expanded.clear();
+        m_selected.clear();
+    }
     void reloadData() override { ++m_reloads; }
     void expandItem(const MCDataBrowserItem* item) override { m_expanded.insert(item->dataWorldID()); }
+    void collapseItem(const MCDataBrowserItem* item) override { m_expanded.erase(item->dataWorldID()); }
     bool isItemExpanded(const MCDataBrowserItem* item) const override { return m_expanded.count(item->dataWorldID()) > 0; }
+    std::vector<const MCDataBrowserItem*> selectedItems() const override { return m_selected; }
+    void selectItems(const std::vector<const MCDataBrowserItem*>& items) override { m_selected = items; }
 
     const std::set<StdIDT>& GetExpandedIDs() const { return m_expanded; }
     int GetReloadCount() const { return m_reloads; }
 
 private:
     std::set<StdIDT> m_expanded;
+    std::vector<const MCDataBrowserItem*> m_selected;
     int m_reloads = 0;
 };
 

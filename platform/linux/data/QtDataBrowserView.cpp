@@ -1,6 +1,11 @@
 #include "data/QtDataBrowserView.h"
 
 #include <QHeaderView>
+#include <QItemSelection>
+#include <QItemSelectionModel>
+
+#include "gx/GXBitmap.h"
+#include "gx/MCDrawingUtils.h"
 
 #include "dialogs/QtDlgDataBrowser.h"
 #include "text/QLBResourceStrings.h"
@@ -20,7 +25,7 @@ MCDataBrowserItem* QtDataBrowserModel::itemForIndex(const QModelIndex& index)
 
 QModelIndex QtDataBrowserModel::index(int row, int column, const QModelIndex& parent) const
 {
-    if (column < 0 || column >= kColumnCount || (parent.isValid() && parent.column() != kNameColumn))
+    if (column < 0 || column >= columnTotal() || (parent.isValid() && parent.column() != kNameColumn))
         return QModelIndex();
     MCDataBrowserItem* child = m_source->childOfItem(row, itemForIndex(parent));
     return child ? createIndex(row, column, child) : QModelIndex();
@@ -53,7 +58,46 @@ int QtDataBrowserModel::rowCount(const QModelIndex& parent) const
     return m_source->numberOfChildrenOfItem(itemForIndex(parent));
 }
 
-int QtDataBrowserModel::columnCount(const QModelIndex& /*parent*/) const { return kColumnCount; }
+int QtDataBrowserModel::columnCount(const QModelIndex& /*parent*/) const { return columnTotal(); }
+
+void QtDataBrowserModel::setShowsWindowColumns(bool shows)
+{
+    if (shows == m_windowColumns)
+        return;
+    beginResetModel();
+    m_windowColumns = shows;
+    endResetModel();
+}
+
+const char* QtDataBrowserModel::columnIdentifier(int column)
+{
+    switch (column)
+    {
+    case kNameColumn: return kTableColumnID_Name;
+    case kUnitsColumn: return kTableColumnID_Units;
+    case kInfoColumn: return kTableColumnID_Info;
+    default: return "";
+    }
+}
+
+QImage QtDataBrowserModel::imageForItem(const MCDataBrowserItem* item)
+{
+    if (!item)
+        return QImage();
+    const SDataBrowserImage picture = item->image();
+    switch (picture.kind)
+    {
+    case SDataBrowserImage::kNamed:
+    {
+        const GXPlatformImage image = GXBitmap::OSLoadAndCacheImage(picture.name.c_str(), nullptr);
+        return image ? *image : QImage();
+    }
+    case SDataBrowserImage::kPointProtector:
+        return MCDrawingUtils::imageForPointProtector(picture.style, 16, 16, picture.color);
+    default:
+        return QImage();
+    }
+}
 
 QVariant QtDataBrowserModel::data(const QModelIndex& index, int role) const
 {
@@ -61,7 +105,20 @@ QVariant QtDataBrowserModel::data(const QModelIndex& index, int role) const
     if (!item)
         return QVariant();
     if (role == Qt::DisplayRole)
-        return QStringFromCppString(index.column() == kNameColumn ? item->name() : item->units());
+    {
+        switch (index.column())
+        {
+        case kNameColumn: return QStringFromCppString(item->name());
+        case kUnitsColumn: return QStringFromCppString(item->units());
+        case kInfoColumn: return QStringFromCppString(item->info());
+        default: return QVariant();
+        }
+    }
+    if (role == Qt::DecorationRole && index.column() == kNameColumn && m_windowColumns)
+    {
+        const QImage image = imageForItem(item);
+        return image.isNull() ? QVariant() : QVariant(image);
+    }
     if (role == Qt::CheckStateRole && index.column() == kNameColumn && m_source->showsCheckBoxes())
     {
         switch (m_source->checkStateOfItem(item))
@@ -104,7 +161,9 @@ QVariant QtDataBrowserModel::headerData(int section, Qt::Orientation orientation
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QVariant();
-    const wchar_t* key = section == kNameColumn ? L"IDSX_DATA_BROWSER_NAME_COLUMN" : L"IDSX_DATA_BROWSER_UNITS_COLUMN";
+    const wchar_t* key = section == kNameColumn    ? L"IDSX_DATA_BROWSER_NAME_COLUMN"
+                         : section == kUnitsColumn ? L"IDSX_DATA_BROWSER_UNITS_COLUMN"
+                                                   : L"IDSX_DATA_BROWSER_INFO_COLUMN";
     return QStringFromCppString(QLBResourceStrings::StringValueForKey(key));
 }
 
@@ -113,13 +172,13 @@ void QtDataBrowserModel::refreshAll()
     const int dataSets = rowCount();
     if (dataSets == 0)
         return;
-    emit dataChanged(index(0, 0), index(dataSets - 1, kColumnCount - 1));
+    emit dataChanged(index(0, 0), index(dataSets - 1, columnTotal() - 1));
     for (int row = 0; row < dataSets; ++row)
     {
         const QModelIndex dataSet = index(row, kNameColumn);
         const int children = rowCount(dataSet);
         if (children > 0)
-            emit dataChanged(index(0, 0, dataSet), index(children - 1, kColumnCount - 1, dataSet));
+            emit dataChanged(index(0, 0, dataSet), index(children - 1, columnTotal() - 1, dataSet));
     }
 }
 
@@ -196,8 +255,51 @@ void QtDataBrowserView::expandItem(const MCDataBrowserItem* item)
         expand(index);
 }
 
+void QtDataBrowserView::collapseItem(const MCDataBrowserItem* item)
+{
+    const QModelIndex index = m_model->indexForItem(item);
+    if (index.isValid())
+        collapse(index);
+}
+
 bool QtDataBrowserView::isItemExpanded(const MCDataBrowserItem* item) const
 {
     const QModelIndex index = m_model->indexForItem(item);
     return index.isValid() && isExpanded(index);
+}
+
+std::vector<const MCDataBrowserItem*> QtDataBrowserView::selectedItems() const
+{
+    std::vector<const MCDataBrowserItem*> items;
+    if (!selectionModel())
+        return items;
+    for (const QModelIndex& index : selectionModel()->selectedRows(QtDataBrowserModel::kNameColumn))
+        if (const MCDataBrowserItem* item = QtDataBrowserModel::itemForIndex(index))
+            items.push_back(item);
+    return items;
+}
+
+void QtDataBrowserView::selectItems(const std::vector<const MCDataBrowserItem*>& items)
+{
+    if (!selectionModel())
+        return;
+    QItemSelection selection;
+    for (const MCDataBrowserItem* item : items)
+    {
+        const QModelIndex index = m_model->indexForItem(item);
+        if (index.isValid())
+            selection.select(index, index);
+    }
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void QtDataBrowserView::setWindowStyle()
+{
+    m_model->setShowsWindowColumns(true);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setIconSize(QSize(16, 16));
+    header()->setSectionResizeMode(QtDataBrowserModel::kNameColumn, QHeaderView::Stretch);
+    header()->setSectionResizeMode(QtDataBrowserModel::kUnitsColumn, QHeaderView::ResizeToContents);
+    header()->setSectionResizeMode(QtDataBrowserModel::kInfoColumn, QHeaderView::Stretch);
 }

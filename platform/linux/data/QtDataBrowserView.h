@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractItemModel>
+#include <QImage>
 #include <QTreeView>
 
 #include <functional>
@@ -8,8 +9,9 @@
 
 #include "data/MCDataBrowserSource.h"
 
-// The Qt model over a data browser source: two columns (name and units), the check box beside
-// the name. Rows are the source's items; every text is asked of the live object when shown.
+// The Qt model over a data browser source: the name (with the check box and, in the data browser
+// window, the row's picture), the units and, in the window, the information text. Rows are the
+// source's items; every text and picture is asked of the live object when shown.
 class QtDataBrowserModel : public QAbstractItemModel
 {
     Q_OBJECT
@@ -21,8 +23,17 @@ public:
     {
         kNameColumn = 0,
         kUnitsColumn = 1,
-        kColumnCount = 2,
+        kInfoColumn = 2,
     };
+
+    // The data browser window shows pictures and the information column; the dialogs' choosers
+    // show names and units only.
+    void setShowsWindowColumns(bool shows);
+    bool showsWindowColumns() const { return m_windowColumns; }
+    // The identifier of the table column (kTableColumnID_...) shown in the view's column.
+    static const char* columnIdentifier(int column);
+    // The picture of a row, drawn from its description; a null image when it has none.
+    static QImage imageForItem(const MCDataBrowserItem* item);
 
     QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
     QModelIndex parent(const QModelIndex& child) const override;
@@ -47,8 +58,11 @@ public:
     void setCheckAction(std::function<void()> action) { m_checkAction = std::move(action); }
 
 private:
+    int columnTotal() const { return m_windowColumns ? 3 : 2; }
+
     MCDataBrowserSource* m_source;
     std::function<void()> m_checkAction;
+    bool m_windowColumns = false;
 };
 
 // The outline view of a data browser, with its own data source: a tree of data sets and their
@@ -74,7 +88,13 @@ public:
     void contentsWillChange() override;
     void reloadData() override;
     void expandItem(const MCDataBrowserItem* item) override;
+    void collapseItem(const MCDataBrowserItem* item) override;
     bool isItemExpanded(const MCDataBrowserItem* item) const override;
+    std::vector<const MCDataBrowserItem*> selectedItems() const override;
+    void selectItems(const std::vector<const MCDataBrowserItem*>& items) override;
+
+    // The window's view: several rows may be selected; pictures and the information column show.
+    void setWindowStyle();
 
 private:
     std::unique_ptr<MCDataBrowserSource> m_source;

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "data/SDataBrowserState.h"
+#include "objects/GMsgFwd.h"
+#include "objects/GStdObject.h"
+
+class MCDataBrowserSource;
+class MCDataBrowserWindowController;
+
+// The data browser: the window that lists the document's data sets with their columns and
+// function models. This model (one per program, ID kDataBrowserType) receives the Edit commands
+// aimed at the window, answers the view-state messages and rebuilds the window's tree from the
+// data world; its platform window shows it.
+class GDataBrowser : public GStdObject
+{
+public:
+    explicit GDataBrowser(GStdObject* parent);
+    ~GDataBrowser() override;
+
+    std::string GetClassnameString() const override { return "GDataBrowser"; }
+
+    // Binds the platform window: records it, hands it this model and takes its outline's source.
+    // Null unbinds.
+    void OSBindWindow(MCDataBrowserWindowController* window);
+    MCDataBrowserWindowController* GetPlatformWindow() const { return m_pWindow; }
+    // The source of the window's outline (not owned); null while no window is bound.
+    MCDataBrowserSource* GetOutlineSource() const { return m_pOutlineSource; }
+    void SetOutlineSource(MCDataBrowserSource* source) { m_pOutlineSource = source; }
+
+    // The window's view: selected rows, open and closed data sets; the scroll position is (0, 0).
+    // Empty without a window.
+    SDataBrowserState OSGetDataBrowserState() const;
+    // Opens the data sets of the state's expanded IDs, then selects its selected IDs (IDs of rows
+    // that are gone are passed over); the collapsed IDs and the scroll position are not applied.
+    // Nothing for null.
+    void OSSetDataBrowserState(const SDataBrowserState* state);
+
+    // Delete (GMsg::kClear) deletes the selected objects through the data world and rebuilds;
+    // Paste asks the data world to paste; GMsg::kNewDataObjects and GMsg::kSyncDataBrowser
+    // rebuild without keeping the view, GMsg::kResyncDataBrowser keeps it; the view-state
+    // messages read and apply the view.
+    long Message(GMsg::EMessage message, void* data) override;
+    // Cut and Copy with a selection, Paste with data objects in the clipboard, Delete when a
+    // selected row's data set may be deleted, Select All always.
+    bool IsEnabledForMessage(GMsg::EMessage message) override;
+
+    // Rebuilds the window's tree from the data world.
+    void UpdateContents();
+
+private:
+    MCDataBrowserWindowController* m_pWindow = nullptr;
+    MCDataBrowserSource* m_pOutlineSource = nullptr;
+};

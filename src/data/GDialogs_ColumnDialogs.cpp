@@ -1,0 +1,43 @@
+// The entries of the column and data-set dialogs. Their layouts and logic belong to the column
+// dialogs, which are not built yet: until they are, an entry without a runner traces and answers
+// Cancel, so the command changes nothing.
+#include "data/GColumnDialogs.h"
+
+#include <utility>
+
+#include "core/GUtils.h"
+
+namespace
+{
+GDialogs::SColumnDialogRunners& Runners()
+{
+    static GDialogs::SColumnDialogRunners runners;
+    return runners;
+}
+
+template <class Record>
+bool Run(const std::function<bool(Record*)>& runner, Record* record)
+{
+    if (!GSTD_ASSERT(record != nullptr))
+        return false;
+    if (runner)
+        return runner(record);
+    GSTD_TRACE(L"*** Method/Function Not Implemented");
+    return false;
+}
+}  // namespace
+
+GDialogs::SColumnDialogRunners GDialogs::SetColumnDialogRunners(SColumnDialogRunners runners)
+{
+    return std::exchange(Runners(), std::move(runners));
+}
+
+bool GDialogs::OSManualColumnDialog(SManualColumnMultiDlgOptions* record) { return Run(Runners().manualColumn, record); }
+
+bool GDialogs::OSCalcColumnDialog(SCalcColumnMultiDlgOptions* record) { return Run(Runners().calcColumn, record); }
+
+bool GDialogs::OSFFTHistColumnDialog(SColumnOptions* record) { return Run(Runners().fftHistColumn, record); }
+
+bool GDialogs::OSDataSetOptionsDialog(SDataSetOptions* record) { return Run(Runners().dataSetOptions, record); }
+
+bool GDialogs::OSSortDataSetDialog(SSortDataSet* record) { return Run(Runners().sortDataSet, record); }
