@@ -45,6 +45,8 @@ void GCalculationSources::StartCalcColumnSource(std::unique_ptr<GStdObject> sour
         Get().startCalcColumnSource(std::move(source), equation);
 }
 
+// ---- For the data-object markup ----
+
 bool GCalculationSources::GetDependentColumnIDs(GStdObject* source, StdIDVector* columnIDs)
 {
     return Installed().getDependentColumnIDs && source && columnIDs &&

@@ -52,6 +52,7 @@ public:
     // Without the calculations the source is destroyed.
     static void StartCalcColumnSource(std::unique_ptr<GStdObject> source, const cppstring& equation);
 
+    // ---- For the data-object markup ----
     static bool GetDependentColumnIDs(GStdObject* source, StdIDVector* columnIDs);
     static bool InitFilterSource(GStdObject* source, StdIDVector* outputIDs, StdIDVector* inputIDs);
 };

@@ -96,6 +96,8 @@ void GDataWorld::ShowOrHideDataSet(const cppstring& name, bool show, bool record
     // Its columns and function models take the data set's visibility, whatever theirs was.
     for (GStdObject* child : StdObjectPtrList(dataSet->GetChildPtrList()))
         child->Message(GMsg::kSetVisible, &show);
+    // Graphs, tables, pages and the data browser follow.
+    UpdateDataSetVisibility(dataSet->GetID());
 }
 
 // ---- Data sets ----
