@@ -6,6 +6,7 @@
 #include "data/GColumn.h"
 #include "data/GDataApplicationServices.h"
 #include "data/GDataWorld.h"
+#include "data/GEventMarkerMessageData.h"
 #include "data/GQLBData.h"
 #include "data/SStdIDName.h"
 #include "objects/GMessenger.h"
@@ -94,6 +95,14 @@ long GDataSet::Message(GMsg::EMessage message, void* data)
     case GMsg::kWriteToXMBLStream:
         WriteToXMBLStream(static_cast<std::wostream*>(data));
         return 0;
+
+    case GMsg::kDeleteEventMarker:
+    {
+        const auto* marker = static_cast<const GEventMarkerMessageData*>(data);
+        if (GSTD_ASSERT(marker != nullptr) && marker->m_DataSetID == GetID())
+            DeleteMetadataElement(marker->m_ElementKey);
+        return 0;
+    }
 
     case GMsg::kUndo:
     case GMsg::kRedo:

@@ -43,6 +43,46 @@ long GDataWorld::Message(GMsg::EMessage message, void* data)
         HandleClearAllData();
         return 0;
 
+    case GMsg::kNewDataSet:
+    {
+        GDataSet* dataSet = OnNewDataSet();
+        GSTD_ASSERT(dataSet != nullptr);
+        if (data)
+            *static_cast<GDataSet**>(data) = dataSet;
+        return 0;
+    }
+
+    case GMsg::kAddNewDataSet:
+        OnNewDataSet();
+        return 0;
+
+    case GMsg::kCopyDataObjects:
+        return DataObjectsToClipboard(static_cast<const StdIDVector*>(data));
+
+    case GMsg::kPasteDataObjects:
+    {
+        cppstring markup;
+        if (!OSDataObjectsMarkupFromClipboard(&markup))
+            return -1;
+        return DataObjectsFromTextMarkup(markup, QLBResourceStrings::StringValueForKey(L"IDSX_EDITPASTE"));
+    }
+
+    case GMsg::kExportText:
+    case GMsg::kExportGIS:
+    case GMsg::kExportCSV:
+    {
+        auto* out = static_cast<std::wostream*>(data);
+        if (!GSTD_ASSERT(out != nullptr))
+            return 0;
+        if (message == GMsg::kExportText)
+            TextExportDataSets(*out, nullptr);
+        else if (message == GMsg::kExportGIS)
+            GISExportDataSets(*out, nullptr);
+        else
+            CSVExportDataSets(*out, nullptr);
+        return 0;
+    }
+
     case GMsg::kHideDataSet:
     case GMsg::kShowDataSet:
         if (data)

@@ -293,3 +293,16 @@ TEST_F(DataWorldAdd, NewDataSetWhoseCopyAddsNothingLeavesTheModelAlone)
     EXPECT_TRUE(time->IsProtected());
     EXPECT_FALSE(UndoLabels().empty());
 }
+
+TEST_F(DataWorldAdd, NewDataSetMessagesMakeOneAndReportItWhenAsked)
+{
+    SetNewDataSetXY(true);
+    GDataSet* made = nullptr;
+    EXPECT_EQ(World().Message(GMsg::kNewDataSet, &made), 0);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made, World().GetChildPtrList().back());
+
+    EXPECT_EQ(World().Message(GMsg::kAddNewDataSet, nullptr), 0);
+    EXPECT_EQ(World().GetChildPtrList().size(), 2u);
+    EXPECT_NE(World().GetChildPtrList().back(), made);
+}

@@ -495,3 +495,21 @@ TEST_F(DataWorldExportTest, TextExportReadsBackThroughTheTextImporter)
     EXPECT_EQ(b.columns[0][0], L"=0.333333333333");
 }
 }  // namespace
+
+// The export messages write what the export operations write, for every data set.
+TEST_F(DataWorldExportTest, ExportMessagesWriteEveryDataSet)
+{
+    AddColumn(AddDataSet(L"Run 1"), L"Time", L"s", {0, 1});
+    AddColumn(AddDataSet(L"Run 2"), L"Time", L"s", {2});
+    const struct
+    {
+        GMsg::EMessage message;
+        cppstring expected;
+    } cases[] = {{GMsg::kExportText, Text(nullptr)}, {GMsg::kExportCSV, CSV()}, {GMsg::kExportGIS, GIS()}};
+    for (const auto& c : cases)
+    {
+        std::wostringstream out;
+        EXPECT_EQ(m_world.Message(c.message, static_cast<std::wostream*>(&out)), 0);
+        EXPECT_EQ(out.str(), c.expected) << c.message;
+    }
+}

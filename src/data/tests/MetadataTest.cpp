@@ -201,6 +201,25 @@ TEST_F(MetadataTest, DeletingAnElementAsksTheGraphsToValidate)
     GMessenger::DeleteAllPendingMessages();
 }
 
+TEST_F(MetadataTest, ClosingAMarkerOnThePageDeletesItFromItsOwnDataSetOnly)
+{
+    const std::uint64_t key = m_dataSet->AddMetadataElement(GMetadataElement(2, L"", {}, true));
+    GMetadataElement found;
+
+    GEventMarkerMessageData other;
+    other.m_DataSetID = m_dataSet->GetID() + 1000;
+    other.m_ElementKey = key;
+    EXPECT_EQ(m_dataSet->Message(GMsg::kDeleteEventMarker, &other), 0);
+    EXPECT_TRUE(m_dataSet->FindMetadataElementByKey(key, &found, kMetadataTypeEventMarker));
+
+    GEventMarkerMessageData own;
+    own.m_DataSetID = m_dataSet->GetID();
+    own.m_ElementKey = key;
+    EXPECT_EQ(m_dataSet->Message(GMsg::kDeleteEventMarker, &own), 0);
+    EXPECT_FALSE(m_dataSet->FindMetadataElementByKey(key, &found, kMetadataTypeEventMarker));
+    GMessenger::DeleteAllPendingMessages();
+}
+
 TEST_F(MetadataTest, AnEmptyTableWritesBothGroups)
 {
     GMetadataObject table;
