@@ -12,6 +12,25 @@ SPageDlgOptions GPage::GetDefaultSPageDlgOptions()
     return options;
 }
 
+long GPage::Message(GMsg::EMessage message, void* data)
+{
+    switch (message)
+    {
+    case GMsg::kCurrentPageChanged:
+    case GMsg::kStartReplay:
+    case GMsg::kStopReplay:
+    case GMsg::kStopReplayAndPlayback:
+    case GMsg::kSetReplayTimeShift:
+    case GMsg::kPauseReplay:
+    case GMsg::kResumeReplay:
+    case GMsg::kSetAutoscaleFrom0:
+        MessageToAllChildren(message, data, true);
+        return 0;
+    default:
+        return GStdObject::Message(message, data);
+    }
+}
+
 StdIDVector GPage::GetObjectIDsOfType(EStdObjectType type) const { return GetChildIDVectorByType(type); }
 
 void GPage::DeleteGUIObjects(const StdIDVector& ids)

@@ -14,6 +14,8 @@ public:
     ~GPage() override = default;
 
     std::string GetClassnameString() const override { return "GPage"; }
+    // The page changes, playback and autoscale messages reach every object of the page.
+    long Message(GMsg::EMessage message, void* data) override;
 
     // A new page's options: no title, no page information, no graph paper.
     static SPageDlgOptions GetDefaultSPageDlgOptions();
