@@ -289,6 +289,10 @@ public:
     // The text a constant's real is stored as: 12 decimals when they read back to the same
     // double, else the shortest text that does; always with a full stop.
     static cppstring MathConstantRealText(double value);
+    // Free text the document stores (a constant's name and units): "&#" and "</" become
+    // character escapes, so that no text ends its element early; everything else stays as it is.
+    static cppstring EscapeStoredText(const cppstring& text);
+    static cppstring UnescapeStoredText(const cppstring& text);
     // Starts reading constants of a new document (or undo snapshot): the record that tags fill
     // starts from the defaults.
     void ResetMathConstantReader() { m_PendingMathConstant = SMathConstant(); }

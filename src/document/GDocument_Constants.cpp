@@ -196,6 +196,28 @@ cppstring GDocument::MathConstantRealText(double value)
     return text;
 }
 
+cppstring GDocument::EscapeStoredText(const cppstring& text)
+{
+    cppstring escaped;
+    escaped.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        const bool pair = i + 1 < text.size();
+        if (pair && text[i] == L'&' && text[i + 1] == L'#')
+            escaped += GTextUtils::EncodeCharacterEscape(L'&', false);
+        else if (pair && text[i] == L'<' && text[i + 1] == L'/')
+            escaped += GTextUtils::EncodeCharacterEscape(L'<', false);
+        else
+            escaped += text[i];
+    }
+    return escaped;
+}
+
+cppstring GDocument::UnescapeStoredText(const cppstring& text)
+{
+    return GTextUtils::ReplaceCharacterEscapesWithCharacters(text);
+}
+
 void GDocument::WriteMathConstants(std::wostream* stream) const
 {
     if (!GSTD_ASSERT(stream != nullptr))
@@ -215,10 +237,10 @@ void GDocument::WriteMathConstants(std::wostream* stream) const
         *stream << (constant.bEditable ? L"1" : L"0");
         GFileIO::WriteEndTag(stream, kTagMathConstantEditable, false);
         GFileIO::WriteStartTag(stream, kTagMathConstantUnits, false);
-        *stream << constant.units;
+        *stream << EscapeStoredText(constant.units);
         GFileIO::WriteEndTag(stream, kTagMathConstantUnits, false);
         GFileIO::WriteStartTag(stream, kTagMathConstantName, false);
-        *stream << QLBLocalizableSensorStrings::GetEnglishSensorStringFromLocalized(constant.name);
+        *stream << EscapeStoredText(QLBLocalizableSensorStrings::GetEnglishSensorStringFromLocalized(constant.name));
         GFileIO::WriteEndTag(stream, kTagMathConstantName, false);
     }
 }
@@ -250,10 +272,10 @@ bool GDocument::ProcessMathConstantTag(GFileIO* io, ETagType tag)
         pending.bEditable = GTextUtils::CPPStringToLong(io->GetTagContent(tag)) == 1;
         return true;
     case kTagMathConstantUnits:
-        pending.units = io->GetTagContent(tag);
+        pending.units = UnescapeStoredText(io->GetTagContent(tag));
         return true;
     case kTagMathConstantName:
-        pending.name = QLBLocalizableSensorStrings::GetLocalizedSensorString(io->GetTagContent(tag));
+        pending.name = QLBLocalizableSensorStrings::GetLocalizedSensorString(UnescapeStoredText(io->GetTagContent(tag)));
         AppendReadMathConstant(pending);
         return true;
     case kTagMathConstant:

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "DocumentHooks.h"
 #include "DocumentTestKit.h"
 #include "data/GDocumentFileQueries.h"
 #include "document/GDocument.h"
@@ -59,7 +60,7 @@ TEST(DocumentObject, DirtyMessagesAndTheUndoHistoryHearOnlyOfACleaningChange)
     DocumentScope scope;
     GDocument* document = scope.Document();
     int cleaned = 0;
-    const auto previous = GDocument::SetUndoStackDirtyHandler([&cleaned] { ++cleaned; });
+    GraphoniTest::UndoStackDirtyHandlerScope undoHistory([&cleaned] { ++cleaned; });
     EXPECT_EQ(document->Message(GMsg::kQueryDocumentDirty, nullptr), 0);
     document->SetDirty(false);
     EXPECT_EQ(cleaned, 0) << "a clean document made clean leaves the undo history alone";
@@ -69,7 +70,6 @@ TEST(DocumentObject, DirtyMessagesAndTheUndoHistoryHearOnlyOfACleaningChange)
     EXPECT_EQ(document->Message(GMsg::kSetDocumentClean, nullptr), 0);
     EXPECT_FALSE(document->IsDirty());
     EXPECT_EQ(cleaned, 1);
-    GDocument::SetUndoStackDirtyHandler(previous);
 }
 
 TEST(DocumentObject, AChangeOfConstantsMarksTheDocumentDirtyAndReachesThePages)

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "DataHooks.h"
+#include "DocumentHooks.h"
 #include "DocumentTestKit.h"
 #include "data/GDataApplicationServices.h"
 #include "document/GDocument.h"
@@ -31,18 +33,14 @@ public:
     {
         RecordedSteps().clear();
         SDataApplicationServices services = GDataApplicationServices::Get();
-        m_previous = services;
         services.recordComboUndo = &RecordStep;
-        GDataApplicationServices::Install(services);
+        m_services.Install(services);
     }
-    ~UndoRecorder() { GDataApplicationServices::Install(m_previous); }
-    UndoRecorder(const UndoRecorder&) = delete;
-    UndoRecorder& operator=(const UndoRecorder&) = delete;
 
     const std::vector<cppstring>& Steps() const { return RecordedSteps(); }
 
 private:
-    SDataApplicationServices m_previous;
+    GraphoniTest::DataApplicationServicesScope m_services;
 };
 
 // A document with n pages, the first on show; the pages are titled "p1" ... "pn".
@@ -191,7 +189,7 @@ TEST(DocumentPages, TheAddPageDialogFillsTheRequestAndItsCancelChangesNothing)
     document->GetCurrentPage()->SetTitle(L"first");
     SAddNewPage seen;
     bool confirm = false;
-    const auto previous = GDocument::SetAddPageDialog([&](SAddNewPage* request) {
+    GraphoniTest::AddPageDialogScope dialog([&](SAddNewPage* request) {
         seen = *request;
         request->newPageOptions.title = L"second";
         return confirm;
@@ -208,7 +206,6 @@ TEST(DocumentPages, TheAddPageDialogFillsTheRequestAndItsCancelChangesNothing)
     document->Message(GMsg::kAddNewPage, nullptr);
     EXPECT_EQ(Titles(document), (std::vector<cppstring>{L"first", L"second"}));
     ExpectOnlyShown(document, 1);
-    GDocument::SetAddPageDialog(previous);
 }
 
 TEST(DocumentPages, TheCurrentPageAnswersItsQuery)

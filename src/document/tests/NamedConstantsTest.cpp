@@ -339,3 +339,26 @@ TEST(NamedConstants, EditingTheConstantsAnnouncesTheOldList)
     EXPECT_EQ(Names(document), (std::vector<cppstring>{Pi(), L"v0"}));
     EXPECT_EQ(announcedSize, 1u);
 }
+
+TEST(NamedConstants, NamesAndUnitsThatLookLikeMarkupReadBackAsWritten)
+{
+    DocumentScope scope;
+    GDocument* document = scope.Document();
+    const cppstring units = L"&#176;C </MathConstantUnits></Document> & <b>";
+    document->AddMathConstant(L"x</y", 1.5, 0.5, units);
+    const cppstring text = Written(document);
+    std::size_t endTags = 0;
+    for (std::size_t at = text.find(L"</"); at != cppstring::npos; at = text.find(L"</", at + 2))
+        ++endTags;
+    EXPECT_EQ(endTags, 12u) << "six end tags per constant and no other";
+
+    DocumentScope other;
+    GDocument* reader = other.Document();
+    ReadConstants(reader, text);
+    SMathConstant back;
+    ASSERT_TRUE(reader->GetMathConstant(L"x</y", &back));
+    EXPECT_EQ(back.units, units);
+    EXPECT_EQ(back.value, 1.5);
+    // Plain texts are stored as they are.
+    EXPECT_EQ(GDocument::EscapeStoredText(L"m/s² <5 & more"), L"m/s² <5 & more");
+}
