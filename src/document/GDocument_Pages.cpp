@@ -3,6 +3,7 @@
 #include "core/GUtils.h"
 #include "data/GDataApplicationServices.h"
 #include "document/GDocument.h"
+#include "gx/GXDrawing.h"
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
 #include "page/GPage.h"
@@ -46,8 +47,13 @@ std::uint64_t GDocument::GetPageNumber(StdIDT pageID) const
 
 std::unique_ptr<GPage> GDocument::CreatePage()
 {
-    // The page's size for the window comes with the drawing of pages.
-    return std::make_unique<GPage>(this);
+    auto page = std::make_unique<GPage>(this);
+    // The page takes the size the window has for a page, keeping its top-left corner.
+    GRealRect bounds = page->GetXBounds();
+    const SRealPoint size = GXDrawing::OSGetAvailableLogicalPageSize();
+    bounds.SetSize(size.x, size.y);
+    page->SetXBounds(bounds);
+    return page;
 }
 
 void GDocument::CreateDummyFirstPage()

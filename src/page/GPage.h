@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/GRealRect.h"
 #include "objects/GStdObject.h"
 #include "page/SPageDlgOptions.h"
 
@@ -24,6 +25,10 @@ public:
     cppstring GetTitle() const { return m_options.title; }
     void SetTitle(const cppstring& title) { m_options.title = title; }
 
+    // The page's bounds, in logical units.
+    GRealRect GetXBounds() const { return m_bounds; }
+    void SetXBounds(const GRealRect& bounds) { m_bounds = bounds; }
+
     // Only the page on show is shown; the others are hidden.
     void Show() { m_bShown = true; }
     void Hide() { m_bShown = false; }
@@ -36,5 +41,6 @@ public:
 
 private:
     SPageDlgOptions m_options;
+    GRealRect m_bounds;
     bool m_bShown = false;
 };
