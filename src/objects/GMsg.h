@@ -62,6 +62,7 @@ enum EMessage : int
     kErrorSettingsChanged = 98,    // GColumn*: the column's error bars are rebuilt
     kColumnVisibilityChanged = 103, // StdIDT*: the column whose visibility changed
     kVisibilityChanged = kColumnVisibilityChanged,
+    kGetUserFileName = 145,        // cppstring*: filled with the document's name as the user sees it
     kDocumentRead = 147,           // no data
     kDocumentCreated = 148,        // no data
     kReplayStarting = 198,         // std::vector<StdIDT>*: the columns the replay fills
@@ -180,7 +181,6 @@ enum EMessage : int
     kFileSettings = 140,           // no data
     kOpenFileReadOnly = 143,       // cppstring* or null: the document's new name
     kGetDocumentFilePath = 144,    // cppstring*: filled with the document's file path
-    kGetUserFileName = 145,        // cppstring*: filled with the name the user sees
     kGetDocumentFileRef = 146,     // GFileRef**: filled with the document's file reference
     kPrintOptions = 166,           // no data
     kPrintTableData = 168,         // no data
