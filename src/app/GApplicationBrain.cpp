@@ -137,6 +137,7 @@ GApplicationBrain::GApplicationBrain() : GStdObject(kApplicationBrainType, nullp
     m_pPreferences->ReadApplicationPrefs();
     GXColor::InitializeColors();
     m_pDataWorld = std::make_unique<GDataWorld>(this);
+    NewDocument();
     m_pTemporaryObjects = std::make_unique<GTemporaryObjects>();
     m_pAccessibility = std::make_unique<GAccessibility>(this);
     m_pPreferences->ReadAccessibilityPreferences(m_pAccessibility.get());
@@ -154,6 +155,7 @@ GApplicationBrain::~GApplicationBrain()
     GNumericFormatValidator::DestroyNumericValidator();
     m_pAccessibility.reset();
     m_pTemporaryObjects.reset();
+    m_pDocument.reset();
     m_pDataWorld.reset();
     GDSInterface::DestroySharedInterface();
     if (g_pBrain == this)
@@ -184,6 +186,13 @@ long GApplicationBrain::Message(GMsg::EMessage message, void* data)
     default:
         return MessageToAllObjects(message, data);
     }
+}
+
+void GApplicationBrain::NewDocument()
+{
+    m_pDocument = std::make_unique<GDocument>(this, true);
+    m_pDocument->SetDirty(false);
+    m_pDocument->OSUpdateUserFileNameDisplay();
 }
 
 std::vector<GStdObject*> GApplicationBrain::CoreObjects() const

@@ -59,6 +59,8 @@ public:
     void SetApplicationMode(EApplicationMode mode) { m_eApplicationMode = mode; }
     // Empties the undo and redo stacks.
     void ClearUndoAndRedo();
+    // Makes the one document of the program, with its first page, clean.
+    void NewDocument();
     // The Preferences command: runs the preferences dialog; after OK stores the settings, makes
     // the default open folder the current one and tells everyone (GMsg::kPreferencesChanged).
     void OnFileUserPreferences();
@@ -70,6 +72,8 @@ private:
 private:
     std::unique_ptr<GPreferences> m_pPreferences;
     std::unique_ptr<GDataWorld> m_pDataWorld;
+    // After the data world, so that the pages go before the data they show.
+    std::unique_ptr<GDocument> m_pDocument;
     std::unique_ptr<GTemporaryObjects> m_pTemporaryObjects;
     std::unique_ptr<GAccessibility> m_pAccessibility;
 

@@ -30,7 +30,7 @@ cppstring ConstantDisplay(const SMathConstant& constant)
                                                                                   : L"IDSX_CONSTANT_DISPLAY_WITH_UNITS");
     ReplaceAll(&text, QLBResourceStrings::StringValueForKey(L"IDSX_CONSTANT_DISPLAY_NAME_SUB"), constant.name);
     ReplaceAll(&text, QLBResourceStrings::StringValueForKey(L"IDSX_CONSTANT_DISPLAY_VALUE_SUB"),
-               GTextUtils::RealToCPPString(constant.value, constant.displayPlaces, true));
+               GTextUtils::RealToCPPString(constant.value, constant.numPlaces, true));
     ReplaceAll(&text, QLBResourceStrings::StringValueForKey(L"IDSX_CONSTANT_DISPLAY_UNITS_SUB"), constant.units);
     return text;
 }
@@ -124,7 +124,7 @@ void GDialogs::BrowseConstants(DlgHost* dlg, ControlKey popUp, ControlKey valueF
     if (static_cast<std::size_t>(selected) < constants.size())
     {
         const SMathConstant& constant = constants[static_cast<std::size_t>(selected)];
-        value = GTextUtils::RealToCPPString(constant.value, constant.displayPlaces,
+        value = GTextUtils::RealToCPPString(constant.value, constant.numPlaces,
                                             kFloatStyleGeneral, false);
     }
     OSSetControlText(dlg, valueField, value);

@@ -1,18 +1,329 @@
 #include "document/GDocument.h"
 
+#include <utility>
+
+#include "core/GUtils.h"
+#include "data/GDataApplicationServices.h"
+#include "dialogs/GDialogs.h"
 #include "formula/GMathEngine.h"
 #include "objects/GMessenger.h"
+#include "objects/GMsg.h"
+#include "page/GPage.h"
+#include "text/GTextUtils.h"
+#include "text/QLBResourceStrings.h"
+#include "units/GTimeUtils.h"
 
-GDocument::GDocument(GStdObject* parent) : GStdObject(kDocumentType, parent) {}
+namespace
+{
+GDocument* TheDocument() { return dynamic_cast<GDocument*>(GStdObject::GetStdObjectPtr(kDocumentType)); }
+
+std::function<void()>& UndoStackDirtyHandler()
+{
+    static std::function<void()> handler;
+    return handler;
+}
+
+// The answers the data objects get while this document lives.
+SDocumentFileQueries DocumentQueries()
+{
+    SDocumentFileQueries queries;
+    queries.fileSaveContext = [] {
+        const GDocument* document = TheDocument();
+        return document ? document->GetFileSaveContext() : kFileSaveUser;
+    };
+    queries.fileSaveProgressMonitor = []() -> GProgressMonitor* {
+        const GDocument* document = TheDocument();
+        return document ? document->GetFileSaveProgressMonitor() : nullptr;
+    };
+    queries.isFileVM4 = [] {
+        const GDocument* document = TheDocument();
+        return document != nullptr && document->IsFileVM4();
+    };
+    queries.addColumnToIncomingColumnIDs = [](StdIDT columnID) {
+        if (GDocument* document = TheDocument())
+            document->AddColumnToIncommingColIDList(columnID);
+    };
+    queries.fileVersionOlderThan = [](const cppstring& edition, const cppstring& pro, const cppstring& otherApp) {
+        const GDocument* document = TheDocument();
+        return document != nullptr && document->FileVersionOlderThan(edition, pro, otherApp);
+    };
+    queries.setResetShowLiveReadoutFlags = [](bool reset) {
+        if (GDocument* document = TheDocument())
+            document->SetResetShowLiveReadoutFlags(reset);
+    };
+    return queries;
+}
+}  // namespace
+
+GDocument::GDocument(GStdObject* parent, bool createFirstPage) : GStdObject(kDocumentType, parent)
+{
+    // Nothing hears of the document while it is being built.
+    SetBroadcastingEnabled(0);
+    m_FileName = QLBResourceStrings::StringValueForKey(L"IDSX_BLANK");
+    m_FileCreatorAppBuildDateTime = GTimeUtils::GetBuildDateTimeText();
+    m_CreationDateTimeText = GTimeUtils::OSGetCurrentStdDateTimeText();
+    m_IDString = GUtils::GetUniqueIDString();
+    m_AbsoluteFileVersion = QLBResourceStrings::StringValueForKey(L"IDSX_ABSOLUTE_FILE_VERSION");
+    SetMathConstantPI();
+    ResetFileSettings();
+    ClearAutoShowZeroButton();
+    if (createFirstPage)
+    {
+        CreateDummyFirstPage();
+        OSInitialize();
+    }
+    m_previousFileQueries = GDocumentFileQueries::Install(DocumentQueries());
+    EnableBroadcasting();
+    CreateNewSessionInfo(false);
+}
+
+GDocument::~GDocument()
+{
+    GDocumentFileQueries::Install(m_previousFileQueries);
+    // The pages go with the object base; nothing below may ask for the current page meanwhile.
+    m_CurrentPageIndex = kNoPage;
+}
+
+bool GDocument::OSInitialize()
+{
+    OSSetFileName(QLBResourceStrings::StringValueForKey(L"IDSX_BLANK"));
+    OSUpdateUserFileNameDisplay();
+    return true;
+}
 
 bool GDocument::IsRadians() const { return GMathEngine::kbRadians; }
 
 void GDocument::SetRadians(bool radians) { GMathEngine::kbRadians = radians; }
 
+void GDocument::ResetFileSettings()
+{
+    SetRadians(true);
+    m_NumDerivativePoints = kDefaultNumPoints;
+    m_NumSmoothingPoints = kDefaultNumPoints;
+    m_bShowZeroOnToolbar = false;
+    m_bShowDataMarkOnToolbar = false;
+    m_bShowGraphMatchOnToolbar = false;
+    m_bSensorConflictEnabled = true;
+    m_GraphMatchSettings = SGraphMatchSettings{true, true, false, 3};
+    m_FileRequiredVersion.clear();
+}
+
 void GDocument::ClearCurrentFile()
 {
     GStdObject::SetGlobalBroadcastingEnabled(false);
-    // The document has no contents of its own yet; what it will own is destroyed here.
+    m_CurrentPageIndex = kNoPage;
+    DestroyAllChildren();
+    m_MathConstants.clear();
+    SetMathConstantPI();
+    ResetMathConstantReader();
+    ClearCustomCurveFits();
+    ClearIncommingColIDList();
+    m_FileAppType = kAppTypeNone;
+    m_FileVersion.clear();
+    m_FileRequiredVersion.clear();
+    m_bFileCoherent = true;
+    m_BadTag.clear();
     GMessenger::ClearPendingMessages();
     GStdObject::SetGlobalBroadcastingEnabled(true);
+}
+
+void GDocument::SetDirty(bool dirty)
+{
+    if (dirty == m_bDirty)
+        return;
+    m_bDirty = dirty;
+    OSUpdateUserFileNameDisplay();
+    if (!dirty && UndoStackDirtyHandler())
+        UndoStackDirtyHandler()();
+}
+
+std::function<void()> GDocument::SetUndoStackDirtyHandler(std::function<void()> handler)
+{
+    return std::exchange(UndoStackDirtyHandler(), std::move(handler));
+}
+
+void GDocument::SetFileName(const cppstring& name)
+{
+    m_FileName = name;
+    OSSetFileName(name);
+}
+
+cppstring GDocument::GetUserFileName() const
+{
+    if (!m_FileName.empty())
+        return m_FileName;
+    return QLBResourceStrings::StringValueForKey(L"IDSX_FILE_DEFAULT_NAME");
+}
+
+void GDocument::CreateNewSessionInfo(bool) { m_SessionUUID = GTextUtils::OSGenerateUUIDString(); }
+
+void GDocument::AddColumnToIncommingColIDList(StdIDT columnID)
+{
+    if (IsFileVM4())
+        m_IncommingColIDList.push_back(columnID);
+}
+
+void GDocument::SetShowZeroOnToolbar(bool show, bool automatic)
+{
+    if (!automatic)
+        m_bAutoShowZeroButton = false;
+    else if (!m_bShowZeroOnToolbar && show)
+        m_bAutoShowZeroButton = true;
+    m_bShowZeroOnToolbar = show;
+}
+
+void GDocument::SetShowDataMarkOnToolbar(bool show, bool automatic)
+{
+    if (!automatic)
+        m_bAutoShowDataMarkButton = false;
+    else if (!m_bShowDataMarkOnToolbar && show)
+        m_bAutoShowDataMarkButton = true;
+    m_bShowDataMarkOnToolbar = show;
+}
+
+void GDocument::SetDelayedActivateTableID(StdIDT tableID, std::uint64_t row, StdIDT columnID)
+{
+    m_DelayedActivateTableID = tableID;
+    m_DelayedActivateRow = row;
+    m_DelayedActivateColumnID = columnID;
+}
+
+void GDocument::AppendCustomCurveFit(const cppstring& equation, const cppstring& description)
+{
+    m_CustomCurveFits.push_back(equation);
+    m_CustomCurveFitDescriptions.push_back(description);
+}
+
+void GDocument::ClearCustomCurveFits()
+{
+    m_CustomCurveFits.clear();
+    m_CustomCurveFitDescriptions.clear();
+}
+
+void GDocument::DebugTrace()
+{
+    GStdObject::DebugTrace();
+    MessageToAllChildren(GMsg::kDebugTrace, nullptr, false);
+}
+
+long GDocument::Message(GMsg::EMessage message, void* data)
+{
+    switch (message)
+    {
+    case GMsg::kQueryDocumentDirty:
+        return IsDirty() ? -1 : 0;
+    case GMsg::kSetDocumentDirty:
+        SetDirty(true);
+        return 0;
+    case GMsg::kSetDocumentClean:
+        SetDirty(false);
+        return 0;
+    case GMsg::kDebugTrace:
+        DebugTrace();
+        return 0;
+    case GMsg::kOpenFileReadOnly:
+    {
+        const auto* name = static_cast<const cppstring*>(data);
+        if (name != nullptr && !name->empty())
+        {
+            SetFileName(*name);
+        }
+        else
+        {
+            // As in a new document.
+            const cppstring blank = QLBResourceStrings::StringValueForKey(L"IDSX_BLANK");
+            SetFileName(blank);
+            m_FileRef.SetFilePath(blank);
+        }
+        return 0;
+    }
+    case GMsg::kGetDocumentFilePath:
+        if (data == nullptr)
+            return -1;
+        *static_cast<cppstring*>(data) = GetFilePath();
+        return 0;
+    case GMsg::kGetUserFileName:
+        if (data == nullptr)
+            return -1;
+        *static_cast<cppstring*>(data) = GetUserFileName();
+        return 0;
+    case GMsg::kGetDocumentFileRef:
+        if (data == nullptr)
+            return -1;
+        *static_cast<GFileRef**>(data) = GetFileRefPtr();
+        return 0;
+    case GMsg::kStartReplay:
+    case GMsg::kStopReplay:
+    case GMsg::kStopReplayAndPlayback:
+    case GMsg::kSetReplayTimeShift:
+    case GMsg::kPauseReplay:
+    case GMsg::kResumeReplay:
+        if (GPage* page = GetCurrentPage())
+            return page->Message(message, data);
+        return 0;
+    case GMsg::kSetAutoscaleFrom0:
+        if (const auto* value = static_cast<const std::int32_t*>(data))
+        {
+            if (*value == 1)
+                SetAutoscaleFrom0(true);
+            else if (*value == 0)
+                SetAutoscaleFrom0(false);
+        }
+        if (GPage* page = GetCurrentPage())
+            page->Message(message, data);
+        return 0;
+    case GMsg::kToggleGraphMatchToolbar:
+        m_bShowGraphMatchOnToolbar = !m_bShowGraphMatchOnToolbar;
+        GMessenger::AppMessage(GMsg::kRefreshToolbar, nullptr);
+        if (m_bShowGraphMatchOnToolbar)
+            GMessenger::AppMessage(GMsg::kStartGraphMatchSetUp, nullptr);
+        return 0;
+    case GMsg::kGetCurrentPage:
+        if (!GSTD_ASSERT(data != nullptr))
+            return 0;
+        *static_cast<GPage**>(data) = GetCurrentPage();
+        return 0;
+    case GMsg::kPreviousPage:
+        PreviousPage();
+        return 0;
+    case GMsg::kNextPage:
+        NextPage();
+        return 0;
+    case GMsg::kGoToPage:
+        DoGoToPage(static_cast<const std::int32_t*>(data));
+        return 0;
+    case GMsg::kAddNewPage:
+        AddNewPage();
+        return 0;
+    case GMsg::kDeleteCurrentPage:
+        DoDeleteCurrentPage();
+        return 0;
+    case GMsg::kShowZeroOnToolbar:
+        SetShowZeroOnToolbar(true, true);
+        return 0;
+    case GMsg::kShowDataMarkOnToolbar:
+        SetShowDataMarkOnToolbar(true, true);
+        return 0;
+    case GMsg::kEditMathConstants:
+    {
+        std::vector<SMathConstant> edited = m_MathConstants;
+        if (!GDialogs::OSEditMathConstants(&edited))
+            return 0;
+        GDataApplicationServices::RecordComboUndo(
+            QLBResourceStrings::StringValueForKey(L"IDSX_MATH_CONSTANTS_CHANGED"), true, false);
+        std::vector<SMathConstant> old = m_MathConstants;
+        SetMathConstants(edited);
+        GMessenger::AppMessage(GMsg::kMathConstantsChanged, &old);
+        return 0;
+    }
+    case GMsg::kMathConstantsChanged:
+        SetDirty(true);
+        break;
+    default:
+        break;
+    }
+    long result = GStdObject::Message(message, data);
+    if (result == 0 && GetNumPages() > 0)
+        result = MessageToAllChildren(message, data, false);
+    return result;
 }

@@ -1,37 +1,389 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <list>
+#include <memory>
 #include <vector>
 
+#include "data/GDocumentFileQueries.h"
+#include "document/EAppType.h"
 #include "document/SMathConstant.h"
+#include "fileio/ETagType.h"
+#include "fileio/GFileRef.h"
 #include "objects/GStdObject.h"
+#include "page/SPageDlgOptions.h"
+#include "text/cppstring.h"
 
-// The open document. For now only its angle unit and the clearing bracket of the current file.
+class GFileIO;
+class GPage;
+class GProgressMonitor;
+
+// Which segment shapes the graph-match target generator may use, and how many segments.
+struct SGraphMatchSettings
+{
+    bool bUseConstant = true;
+    bool bUseLinear = true;
+    bool bUseQuadratic = true;
+    std::uint64_t numSections = 0;
+};
+
+// One header tag that the version pre-check picks out of a document file.
+struct TagOfInterest
+{
+    explicit TagOfInterest(ETagType inTag) : tag(inTag) {}
+
+    ETagType tag;
+    bool found = false;
+    cppstring text;
+};
+
+// What the version pre-check found in the head of a document file.
+struct SDocumentFileHead
+{
+    cppstring version;          // up to its first blank; empty when the file has none
+    cppstring requiredVersion;  // likewise
+    EAppType appType = kAppTypePro;
+};
+
+// What the version pre-check decides about a file: the notice's resource key (empty for none)
+// and whether opening goes on.
+struct SVersionDecision
+{
+    const wchar_t* noticeKey = nullptr;
+    bool bOpen = true;
+};
+
+// The one open document: its file identity, its document-wide settings, its pages (its children,
+// in page order), its named constants and its dirty mark. It lives for the whole program; New,
+// Open and undo empty and refill it. Singleton of kind and ID kDocumentType.
 class GDocument : public GStdObject
 {
 public:
-    explicit GDocument(GStdObject* parent);
-    ~GDocument() override = default;
+    static constexpr std::uint64_t kNoPage = ~std::uint64_t(0);
+    static constexpr std::uint64_t kNoRow = ~std::uint64_t(0);
+    // The point counts of derivatives and smoothing, kept to this range.
+    static constexpr std::uint32_t kDefaultNumPoints = 7;
+
+    // With createFirstPage, the document starts with one page, on show.
+    explicit GDocument(GStdObject* parent, bool createFirstPage = true);
+    ~GDocument() override;
+
+    std::string GetClassnameString() const override { return "GDocument"; }
+    long Message(GMsg::EMessage message, void* data) override;
+    void DebugTrace() override;
+    bool OSInitialize() override;
+
+    // ---- Angles, the document's file settings ----
 
     // Angles in radians (true) or degrees: the program-wide flag GMathEngine::kbRadians.
     bool IsRadians() const;
     void SetRadians(bool radians);
+    // Radians, both point counts 7, the toolbar buttons off, sensor conflicts checked, the
+    // graph-match defaults, no required version.
+    void ResetFileSettings();
 
     // Empties the document. Broadcasting is off for the whole clearing, so that objects on their
     // way out notify nobody, and the messages they posted are dropped before it comes back on.
+    // The document then holds no page, only pi as constant, and no file of any writer.
     void ClearCurrentFile();
 
-    std::string GetClassnameString() const override { return "GDocument"; }
+    // ---- Dirty mark ----
 
-    // Whether the document has changes that are not saved.
     bool IsDirty() const { return m_bDirty; }
-    void SetDirty(bool dirty) { m_bDirty = dirty; }
+    // Updates the window's edited mark on a change; a document made clean marks the undo
+    // history as made on an unsaved document.
+    void SetDirty(bool dirty);
+    // Called when the document becomes clean: the undo history is told that it was saved. The
+    // application installs it once the undo stack exists.
+    static std::function<void()> SetUndoStackDirtyHandler(std::function<void()> handler);
 
-    // The document's math constants, in document order (a copy), and their replacement. Only
-    // the list for now: the constants are not yet saved with the document.
+    // ---- File identity ----
+
+    cppstring GetFileVersion() const { return m_FileVersion; }
+    void SetFileVersion(const cppstring& version) { m_FileVersion = version; }
+    cppstring GetFileRequiredVersion() const { return m_FileRequiredVersion; }
+    bool HasRequiredVersion() const { return !m_FileRequiredVersion.empty(); }
+    void SetFileRequiredVersion(const cppstring& version) { m_FileRequiredVersion = version; }
+    cppstring GetFileName() const { return m_FileName; }
+    void SetFileName(const cppstring& name);
+    cppstring GetIDString() const { return m_IDString; }
+    void SetIDString(const cppstring& id) { m_IDString = id; }
+    cppstring GetAbsoluteFileVersion() const { return m_AbsoluteFileVersion; }
+    void SetAbsoluteFileVersion(const cppstring& version) { m_AbsoluteFileVersion = version; }
+    cppstring GetCreationDateTimeText() const { return m_CreationDateTimeText; }
+    void SetCreationDateTimeText(const cppstring& text) { m_CreationDateTimeText = text; }
+    cppstring GetFileCreatorAppBuildDateTime() const { return m_FileCreatorAppBuildDateTime; }
+    void SetFileCreatorAppBuildDateTime(const cppstring& text) { m_FileCreatorAppBuildDateTime = text; }
+
+    GFileRef* GetFileRefPtr() { return &m_FileRef; }
+    cppstring GetFilePath() const { return m_FileRef.GetFilePath(); }
+    bool IsFileLoaded() const { return !GetFilePath().empty(); }
+    void SetFileRef(const GFileRef& ref) { m_FileRef = ref; }
+    void ClearFileRef() { m_FileRef = GFileRef(); }
+    // The name the user sees: the file name, or the default name of an untitled document.
+    cppstring GetUserFileName() const;
+
+    bool IsFileNew() const { return m_bFileNew; }
+    void SetFileNew(bool fileNew) { m_bFileNew = fileNew; }
+    bool IsFileNewForAutomatic() const { return m_bFileNewForAutomatic; }
+    void SetFileNewForAutomatic(bool fileNew) { m_bFileNewForAutomatic = fileNew; }
+    bool IsUserExperimentFile() const { return m_bUserExperimentFile; }
+    void SetUserExperimentFile(bool experiment) { m_bUserExperimentFile = experiment; }
+    bool IsStationery() const { return m_bStationery; }
+    void SetStationery(bool stationery) { m_bStationery = stationery; }
+    EFileSaveContext GetFileSaveContext() const { return m_FileSaveContext; }
+    void SetFileSaveContext(EFileSaveContext context) { m_FileSaveContext = context; }
+    GProgressMonitor* GetFileSaveProgressMonitor() const { return m_pFileSaveProgressMonitor; }
+    bool IsLocaleChangedForWrite() const { return m_bLocaleChangedForWrite; }
+    void SetLocaleChangedForWrite(bool changed) { m_bLocaleChangedForWrite = changed; }
+    std::int32_t GetFileOSType() const { return m_FileOSType; }
+    void SetFileOSType(std::int32_t type) { m_FileOSType = type; }
+    EAppType GetFileAppType() const { return m_FileAppType; }
+    void SetFileAppType(EAppType type) { m_FileAppType = type; }
+    bool IsFileVM4() const { return m_FileAppType == kAppTypeVistamere4; }
+    bool IsFileNB() const { return m_FileAppType == kAppTypeNexbench; }
+    bool IsFileNBStyle() const { return IsFileVM4() || IsFileNB(); }
+    bool IsFileCoherent() const { return m_bFileCoherent; }
+    void SetFileCoherent(bool coherent) { m_bFileCoherent = coherent; }
+    cppstring GetBadTag() const { return m_BadTag; }
+    bool IsBadTag() const { return !m_BadTag.empty(); }
+    void SetBadTag(const cppstring& tag) { m_BadTag = tag; }
+    bool IsRestoringUndo() const { return m_bRestoringUndo; }
+    void SetRestoringUndo(bool restoring) { m_bRestoringUndo = restoring; }
+
+    cppstring GetSessionUUID() const { return m_SessionUUID; }
+    cppstring GetSessionDescription() const { return m_SessionDescription; }
+    void SetSessionDescription(const cppstring& description) { m_SessionDescription = description; }
+    // A new session identifier; the description stays. The flag has no effect.
+    void CreateNewSessionInfo(bool unused);
+
+    // Column IDs read from a file of the other analysis application 4, in reading order; other
+    // files record none.
+    std::list<StdIDT> GetIncommingColIDList() const { return m_IncommingColIDList; }
+    void AddColumnToIncommingColIDList(StdIDT columnID);
+    void ClearIncommingColIDList() { m_IncommingColIDList.clear(); }
+
+    // ---- Document-wide settings ----
+
+    std::uint32_t GetNumDerivativePoints() const { return m_NumDerivativePoints; }
+    std::uint32_t GetNumSmoothingPoints() const { return m_NumSmoothingPoints; }
+    bool IsShowZeroOnToolbar() const { return m_bShowZeroOnToolbar; }
+    // show, and whether the switch is automatic (a sensor that uses the button was connected).
+    void SetShowZeroOnToolbar(bool show, bool automatic);
+    bool IsShowDataMarkOnToolbar() const { return m_bShowDataMarkOnToolbar; }
+    void SetShowDataMarkOnToolbar(bool show, bool automatic);
+    bool IsShowGraphMatchOnToolbar() const { return m_bShowGraphMatchOnToolbar; }
+    void SetShowGraphMatchOnToolbar(bool show) { m_bShowGraphMatchOnToolbar = show; }
+    bool IsAutoShowZeroButton() const { return m_bAutoShowZeroButton; }
+    bool IsAutoShowDataMarkButton() const { return m_bAutoShowDataMarkButton; }
+    void ClearAutoShowZeroButton() { m_bAutoShowZeroButton = false; }
+
+    SGraphMatchSettings GetGraphMatchOptions() const { return m_GraphMatchSettings; }
+    void SetGraphMatchOptions(const SGraphMatchSettings& settings) { m_GraphMatchSettings = settings; }
+    bool IsGraphMatchUseConstant() const { return m_GraphMatchSettings.bUseConstant; }
+    bool IsGraphMatchUseLinear() const { return m_GraphMatchSettings.bUseLinear; }
+    bool IsGraphMatchUseQuadratic() const { return m_GraphMatchSettings.bUseQuadratic; }
+    std::uint64_t GetGraphMatchNumSections() const { return m_GraphMatchSettings.numSections; }
+    void SetGraphMatchUseConstant(bool use) { m_GraphMatchSettings.bUseConstant = use; }
+    void SetGraphMatchUseLinear(bool use) { m_GraphMatchSettings.bUseLinear = use; }
+    void SetGraphMatchUseQuadratic(bool use) { m_GraphMatchSettings.bUseQuadratic = use; }
+    void SetGraphMatchNumSections(std::uint64_t sections) { m_GraphMatchSettings.numSections = sections; }
+
+    std::int32_t GetMathType() const { return m_MathType; }
+    void SetMathType(std::int32_t type) { m_MathType = type; }
+    bool IsAllowOptionsDialogs() const { return m_bAllowOptionsDialogs; }
+    void SetAllowOptionsDialogs(bool allow) { m_bAllowOptionsDialogs = allow; }
+    bool IsAllowAutoCurveFit() const { return m_bAllowAutoCurveFit; }
+    void SetAllowAutoCurveFit(bool allow) { m_bAllowAutoCurveFit = allow; }
+    bool IsSensorConflictEnabled() const { return m_bSensorConflictEnabled; }
+    void SetSensorConflictEnabled(bool enabled) { m_bSensorConflictEnabled = enabled; }
+    bool IsAutoscaleFrom0() const { return m_bAutoscaleFrom0; }
+    void SetAutoscaleFrom0(bool from0) { m_bAutoscaleFrom0 = from0; }
+    bool IsAutoConfigForSpectrometer() const { return m_bAutoConfigForSpectrometer; }
+    void SetAutoConfigForSpectrometer(bool automatic) { m_bAutoConfigForSpectrometer = automatic; }
+    bool IsResetShowLiveReadoutFlags() const { return m_bResetShowLiveReadoutFlags; }
+    void SetResetShowLiveReadoutFlags(bool reset) { m_bResetShowLiveReadoutFlags = reset; }
+
+    StdIDT GetDelayedActivateTableID() const { return m_DelayedActivateTableID; }
+    void SetDelayedActivateTableID(StdIDT tableID, std::uint64_t row, StdIDT columnID);
+
+    std::vector<cppstring> GetCustomCurveFits() const { return m_CustomCurveFits; }
+    std::vector<cppstring> GetCustomCurveFitDescriptions() const { return m_CustomCurveFitDescriptions; }
+    void SetCustomCurveFits(const std::vector<cppstring>& fits) { m_CustomCurveFits = fits; }
+    void SetCustomCurveFitDescriptions(const std::vector<cppstring>& texts) { m_CustomCurveFitDescriptions = texts; }
+    void AppendCustomCurveFit(const cppstring& equation, const cppstring& description);
+    void ClearCustomCurveFits();
+
+    // ---- Pages (the document's children, in page order) ----
+
+    std::uint64_t GetNumPages() const { return GetNumChildren(); }
+    std::uint64_t GetCurrentPageIndex() const { return m_CurrentPageIndex; }
+    // Null without pages; an index past the last page means the first page.
+    GPage* GetPageByIndex(std::uint64_t index) const;
+    GPage* GetCurrentPage() const { return GetPageByIndex(m_CurrentPageIndex); }
+    // The 1-based position of the page with the ID; the number of pages + 1 for any other ID.
+    std::uint64_t GetPageNumber(StdIDT pageID) const;
+    // A new page of the document, not yet in its page list.
+    std::unique_ptr<GPage> CreatePage();
+    // One page, appended, current and shown.
+    void CreateDummyFirstPage();
+    // An index past the pages changes nothing. With notify, the page on show is hidden, the new
+    // one shown, and the application hears of the change.
+    void SetCurrentPageIndex(std::uint64_t index, bool notify);
+    void NextPage();
+    void PreviousPage();
+    void DoGoToPage(const std::int32_t* index);
+    // Asks the add-page dialog, then adds the page it describes (one undo step).
+    void AddNewPage();
+    // Adds the page that the dialog's answer describes, before or after the page on show.
+    void InsertNewPage(const SAddNewPage& request);
+    // Deletes the page on show (one undo step); the last page stays.
+    void DoDeleteCurrentPage();
+    // The page's entry in the page selector and the page menu.
+    cppstring GetPageDisplayString(std::uint64_t index) const;
+    // The IDs of all objects of the kind on all pages, page by page.
+    StdIDVector GetDeepOfType(EStdObjectType type) const;
+    void DeleteGUIObjects(const StdIDVector& ids);
+
+    // The add-page dialog: fills the request and answers OK (true) or Cancel. The page dialogs
+    // install it; without one, nothing is added.
+    using AddPageDialog = std::function<bool(SAddNewPage*)>;
+    static AddPageDialog SetAddPageDialog(AddPageDialog dialog);
+
+    // ---- Page objects ----
+
+    // Makes the page or page object of the kind, with parent as its parent but not in its child
+    // list; null for a kind that is no page object. Kinds whose classes are not built yet give
+    // an object that keeps its stored block.
+    static std::unique_ptr<GStdObject> FactoryCreate(EStdObjectType type, GStdObject* parent);
+
+    // ---- Named constants ----
+
     std::vector<SMathConstant> GetMathConstants() const { return m_MathConstants; }
-    void SetMathConstants(const std::vector<SMathConstant>& constants) { m_MathConstants = constants; }
+    void SetMathConstants(const std::vector<SMathConstant>& constants);
+    // Whether a constant of the name exists; its record is copied into found when given.
+    bool GetMathConstant(const cppstring& name, SMathConstant* found) const;
+    long GetMathConstantIndex(const cppstring& name) const;
+    // Changes an existing constant's value, increment (1 when not positive) and units, and
+    // announces the change with the list as it was; an unknown name changes nothing.
+    void SetMathConstant(const cppstring& name, double value, double increment, const cppstring& units);
+    // Appends a constant under the name, or under the name with digits appended while it is
+    // taken; answers the name used.
+    cppstring AddMathConstant(cppstring name, double value, double increment, const cppstring& units);
+    // Adds pi, not editable, when the list has no constant of its name.
+    void SetMathConstantPI();
+    // pi at the head of the list stays; every other entry may be deleted.
+    static bool IsConstantUserDeletable(const std::vector<SMathConstant>* constants, std::uint64_t position);
+    // The first user-parameter name no constant has (the last one when all are taken).
+    cppstring GetPhotogateConstantName() const;
+    // Removes the user-parameter constants nothing uses and renames the rest to the first
+    // user-parameter names, in list order, announcing renames and the new order.
+    void DeleteUnusedPhotogateConstants();
+    // The user-parameter names, in resource order.
+    static std::vector<cppstring> GetUserParameterNames();
+
+    // Writes every constant as its six tags.
+    void WriteMathConstants(std::wostream* stream) const;
+    // The text a constant's real is stored as: 12 decimals when they read back to the same
+    // double, else the shortest text that does; always with a full stop.
+    static cppstring MathConstantRealText(double value);
+    // Free text the document stores (a constant's name and units): "&#" and "</" become
+    // character escapes, so that no text ends its element early; everything else stays as it is.
+    static cppstring EscapeStoredText(const cppstring& text);
+    static cppstring UnescapeStoredText(const cppstring& text);
+    // Starts reading constants of a new document (or undo snapshot): the record that tags fill
+    // starts from the defaults.
+    void ResetMathConstantReader() { m_PendingMathConstant = SMathConstant(); }
+    // Reads one constant tag into the record being read; false for a tag that is not one.
+    bool ProcessMathConstantTag(GFileIO* io, ETagType tag);
+
+    // ---- Version pre-check ----
+
+    // Scans the reader's tags up to the end tag, filling the records whose tags it meets. The
+    // document block is entered; other elements are passed over.
+    static void PrereadTags(GFileIO* io, ETagType endTag, const std::vector<TagOfInterest*>& tags);
+    // The version, required version and writer of the document file on the stream.
+    static SDocumentFileHead ReadFileHead(std::wistream* stream);
+    // Refuses, warns about or accepts a file by its head; thisVersion is this application's.
+    static SVersionDecision DecideFileVersion(const SDocumentFileHead& head, const cppstring& thisVersion,
+                                              bool warnWhenNewer);
+    // Reads the head of the open file and tells the user what the decision says; false when
+    // the file is refused. A stream that is not open passes.
+    bool PreCheckVersion(GFileRef* file);
+    // Whether the file read is older than the version given for the application that wrote it
+    // (this edition, the Pro edition, the older other application); an empty version sets no
+    // limit, and files of other writers or of no version are never older.
+    bool FileVersionOlderThan(const cppstring& edition, const cppstring& pro, const cppstring& otherApp) const;
+    bool FileVersionAtLeast(const cppstring& edition, const cppstring& pro, const cppstring& otherApp) const
+    {
+        return !FileVersionOlderThan(edition, pro, otherApp);
+    }
+
+    // ---- Platform half ----
+
+    // The main window's title from the name (the default name when empty).
+    void OSSetFileName(const cppstring& name);
+    // The main window's represented file, title and edited mark; nothing without a window.
+    void OSUpdateUserFileNameDisplay();
 
 private:
+    // The constant record that the constant tags fill.
+    void AppendReadMathConstant(const SMathConstant& constant);
+
+    cppstring m_FileVersion;
+    cppstring m_FileRequiredVersion;
+    cppstring m_FileName;
+    cppstring m_IDString;
+    cppstring m_AbsoluteFileVersion;
+    std::uint32_t m_NumDerivativePoints = kDefaultNumPoints;
+    std::uint32_t m_NumSmoothingPoints = kDefaultNumPoints;
+    bool m_bShowZeroOnToolbar = false;
+    bool m_bShowDataMarkOnToolbar = false;
+    bool m_bShowGraphMatchOnToolbar = false;
+    SGraphMatchSettings m_GraphMatchSettings;
+    bool m_bStationery = false;
+    cppstring m_CreationDateTimeText;
+    std::int32_t m_MathType = 0;
+    bool m_bAllowOptionsDialogs = true;
+    bool m_bAllowAutoCurveFit = true;
+    bool m_bSensorConflictEnabled = true;
     std::vector<SMathConstant> m_MathConstants;
+    std::vector<cppstring> m_CustomCurveFits;
+    std::vector<cppstring> m_CustomCurveFitDescriptions;
+    std::uint64_t m_CurrentPageIndex = kNoPage;
+    GFileRef m_FileRef;
     bool m_bDirty = false;
+    bool m_bFileNew = false;
+    bool m_bFileNewForAutomatic = false;
+    bool m_bUserExperimentFile = false;
+    EFileSaveContext m_FileSaveContext = kFileSaveUser;
+    bool m_bLocaleChangedForWrite = false;
+    std::int32_t m_FileOSType = 0;
+    EAppType m_FileAppType = kAppTypeNone;
+    bool m_bAutoscaleFrom0 = false;
+    bool m_bAutoConfigForSpectrometer = false;
+    StdIDT m_DelayedActivateTableID = 0;
+    std::uint64_t m_DelayedActivateRow = kNoRow;
+    StdIDT m_DelayedActivateColumnID = 0;
+    bool m_bAutoShowZeroButton = false;
+    bool m_bAutoShowDataMarkButton = false;
+    bool m_bResetShowLiveReadoutFlags = false;
+    cppstring m_FileCreatorAppBuildDateTime;
+    bool m_bFileCoherent = true;
+    cppstring m_BadTag;
+    GProgressMonitor* m_pFileSaveProgressMonitor = nullptr;  // not owned
+    cppstring m_LastOpenFolder;
+    cppstring m_LastSaveFolder;
+    bool m_bRestoringUndo = false;
+    cppstring m_SessionUUID;
+    cppstring m_SessionDescription;
+    std::list<StdIDT> m_IncommingColIDList;
+
+    // The record the constant tags of the document being read fill; reset for each read so
+    // that one document's fields never reach the next.
+    SMathConstant m_PendingMathConstant;
+    // The data objects' queries that this document answered in place of the ones it replaced.
+    SDocumentFileQueries m_previousFileQueries;
 };

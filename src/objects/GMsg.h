@@ -186,6 +186,47 @@ enum EMessage : int
     kActivateUIObject = 616,       // cppstring* (owned when posted)
     kMathConstantsChanged = 627,   // std::vector<SMathConstant>*: the list before the change
     kDataSetPositionChanged = 644,  // GDataSet*: the data set whose position number changed
+    // ---- The document: file, page, print and constant commands ----
+    kQueryDocumentDirty = 10,      // no data: answers -1 when the document has unsaved changes
+    kSetDocumentClean = 12,        // no data
+    kSaveAsStationery = 17,        // no data
+    kOpenFile = 128,               // GFileRef*
+    kSaveDocument = 130,           // no data
+    kSaveDocumentAs = 131,         // no data
+    kPrintDocument = 136,          // no data: with the print-options dialog
+    kPrintDocumentNoDialog = 137,  // no data
+    kFileSettings = 140,           // no data
+    kOpenFileReadOnly = 143,       // cppstring* or null: the document's new name
+    kGetDocumentFilePath = 144,    // cppstring*: filled with the document's file path
+    kGetDocumentFileRef = 146,     // GFileRef**: filled with the document's file reference
+    kPrintOptions = 166,           // no data
+    kPrintTableData = 168,         // no data
+    kPrintGraph = 169,             // no data
+    kIsConstantUsed = 236,         // SIsConstantUsed*: a user sets bUsed
+    kConstantRenamed = 237,        // SChangeConstantName*
+    kConstantsRenumbered = 238,    // std::vector<int>*: for each new position, the old one
+    kDeleteUnusedConstants = 239,  // no data (posted by the data-collection controller to itself)
+    kSetAutoscaleFrom0 = 247,      // std::int32_t* or null: 1 on, 0 off
+    kToggleGraphMatchToolbar = 381, // no data
+    kStartGraphMatchSetUp = 382,   // no data
+    kGetCurrentPage = 390,         // GPage**: filled with the page on show
+    kRecordReplayPosition = 391,   // no data: the page on show keeps the replay window's position
+    kCurrentPageChanged = 392,     // GPage*: the page now on show
+    kPreviousPage = 432,           // no data
+    kNextPage = 433,               // no data
+    kGoToPage = 434,               // std::int32_t*: the page's index
+    kAddNewPage = 435,             // no data
+    kDeleteCurrentPage = 436,      // no data
+    kEndLocalEdit = 598,           // no data: objects that edit in place end their edit
+    kShowZeroOnToolbar = 618,      // no data: a sensor that uses the zero button was connected
+    kShowDataMarkOnToolbar = 619,  // no data: a sensor that uses the data-mark button was connected
+    kEditMathConstants = 626,      // no data
+    kStopReplay = 183,             // no data: a running replay stops
+    kStopReplayAndPlayback = 184,  // no data: replays and movie playback stop
+    kSetReplayTimeShift = 186,     // double*: a movie's start offset in seconds
+    kPauseReplay = 187,            // no data
+    kResumeReplay = 188,           // no data
+
     kRunFunction = 646,            // a posted record's action runs instead of a dispatch
     kWarnCorruptIncommingData = 648,
 };

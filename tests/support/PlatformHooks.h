@@ -4,6 +4,7 @@
 
 #include "HookScope.h"
 #include "Hooks.h"
+#include "core/MCApplicationState.h"
 #include "dialogs/QtDlgHost.h"
 #include "fileio/GFileRefPanels.h"
 
@@ -13,4 +14,6 @@ namespace GraphoniTest
 using PanelResponderScope = HookScope<&GFileRefPanels::OSSetPanelResponder>;
 // Called with each Qt dialog host once its modal run has started, to act as the user.
 using RunObserverScope = HookScope<&QtDlgHost::SetRunObserver>;
+// The main window the platform halves reach through the application state.
+using MainWindowScope = HookScope<&MCApplicationState::SetMainWindow, &MCApplicationState::MainWindow>;
 }  // namespace GraphoniTest

@@ -48,7 +48,7 @@ SMathConstant Constant(const wchar_t* name, double value, int places, const wcha
     SMathConstant constant;
     constant.name = name;
     constant.value = value;
-    constant.displayPlaces = places;
+    constant.numPlaces = places;
     constant.units = units;
     return constant;
 }

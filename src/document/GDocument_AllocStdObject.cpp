@@ -1,0 +1,17 @@
+#include "document/GDocument.h"
+#include "page/GPage.h"
+#include "page/GUIStoredPageObject.h"
+
+// The one place where pages and page objects are made from their kind number: what a file, a
+// command or dropped data names only by number.
+
+std::unique_ptr<GStdObject> GDocument::FactoryCreate(EStdObjectType type, GStdObject* parent)
+{
+    if (type == kPageType)
+        return std::make_unique<GPage>(parent);
+    if (type < kPageGraphCartesianType || type > kPageConstantType)
+        return nullptr;
+    // Graphs, tables, meters, movies, texts, shapes and helpers come as their areas are built;
+    // until then the object keeps what it was read from and writes it back unchanged.
+    return std::make_unique<GUIStoredPageObject>(type, parent);
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "HookScope.h"
+#include "document/GDocument.h"
+#include "fileio/GFileIO.h"
+#include "formula/GMathEngine.h"
+#include "objects/GMessenger.h"
+#include "objects/GMsg.h"
+#include "objects/GStdObject.h"
+
+namespace DocumentTest
+{
+// The root of the tree in place of the application brain, which lives above the document: it
+// keeps every application message the document sends, lets a test answer them, and is the
+// document's parent, as the brain is.
+class ApplicationRecorder : public GStdObject
+{
+public:
+    ApplicationRecorder() : GStdObject(kApplicationBrainType, nullptr) { GFileIO::InitTagTypes(); }
+
+    long Message(GMsg::EMessage message, void* data) override
+    {
+        messages.push_back(message);
+        return answer ? answer(message, data) : 0;
+    }
+
+    // How many of the kept messages are this one.
+    long Count(GMsg::EMessage message) const
+    {
+        long count = 0;
+        for (const GMsg::EMessage kept : messages)
+            count += kept == message ? 1 : 0;
+        return count;
+    }
+
+    std::vector<GMsg::EMessage> messages;
+    std::function<long(GMsg::EMessage, void*)> answer;
+};
+
+// A document under a recorder, with the angle unit put back afterwards.
+class DocumentScope
+{
+public:
+    explicit DocumentScope(bool createFirstPage = true) : m_radians(GMathEngine::kbRadians)
+    {
+        m_application.Install(&m_recorder);
+        m_document = std::make_unique<GDocument>(&m_recorder, createFirstPage);
+        m_recorder.messages.clear();
+    }
+    ~DocumentScope()
+    {
+        GMessenger::DeleteAllPendingMessages();
+        m_document.reset();
+        GMathEngine::kbRadians = m_radians;
+    }
+    DocumentScope(const DocumentScope&) = delete;
+    DocumentScope& operator=(const DocumentScope&) = delete;
+
+    GDocument* Document() const { return m_document.get(); }
+    ApplicationRecorder& Application() { return m_recorder; }
+
+private:
+    bool m_radians;
+    ApplicationRecorder m_recorder;
+    GraphoniTest::HookScope<&GMessenger::SetApplicationObject> m_application;
+    std::unique_ptr<GDocument> m_document;
+};
+}  // namespace DocumentTest

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "core/GRealRect.h"
+#include "objects/GStdObject.h"
+#include "page/SPageDlgOptions.h"
+
+// One page of the document: the parent of its page objects, shown one at a time. So far its
+// options, whether it is on show, and the queries and deletions the document asks of it.
+class GPage : public GStdObject
+{
+public:
+    explicit GPage(GStdObject* parent);
+    ~GPage() override = default;
+
+    std::string GetClassnameString() const override { return "GPage"; }
+    // The page changes, playback and autoscale messages reach every object of the page.
+    long Message(GMsg::EMessage message, void* data) override;
+
+    // A new page's options: no title, no page information, no graph paper.
+    static SPageDlgOptions GetDefaultSPageDlgOptions();
+    SPageDlgOptions GetSPageDlgOptions() const { return m_options; }
+    void SetSPageDlgOptions(const SPageDlgOptions& options) { m_options = options; }
+    cppstring GetTitle() const { return m_options.title; }
+    void SetTitle(const cppstring& title) { m_options.title = title; }
+
+    // The page's bounds, in logical units.
+    GRealRect GetXBounds() const { return m_bounds; }
+    void SetXBounds(const GRealRect& bounds) { m_bounds = bounds; }
+
+    // Only the page on show is shown; the others are hidden.
+    void Show() { m_bShown = true; }
+    void Hide() { m_bShown = false; }
+    bool IsShown() const { return m_bShown; }
+
+    // The IDs of the page's objects of the kind, in page order.
+    StdIDVector GetObjectIDsOfType(EStdObjectType type) const;
+    // Deletes those of the listed objects that are on this page (each told first that it goes).
+    void DeleteGUIObjects(const StdIDVector& ids);
+
+private:
+    SPageDlgOptions m_options;
+    GRealRect m_bounds;
+    bool m_bShown = false;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+// The guards of the hooks that the document offers the areas above it (docs/testing.md); apart,
+// so that tests of the lower areas need not link the document.
+
+#include "HookScope.h"
+#include "document/GDocument.h"
+
+namespace GraphoniTest
+{
+// What the undo history hears when the document becomes clean.
+using UndoStackDirtyHandlerScope = HookScope<&GDocument::SetUndoStackDirtyHandler>;
+// The add-page dialog the document runs.
+using AddPageDialogScope = HookScope<&GDocument::SetAddPageDialog>;
+}  // namespace GraphoniTest
