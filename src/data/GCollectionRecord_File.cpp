@@ -1,7 +1,6 @@
 // The collection settings in a document: tags directly inside the data-collection controller's
 // block, in a fixed order, and the tags of older documents that are still read.
 
-#include <charconv>
 #include <ostream>
 #include <string>
 
@@ -11,6 +10,7 @@
 #include "data/GDataCollectionQueries.h"
 #include "data/GDataSet.h"
 #include "data/GDocumentFileQueries.h"
+#include "data/GPlainTextEscapes.h"
 #include "data/SAnalogOutSettings.h"
 #include "fileio/GFileIO.h"
 #include "objects/GSensorIDNames.h"
@@ -19,72 +19,12 @@
 
 namespace
 {
+constexpr auto& WriteTag = GFileIO::WriteLeafTag;
+constexpr auto& FlagText = GFileIO::FlagText;
+constexpr auto& RealText = GFileIO::ExactRealText;
+
 // Groups nested deeper than this come only from damaged files; they are passed over whole.
 constexpr int kMaxNestedReads = 16;
-
-void WriteTag(std::wostream* stream, ETagType tag, const cppstring& content)
-{
-    GFileIO::WriteStartTag(stream, tag, false);
-    *stream << content;
-    GFileIO::WriteEndTag(stream, tag, false);
-}
-
-cppstring FlagText(bool flag) { return flag ? L"1" : L"0"; }
-
-// The shortest "C" text that reads back to the same double.
-cppstring RealText(double value)
-{
-    char buffer[64];
-    const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    if (result.ec != std::errc())
-        return L"0";
-    return cppstring(std::wstring(buffer, result.ptr));
-}
-
-// Column header texts are typed by the user: '<' would end the element early and '&' starts
-// the escapes themselves. Everything else, non-ASCII included, is written as it is.
-constexpr wchar_t kEscapedHeaderCharacters[] = {L'&', L'<'};
-
-cppstring EscapeHeaderText(const cppstring& text)
-{
-    cppstring escaped;
-    escaped.reserve(text.size());
-    for (wchar_t c : text)
-    {
-        if (c == L'&' || c == L'<')
-            escaped += L"&#" + std::to_wstring(static_cast<unsigned>(c)) + L";";
-        else
-            escaped.push_back(c);
-    }
-    return escaped;
-}
-
-cppstring UnescapeHeaderText(const cppstring& text)
-{
-    if (text.find(L"&#") == cppstring::npos)
-        return text;
-    cppstring plain;
-    plain.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size())
-    {
-        bool replaced = false;
-        for (wchar_t c : kEscapedHeaderCharacters)
-        {
-            const cppstring escape = L"&#" + std::to_wstring(static_cast<unsigned>(c)) + L";";
-            if (text.compare(i, escape.size(), escape) == 0)
-            {
-                plain.push_back(c);
-                i += escape.size();
-                replaced = true;
-                break;
-            }
-        }
-        if (!replaced)
-            plain.push_back(text[i++]);
-    }
-    return plain;
-}
 
 long ReadInteger(GFileIO* io, ETagType tag) { return GTextUtils::CPPStringToLong(io->GetTagContent(tag)); }
 
@@ -94,14 +34,14 @@ std::uint64_t ReadCount(GFileIO* io, ETagType tag) { return static_cast<std::uin
 
 double ReadReal(GFileIO* io, ETagType tag) { return GTextUtils::CPPStringToReal(io->GetTagContent(tag)); }
 
-cppstring ReadHeaderText(GFileIO* io, ETagType tag) { return UnescapeHeaderText(io->GetTagContent(tag)); }
+cppstring ReadHeaderText(GFileIO* io, ETagType tag) { return GPlainTextEscapes::Unescape(io->GetTagContent(tag)); }
 
 void WriteHeader(std::wostream* stream, const SColumnHeader& header)
 {
     GFileIO::WriteStartTag(stream, kTagRIRColumnHeader, true);
-    WriteTag(stream, kTagRIRColumnHeaderName, EscapeHeaderText(header.name));
-    WriteTag(stream, kTagRIRColumnHeaderShortName, EscapeHeaderText(header.shortName));
-    WriteTag(stream, kTagRIRColumnHeaderUnits, EscapeHeaderText(header.units));
+    WriteTag(stream, kTagRIRColumnHeaderName, GPlainTextEscapes::Escape(header.name));
+    WriteTag(stream, kTagRIRColumnHeaderShortName, GPlainTextEscapes::Escape(header.shortName));
+    WriteTag(stream, kTagRIRColumnHeaderUnits, GPlainTextEscapes::Escape(header.units));
     GFileIO::WriteEndTag(stream, kTagRIRColumnHeader, true);
 }
 }  // namespace
@@ -129,9 +69,9 @@ void GCollectionRecord::WriteToXMBLStream(std::wostream* stream) const
     for (const SColumnHeader& header : m_eweHeaders)
         WriteHeader(stream, header);
     WriteTag(stream, kTagRIRCollectionSelectedEventTime, FlagText(m_bSelectedEventTime));
-    WriteTag(stream, kTagRIRCollectionSelectedEventName, EscapeHeaderText(m_selectedEventHeader.name));
-    WriteTag(stream, kTagRIRCollectionSelectedEventShortName, EscapeHeaderText(m_selectedEventHeader.shortName));
-    WriteTag(stream, kTagRIRCollectionSelectedEventUnits, EscapeHeaderText(m_selectedEventHeader.units));
+    WriteTag(stream, kTagRIRCollectionSelectedEventName, GPlainTextEscapes::Escape(m_selectedEventHeader.name));
+    WriteTag(stream, kTagRIRCollectionSelectedEventShortName, GPlainTextEscapes::Escape(m_selectedEventHeader.shortName));
+    WriteTag(stream, kTagRIRCollectionSelectedEventUnits, GPlainTextEscapes::Escape(m_selectedEventHeader.units));
     WriteTag(stream, kTagRIRCollectionEndDigitalAfterNum, FlagText(m_bEndDigitalAfterNum));
     WriteTag(stream, kTagRIRCollectionNumDigitalEvents, std::to_wstring(static_cast<std::uint32_t>(m_nNumDigitalEvents)));
     WriteTag(stream, kTagRIRCollectionTriggerEnabled, FlagText(m_bTriggeringEnabled));

@@ -24,24 +24,9 @@
 
 namespace
 {
-void WriteTag(std::wostream* stream, ETagType tag, const cppstring& content)
-{
-    GFileIO::WriteStartTag(stream, tag, false);
-    *stream << content;
-    GFileIO::WriteEndTag(stream, tag, false);
-}
-
-cppstring FlagText(bool flag) { return flag ? L"1" : L"0"; }
-
-// The shortest "C" text that reads back to the same double: stored reals lose nothing.
-cppstring RealText(double value)
-{
-    char buffer[64];
-    const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    if (result.ec != std::errc())
-        return L"0";
-    return cppstring(std::wstring(buffer, result.ptr));
-}
+constexpr auto& WriteTag = GFileIO::WriteLeafTag;
+constexpr auto& FlagText = GFileIO::FlagText;
+constexpr auto& RealText = GFileIO::ExactRealText;
 
 bool ReadFlag(GFileIO* io, ETagType tag) { return GTextUtils::CPPStringToLong(io->GetTagContent(tag)) == 1; }
 

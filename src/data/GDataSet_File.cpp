@@ -14,12 +14,7 @@
 
 namespace
 {
-void WriteTag(std::wostream* stream, ETagType tag, const cppstring& content)
-{
-    GFileIO::WriteStartTag(stream, tag, false);
-    *stream << content;
-    GFileIO::WriteEndTag(stream, tag, false);
-}
+constexpr auto& WriteTag = GFileIO::WriteLeafTag;
 
 void WriteFlag(std::wostream* stream, ETagType tag, bool flag)
 {

@@ -17,16 +17,11 @@
 
 namespace
 {
+constexpr auto& WriteTag = GFileIO::WriteLeafTag;
+constexpr auto& FlagText = GFileIO::FlagText;
+
 constexpr EColor kNewDataObjectColor = 46;  // black
 
-void WriteTag(std::wostream* stream, ETagType tag, const cppstring& content)
-{
-    GFileIO::WriteStartTag(stream, tag, false);
-    *stream << content;
-    GFileIO::WriteEndTag(stream, tag, false);
-}
-
-cppstring FlagText(bool flag) { return flag ? L"1" : L"0"; }
 }  // namespace
 
 GQLBData::GQLBData(EStdObjectType type, GStdObject* parent)

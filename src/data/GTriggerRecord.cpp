@@ -1,6 +1,5 @@
 #include "data/GTriggerRecord.h"
 
-#include <charconv>
 #include <ostream>
 #include <string>
 
@@ -9,22 +8,9 @@
 
 namespace
 {
-void WriteTag(std::wostream* stream, ETagType tag, const cppstring& content)
-{
-    GFileIO::WriteStartTag(stream, tag, false);
-    *stream << content;
-    GFileIO::WriteEndTag(stream, tag, false);
-}
+constexpr auto& WriteTag = GFileIO::WriteLeafTag;
+constexpr auto& RealText = GFileIO::ExactRealText;
 
-// The shortest "C" text that reads back to the same double.
-cppstring RealText(double value)
-{
-    char buffer[64];
-    const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    if (result.ec != std::errc())
-        return L"0";
-    return cppstring(std::wstring(buffer, result.ptr));
-}
 }  // namespace
 
 void GTriggerRecord::WriteToXMBLStream(std::wostream* stream) const

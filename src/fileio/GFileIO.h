@@ -69,6 +69,13 @@ public:
     // A container first closes its level and indents; then "</Name>" and the line end. The
     // container flag must match the start tag's.
     static void WriteEndTag(std::wostream* stream, ETagType tag, bool container);
+    // A leaf: start tag, the content as it is, end tag.
+    static void WriteLeafTag(std::wostream* stream, ETagType tag, const cppstring& content);
+    // How stored flags are written: "1" or "0".
+    static cppstring FlagText(bool flag) { return flag ? L"1" : L"0"; }
+    // The shortest "C" text that reads back to the same double, so stored reals lose nothing;
+    // "0" for what has no such text.
+    static cppstring ExactRealText(double value);
 
     static cppstring MakeWellFormedStartTag(ETagType tag);
     static cppstring MakeWellFormedEndTag(ETagType tag);

@@ -1,6 +1,8 @@
 #include "fileio/GFileIO.h"
 
+#include <charconv>
 #include <ostream>
+#include <string>
 
 #include "core/GUtils.h"
 
@@ -45,4 +47,21 @@ void GFileIO::WriteEndTag(std::wostream* stream, ETagType tag, bool container)
         WriteIndentation(*stream, nTab);
     }
     *stream << cStartTagChar << cEndTagFlagChar << TagName(tag) << cEndTagChar << L'\n';
+}
+
+void GFileIO::WriteLeafTag(std::wostream* stream, ETagType tag, const cppstring& content)
+{
+    WriteStartTag(stream, tag, false);
+    if (stream)
+        *stream << content;
+    WriteEndTag(stream, tag, false);
+}
+
+cppstring GFileIO::ExactRealText(double value)
+{
+    char buffer[64];
+    const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    if (result.ec != std::errc())
+        return L"0";
+    return cppstring(std::wstring(buffer, result.ptr));
 }
