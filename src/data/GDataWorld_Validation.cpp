@@ -12,6 +12,7 @@
 #include "objects/EStdObjectType.h"
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
+#include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
 namespace
@@ -25,8 +26,7 @@ cppstring Text(const wchar_t* key)
 bool RefuseName(const cppstring& name)
 {
     // The separator joins data-set and column names in full names; a quote breaks formulas.
-    const cppstring separator = Text(L"IDSX_SEPARATOR");
-    if ((!separator.empty() && name.find(separator) != cppstring::npos) || name.find(L'"') != cppstring::npos)
+    if (GTextUtils::InvalidDataWorldName(name))
     {
         GUtils::MessageBox(Text(L"IDSX_ILLEGAL_CHARACTER_ERROR"));
         return true;

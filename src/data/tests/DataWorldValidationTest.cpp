@@ -102,9 +102,12 @@ TEST_F(DataWorldValidation, EmptyAutoCreatedDataSetsGoOneAtATime)
     second->SetAutoCreated(true);
     const StdIDT firstID = first->GetID();
     const StdIDT secondID = second->GetID();
+    Listener listener;
+    first->RegisterListener(listener.GetID());
 
     EXPECT_TRUE(World().DeleteEmptyAutoCreatedDataSets());
     EXPECT_EQ(World().GetDataSet(firstID), nullptr);
+    EXPECT_EQ(Count(listener, GMsg::kObjectDeleted), 1u) << "its deletion is told";
     EXPECT_NE(World().GetDataSet(secondID), nullptr) << "only one per call";
     EXPECT_TRUE(World().DeleteEmptyAutoCreatedDataSets());
     EXPECT_EQ(World().GetDataSet(secondID), nullptr);
