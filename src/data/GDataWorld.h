@@ -7,6 +7,7 @@
 #include <sstream>
 #include <vector>
 
+#include "core/SStdIDPair.h"
 #include "gx/SColor.h"
 #include "objects/GMsgFwd.h"
 #include "objects/GStdObject.h"
@@ -276,6 +277,53 @@ public:
     // outputs follow, graphs refresh their helpers, views redraw and the data browser rebuilds.
     void UpdateDataSetVisibility(StdIDT dataSetID);
     // (end of new and edited columns)
+
+    // ==== Names and name lists ====
+    // Read-only walks in data-set order, then child order; names compare exactly. "Exposed" is a
+    // data set shown in the data browser; a normal data set is exposed and neither FFT nor
+    // histogram.
+    std::vector<cppstring> GetExposedDataSetNames() const;
+    // Exposed and hidden.
+    std::vector<cppstring> GetShowableDataSetNames() const;
+    // Exposed and visible; the latest run only while no collection runs.
+    std::vector<cppstring> GetHideableDataSetNames() const;
+    // Normal data sets with a column; the latest run only while no collection runs.
+    std::vector<cppstring> GetSortableDataSetNames() const;
+    // Every data set with a time column, whatever its flags.
+    std::vector<cppstring> GetDataSetNamesWithTime() const;
+    StdIDVector GetNormalDataSetIDs() const;
+    int GetNumExposedDataSets() const;
+    // One column per distinct name (short name, or with units), the first that bears it;
+    // unexposed data sets and columns the user may not delete are passed over unless asked.
+    StdIDVector GetUniqueColumnNameIDs(bool includeUnexposed, bool withUnits, bool userDeletableOnly) const;
+    std::vector<cppstring> GetUniqueColumnNames(bool includeUnexposed, bool withUnits, bool userDeletableOnly) const;
+    // The same over the normal data sets, every column.
+    std::vector<cppstring> GetUniqueNonFFTHistogramColumnNames(bool withUnits) const;
+    // Every column of the normal data sets; full names when there is more than one of them.
+    std::vector<cppstring> GetSelectableColumnNames() const;
+    // Lookups by a column's name with units: it counts data sets, not columns.
+    bool IsNameInMultipleDataSets(const cppstring& nameWithUnits) const;
+    StdIDVector GetDataSetsWithNamedChild(const cppstring& nameWithUnits) const;
+    // Each such data set's ID followed by its children's.
+    StdIDVector GetSetsAndObjectsWithNamedChild(const cppstring& nameWithUnits) const;
+    // Some data set has a column of that short name.
+    bool ColumnWithNameExists(const cppstring& name) const;
+    // The data set owning the data object has a column of that name; false for no such owner.
+    bool ColumnsDataSetIncludesNamedColumn(StdIDT dataObjectID, const cppstring& columnName) const;
+    // (end of names and name lists)
+
+    // ==== Validation and renaming ====
+    // The IDs that still name a data object (column or function model), in order.
+    StdIDList ValidateIDList(StdIDList ids) const;
+    StdIDVector ValidateIDVector(StdIDVector ids) const;
+    // The (base column, trace) pairs that still make a trace: the trace names a data object and
+    // the base is a column, or the trace is a function model, which needs none.
+    std::vector<SStdIDPair> ValidateIDPairVector(std::vector<SStdIDPair> pairs) const;
+    // Renames a data set or data object after telling the user why a name is refused (illegal
+    // character, empty, taken in the same data set or among data sets); one undo step. False
+    // when refused, unchanged or for any other object.
+    bool ChangeObjectName(const cppstring& name, GStdObject* object);
+    // (end of validation and renaming)
 
 private:
     // ==== Members of the data world and its lookups ====
