@@ -58,3 +58,10 @@ bool GCalculationSources::InitFilterSource(GStdObject* source, StdIDVector* outp
     return Installed().initFilterSource && source && outputIDs && inputIDs &&
            Installed().initFilterSource(source, outputIDs, inputIDs);
 }
+
+// ---- For following columns row by row ----
+
+bool GCalculationSources::GetNumDependentPoints(GStdObject* source, long* count)
+{
+    return Installed().getNumDependentPoints && source && count && Installed().getNumDependentPoints(source, count);
+}

@@ -32,6 +32,12 @@ struct SCalculationSourceAccess
     // For a data filter source (calculated, FFT, histogram ...): initialises it and fills the IDs
     // of the objects it fills and of those it reads; false when the object is no such source.
     bool (*initFilterSource)(GStdObject* source, StdIDVector* outputIDs, StdIDVector* inputIDs) = nullptr;
+
+    // ---- For following columns row by row ----
+    // How many neighbouring input rows one output row of the calculated-column source depends on
+    // (1 for an equation that works row by row, 0 when it reads whole columns); false when the
+    // object is no calculated-column source.
+    bool (*getNumDependentPoints)(GStdObject* source, long* count) = nullptr;
 };
 
 class GCalculationSources
@@ -55,4 +61,7 @@ public:
     // ---- For the data-object markup ----
     static bool GetDependentColumnIDs(GStdObject* source, StdIDVector* columnIDs);
     static bool InitFilterSource(GStdObject* source, StdIDVector* outputIDs, StdIDVector* inputIDs);
+
+    // ---- For following columns row by row ----
+    static bool GetNumDependentPoints(GStdObject* source, long* count);
 };

@@ -50,3 +50,10 @@ bool GDataApplicationServices::IsDataSetShownByBinGraph(StdIDT dataSetID, bool f
 {
     return !Installed().isDataSetShownByBinGraph || Installed().isDataSetShownByBinGraph(dataSetID, fft);
 }
+
+// ---- The table cell in edit ----
+
+bool GDataApplicationServices::GetTableEditCell(unsigned long* row, StdIDT* columnID)
+{
+    return Installed().getTableEditCell && row && columnID && Installed().getTableEditCell(row, columnID);
+}

@@ -26,6 +26,11 @@ struct SDataApplicationServices
     // Whether a histogram graph (fft false) or an FFT graph (fft true) of the document shows the
     // data set. Without an answer every such data set counts as shown, so none is deleted.
     bool (*isDataSetShownByBinGraph)(StdIDT dataSetID, bool fft) = nullptr;
+
+    // ---- The table cell in edit ----
+    // When the current target of the page on show is a table: its cell in edit (row, column ID)
+    // and whether one is selected. False when the target is no table.
+    bool (*getTableEditCell)(unsigned long* row, StdIDT* columnID) = nullptr;
 };
 
 class GDataApplicationServices
@@ -45,4 +50,7 @@ public:
     static void AutoArrangePages(const StdIDVector& pageIDs);
 
     static bool IsDataSetShownByBinGraph(StdIDT dataSetID, bool fft);
+
+    // False without an answer.
+    static bool GetTableEditCell(unsigned long* row, StdIDT* columnID);
 };

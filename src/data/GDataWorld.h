@@ -1,24 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <iosfwd>
 #include <memory>
 #include <string_view>
-#include <sstream>
 #include <vector>
 
+#include "core/SRealPoint.h"
 #include "core/SStdIDPair.h"
+#include "gx/GXDrawing.h"
 #include "gx/SColor.h"
 #include "objects/GMsgFwd.h"
 #include "objects/GStdObject.h"
 #include "text/cppstring.h"
-
-// ==== Includes of the adding and moving ====
-#include "gx/GXDrawing.h"
-#include "gx/SColor.h"
-class GDataSet;
-class GQLBData;
-// (end of includes of the adding and moving)
 
 class GColumn;
 class GDataSet;
@@ -324,6 +319,105 @@ public:
     // when refused, unchanged or for any other object.
     bool ChangeObjectName(const cppstring& name, GStdObject* object);
     // (end of validation and renaming)
+    // ==== Point and range queries ====
+    // What graphs and their analysis tools ask of a trace: a base column giving x and a trace
+    // column giving y, named by ID. A row is an index into both columns; only rows below the
+    // smaller cell count are read. A text column's coordinate is the 1-based row number, a value
+    // column's the cell's number. A usable cell is a valid finite number, or in a text column also
+    // a valid text; a row counts when both its cells are usable. A time-of-day base column's x is
+    // aligned to a reference start time above zero: its own start time minus the reference, plus
+    // the number. A graph ID that names a 2-D graph drops zero and negative values on its
+    // logarithmic axes and aligns x to the graph's stored time; any other ID applies neither.
+    // Ranges are inclusive at both ends, bounds in either order; a bound that is not a finite
+    // number admits every point.
+    static constexpr unsigned long kNoRow = ~0UL;
+    using RowVector = std::vector<unsigned long>;
+    using PointVector = std::vector<SRealPoint>;
+
+    // The points of every counted row, in row order; the rows (when given) are emptied and receive
+    // each point's row. Nothing, rows untouched, when a column is missing.
+    PointVector GetValidPoints(StdIDT baseID, StdIDT traceID, RowVector* rows, StdIDT graphID) const;
+    // Appends the points from the first row on (the list is not emptied); the rows are emptied
+    // and filled. Both lists stay untouched when the first row is past the end.
+    void TraceGetValidPoints(StdIDT baseID, StdIDT traceID, unsigned long firstRow, PointVector* points,
+                             RowVector* rows, StdIDT graphID) const;
+    // Whether the row counts and its x lies in the range; no axis exclusions.
+    static bool IsCellPairInRange(const GColumn* base, const GColumn* trace, unsigned long row, double boundA,
+                                  double boundB, long referenceStartTime);
+    // The first and last row of the first run of counted rows whose x lies in the range: the first
+    // counted row outside the range after the run has begun ends it. kNoRow for both when none.
+    void GetValidIndexRange(StdIDT baseID, StdIDT traceID, double boundA, double boundB, unsigned long* firstRow,
+                            unsigned long* lastRow, long referenceStartTime) const;
+    // The same over a base and two trace columns, all three usable, without time alignment.
+    void GetValidIndexRange2Traces(StdIDT baseID, StdIDT trace1ID, StdIDT trace2ID, double boundA, double boundB,
+                                   unsigned long* firstRow, unsigned long* lastRow) const;
+    // Appends every counted row's point whose x lies in the range, and its row; neither list is
+    // emptied. Rows outside the range do not end the walk.
+    void GetValidPointsInRange(PointVector* points, StdIDT baseID, StdIDT traceID, double boundA, double boundB,
+                               long referenceStartTime, RowVector* rows) const;
+    // Appends the rows of the run GetValidIndexRange2Traces finds at which all three cells are usable.
+    void GetValidPointsInRange2Traces(StdIDT baseID, StdIDT trace1ID, StdIDT trace2ID, double boundA,
+                                      double boundB, RowVector* rows) const;
+    // Replaces the list with the points from the lower to the upper bound and an end point at each
+    // bound, on the line through the points either side of it (a copy of the nearest point inside
+    // when the data begin or end inside). Rising data read lower end first, falling data upper end
+    // first; data that both rise and fall, or neither, get no end points. Only a Cartesian graph
+    // aligns x. With a bound that is not a finite number: every point, no end points.
+    void GetValidPointsInRangeWithEndPoints(PointVector* points, StdIDT baseID, StdIDT traceID, double lowerBound,
+                                            double upperBound, StdIDT graphID) const;
+    // The extent of the traces' points (x the minimum, y the maximum), widened by the error bars
+    // asked for; stacked, each point's y adds the sum held for its exact x so far. A logarithmic
+    // axis's maximum starts at ten times the first minimum. False, ranges at (1e99, -1e99), when
+    // no point was found.
+    bool GetValidColumnMinMax(const std::vector<SStdIDPair>& traces, SRealPoint* baseRange, SRealPoint* traceRange,
+                              bool withBaseErrors, bool withTraceErrors, bool stacked, StdIDT graphID) const;
+    // The row whose x lies closest to the target, measured along x alone, among the rows whose cells
+    // are valid numbers or non-empty texts; ties keep the row tested first. A sorted base column is
+    // bisected. Only columns in the data world's tree are found. The point is (aligned x, y) when
+    // shift is set. False, row kNoRow and point (0, 0), when no row was tested.
+    bool GetClosestDataPoint(const SStdIDPair* trace, double targetX, SRealPoint* point, unsigned long* row,
+                             long referenceStartTime, bool shift) const;
+    // This row's signed distance from the target; when it is strictly closer than *bestDistance,
+    // that, the point and the row (each when given) take this row's.
+    static double TestIndexForClosestDataPoint(unsigned long row, double x, double y, double targetX,
+                                               double* bestDistance, long referenceStartTime, bool shift,
+                                               const GColumn* base, SRealPoint* point, unsigned long* foundRow);
+    // (end of point and range queries)
+
+    // ==== Column queries and binary column dump ====
+    // Document order: the data sets in child order, each one's columns (calculated ones too) in
+    // child order; function models are never listed. Names compare exactly, letter case included.
+    std::vector<GColumn*> GetAllColumnPtrs() const;
+    // The columns that hold at least one valid number (never a column of the text data type).
+    StdIDVector GetValidValueColumnIDs() const;
+    // Every column whose name is the text.
+    StdIDVector GetColumnIDs(const cppstring& name) const;
+    StdIDVector GetColumnIDsFromNameWithUnits(const cppstring& nameWithUnits) const;
+    // The IDs of the list, in its order, that name a column with cells once trailing empty and
+    // non-finite cells are set aside.
+    StdIDVector GetNonEmptyColumnIDs(const StdIDVector& ids) const;
+    // The list followed by every calculated column computed row by row from it, directly or
+    // through others, in the order they join.
+    StdIDVector GetAllDependentColumnIDs(const StdIDVector& ids) const;
+    // Every data set of the data browser that is neither FFT nor histogram is empty (true when
+    // there is none).
+    bool IsEmpty() const;
+    // The cells of all columns together.
+    unsigned long GetTotalColumnPoints() const;
+    // The table cell in edit when the page's current target is a table: whether one is selected.
+    // Row kNoRow and column 0 otherwise.
+    bool GetIndexAndColumnOfEditedCell(unsigned long* row, StdIDT* columnID) const;
+
+    // The autosave's companion file: per column with cells that is not calculated, in document
+    // order, its full name as UTF-32 units and a zero unit, then the column's own cell dump; no
+    // header. False when nothing was written or a write failed (the caller then deletes the file).
+    // A progress panel shows above a threshold of cells.
+    bool SaveColumnsAsBinaryData(std::FILE* file);
+    // Gives each named column the cells of its record. Stops with false at a name that names no
+    // column or a record that cannot be read; columns read before keep their new cells. False for
+    // an empty file and for a read error after the last record.
+    bool ReadColumnsAsBinaryData(std::FILE* file);
+    // (end of column queries and binary column dump)
 
 private:
     // ==== Members of the data world and its lookups ====

@@ -10,6 +10,7 @@
 #include "data/GDataSharingNotices.h"
 #include "data/GDocumentFileQueries.h"
 #include "data/GExpressionEvaluation.h"
+#include "data/GGraphQueries.h"
 
 namespace GraphoniTest
 {
@@ -25,6 +26,8 @@ using CalculationSourcesScope = HookScope<&GCalculationSources::Install, &GCalcu
 using DataApplicationServicesScope = HookScope<&GDataApplicationServices::Install, &GDataApplicationServices::Get>;
 // How the data objects evaluate a unit conversion's equation.
 using ExpressionEvaluationScope = HookScope<&GExpressionEvaluation::Install, &GExpressionEvaluation::Get>;
+// What the data world's point queries ask of a graph: its axes and its traces' sides.
+using GraphQueriesScope = HookScope<&GGraphQueries::Install, &GGraphQueries::Get>;
 // The column and data-set dialogs: a runner stands in for the user.
 using ColumnDialogRunnersScope = HookScope<&GDialogs::SetColumnDialogRunners>;
 }  // namespace GraphoniTest
