@@ -46,6 +46,28 @@ GColumn::CellRow MaxRowCount(const std::vector<GColumn*>& columns)
     return rows;
 }
 
+// Every row of the columns up to the longest, tab-separated, each cell as its display text (the
+// export form or the plain one) and an empty cell as the stand-in; then the buffer is flushed.
+void WriteTabbedRows(std::wostream& out, cppstring& buffer, const std::vector<GColumn*>& columns, bool exportForm,
+                     const cppstring& emptyCell)
+{
+    const GColumn::CellRow rows = MaxRowCount(columns);
+    for (GColumn::CellRow row = 0; row < rows; ++row)
+    {
+        for (std::size_t i = 0; i < columns.size(); ++i)
+        {
+            if (i > 0)
+                buffer.push_back(kTab);
+            const cppstring text = columns[i]->GetCellDisplayText(row, exportForm);
+            buffer += text.empty() ? emptyCell : text;
+        }
+        buffer += kLineEnd;
+        if (buffer.size() >= kFlushCharacters)
+            Flush(out, buffer);
+    }
+    Flush(out, buffer);
+}
+
 // A CSV field that holds the separator, a quote or a line break is quoted, its quotes doubled, so
 // that number texts with a grouping or a time-of-day form read back as one field.
 bool NeedsCSVQuotes(const cppstring& text, wchar_t separator)
@@ -226,25 +248,8 @@ void GDataWorld::WriteColumnBlock(std::wostream& out, const std::vector<GColumn*
     }
     buffer += kLineEnd;
 
-    const GColumn::CellRow rows = MaxRowCount(columns);
-    for (GColumn::CellRow row = 0; row < rows; ++row)
-    {
-        for (std::size_t i = 0; i < columns.size(); ++i)
-        {
-            if (i > 0)
-                buffer.push_back(kTab);
-            const cppstring text = columns[i]->GetCellDisplayText(row, true);
-            // An empty field would make the importer's split lose the column; a blank keeps it.
-            if (text.empty())
-                buffer.push_back(L' ');
-            else
-                buffer += text;
-        }
-        buffer += kLineEnd;
-        if (buffer.size() >= kFlushCharacters)
-            Flush(out, buffer);
-    }
-    Flush(out, buffer);
+    // An empty field would make the importer's split lose the column; a blank keeps it.
+    WriteTabbedRows(out, buffer, columns, true, L" ");
 }
 
 // ---- CSV ----
@@ -354,21 +359,7 @@ void GDataWorld::GISExportDataSets(std::wostream& out, const StdIDVector* dataSe
         }
         buffer += kLineEnd;
 
-        const GColumn::CellRow rows = MaxRowCount(columns);
-        for (GColumn::CellRow row = 0; row < rows; ++row)
-        {
-            for (std::size_t i = 0; i < columns.size(); ++i)
-            {
-                if (i > 0)
-                    buffer.push_back(kTab);
-                const cppstring text = columns[i]->GetCellDisplayText(row, false);
-                buffer += text.empty() ? noValue : text;
-            }
-            buffer += kLineEnd;
-            if (buffer.size() >= kFlushCharacters)
-                Flush(out, buffer);
-        }
-        Flush(out, buffer);
+        WriteTabbedRows(out, buffer, columns, false, noValue);
 
         const EGeoDataDisplayType global = GGeoDataUtils::GetGlobalGeoDisplayType();
         for (GColumn* column : columns)

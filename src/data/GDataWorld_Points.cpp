@@ -152,6 +152,30 @@ bool IsMeaningfulRow(const GColumn& base, const GColumn& trace, unsigned long ro
 {
     return base.IsCellMeaningfulValueOrText(row) && trace.IsCellMeaningfulValueOrText(row);
 }
+
+// The first run of usable rows whose x lies between the bounds: it ends at the first usable row
+// outside them once it has begun. The rows are left as they are when no row is in range.
+template <typename Usable, typename XAt>
+void FindFirstRunInRange(unsigned long rowCount, Usable usable, XAt xAt, double boundA, double boundB,
+                         unsigned long* firstRow, unsigned long* lastRow)
+{
+    bool started = false;
+    for (unsigned long row = 0; row < rowCount; ++row)
+    {
+        if (!usable(row))
+            continue;
+        if (!GUtils::IsBetween(boundA, xAt(row), boundB))
+        {
+            if (started)
+                break;
+            continue;
+        }
+        if (!started)
+            *firstRow = row;
+        started = true;
+        *lastRow = row;
+    }
+}
 }  // namespace
 
 // ---- Point lists ----
@@ -202,23 +226,9 @@ void GDataWorld::GetValidIndexRange(StdIDT baseID, StdIDT traceID, double boundA
     if (!base || !traceColumn)
         return;
     const STrace trace(base, traceColumn, referenceStartTime);
-    bool started = false;
-    for (unsigned long row = 0; row < trace.rowCount; ++row)
-    {
-        if (!trace.IsUsable(row))
-            continue;
-        const bool inRange = GUtils::IsBetween(boundA, trace.Point(row).x, boundB);
-        if (!inRange)
-        {
-            if (started)
-                break;
-            continue;
-        }
-        if (!started)
-            *firstRow = row;
-        started = true;
-        *lastRow = row;
-    }
+    FindFirstRunInRange(
+        trace.rowCount, [&](unsigned long row) { return trace.IsUsable(row); },
+        [&](unsigned long row) { return trace.Point(row).x; }, boundA, boundB, firstRow, lastRow);
 }
 
 void GDataWorld::GetValidIndexRange2Traces(StdIDT baseID, StdIDT trace1ID, StdIDT trace2ID, double boundA,
@@ -236,23 +246,9 @@ void GDataWorld::GetValidIndexRange2Traces(StdIDT baseID, StdIDT trace1ID, StdID
     const STrace first(base, trace1, 0);
     const SAxisColumn second(trace2);
     const unsigned long rowCount = std::min<unsigned long>(first.rowCount, trace2->GetNumberOfCells());
-    bool started = false;
-    for (unsigned long row = 0; row < rowCount; ++row)
-    {
-        if (!first.IsUsable(row) || !second.IsUsable(row))
-            continue;
-        const bool inRange = GUtils::IsBetween(boundA, first.Point(row).x, boundB);
-        if (!inRange)
-        {
-            if (started)
-                break;
-            continue;
-        }
-        if (!started)
-            *firstRow = row;
-        started = true;
-        *lastRow = row;
-    }
+    FindFirstRunInRange(
+        rowCount, [&](unsigned long row) { return first.IsUsable(row) && second.IsUsable(row); },
+        [&](unsigned long row) { return first.Point(row).x; }, boundA, boundB, firstRow, lastRow);
 }
 
 void GDataWorld::GetValidPointsInRange(PointVector* points, StdIDT baseID, StdIDT traceID, double boundA,
