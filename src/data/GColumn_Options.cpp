@@ -625,7 +625,7 @@ void MergeColumnOptions(SColumnOptions* merged, const SColumnOptions& other)
         return;
     SColumnOptions& m = *merged;
     Agree(&m.setMarkerStyle, m.markerStyle, other.markerStyle);
-    Agree(&m.setMarkerSize, m.markerSize, other.markerSize);
+    // The marker size is not compared: the first column's size goes to them all.
     Agree(&m.setMarkerInterval, m.markerInterval, other.markerInterval);
     Agree(&m.setAutomaticInterval, m.automaticInterval, other.automaticInterval);
     Agree(&m.setMarkersFromColumn, m.markersFromColumn, other.markersFromColumn);
@@ -640,8 +640,8 @@ void MergeColumnOptions(SColumnOptions* merged, const SColumnOptions& other)
     Agree(&m.setUseErrorCalculations, m.useErrorCalculations, other.useErrorCalculations);
     Agree(&m.setErrorFixed, m.errorFixed, other.errorFixed);
     Agree(&m.setErrorConstant, m.errorConstant, other.errorConstant);
-    // Two NaNs are one value here.
-    if (!(m.errorValue == other.errorValue || (std::isnan(m.errorValue) && std::isnan(other.errorValue))))
+    // A value that is not a number cannot be shown as the common one, even beside another NaN.
+    if (!(m.errorValue == other.errorValue))
         m.setErrorValue = false;
     Agree(&m.setErrorColumn, m.errorColumnRow, other.errorColumnRow);
     Agree(&m.setErrorColumn, m.errorColumnNames, other.errorColumnNames);

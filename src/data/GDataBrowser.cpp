@@ -1,5 +1,7 @@
 #include "data/GDataBrowser.h"
 
+#include <algorithm>
+
 #include "core/GUtils.h"
 #include "data/GDataSet.h"
 #include "data/GDataWorld.h"
@@ -23,6 +25,14 @@ bool AnyDeletable(const StdIDVector& ids)
     }
     return false;
 }
+
+GDataWorld* TheDataWorld() { return dynamic_cast<GDataWorld*>(GStdObject::GetStdObjectPtr(kDataWorldType)); }
+
+void AppendOnce(StdIDVector* ids, StdIDT id)
+{
+    if (std::find(ids->begin(), ids->end(), id) == ids->end())
+        ids->push_back(id);
+}
 }  // namespace
 
 GDataBrowser::GDataBrowser(GStdObject* parent) : GStdObject(kDataBrowserType, parent) {}
@@ -35,21 +45,115 @@ void GDataBrowser::UpdateContents()
         m_pOutlineSource->updateContents();
 }
 
+StdIDVector GDataBrowser::GetSelectedItemIDs() const
+{
+    return m_pOutlineSource ? m_pOutlineSource->selectedItemIDs() : StdIDVector();
+}
+
+StdIDVector GDataBrowser::GetSelectedColumnIDs() const
+{
+    const GDataWorld* world = TheDataWorld();
+    StdIDVector columns;
+    for (StdIDT id : GetSelectedItemIDs())
+    {
+        const GStdObject* object = GStdObject::GetStdObjectPtr(id);
+        if (object && object->GetType() == kDataSetType)
+        {
+            if (world)
+                for (StdIDT column : world->GetColumnsInDataSet(id))
+                    AppendOnce(&columns, column);
+        }
+        else
+        {
+            AppendOnce(&columns, id);
+        }
+    }
+    return columns;
+}
+
+bool GDataBrowser::DoEditCopy()
+{
+    StdIDVector selected = GetSelectedItemIDs();
+    GDataWorld* world = TheDataWorld();
+    // An empty list "succeeds" without touching the clipboard: that is no copy to cut after.
+    if (selected.empty() || !world)
+        return false;
+    return world->Message(GMsg::kCopyDataObjects, &selected) == 0;
+}
+
+void GDataBrowser::DoEditDelete()
+{
+    if (!m_pOutlineSource)
+        return;
+    StdIDVector selected = GetSelectedItemIDs();
+    GMessenger::DispatchMessage(kDataWorldType, GMsg::kDeleteDataObjects, &selected);
+    UpdateContents();
+}
+
+void GDataBrowser::DoEditPaste() { GMessenger::DispatchMessage(kDataWorldType, GMsg::kPasteDataObjects, nullptr); }
+
+void GDataBrowser::DoSelectAll()
+{
+    if (!m_pOutlineSource)
+        return;
+    // Rows below closed data sets are passed over by the selection itself.
+    StdIDVector all;
+    for (int i = 0; i < m_pOutlineSource->numberOfChildrenOfItem(nullptr); ++i)
+    {
+        const MCDataBrowserItem* dataSet = m_pOutlineSource->childOfItem(i, nullptr);
+        all.push_back(dataSet->dataWorldID());
+        for (int j = 0; j < m_pOutlineSource->numberOfChildrenOfItem(dataSet); ++j)
+            all.push_back(m_pOutlineSource->childOfItem(j, dataSet)->dataWorldID());
+    }
+    m_pOutlineSource->setSelectedItemIDs(&all);
+}
+
+bool GDataBrowser::AcceptObjects(const StdIDVector& objectIDs, StdIDT targetID)
+{
+    GStdObject* target = GStdObject::GetStdObjectPtr(targetID);
+    if (!target || target->GetType() != kDataSetType)
+        return false;
+    StdIDVector columns;
+    for (StdIDT id : objectIDs)
+    {
+        const GStdObject* object = GStdObject::GetStdObjectPtr(id);
+        if (object && object->GetType() == kColumnType)
+            columns.push_back(id);
+    }
+    if (columns.empty() || target->Message(GMsg::kAddSimilarDataObjects, &columns) == -1)
+        return false;
+    UpdateContents();
+    return true;
+}
+
+bool GDataBrowser::AcceptText(cppstring*, StdIDT) const { return false; }
+
 long GDataBrowser::Message(GMsg::EMessage message, void* data)
 {
     switch (message)
     {
     case GMsg::kClear:
-    {
         if (!m_pOutlineSource)
             return 0;
-        StdIDVector selected = m_pOutlineSource->selectedItemIDs();
-        GMessenger::DispatchMessage(kDataWorldType, GMsg::kDeleteDataObjects, &selected);
-        UpdateContents();
+        DoEditDelete();
         return 1;
-    }
+    case GMsg::kCut:
+        // Deleting what did not reach the clipboard would lose it.
+        if (DoEditCopy())
+            DoEditDelete();
+        return 1;
+    case GMsg::kCopy:
+        DoEditCopy();
+        return 1;
+    case GMsg::kSelectAll:
+        DoSelectAll();
+        return 1;
+    case GMsg::kClearDataBrowser:
+        if (m_pOutlineSource)
+            m_pOutlineSource->clearContents();
+        return 0;
     case GMsg::kPaste:
-        GMessenger::DispatchMessage(kDataWorldType, GMsg::kPasteDataObjects, nullptr);
+        DoEditPaste();
         return 1;
     case GMsg::kNewDataObjects:
     case GMsg::kSyncDataBrowser:
@@ -82,7 +186,8 @@ bool GDataBrowser::IsEnabledForMessage(GMsg::EMessage message)
     {
     case GMsg::kCut:
     case GMsg::kCopy:
-        return m_pOutlineSource && !m_pOutlineSource->selectedItemIDs().empty();
+        // Only a copy can be cut: without a data world to copy, neither is offered.
+        return m_pOutlineSource && TheDataWorld() && !m_pOutlineSource->selectedItemIDs().empty();
     case GMsg::kPaste:
         return GDataWorld::OSDataObjectsAvailableInClipboard();
     case GMsg::kClear:

@@ -35,17 +35,38 @@ public:
     // Nothing for null.
     void OSSetDataBrowserState(const SDataBrowserState* state);
 
-    // Delete (GMsg::kClear) deletes the selected objects through the data world and rebuilds;
+    // Copy copies the selection; Cut deletes it only once it was copied; Select All selects every
+    // row; GMsg::kClearDataBrowser drops the rows until the next rebuild. Delete (GMsg::kClear) deletes the selected objects through the data world and rebuilds;
     // Paste asks the data world to paste; GMsg::kNewDataObjects and GMsg::kSyncDataBrowser
     // rebuild without keeping the view, GMsg::kResyncDataBrowser keeps it; the view-state
     // messages read and apply the view.
     long Message(GMsg::EMessage message, void* data) override;
-    // Cut and Copy with a selection, Paste with data objects in the clipboard, Delete when a
+    // Cut and Copy with a selection while a data world can copy it, Paste with data objects in the clipboard, Delete when a
     // selected row's data set may be deleted, Select All always.
     bool IsEnabledForMessage(GMsg::EMessage message) override;
 
     // Rebuilds the window's tree from the data world.
     void UpdateContents();
+
+    // The IDs of the selected rows in row order; empty without a window.
+    StdIDVector GetSelectedItemIDs() const;
+    // The selected columns and function models, each once in order of first appearance; a
+    // selected data set stands for its columns.
+    StdIDVector GetSelectedColumnIDs() const;
+    // Copies the selected objects to the clipboard through the data world; false when nothing was
+    // copied (no selection, no data world, or the clipboard refused).
+    bool DoEditCopy();
+    // Asks the data world to delete the selected objects (it keeps what may not go), then rebuilds.
+    void DoEditDelete();
+    // Asks the data world to paste the data objects on the clipboard.
+    void DoEditPaste();
+    // Selects every row: the data sets and the rows below the open ones.
+    void DoSelectAll();
+    // Dropped objects: the columns among them are added to the target data set as new columns
+    // like them. False when the target is not a data set, no column came or the data set refused.
+    bool AcceptObjects(const StdIDVector& objectIDs, StdIDT targetID);
+    // Dropped text is not taken.
+    bool AcceptText(cppstring* text, StdIDT targetID) const;
 
 private:
     MCDataBrowserWindowController* m_pWindow = nullptr;

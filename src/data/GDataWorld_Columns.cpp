@@ -338,6 +338,15 @@ void GDataWorld::EditManualColumns(const StdIDVector* columnIDs)
     // IDs of objects that are gone leave nothing to edit.
     if (record.definition.columnIDs.empty())
         return;
+    // The dialog opens with generation off, so OK alone never fills the columns anew; several
+    // columns show no one sensor.
+    record.definition.generateValues = false;
+    if (record.definition.columnIDs.size() > 1)
+    {
+        record.definition.hasSensor = false;
+        record.definition.sensorDescription.clear();
+        record.definition.sourceID = 0;
+    }
     SDataBrowserState view = SaveBrowserView();
     if (!GDialogs::OSManualColumnDialog(&record))
         return;

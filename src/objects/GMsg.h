@@ -119,6 +119,7 @@ enum EMessage : int
     kGetDataBrowserState = 117,    // SDataBrowserState*: filled with the browser's view state
     kSetDataBrowserState = 118,    // SDataBrowserState*: the view state to apply
     kResyncDataBrowser = 120,      // no data: rebuild and keep expansion and selection
+    kClearDataBrowser = 121,       // no data: the data browser drops its rows until the next sync
     kExportText = 155,             // std::wostream*
     kExportGIS = 156,              // std::wostream*
     kExportCSV = 158,              // std::wostream*

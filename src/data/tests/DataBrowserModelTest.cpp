@@ -30,9 +30,16 @@ public:
         }
         if (message == GMsg::kPasteDataObjects)
             ++pastes;
+        if (message == GMsg::kCopyDataObjects)
+        {
+            copied.push_back(*static_cast<const IDs*>(data));
+            return copyResult;
+        }
         return GDataWorld::Message(message, data);
     }
     std::vector<IDs> deleted;
+    std::vector<IDs> copied;
+    long copyResult = 0;  // what the clipboard answers: 0 taken, -1 refused
     int pastes = 0;
 };
 
@@ -172,6 +179,84 @@ TEST_F(DataBrowserModel, CutAndCopyAreOfferedForASelection)
         source.setSelectedItemIDs(&chosen);
         EXPECT_EQ(browser.IsEnabledForMessage(c.command), c.withSelection) << c.command;
     }
+}
+
+TEST_F(DataBrowserModel, CutDeletesOnlyWhatReachedTheClipboard)
+{
+    const StdIDT count2 = ColumnID(run2, L"Count");
+    const IDs open{run2->GetID()};
+    const IDs chosen{count2};
+    const struct
+    {
+        GMsg::EMessage command;
+        long clipboardAnswer;
+        bool deletes;
+    } cases[] = {
+        {GMsg::kCopy, 0, false},
+        {GMsg::kCopy, -1, false},
+        {GMsg::kCut, -1, false},
+        {GMsg::kCut, 0, true},
+    };
+    for (const auto& c : cases)
+    {
+        world.copied.clear();
+        world.copyResult = c.clipboardAnswer;
+        source.setExpandedItemIDs(&open);
+        source.setSelectedItemIDs(&chosen);
+        browser.Message(c.command, nullptr);
+        EXPECT_EQ(world.copied, (std::vector<IDs>{chosen})) << c.command << " " << c.clipboardAnswer;
+        EXPECT_EQ(world.deleted.empty(), !c.deletes) << c.command << " " << c.clipboardAnswer;
+        EXPECT_EQ(source.itemForDataColumnID(count2) == nullptr, c.deletes);
+    }
+    EXPECT_EQ(world.deleted, (std::vector<IDs>{chosen}));
+
+    // Nothing selected: nothing is copied, so nothing is cut.
+    world.copied.clear();
+    world.deleted.clear();
+    world.copyResult = 0;
+    browser.Message(GMsg::kSyncDataBrowser, nullptr);
+    browser.Message(GMsg::kCut, nullptr);
+    EXPECT_TRUE(world.copied.empty());
+    EXPECT_TRUE(world.deleted.empty());
+}
+
+TEST_F(DataBrowserModel, SelectAllTakesTheDataSetsAndTheRowsOfOpenOnes)
+{
+    const IDs open{run2->GetID()};
+    source.setExpandedItemIDs(&open);
+    browser.Message(GMsg::kSelectAll, nullptr);
+    EXPECT_EQ(source.selectedItemIDs(),
+              (IDs{run1->GetID(), run2->GetID(), ColumnID(run2, L"Time"), ColumnID(run2, L"Count")}));
+    EXPECT_EQ(browser.GetSelectedItemIDs(), source.selectedItemIDs());
+
+    // A data set stands for its columns; a column selected beside it comes once.
+    EXPECT_EQ(browser.GetSelectedColumnIDs(), (IDs{ColumnID(run1, L"Time"), ColumnID(run1, L"Position"),
+                                                   ColumnID(run2, L"Time"), ColumnID(run2, L"Count")}));
+
+    // Emptied until the next rebuild.
+    browser.Message(GMsg::kClearDataBrowser, nullptr);
+    EXPECT_TRUE(Rows().empty());
+    browser.Message(GMsg::kSelectAll, nullptr);
+    EXPECT_TRUE(source.selectedItemIDs().empty());
+    browser.Message(GMsg::kSyncDataBrowser, nullptr);
+    EXPECT_EQ(Rows(), (IDs{run1->GetID(), run2->GetID()}));
+}
+
+TEST_F(DataBrowserModel, OnlyADataSetTakesDroppedColumnsAndNoDropTakesText)
+{
+    const StdIDT count2 = ColumnID(run2, L"Count");
+    const size_t before = run1->GetColumnIDs(true).size();
+    // Not a data set, or no column among the objects: refused, nothing added.
+    EXPECT_FALSE(browser.AcceptObjects({count2}, ColumnID(run1, L"Time")));
+    EXPECT_FALSE(browser.AcceptObjects({run2->GetID()}, run1->GetID()));
+    EXPECT_EQ(run1->GetColumnIDs(true).size(), before);
+
+    // A data set takes the columns among the objects (this test runs without the application
+    // that making them needs, so none appears here).
+    EXPECT_TRUE(browser.AcceptObjects({run2->GetID(), count2}, run1->GetID()));
+    cppstring text = L"Time";
+    EXPECT_FALSE(browser.AcceptText(&text, run1->GetID()));
+    EXPECT_EQ(text, L"Time");
 }
 
 TEST_F(DataBrowserModel, WithoutAWindowThereIsNoViewToKeep)

@@ -2,7 +2,9 @@
 // several columns shows and applies, the undo step and the data browser's view around it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -171,6 +173,30 @@ TEST_F(EditColumns, OneDialogForSeveralManualColumnsAppliesWhatTheUserGave)
     ASSERT_EQ(app.restored.size(), 1u);
     EXPECT_EQ(app.restored[0].m_SelectedItemIDs, app.view.m_SelectedItemIDs);
     EXPECT_EQ(app.restored[0].m_ExpandedItemIDs, app.view.m_ExpandedItemIDs);
+}
+
+TEST_F(EditColumns, SeveralManualColumnsOpenFromTheFirstsMarkerSizeWithoutGenerationOrSensor)
+{
+    manual1->SetPointProtectorSize(kPPSize2);
+    manual2->SetPointProtectorSize(kPPSize4);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    manual1->SetErrorValue(nan);
+    manual2->SetErrorValue(nan);
+    SManualColumnMultiDlgOptions shown;
+    AnswerDialogs(true, [&shown](SManualColumnMultiDlgOptions* record) { shown = *record; });
+    const IDs chosen{Id(manual1), Id(manual2)};
+    World().EditManualColumns(&chosen);
+
+    EXPECT_TRUE(shown.options.setMarkerSize);
+    EXPECT_EQ(shown.options.markerSize, kPPSize2);
+    // Not a number on both sides is no common value to show.
+    EXPECT_FALSE(shown.options.setErrorValue);
+    EXPECT_FALSE(shown.definition.generateValues);
+    EXPECT_FALSE(shown.definition.hasSensor);
+    // OK gives every column the first one's size.
+    EXPECT_EQ(manual1->GetPointProtectorSize(), kPPSize2);
+    EXPECT_EQ(manual2->GetPointProtectorSize(), kPPSize2);
+    EXPECT_TRUE(std::isnan(manual2->GetErrorValue()));
 }
 
 TEST_F(EditColumns, IDsOfNoColumnLeaveNothingToEdit)
