@@ -109,6 +109,15 @@ void GColumnCells::AppendBlanks(Row count)
     m_types.insert(m_types.end(), count, static_cast<std::uint8_t>(kCellNumber));
 }
 
+std::span<double> GColumnCells::AppendNumberRows(Row count)
+{
+    const std::size_t first = m_numbers.size();
+    m_numbers.resize(first + count);
+    m_states.resize(first + count, static_cast<std::uint8_t>(kCellValid));
+    m_types.resize(first + count, static_cast<std::uint8_t>(kCellNumber));
+    return std::span<double>(m_numbers).subspan(first);
+}
+
 void GColumnCells::AppendText(const cppstring& text)
 {
     const Row row = Size();

@@ -280,6 +280,75 @@ void GColumn::AddValueCell(double value)
     CheckMinMaxAgainstNewValue(value, row);
 }
 
+void GColumn::AddValueCells(std::span<const double> values)
+{
+    if (values.empty())
+        return;
+    const CellRow firstRow = m_cells.Size();
+    const std::span<double> numbers = m_cells.AppendNumberRows(values.size());
+    // Precision only grows, so the largest places wanted up to 9 is where one-by-one ends.
+    const bool automatic = IsPrecisionDecimal() && IsAutomaticDecimal();
+    const int startPrecision = GetPrecision();
+    int precision = startPrecision;
+    // The live value changes (and goes stale) one by one unless every valid value is the current
+    // one; a differing value and then the last valid one leave the same live value and flag.
+    const double startLive = GetLiveDataValue();
+    double lastValid = kNaN;
+    double firstDiffering = kNaN;
+    SColumnCellCaches& c = m_cellCaches;
+    for (std::size_t k = 0; k < values.size(); ++k)
+    {
+        const double value = GRealNumbers::Restrict(values[k]);
+        numbers[k] = value;
+        if (!IsValidNumber(value))
+            continue;
+        if (automatic && precision < 9)
+        {
+            const int places = GTextUtils::RecommendedPrecisionForValue(value);
+            if (places > precision)
+                precision = places;
+        }
+        if (std::isnan(firstDiffering) && !(value == startLive))
+            firstDiffering = value;
+        lastValid = value;
+        const CellRow row = firstRow + k;
+        if (!(value >= c.min))
+        {
+            c.min = value;
+            c.minRow = row;
+        }
+        if (!(value <= c.max))
+        {
+            c.max = value;
+            c.maxRow = row;
+        }
+        if (value > 0.0)
+        {
+            if (!(value >= c.positiveMin))
+            {
+                c.positiveMin = value;
+                c.positiveMinRow = row;
+            }
+            if (!(value <= c.positiveMax))
+            {
+                c.positiveMax = value;
+                c.positiveMaxRow = row;
+            }
+        }
+    }
+    c.sortednessStale = true;
+    if (precision > startPrecision)
+    {
+        SetPrecision(precision);
+        ClearCellCache();
+    }
+    if (!std::isnan(firstDiffering))
+    {
+        SetLiveDataValue(firstDiffering);
+        SetLiveDataValue(lastValid);
+    }
+}
+
 void GColumn::AddTextCell(const cppstring& text)
 {
     const CellRow row = m_cells.Size();
