@@ -109,13 +109,11 @@ void GColumnCells::AppendBlanks(Row count)
     m_types.insert(m_types.end(), count, static_cast<std::uint8_t>(kCellNumber));
 }
 
-std::span<double> GColumnCells::AppendNumberRows(Row count)
+void GColumnCells::AppendNumbers(std::span<const double> numbers)
 {
-    const std::size_t first = m_numbers.size();
-    m_numbers.resize(first + count);
-    m_states.resize(first + count, static_cast<std::uint8_t>(kCellValid));
-    m_types.resize(first + count, static_cast<std::uint8_t>(kCellNumber));
-    return std::span<double>(m_numbers).subspan(first);
+    m_numbers.insert(m_numbers.end(), numbers.begin(), numbers.end());
+    m_states.insert(m_states.end(), numbers.size(), static_cast<std::uint8_t>(kCellValid));
+    m_types.insert(m_types.end(), numbers.size(), static_cast<std::uint8_t>(kCellNumber));
 }
 
 void GColumnCells::AppendText(const cppstring& text)

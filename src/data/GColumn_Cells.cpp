@@ -2,6 +2,7 @@
 // calculated error of a row.
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -285,7 +286,10 @@ void GColumn::AddValueCells(std::span<const double> values)
     if (values.empty())
         return;
     const CellRow firstRow = m_cells.Size();
-    const std::span<double> numbers = m_cells.AppendNumberRows(values.size());
+    // Readers hand over numbers already restricted, which then go in as they are; the others
+    // go in through a restricted copy.
+    std::vector<double> restricted;
+    bool copying = false;
     // Precision only grows, so the largest places wanted up to 9 is where one-by-one ends.
     const bool automatic = IsPrecisionDecimal() && IsAutomaticDecimal();
     const int startPrecision = GetPrecision();
@@ -299,7 +303,14 @@ void GColumn::AddValueCells(std::span<const double> values)
     for (std::size_t k = 0; k < values.size(); ++k)
     {
         const double value = GRealNumbers::Restrict(values[k]);
-        numbers[k] = value;
+        if (!copying && std::bit_cast<std::uint64_t>(value) != std::bit_cast<std::uint64_t>(values[k]))
+        {
+            copying = true;
+            restricted.reserve(values.size());
+            restricted.assign(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(k));
+        }
+        if (copying)
+            restricted.push_back(value);
         if (!IsValidNumber(value))
             continue;
         if (automatic && precision < 9)
@@ -336,6 +347,7 @@ void GColumn::AddValueCells(std::span<const double> values)
             }
         }
     }
+    m_cells.AppendNumbers(copying ? std::span<const double>(restricted) : values);
     c.sortednessStale = true;
     if (precision > startPrecision)
     {
