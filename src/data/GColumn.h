@@ -518,6 +518,8 @@ public:
     // The row must exist.
     void SetCellState(CellRow row, ECellState state);
     void AddValueCell(double value);
+    // The same cells, precision, extremes and live value as AddValueCell on each value in turn.
+    void AddValueCells(std::span<const double> values);
     void AddTextCell(const cppstring& text);
     void AddEmptyCell() { m_cells.AppendBlanks(1); }
     void AddEmptyCells(CellRow count) { m_cells.AppendBlanks(count); }

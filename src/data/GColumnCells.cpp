@@ -109,6 +109,13 @@ void GColumnCells::AppendBlanks(Row count)
     m_types.insert(m_types.end(), count, static_cast<std::uint8_t>(kCellNumber));
 }
 
+void GColumnCells::AppendNumbers(std::span<const double> numbers)
+{
+    m_numbers.insert(m_numbers.end(), numbers.begin(), numbers.end());
+    m_states.insert(m_states.end(), numbers.size(), static_cast<std::uint8_t>(kCellValid));
+    m_types.insert(m_types.end(), numbers.size(), static_cast<std::uint8_t>(kCellNumber));
+}
+
 void GColumnCells::AppendText(const cppstring& text)
 {
     const Row row = Size();

@@ -60,6 +60,8 @@ public:
     }
     // count valid number cells holding NaN.
     void AppendBlanks(Row count);
+    // Valid number cells without text, holding the numbers as they are.
+    void AppendNumbers(std::span<const double> numbers);
     // A valid text cell; its number is 0, as a new cell's.
     void AppendText(const cppstring& text);
     void AppendCell(const GCell& cell);

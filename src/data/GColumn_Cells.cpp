@@ -2,6 +2,7 @@
 // calculated error of a row.
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -278,6 +279,86 @@ void GColumn::AddValueCell(double value)
     if (IsValidNumber(value))
         SetLiveDataValue(value);
     CheckMinMaxAgainstNewValue(value, row);
+}
+
+void GColumn::AddValueCells(std::span<const double> values)
+{
+    if (values.empty())
+        return;
+    const CellRow firstRow = m_cells.Size();
+    // Readers hand over numbers already restricted, which then go in as they are; the others
+    // go in through a restricted copy.
+    std::vector<double> restricted;
+    bool copying = false;
+    // Precision only grows, so the largest places wanted up to 9 is where one-by-one ends.
+    const bool automatic = IsPrecisionDecimal() && IsAutomaticDecimal();
+    const int startPrecision = GetPrecision();
+    int precision = startPrecision;
+    // The live value changes (and goes stale) one by one unless every valid value is the current
+    // one; a differing value and then the last valid one leave the same live value and flag.
+    const double startLive = GetLiveDataValue();
+    double lastValid = kNaN;
+    double firstDiffering = kNaN;
+    SColumnCellCaches& c = m_cellCaches;
+    for (std::size_t k = 0; k < values.size(); ++k)
+    {
+        const double value = GRealNumbers::Restrict(values[k]);
+        if (!copying && std::bit_cast<std::uint64_t>(value) != std::bit_cast<std::uint64_t>(values[k]))
+        {
+            copying = true;
+            restricted.reserve(values.size());
+            restricted.assign(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(k));
+        }
+        if (copying)
+            restricted.push_back(value);
+        if (!IsValidNumber(value))
+            continue;
+        if (automatic && precision < 9)
+        {
+            const int places = GTextUtils::RecommendedPrecisionForValue(value);
+            if (places > precision)
+                precision = places;
+        }
+        if (std::isnan(firstDiffering) && !(value == startLive))
+            firstDiffering = value;
+        lastValid = value;
+        const CellRow row = firstRow + k;
+        if (!(value >= c.min))
+        {
+            c.min = value;
+            c.minRow = row;
+        }
+        if (!(value <= c.max))
+        {
+            c.max = value;
+            c.maxRow = row;
+        }
+        if (value > 0.0)
+        {
+            if (!(value >= c.positiveMin))
+            {
+                c.positiveMin = value;
+                c.positiveMinRow = row;
+            }
+            if (!(value <= c.positiveMax))
+            {
+                c.positiveMax = value;
+                c.positiveMaxRow = row;
+            }
+        }
+    }
+    m_cells.AppendNumbers(copying ? std::span<const double>(restricted) : values);
+    c.sortednessStale = true;
+    if (precision > startPrecision)
+    {
+        SetPrecision(precision);
+        ClearCellCache();
+    }
+    if (!std::isnan(firstDiffering))
+    {
+        SetLiveDataValue(firstDiffering);
+        SetLiveDataValue(lastValid);
+    }
 }
 
 void GColumn::AddTextCell(const cppstring& text)

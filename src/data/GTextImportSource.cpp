@@ -291,16 +291,50 @@ void ReadRows(std::wstring_view all, std::size_t from, std::size_t to, const SRo
     }
 }
 
-// Cells straight into the columns, one column after the other in each row.
+// Cells into the columns, one column after the other in each row. Numbers wait in a buffer per
+// column and go in together, which appends them as one by one would; anything else in a column
+// first sends that column's waiting numbers. Flush sends what is left.
 class CColumnSink
 {
 public:
-    explicit CColumnSink(const std::vector<GColumn*>& columns) : m_columns(columns) {}
-    void Empty() { Next()->AddEmptyCell(); }
-    void Number(double value) { Next()->AddValueCell(value); }
-    void Text(cppstring text) { Next()->AddTextCell(text); }
+    explicit CColumnSink(const std::vector<GColumn*>& columns) : m_columns(columns), m_pending(columns.size())
+    {
+        for (std::vector<double>& pending : m_pending)
+            pending.reserve(kPendingNumbers);
+    }
+    void Empty()
+    {
+        FlushColumn(m_next);
+        Next()->AddEmptyCell();
+    }
+    void Number(double value)
+    {
+        std::vector<double>& pending = m_pending[m_next];
+        pending.push_back(value);
+        if (pending.size() == kPendingNumbers)
+            FlushColumn(m_next);
+        Next();
+    }
+    void Text(cppstring text)
+    {
+        FlushColumn(m_next);
+        Next()->AddTextCell(text);
+    }
+    void Flush()
+    {
+        for (std::size_t k = 0; k < m_columns.size(); ++k)
+            FlushColumn(k);
+    }
 
 private:
+    static constexpr std::size_t kPendingNumbers = 4096;
+    void FlushColumn(std::size_t k)
+    {
+        if (m_pending[k].empty())
+            return;
+        m_columns[k]->AddValueCells(m_pending[k]);
+        m_pending[k].clear();
+    }
     GColumn* Next()
     {
         GColumn* column = m_columns[m_next];
@@ -308,6 +342,7 @@ private:
         return column;
     }
     const std::vector<GColumn*>& m_columns;
+    std::vector<std::vector<double>> m_pending;
     std::size_t m_next = 0;
 };
 
@@ -619,5 +654,6 @@ bool GTextImportSource::TransferDataToColumns(std::wstringstream* text, const ST
         ReadRows(all, start, end, rules, sink);
     else
         ReadRowsInParallel(all, start, end, rules, sink);
+    sink.Flush();
     return true;
 }
