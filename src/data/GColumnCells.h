@@ -155,4 +155,33 @@ struct SColumnCellCaches
     std::uint64_t positiveMinRow = kNoRow;
     double positiveMax = std::numeric_limits<double>::quiet_NaN();
     std::uint64_t positiveMaxRow = kNoRow;
+
+    // Takes in a valid number at the row: the extremes only widen, and ties keep the first row.
+    // An unset extreme holds NaN, which fails every comparison.
+    void Widen(double value, std::uint64_t row)
+    {
+        if (!(value >= min))
+        {
+            min = value;
+            minRow = row;
+        }
+        if (!(value <= max))
+        {
+            max = value;
+            maxRow = row;
+        }
+        if (value > 0.0)
+        {
+            if (!(value >= positiveMin))
+            {
+                positiveMin = value;
+                positiveMinRow = row;
+            }
+            if (!(value <= positiveMax))
+            {
+                positiveMax = value;
+                positiveMaxRow = row;
+            }
+        }
+    }
 };

@@ -322,30 +322,7 @@ void GColumn::AddValueCells(std::span<const double> values)
         if (std::isnan(firstDiffering) && !(value == startLive))
             firstDiffering = value;
         lastValid = value;
-        const CellRow row = firstRow + k;
-        if (!(value >= c.min))
-        {
-            c.min = value;
-            c.minRow = row;
-        }
-        if (!(value <= c.max))
-        {
-            c.max = value;
-            c.maxRow = row;
-        }
-        if (value > 0.0)
-        {
-            if (!(value >= c.positiveMin))
-            {
-                c.positiveMin = value;
-                c.positiveMinRow = row;
-            }
-            if (!(value <= c.positiveMax))
-            {
-                c.positiveMax = value;
-                c.positiveMaxRow = row;
-            }
-        }
+        c.Widen(value, firstRow + k);
     }
     m_cells.AppendNumbers(copying ? std::span<const double>(restricted) : values);
     c.sortednessStale = true;
@@ -491,30 +468,7 @@ void GColumn::CheckMinMaxAgainstNewValue(double value, CellRow row)
     c.sortednessStale = true;
     if (!IsValidNumber(value))
         return;
-    // An unset extreme holds NaN, which fails every comparison.
-    if (!(value >= c.min))
-    {
-        c.min = value;
-        c.minRow = row;
-    }
-    if (!(value <= c.max))
-    {
-        c.max = value;
-        c.maxRow = row;
-    }
-    if (value > 0.0)
-    {
-        if (!(value >= c.positiveMin))
-        {
-            c.positiveMin = value;
-            c.positiveMinRow = row;
-        }
-        if (!(value <= c.positiveMax))
-        {
-            c.positiveMax = value;
-            c.positiveMaxRow = row;
-        }
-    }
+    c.Widen(value, row);
 }
 
 void GColumn::SetCachedValidMin(bool positiveOnly)
