@@ -1,5 +1,6 @@
 #include "app/GApplicationBrain.h"
 
+#include "collection/GSourceServer.h"
 #include "core/GUtils.h"
 #include "data/GDataCollectionQueries.h"
 #include "data/GDataSharingNotices.h"
@@ -137,6 +138,7 @@ GApplicationBrain::GApplicationBrain() : GStdObject(kApplicationBrainType, nullp
     m_pPreferences->ReadApplicationPrefs();
     GXColor::InitializeColors();
     m_pDataWorld = std::make_unique<GDataWorld>(this);
+    m_pSourceServer = std::make_unique<GSourceServer>(this);
     NewDocument();
     m_pTemporaryObjects = std::make_unique<GTemporaryObjects>();
     m_pAccessibility = std::make_unique<GAccessibility>(this);
@@ -156,6 +158,8 @@ GApplicationBrain::~GApplicationBrain()
     m_pAccessibility.reset();
     m_pTemporaryObjects.reset();
     m_pDocument.reset();
+    // Sources fill the data world's columns: they go first.
+    m_pSourceServer.reset();
     m_pDataWorld.reset();
     GDSInterface::DestroySharedInterface();
     if (g_pBrain == this)
@@ -198,8 +202,9 @@ void GApplicationBrain::NewDocument()
 std::vector<GStdObject*> GApplicationBrain::CoreObjects() const
 {
     std::vector<GStdObject*> objects;
-    for (GStdObject* object : {static_cast<GStdObject*>(m_pDataWorld.get()), static_cast<GStdObject*>(GetDocument()),
-                               static_cast<GStdObject*>(m_pTemporaryObjects.get())})
+    for (GStdObject* object :
+         {static_cast<GStdObject*>(m_pDataWorld.get()), static_cast<GStdObject*>(m_pSourceServer.get()),
+          static_cast<GStdObject*>(GetDocument()), static_cast<GStdObject*>(m_pTemporaryObjects.get())})
     {
         if (object)
             objects.push_back(object);

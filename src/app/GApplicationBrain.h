@@ -12,6 +12,7 @@ class GAccessibility;
 class GDataWorld;
 class GDocument;
 class GPreferences;
+class GSourceServer;
 class GTemporaryObjects;
 
 // The application object: owner of the core objects and router of application messages.
@@ -38,6 +39,7 @@ public:
     GPreferences* GetPreferences() const { return m_pPreferences.get(); }
     GDataWorld* GetDataWorld() const { return m_pDataWorld.get(); }
     GTemporaryObjects* GetTemporaryObjects() const { return m_pTemporaryObjects.get(); }
+    GSourceServer* GetSourceServer() const { return m_pSourceServer.get(); }
     // The application's document (the single object of kind 5), or null while there is none.
     GDocument* GetDocument() const;
 
@@ -69,9 +71,28 @@ private:
     EApplicationMode m_eApplicationMode = kApplicationModeNormal;
     // ---- end prefstore ----
 
+public:
+    // ==== Reading documents ====
+
+    // ==== Saving and autosave ====
+
+    // ==== New and open ====
+
+    // ==== Undo and redo ====
+
+private:
+    // ==== Members of reading documents ====
+
+    // ==== Members of saving and autosave ====
+
+    // ==== Members of new and open ====
+
+    // ==== Members of undo and redo ====
+
 private:
     std::unique_ptr<GPreferences> m_pPreferences;
     std::unique_ptr<GDataWorld> m_pDataWorld;
+    std::unique_ptr<GSourceServer> m_pSourceServer;
     // After the data world, so that the pages go before the data they show.
     std::unique_ptr<GDocument> m_pDocument;
     std::unique_ptr<GTemporaryObjects> m_pTemporaryObjects;

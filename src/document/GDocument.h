@@ -321,6 +321,22 @@ public:
         return !FileVersionOlderThan(edition, pro, otherApp);
     }
 
+    // ==== Document block: writing ====
+
+    // ==== Document block: reading ====
+
+    // ==== Saving ====
+
+    // ==== Opening ====
+
+    // ==== Whole-document undo ====
+
+    // ==== File settings ====
+
+    // ==== Fix-ups of other writers' documents ====
+
+    // ==== Importing from another document ====
+
     // ---- Platform half ----
 
     // The main window's title from the name (the default name when empty).
@@ -329,6 +345,22 @@ public:
     void OSUpdateUserFileNameDisplay();
 
 private:
+    // ==== Members of writing the document block ====
+
+    // ==== Members of reading the document block ====
+
+    // ==== Members of saving ====
+
+    // ==== Members of opening ====
+
+    // ==== Members of whole-document undo ====
+
+    // ==== Members of file settings ====
+
+    // ==== Members of fix-ups ====
+
+    // ==== Members of importing ====
+
     // The constant record that the constant tags fill.
     void AppendReadMathConstant(const SMathConstant& constant);
 
