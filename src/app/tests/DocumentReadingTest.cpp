@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "TestEnvironment.h"
 #include "TestSupport.h"
 #include "app/GApplicationBrain.h"
 #include "collection/GMBLBrain.h"
@@ -11,9 +13,12 @@
 #include "data/GColumn.h"
 #include "data/GDataSet.h"
 #include "data/GDataWorld.h"
+#include "data/SImportText.h"
 #include "document/GDocument.h"
 #include "fileio/GFileIO.h"
+#include "objects/GMessenger.h"
 #include "objects/GMsg.h"
+#include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
 namespace
@@ -148,4 +153,33 @@ TEST_F(DocumentReading, OnlyTheDocumentBlockIsTakenFromAFile)
     ReadThroughBrain(L"<ID>999</ID>\n<Document>\n<MathType>8</MathType>\n</Document>\n");
     EXPECT_EQ(m_brain->GetID(), brainID);
     EXPECT_EQ(Document()->GetMathType(), 8);
+}
+
+TEST_F(DocumentReading, ATextImportRequestMakesDataSetsThroughATemporaryImportSource)
+{
+    const std::string path = GraphoniTest::TemporaryHome() + "/import me.txt";
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << "0\t21.5\n1\t22\n2\t22.5\n";
+    }
+    GSourceServer* server = m_brain->GetSourceServer();
+    ASSERT_NE(server, nullptr);
+    SImportText request;
+    request.m_FilePath = GTextUtils::ConvertUTF8StringToUTF16WideString(path);
+    request.m_FileType = kFileTypeCSV;
+    EXPECT_EQ(GMessenger::AppMessage(GMsg::kImportTextFile, &request), 0);
+    EXPECT_EQ(request.m_FileType, kFileTypeText);
+    EXPECT_EQ(server->GetNumChildren(), 0u) << "the import source lives only for the import";
+    const std::vector<cppstring> names = DataSetNames();
+    ASSERT_EQ(names.size(), 1u);
+    const GDataSet* imported = World()->GetDataSet(names[0]);
+    ASSERT_NE(imported, nullptr);
+    ASSERT_EQ(imported->GetNumChildren(), 2u);
+    EXPECT_EQ(imported->GetColumnByIndex(1)->GetCellValue(2), 22.5);
+
+    SImportText missing;
+    missing.m_FilePath = GTextUtils::ConvertUTF8StringToUTF16WideString(GraphoniTest::TemporaryHome() + "/no such file.txt");
+    EXPECT_EQ(server->Message(GMsg::kImportTextFile, &missing), -1);
+    EXPECT_EQ(DataSetNames().size(), 1u);
+    EXPECT_EQ(server->GetNumChildren(), 0u);
 }
