@@ -5,6 +5,7 @@
 
 #include "HookScope.h"
 #include "document/GDocument.h"
+#include "page/GPage.h"
 
 namespace GraphoniTest
 {
@@ -12,4 +13,6 @@ namespace GraphoniTest
 using UndoStackDirtyHandlerScope = HookScope<&GDocument::SetUndoStackDirtyHandler>;
 // The add-page dialog the document runs.
 using AddPageDialogScope = HookScope<&GDocument::SetAddPageDialog>;
+// What makes the page objects of a page being read (the document installs its factory).
+using PageObjectFactoryScope = HookScope<&GPage::SetPageObjectFactory>;
 }  // namespace GraphoniTest
