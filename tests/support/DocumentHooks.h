@@ -11,8 +11,8 @@ namespace GraphoniTest
 {
 // What the undo history hears when the document becomes clean.
 using UndoStackDirtyHandlerScope = HookScope<&GDocument::SetUndoStackDirtyHandler>;
-// The add-page dialog the document runs.
-using AddPageDialogScope = HookScope<&GDocument::SetAddPageDialog>;
 // What makes the page objects of a page being read (the document installs its factory).
 using PageObjectFactoryScope = HookScope<&GPage::SetPageObjectFactory>;
+// The add-page dialog the document runs.
+using AddPageDialogScope = HookScope<&GDocument::SetAddPageDialog>;
 }  // namespace GraphoniTest
