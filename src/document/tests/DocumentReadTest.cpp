@@ -14,6 +14,8 @@
 #include "formula/GMathEngine.h"
 #include "gx/GDrawing.h"
 #include "page/GPage.h"
+#include "sensors/GMBLSensor.h"
+#include "units/SUnitConversion.h"
 #include "text/QLBResourceStrings.h"
 
 using DocumentTest::DocumentScope;
@@ -393,4 +395,25 @@ TEST(DocumentRead, APageObjectTheFactoryCannotMakeIsPassedOverWithItsBlock)
     ASSERT_EQ(page->GetNumChildren(), 1u);
     EXPECT_EQ(page->GetChildPtrList().front()->GetType(), kPageTextType);
     EXPECT_EQ(page->GetTitle(), L"outer");
+}
+
+TEST(DocumentRead, AnUndoUnitConversionTagSelectsTheSensorsDisplayedUnits)
+{
+    DocumentScope scope(false);
+    GMBLSensor sensor(nullptr, L"Temperature");
+    SUnitConversion toF;
+    toF.fromUnits = L"C";
+    toF.toUnits = L"F";
+    SUnitConversion toK;
+    toK.fromUnits = L"C";
+    toK.toUnits = L"K";
+    sensor.SetConversions({toF, toK});
+    const std::wstring id = std::to_wstring(sensor.GetID());
+    ReadDocument(scope.Document(), Block(L"<UndoUnitConversion>" + id + L" 1</UndoUnitConversion>\n"));
+    EXPECT_EQ(sensor.GetDisplayedUnitIndex(), 1);
+    // An ID that names no sensor changes nothing, and reading goes on.
+    ReadDocument(scope.Document(), Block(L"<UndoUnitConversion>" + std::to_wstring(kDocumentType) +
+                                         L" 0</UndoUnitConversion>\n<MathType>9</MathType>\n"));
+    EXPECT_EQ(sensor.GetDisplayedUnitIndex(), 1);
+    EXPECT_EQ(scope.Document()->GetMathType(), 9);
 }
