@@ -98,6 +98,10 @@ bool GFileReplacement::Begin()
     if (::stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode))
     {
         mode = info.st_mode & 07777;
+        // The owner too where we may give it (a shared file saved by an administrator); a user
+        // saving their own file changes nothing here.
+        if (::fchown(fd, info.st_uid, info.st_gid) != 0)
+            mode &= ~static_cast<mode_t>(S_ISUID | S_ISGID);
     }
     else
     {
