@@ -87,9 +87,10 @@ bool GFileReplacement::Begin()
         return Fail(EISDIR);
     // A hidden name beside the target: the same file system, so the rename is one step.
     std::string pattern = FolderOf(target) + "/." + NameOf(target) + ".XXXXXX";
-    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    const int fd = ::mkstemp(pattern.data());
     if (fd < 0)
         return Fail(errno);
+    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
     m_TemporaryPath = FromNative(pattern);
 
     // The new file keeps the old one's permissions; a new file gets what creating it would give.
