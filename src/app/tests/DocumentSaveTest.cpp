@@ -232,6 +232,35 @@ TEST_F(DocumentSave, BlockHoldsTheHeaderTagsInOrderAndEscapesFreeText)
     Document()->SetFileRequiredVersion(cppstring());
 }
 
+TEST_F(DocumentSave, TemplateMarkAndCellsFollowTheCall)
+{
+    struct Case
+    {
+        bool asTemplate;
+        bool includeData;
+    };
+    const Case cases[] = {{true, true}, {false, true}, {false, false}};
+    AddData(20);
+    int index = 0;
+    for (const Case& c : cases)
+    {
+        const std::string path = Path("call" + std::to_string(++index) + ".gmbl");
+        GFileRef target(Wide(path).c_str());
+        ASSERT_TRUE(Document()->DoSaveCurrentFile(kFileSaveUser, c.asTemplate, &target, cppstring(), c.includeData, false));
+        const std::string text = GraphoniTest::RunCommand({"gzip", "-dc", path});
+        EXPECT_NE(text.find(c.asTemplate ? "<Stationery>1</Stationery>" : "<Stationery>0</Stationery>"),
+                  std::string::npos)
+            << index;
+        EXPECT_EQ(Document()->IsStationery(), c.asTemplate) << "an ordinary save clears the template mark";
+        EXPECT_EQ(text.find("<ColumnCells>") != std::string::npos, c.includeData) << index;
+        EXPECT_EQ(Document()->GetFileSaveContext(), kFileSaveUser);
+        EXPECT_EQ(Document()->GetFileSaveProgressMonitor(), nullptr);
+    }
+    // The columns write their cells again after a save without them.
+    ASSERT_TRUE(SaveCopy(Path("after.gmbl")));
+    EXPECT_NE(GraphoniTest::RunCommand({"gzip", "-dc", Path("after.gmbl")}).find("<ColumnCells>"), std::string::npos);
+}
+
 TEST_F(DocumentSave, NumbersUseAFullStopWhateverTheUsersLocale)
 {
     GraphoniTest::NumberLocaleScope locale(GraphoniTest::CommaLocale());
