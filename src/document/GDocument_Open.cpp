@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "collection/GMBLBrain.h"
+#include "collection/GReplayWindow.h"
 #include "collection/GSourceServer.h"
 #include "core/GException.h"
 #include "core/GUtils.h"
@@ -120,7 +121,8 @@ void GDocument::ClearCurrentFile()
 {
     GlobalBroadcastingOff quiet;
     GMessenger::AppMessage(GMsg::kStopReplay, nullptr);
-    GMessenger::DispatchMessage(kReplayWindowType, GMsg::kHideUtilityWindow, nullptr);
+    if (GReplayWindow* replayWindow = GetReplayWindow())
+        replayWindow->Hide();
     if (OpenServices().clearUndoAndRedo)
         OpenServices().clearUndoAndRedo();
     m_MathConstants.clear();
@@ -145,6 +147,8 @@ void GDocument::ClearCurrentFile()
     if (auto* world = dynamic_cast<GDataWorld*>(GStdObject::GetStdObjectPtr(kDataWorldType)))
         world->DestroyDataWorld();
     ToController(GMsg::kDestroyAllSources);
+    if (GSourceServer* server = GetSourceServer())
+        server->DeleteAllSources();
     ToController(GMsg::kResetSensorSetup);
     GMessenger::AppMessage(GMsg::kClearDataBrowser, nullptr);
     // Nothing posted for the old content may reach the new one.
@@ -358,6 +362,10 @@ void GDocument::FinishGoodRead(GFileRef* file, bool startUp, cppstring* displayN
     }
     SetUserExperimentFile(!startUp);
     SetCurrentPageIndex(0, false);
+    SetPageLayoutDefaults();
+    // Each page fits its objects from the page area the file was written with.
+    GRealRect oldPageRect = m_OldPageRect;
+    MessageToAllChildren(GMsg::kSizeObjectsToNewScreen, &oldPageRect, true);
     SetCurrentPageIndex(0, true);
     CreateNewSessionInfo(false);
     SetSessionDescription(file->GetFileName());
