@@ -3,6 +3,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "collection/GMBLSource.h"
 #include "core/GUtils.h"
 #include "data/GDataSet.h"
 #include "fileio/GFileIO.h"
@@ -110,6 +111,15 @@ std::vector<GMBLSensor*> GMBLBrain::GetSensorPtrVector(const cppstring& idName, 
 {
     std::vector<GMBLSensor*> sensors;
     CollectSensors(source ? source : this, idName, sensors);
+    if (source == nullptr)
+    {
+        // Then the sensors of the interfaces, which the source server holds.
+        for (const StdIDT id : GetRIRSourceIDs(kNoObjectType))
+        {
+            if (const GStdObject* rosterSource = GetSourceByID(id, false))
+                CollectSensors(rosterSource, idName, sensors);
+        }
+    }
     return sensors;
 }
 
