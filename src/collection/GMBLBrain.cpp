@@ -13,7 +13,8 @@
 
 namespace
 {
-// Sensors hang below their sources, which hang below the controller.
+// Sensors hang below their sources (the source server holds them) or, while a document names
+// no source for them, below the controller.
 void CollectSensors(const GStdObject* object, const cppstring& idName, std::vector<GMBLSensor*>& sensors)
 {
     for (GStdObject* child : object->GetChildPtrList())

@@ -15,7 +15,7 @@ class GMBLSource;
 
 // The data-collection controller, a singleton object (its ID is its kind). So far what the
 // preferences and the data objects ask of it: while it lives, it answers the data objects'
-// questions about the sensors that fill their columns.
+// questions about the sensors that fill their columns; and its roster of sources.
 class GMBLBrain : public GStdObject
 {
 public:

@@ -213,6 +213,10 @@ void GDocument::CleanupNexbenchDifferences(const cppstring& fileName)
                 interfaceReplaced = true;
                 const StdIDVector offline = controller->GetOfflineRIRSourceIDs(kSourceNexbenchType);
                 targetID = offline.size() == 1 ? offline.front() : controller->AddOfflineSource(kSourceNexbenchType);
+                // With no interface to take them, the sensors keep the one they name rather
+                // than be left on none.
+                if (targetID == 0)
+                    targetID = sourceID;
             }
             std::vector<std::uint64_t> channels;
             for (GMBLSensor* sensor : sensors)

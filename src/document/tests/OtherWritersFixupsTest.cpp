@@ -473,6 +473,22 @@ TEST_F(OtherWritersFixups, WithoutExactlyOneOfflineHandheldANewOneIsAddedForTheS
     }
 }
 
+TEST_F(OtherWritersFixups, WithoutASourceServerTheSensorsKeepTheInterfaceTheyName)
+{
+    GMBLSensor* first = AddSensor(m_controller.get(), kMissingSourceID, 1);
+    GMBLSensor* second = AddSensor(m_controller.get(), kMissingSourceID, 1);
+    m_server.reset();
+    Document()->SetFileAppType(kAppTypeNexbench);
+
+    GraphoniTest::AlertCapture alerts;
+    Document()->CleanupNexbenchDifferences(L"lab.qmbl");
+    EXPECT_EQ(first->GetSourceID(), kMissingSourceID);
+    EXPECT_EQ(second->GetSourceID(), kMissingSourceID);
+    EXPECT_EQ(first->GetChannelIndex(), 1u);
+    EXPECT_EQ(second->GetChannelIndex(), 2u);
+    EXPECT_EQ(GraphoniTest::AlertCapture::Alerts().size(), 1u);
+}
+
 TEST_F(OtherWritersFixups, TheOtherApplicationsSensorsMoveWithoutAWarningAndItsFixupsRun)
 {
     GMBLSource* offline = AddSource(kSourceNexbenchType, GMBLSource::kOfflinePortType);
