@@ -2,6 +2,7 @@
 // children.
 
 #include <memory>
+#include <utility>
 
 #include "collection/GMBLBrain.h"
 #include "collection/GMBLSource.h"
@@ -53,7 +54,8 @@ StdIDT GMBLBrain::AddOfflineSource(EStdObjectType type)
         return 0;
     auto made = std::make_unique<GMBLSource>(type, server);
     GMBLSource* source = made.get();
-    server->GetChildPtrList().push_back(made.release());
+    if (source->GetID() == 0 || server->AddNewSource(std::move(made)) == nullptr)
+        return 0;
 
     GMessenger::DispatchMessage(kDocumentType, GMsg::kSetDocumentDirty, nullptr);
     const cppstring fixedSensor = source->GetFixedSensorID();

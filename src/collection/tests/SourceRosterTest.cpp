@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
+#include <string>
 
 #include "Hooks.h"
 #include "collection/GMBLBrain.h"
@@ -30,7 +32,7 @@ protected:
     GMBLSource* AddSource(EStdObjectType type, std::int32_t portType)
     {
         auto* source = new GMBLSource(type, m_server.get(), portType);
-        m_server->GetChildPtrList().push_back(source);
+        m_server->AddNewSource(source);
         return source;
     }
 
@@ -103,5 +105,23 @@ TEST_F(SourceRosterTest, SensorsOfTheRosterCountAmongTheControllersSensors)
     EXPECT_EQ(all, (std::vector<GMBLSensor*>{unplaced, onSource}));
     EXPECT_EQ(m_controller->GetSensorPtrVector(cppstring(), source), std::vector<GMBLSensor*>{onSource});
     EXPECT_EQ(m_controller->GetNumSensors(L"Temperature", source->GetID()), 1u);
+}
+TEST_F(SourceRosterTest, AnInterfaceWithSensorsLeavesNoStrayTagsInTheServersBlock)
+{
+    GMBLSource* source = AddSource(kSourceNexbenchType, 2);
+    auto* sensor = new GMBLSensor(source, L"Temperature");
+    source->GetChildPtrList().push_back(sensor);
+    source->RegisterListener(m_controller->GetID());
+    source->SetVisible(false);
+    ASSERT_EQ(m_controller->GetNumSensors(cppstring(), source->GetID()), 1u);
+
+    std::wostringstream written;
+    m_server->WriteToXMBLStream(&written);
+    const std::wstring text = written.str();
+    std::size_t ids = 0;
+    for (std::size_t at = text.find(L"<ID>"); at != std::wstring::npos; at = text.find(L"<ID>", at + 1))
+        ++ids;
+    EXPECT_EQ(ids, 1u) << "only the server's own ID";
+    EXPECT_EQ(text.find(L"<Visible>0"), std::wstring::npos);
 }
 }  // namespace

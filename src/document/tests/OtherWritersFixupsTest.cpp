@@ -90,7 +90,7 @@ protected:
     GMBLSource* AddSource(EStdObjectType type, std::int32_t portType)
     {
         auto* source = new GMBLSource(type, m_server.get(), portType);
-        m_server->GetChildPtrList().push_back(source);
+        m_server->AddNewSource(source);
         return source;
     }
     // A sensor as a document names it: below the controller when its source is missing.
