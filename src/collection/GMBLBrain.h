@@ -89,12 +89,12 @@ public:
     long Message(GMsg::EMessage message, void* data) override;
 
 private:
+    bool m_bOKToAutoSetupOnConnect = true;
+    bool m_bOKToConnectOnFileOpen = true;
     SDataCollectionQueries m_replacedQueries;  // put back when the controller goes
     GCollectionRecord m_collectionRecord;
     SAnalogOutSettings m_tempAnalogOut;
     bool m_bUserCollecting = false;
-    bool m_bOKToAutoSetupOnConnect = true;
-    bool m_bOKToConnectOnFileOpen = true;
 };
 
 class GDataSet;
