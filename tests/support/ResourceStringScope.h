@@ -13,7 +13,7 @@ class ResourceStringScope
 {
 public:
     ResourceStringScope(const wchar_t* key, const cppstring& value)
-        : m_key(key), m_saved(QLBResourceStrings::StringValueForKeyOrDefault(key, cppstring()))
+        : m_key(key), m_saved(Loaded() ? QLBResourceStrings::StringValueForKeyOrDefault(key, cppstring()) : cppstring())
     {
         Set(value);
     }
@@ -22,6 +22,12 @@ public:
     ResourceStringScope& operator=(const ResourceStringScope&) = delete;
 
 private:
+    // The files load before the value is set, or they would override it when they load.
+    static bool Loaded()
+    {
+        QLBResourceStrings::LoadResourceStrings();
+        return true;
+    }
     void Set(const cppstring& value)
     {
         std::wistringstream in(m_key + L" \"" + value + L"\"\n");
