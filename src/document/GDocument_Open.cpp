@@ -335,6 +335,10 @@ void GDocument::ReadWholeFile(GFileRef* file, const cppstring& displayName)
 void GDocument::FinishGoodRead(GFileRef* file, bool startUp, cppstring* displayName)
 {
     SetMathConstantPI();
+    if (IsFileNBStyle())
+        CleanupNexbenchDifferences(*displayName);
+    if (IsFileVM4())
+        FixupVMMBLIssues();
     SetFileRef(*file);
     GMessenger::AppMessage(GMsg::kDocumentRead, nullptr);
     if (file->IsStationery())
@@ -367,6 +371,15 @@ void GDocument::FinishGoodRead(GFileRef* file, bool startUp, cppstring* displayN
     GRealRect oldPageRect = m_OldPageRect;
     MessageToAllChildren(GMsg::kSizeObjectsToNewScreen, &oldPageRect, true);
     SetCurrentPageIndex(0, true);
+    if (IsFileVM4())
+    {
+        // The other application's documents may set up and connect their sensors on their own.
+        if (GMBLBrain* controller = GetRIRBrain(false))
+        {
+            controller->SetOKToAutoSetupOnConnect(true);
+            controller->SetOKToConnectOnFileOpen(true);
+        }
+    }
     CreateNewSessionInfo(false);
     SetSessionDescription(file->GetFileName());
     SetDoingFileNewOrOpen(false);
