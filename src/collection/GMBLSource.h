@@ -1,3 +1,39 @@
 #pragma once
 
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+
+#include "data/GDataSource.h"
+#include "text/cppstring.h"
 #include "units/SColumnHeader.h"
+
+// A data-collection source: one interface that sensors plug into, a child of the source server
+// with its sensors as its children. So far its kind and whether a port is behind it: a source
+// without one (port type -1) is offline, kept for the sensors a document names.
+class GMBLSource : public GDataSource
+{
+public:
+    static constexpr std::int32_t kOfflinePortType = -1;
+
+    // The source server takes the source in (GSourceServer::AddNewSource).
+    GMBLSource(EStdObjectType type, GStdObject* parent, std::int32_t portType = kOfflinePortType)
+        : GDataSource(type, parent), m_portType(portType)
+    {
+    }
+    ~GMBLSource() override = default;
+
+    std::string GetClassnameString() const override { return "GMBLSource"; }
+
+    std::int32_t GetPortType() const { return m_portType; }
+    bool IsOffline() const { return m_portType == kOfflinePortType; }
+    // The identifier name of the sensor built into the interface; empty when it has none.
+    virtual cppstring GetFixedSensorID() const { return cppstring(); }
+    // The source's own element is not built yet, and the server's reader passes device sources
+    // over. The object base's bare common tags would land in the server's block and be taken
+    // there as the server's own (its listeners, its visibility), so the source writes nothing.
+    void WriteToXMBLStream(std::wostream* /*stream*/) override {}
+
+private:
+    std::int32_t m_portType;
+};

@@ -19,6 +19,7 @@
 #include "text/GDeviceRect.h"
 #include "text/cppstring.h"
 
+class GDataSet;
 class GFileIO;
 class GPage;
 class GProgressMonitor;
@@ -393,11 +394,74 @@ public:
 
     // ==== Opening ====
 
+    // Replaces the document by the content of the file: settles a running collection, lets the
+    // user choose the file when the reference is null, empty or names a folder, offers to save
+    // unsaved changes, pre-checks the version, empties the document, reads the file through the
+    // application with clashing IDs remapped and restores pages and session. A damaged file or
+    // one without pages leaves a new document (a plain text file may be imported as data).
+    // startUp: the start-up file (counts as new, no reading notice to the controller); an empty
+    // displayName becomes the file's name; addToRecentFiles: the path joins the recent files.
+    // False when the user cancelled, the version was refused or the file could not be opened.
+    bool OpenFile(GFileRef* file, bool startUp, cppstring displayName, bool addToRecentFiles);
+
+    // The save-changes question before the document is replaced (Open, New). Answers false on
+    // Cancel and when the save chosen did not complete (the document is still dirty after it);
+    // after Save or Don't Save the document is clean and the autosave file is deleted.
+    bool AskToSaveChangesBeforeReplacing();
+
+    // The amount of text the progress window of a read expects: the file's size, eight times for
+    // the compressed document extensions written in lower case.
+    static std::uint64_t GetOpenProgressEstimate(std::uint64_t fileSize, const cppstring& fileName);
+    // Whether a file chosen in folder lies in the default open folder, by the plain prefix of
+    // its text (an empty default folder holds every folder).
+    static bool IsInDefaultOpenFolder(const cppstring& folder, const cppstring& defaultFolder);
+    cppstring GetLastOpenFolder() const { return m_LastOpenFolder; }
+    void SetLastOpenFolder(const cppstring& folder) { m_LastOpenFolder = folder; }
+
+    // What opening and emptying ask of the application, installed by it while it lives. A null
+    // member does nothing; reading without a reader of the whole file reads nothing.
+    struct SOpenServices
+    {
+        std::function<void(bool)> setDoingFileNewOrOpen;
+        std::function<void()> clearUndoAndRedo;
+        // The application mode becomes normal.
+        std::function<void()> resetApplicationMode;
+        // Reads the whole file through the application object (its Document block included).
+        std::function<void(GFileIO*)> readDocumentFile;
+    };
+    static SOpenServices SetOpenServices(SOpenServices services);
+
     // ==== Whole-document undo ====
 
     // ==== File settings ====
 
     // ==== Fix-ups of other writers' documents ====
+
+    // Run right after a document of another writer was read; each does nothing unless the file
+    // is of the kind it names.
+
+    // The other analysis application 4: the current page's hidden graphs, tables and meters are
+    // deleted.
+    void FixupGraphLayoutIssues();
+    // The other analysis application 4: the data set's columns named exactly "X" or "Y" that have
+    // no short name get "x" or "y".
+    void FixupColumnNames(GDataSet* dataSet);
+    // The other analysis application 4: every data set becomes a stored run, no longer the latest,
+    // with columns the user may edit and delete; prediction and graph-match columns get their
+    // names, units and colours, prediction times take the attributes of the plain data set with
+    // the lowest ID, and the application is asked to redraw.
+    void FixupLatestDataSettingsVM4();
+    // The other analysis application 4: the controller neither sets sensors up nor connects the
+    // interfaces on its own, and the document's interfaces are removed.
+    void FixupVMMBLIssues();
+    // The other analysis application 4: asks the application (posted) to have the graphs place the
+    // helpers the file brought.
+    void PlaceVM4Objects();
+    // The handheld's documents, the other application 4's, and every import: sensors move off
+    // interfaces the document has no source for and get distinct channels, calculated columns take
+    // their inputs' present names, and the other application's fix-ups run. The file name goes
+    // into the warning about moved sensors.
+    void CleanupNexbenchDifferences(const cppstring& fileName);
 
     // ==== Importing from another document ====
 
@@ -430,6 +494,17 @@ private:
     static void ReportSaveFailure(EFileSaveContext context, const cppstring& text);
 
     // ==== Members of opening ====
+
+    // The reading step of OpenFile: the whole file through the application. Failures while
+    // reading leave the document marked as damaged instead of ending the program.
+    void ReadWholeFile(GFileRef* file, const cppstring& displayName);
+    // After a good read: remap IDs, fix up other writers' files, restore pages and session.
+    void FinishGoodRead(GFileRef* file, bool startUp, cppstring* displayName);
+    // After a bad read: a new document, perhaps the file imported as text; answers whether the
+    // document was replaced by a new one.
+    bool RecoverFromBadRead(GFileRef* file, bool startUp);
+    // The application error naming the damaged file, with its text as details when small.
+    static void ShowDamagedFileError(const GFileRef& file, const cppstring& badTag);
 
     // ==== Members of whole-document undo ====
 

@@ -187,6 +187,7 @@ enum EMessage : int
     kRefreshPageObjects = kRefresh,
     kActivateUIObject = 616,       // cppstring* (owned when posted)
     kMathConstantsChanged = 627,   // std::vector<SMathConstant>*: the list before the change
+    kPlaceVM4Objects = 637,        // no data (posted): graphs place the helpers a file of the other application brought
     kDataSetPositionChanged = 644,  // GDataSet*: the data set whose position number changed
     // ---- The document: file, page, print and constant commands ----
     kQueryDocumentDirty = 10,      // no data: answers -1 when the document has unsaved changes
@@ -233,6 +234,23 @@ enum EMessage : int
     kSetReplayTimeShift = 186,     // double*: a movie's start offset in seconds
     kPauseReplay = 187,            // no data
     kResumeReplay = 188,           // no data
+
+    // ---- Opening a document: the application, the controller and the pages ----
+    kRestoreLowMemoryReserve = 6,  // no data: the application takes its memory reserve again
+    kFreeLowMemoryReserve = 7,     // no data: the application lets its memory reserve go
+    kSetUpNewFile = 142,           // no data: a new document gets its default data set
+    kShowUtilityWindow = 170,      // no data
+    kHideUtilityWindow = 171,      // no data
+    kDestroyAllSources = 273,      // no data: the controller destroys all its sources
+    kStopCollection = 277,         // no data
+    kIsCollecting = 282,           // bool*: set when the user is collecting
+    kStopAutoIDFileTimer = 319,    // no data: the controller stops its auto-ID document timer
+    kResetSensorSetup = 323,       // no data
+    kReadingFromFile = 383,        // no data: the controller hears that a document is being read
+    kDoneReadingFromFile = 384,    // no data: ... and that the reading ended
+    kNewDefaultPageObjects = 429,  // StdIDT* or null: the data set the default page objects show
+    kSizeObjectsToNewScreen = 477, // GRealRect*: the page bounds the objects were placed in
+    kCheckAutoSaveRecovery = 387,  // no data: the application offers an autosave file left behind
 
     kRunFunction = 646,            // a posted record's action runs instead of a dispatch
     kWarnCorruptIncommingData = 648,

@@ -15,6 +15,8 @@ using UndoStackDirtyHandlerScope = HookScope<&GDocument::SetUndoStackDirtyHandle
 using PageObjectFactoryScope = HookScope<&GPage::SetPageObjectFactory>;
 // The add-page dialog the document runs.
 using AddPageDialogScope = HookScope<&GDocument::SetAddPageDialog>;
+// What opening asks of the application.
+using OpenServicesScope = HookScope<&GDocument::SetOpenServices>;
 // What saving asks of the preferences.
 using SavePreferencesScope = HookScope<&GDocument::SetSavePreferences>;
 // The moment between writing the temporary file and putting it in place.
