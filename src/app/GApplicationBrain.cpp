@@ -45,6 +45,7 @@ struct SInstalledHooks
     SExpressionEvaluation expressionEvaluation;
     SDataApplicationServices applicationServices;
     std::function<void()> undoStackDirty;
+    GDocument::SSavePreferences savePreferences;
 };
 SInstalledHooks s_replaced;  // what the brain's hooks replaced, put back when it goes
 
@@ -120,6 +121,25 @@ void InstallHooks(GApplicationBrain* brain, GPreferences* preferences)
         if (GApplicationBrain* current = GetAppBrain())
             current->SetUndoRedoStackDirty();
     });
+    // Saving reads and writes preferences, which stand above the document.
+    GDocument::SSavePreferences save;
+    save.defaultSaveFolder = [] {
+        const GPreferences* current = GetAppPrefs();
+        return current ? current->GetDefaultSaveFolderRef().GetFilePath() : cppstring();
+    };
+    save.appendRecentFile = [](const cppstring& path) {
+        if (GPreferences* current = GetAppPrefs())
+            current->AppendRecentFileName(path);
+    };
+    save.swapNumberLocale = [](const std::locale& locale) {
+        GPreferences* current = GetAppPrefs();
+        if (current == nullptr)
+            return locale;
+        const std::locale previous = current->GetLocale();
+        current->SetLocale(locale);
+        return previous;
+    };
+    s_replaced.savePreferences = GDocument::SetSavePreferences(save);
     s_replaced.textEdited = GXEdit::SetTextEditedHandler([] {
         if (GDocument* document = GetAppBrain() ? GetAppBrain()->GetDocument() : nullptr)
             document->SetDirty(true);
@@ -133,6 +153,7 @@ void RemoveHooks()
     services.recordComboUndo = s_replaced.applicationServices.recordComboUndo;
     services.currentPageID = s_replaced.applicationServices.currentPageID;
     GDataApplicationServices::Install(services);
+    GDocument::SetSavePreferences(s_replaced.savePreferences);
     GExpressionEvaluation::Install(s_replaced.expressionEvaluation);
     SDataSharingNotices notices = GDataSharingNotices::Get();
     notices.objectWasDeleted = s_replaced.sharingNotices.objectWasDeleted;
@@ -166,6 +187,7 @@ GApplicationBrain::GApplicationBrain() : GStdObject(kApplicationBrainType, nullp
     m_pDataWorld = std::make_unique<GDataWorld>(this);
     m_pSourceServer = std::make_unique<GSourceServer>(this);
     NewDocument();
+    GetAutoSaveFileRef();
     m_pTemporaryObjects = std::make_unique<GTemporaryObjects>();
     m_pAccessibility = std::make_unique<GAccessibility>(this);
     m_pPreferences->ReadAccessibilityPreferences(m_pAccessibility.get());
@@ -205,6 +227,14 @@ long GApplicationBrain::Message(GMsg::EMessage message, void* data)
             GUtils::Trace(*static_cast<const cppstring*>(data), nullptr, nullptr, -1);
         else
             DebugTrace();
+        return 0;
+
+    case GMsg::kAutoSave:
+        DoAutoSaveToFile();
+        return 0;
+
+    case GMsg::kRetryDeleteAutoSaveFile:
+        DeleteAutoSaveFile();
         return 0;
 
     case GMsg::kGetDecimalPointChar:
