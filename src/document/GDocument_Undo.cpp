@@ -2,13 +2,12 @@
 #include <cstdint>
 #include <exception>
 #include <istream>
-#include <locale>
-#include <sstream>
 #include <new>
 #include <ostream>
 #include <string>
 
 #include "collection/GMBLBrain.h"
+#include "collection/GSourceServer.h"
 #include "core/GUtils.h"
 #include "data/GColumn.h"
 #include "data/GDataWorld.h"
@@ -109,6 +108,9 @@ void GDocument::CreateUndo(std::wostream* stream, cellMatrix* cells, bool includ
         }
     }
 
+    if (GSourceServer* server = GetSourceServer())
+        server->WriteNonRIRToXMBLStream(stream);
+
     WriteMathConstants(stream);
 
     for (const GMBLSensor* sensor : SnapshotSensors())
@@ -139,6 +141,8 @@ void GDocument::RestoreUndo(std::wistream* stream, const cellMatrix* cells, bool
     }
 
     GMessenger::AppMessage(GMsg::kStopReplay, nullptr);
+    if (GSourceServer* server = GetSourceServer())
+        server->DeleteAllNonRIRSources();
     GMessenger::AppMessage(GMsg::kClearDataBrowser, nullptr);
     // Nothing queued for the old objects may reach the rebuilt ones.
     GMessenger::ClearPendingMessages();
@@ -188,30 +192,4 @@ void GDocument::RestoreUndo(std::wistream* stream, const cellMatrix* cells, bool
     }
 
     GMessenger::AppMessage(GMsg::kUndoRestored, nullptr);
-}
-
-bool GDocument::ProcessUndoTag(GFileIO* io, ETagType tag)
-{
-    switch (tag)
-    {
-    case kTagUndoSelectedObjects:
-        // Page objects keep no selection yet: the IDs are read and passed over.
-        io->GetTagContent(tag);
-        return true;
-    case kTagUndoUnitConversion:
-    {
-        std::wistringstream content(io->GetTagContent(tag));
-        content.imbue(std::locale::classic());
-        std::uint64_t sensorID = 0;
-        std::uint64_t unitIndex = 0;
-        if (content >> sensorID >> unitIndex)
-        {
-            if (auto* sensor = dynamic_cast<GMBLSensor*>(GStdObject::GetStdObjectPtr(sensorID)))
-                sensor->SetDisplayedUnitIndex(static_cast<std::int64_t>(unitIndex));
-        }
-        return true;
-    }
-    default:
-        return false;
-    }
 }
