@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <exception>
 #include <istream>
+#include <limits>
 #include <new>
 #include <ostream>
 #include <string>
@@ -39,6 +40,24 @@ public:
 private:
     GDocument* m_document;
     EFileSaveContext m_previous;
+};
+
+// Reals that objects stream into a snapshot read back to the same double, whatever precision the
+// stream had; the stream gets its own setting back afterwards.
+class ExactRealsScope
+{
+public:
+    explicit ExactRealsScope(std::wostream* stream)
+        : m_stream(stream), m_precision(stream->precision(std::numeric_limits<double>::max_digits10))
+    {
+    }
+    ~ExactRealsScope() { m_stream->precision(m_precision); }
+    ExactRealsScope(const ExactRealsScope&) = delete;
+    ExactRealsScope& operator=(const ExactRealsScope&) = delete;
+
+private:
+    std::wostream* m_stream;
+    std::streamsize m_precision;
 };
 
 // Columns leave their cells out of the text while it is written; they go to the matrix instead.
@@ -82,6 +101,7 @@ void GDocument::CreateUndo(std::wostream* stream, cellMatrix* cells, bool includ
     if (!GSTD_ASSERT(stream != nullptr))
         return;
     const FileSaveContextScope context(this, kFileSaveUndo);
+    const ExactRealsScope exactReals(stream);
 
     // Every page writes its block and answers 0, so the walk reaches them all.
     MessageToAllChildren(GMsg::kWriteToStream, stream, true);
