@@ -1,7 +1,8 @@
 // One undo step on a document of data columns: record a step with the data, undo it, redo it.
 // The reference, run in the same program, copies the same number of cells three times as plain
 // doubles (what the step has to move at the least); the ratio says what the snapshot's text, the
-// cell values and the rebuilding of the document cost on top of that.
+// cell values and the rebuilding of the document cost on top of that. Run it with
+// GRAPHONI_RESOURCES pointing at resources/ and a private HOME, as the tests do.
 //
 // Calculated columns, graphs and tables are not built yet: the document holds data columns only.
 
@@ -21,13 +22,21 @@ namespace
 {
 constexpr int kColumns = 4;
 
+// Made on first use, destroyed at the end of main while the program's services still run.
+std::unique_ptr<GApplicationBrain>& BrainHolder()
+{
+    static std::unique_ptr<GApplicationBrain> brain;
+    return brain;
+}
+
 GApplicationBrain* Brain()
 {
-    static std::unique_ptr<GApplicationBrain> brain = [] {
+    if (!BrainHolder())
+    {
         QLBResourceStrings::LoadResourceStrings();
-        return std::make_unique<GApplicationBrain>();
-    }();
-    return brain.get();
+        BrainHolder() = std::make_unique<GApplicationBrain>();
+    }
+    return BrainHolder().get();
 }
 
 // A fresh document of kColumns columns holding cells values between them.
@@ -83,4 +92,13 @@ void BM_CopyCellsThrice(benchmark::State& state)
 
 BENCHMARK(BM_UndoStep)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyCellsThrice)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    BrainHolder().reset();
+    return 0;
+}

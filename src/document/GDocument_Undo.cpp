@@ -123,7 +123,7 @@ void GDocument::CreateUndo(std::wostream* stream, cellMatrix* cells, bool includ
                 const GColumn* column = world->GetColumn(columnID);
                 GSTD_ASSERT(column != nullptr);
                 // An entry per column, even for one that failed to resolve, keeps the positions.
-                cells->columns.push_back(column ? column->GetCells() : std::vector<GCell>());
+                cells->columns.push_back(column ? column->GetCellStore() : GColumnCells());
             }
         }
     }
@@ -205,7 +205,7 @@ void GDocument::RestoreUndo(std::wistream* stream, const cellMatrix* cells, bool
         for (std::size_t index = 0; index < count; ++index)
         {
             if (GColumn* column = world->GetColumn(columnIDs[index]))
-                column->SetCells(cells->columns[index]);
+                column->SetCellStore(cells->columns[index]);
         }
         if (rebindSensorColumns && controller)
             controller->Message(GMsg::kRestoreSensorColumnIDs, nullptr);

@@ -187,7 +187,7 @@ TEST(UndoRedo, ASnapshotWithDataCopiesEveryCellExactlyAndLeavesNoneInTheText)
     GColumn* second = scope.AddColumn({6.02214076e23});
     std::wostringstream stream;
     cellMatrix cells;
-    cells.columns.push_back({GCell()});  // an earlier snapshot's leftovers go
+    cells.columns.emplace_back().AppendNumber(9);  // an earlier snapshot's leftovers go
     scope.Document()->CreateUndo(&stream, &cells, true, false);
 
     const StdIDVector ids = scope.World()->GetAllColumnIDs();
@@ -195,12 +195,14 @@ TEST(UndoRedo, ASnapshotWithDataCopiesEveryCellExactlyAndLeavesNoneInTheText)
     for (std::size_t index = 0; index < ids.size(); ++index)
     {
         const std::vector<GCell> expected = scope.World()->GetColumn(ids[index])->GetCells();
-        ASSERT_EQ(cells.columns[index].size(), expected.size());
+        ASSERT_EQ(cells.columns[index].Size(), expected.size());
         for (std::size_t row = 0; row < expected.size(); ++row)
         {
-            EXPECT_TRUE(SameBits(cells.columns[index][row].GetValue(), expected[row].GetValue()));
-            EXPECT_EQ(cells.columns[index][row].GetType(), expected[row].GetType());
-            EXPECT_EQ(cells.columns[index][row].Text(), expected[row].Text());
+            const GCell copied = cells.columns[index].Cell(row);
+            EXPECT_TRUE(SameBits(copied.GetValue(), expected[row].GetValue()));
+            EXPECT_EQ(copied.GetType(), expected[row].GetType());
+            EXPECT_EQ(copied.GetState(), expected[row].GetState());
+            EXPECT_EQ(copied.Text(), expected[row].Text());
         }
     }
     EXPECT_EQ(stream.str().find(L"ColumnCells"), std::wstring::npos);
