@@ -21,6 +21,7 @@
 #include "document/GDocument.h"
 #include "document/cellMatrix.h"
 #include "document/SMathConstant.h"
+#include "fileio/GFileIO.h"
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
 #include "page/GPage.h"
@@ -427,4 +428,25 @@ TEST(UndoRedo, RealsThatObjectsStreamIntoASnapshotKeepEveryDigit)
     exact << 1.0 / 3.0;
     EXPECT_NE(stream.str().find(exact.str()), std::wstring::npos) << exact.str();
     EXPECT_EQ(stream.precision(), std::wostringstream().precision()) << "the stream's own setting is put back";
+}
+
+TEST(UndoRedo, AConstantHalfReadBeforeARestoreLeavesNothingInTheRestoredOnes)
+{
+    UndoScope scope;
+    const std::vector<SMathConstant> saved = scope.Document()->GetMathConstants();
+    // A reading that broke off after a constant's units, before its name.
+    std::wistringstream broken(L"<MathConstantUnits>leaked</MathConstantUnits>");
+    GFileIO brokenReader(&broken, 0, cppstring());
+    ASSERT_EQ(brokenReader.GetNextTag(), kTagMathConstantUnits);
+    ASSERT_TRUE(scope.Document()->ProcessMathConstantTag(&brokenReader, kTagMathConstantUnits));
+
+    // The one-tag form of a constant leaves the units as the record has them.
+    std::wistringstream snapshot(L"<Page>\n</Page>\n<MathConstant>2 1 1 1 k</MathConstant>\n");
+    scope.Document()->RestoreUndo(&snapshot, nullptr, false, false);
+    SMathConstant restored;
+    ASSERT_TRUE(scope.Document()->GetMathConstant(L"k", &restored));
+    EXPECT_EQ(restored.units, L"");
+    EXPECT_EQ(restored.value, 2.0);
+    EXPECT_GE(scope.Document()->GetNumPages(), 1u);
+    scope.Document()->SetMathConstants(saved);
 }
