@@ -217,33 +217,40 @@ void GColumn::WriteCells(std::wostream* stream)
         *stream << MarkedCellLine(kCellEmpty, kCellNumber, cppstring()) << L'\n';
         return;
     }
+    // Bare numbers, the common case hundreds of thousands of times, gather in a block that goes
+    // to the stream in one write.
+    constexpr std::size_t kBlockChars = 4096;
+    constexpr std::size_t kLongestNumber = 32;
+    wchar_t block[kBlockChars];
+    std::size_t used = 0;
+    const auto flush = [&] {
+        stream->write(block, static_cast<std::streamsize>(used));
+        used = 0;
+    };
     char buffer[64];
     for (CellRow row = 0; row < count; ++row)
     {
         const ECellState state = m_cells.State(row);
-        if (m_cells.Type(row) == kCellText)
-        {
-            *stream << MarkedCellLine(state, kCellText, EscapeCellText(m_cells.Text(row))) << L'\n';
-            continue;
-        }
         const double value = m_cells.Number(row);
-        if (state == kCellValid && std::isfinite(value))
+        if (m_cells.Type(row) != kCellText && state == kCellValid && std::isfinite(value))
         {
-            // The common case, hundreds of thousands of times: a bare number.
+            if (used + kLongestNumber > kBlockChars)
+                flush();
             const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, value);
             for (const char* c = buffer; c < result.ptr; ++c)
-                stream->put(static_cast<wchar_t>(*c));
-            stream->put(L'\n');
+                block[used++] = static_cast<wchar_t>(*c);
+            block[used++] = L'\n';
+            continue;
         }
+        flush();
+        if (m_cells.Type(row) == kCellText)
+            *stream << MarkedCellLine(state, kCellText, EscapeCellText(m_cells.Text(row))) << L'\n';
         else if (state == kCellValid)
-        {
             *stream << MarkedCellLine(kCellValid, kCellNumber, cppstring(1, kNANChar)) << L'\n';
-        }
         else
-        {
             *stream << MarkedCellLine(state, kCellNumber, InvalidNumberCellContent(value)) << L'\n';
-        }
     }
+    flush();
 }
 
 // ---- Reading ----

@@ -87,9 +87,10 @@ bool GFileReplacement::Begin()
         return Fail(EISDIR);
     // A hidden name beside the target: the same file system, so the rename is one step.
     std::string pattern = FolderOf(target) + "/." + NameOf(target) + ".XXXXXX";
-    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    const int fd = ::mkstemp(pattern.data());
     if (fd < 0)
         return Fail(errno);
+    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
     m_TemporaryPath = FromNative(pattern);
 
     // The new file keeps the old one's permissions; a new file gets what creating it would give.
@@ -98,6 +99,10 @@ bool GFileReplacement::Begin()
     if (::stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode))
     {
         mode = info.st_mode & 07777;
+        // The owner too where we may give it (a shared file saved by an administrator); a user
+        // saving their own file changes nothing here.
+        if (::fchown(fd, info.st_uid, info.st_gid) != 0)
+            mode &= ~static_cast<mode_t>(S_ISUID | S_ISGID);
     }
     else
     {

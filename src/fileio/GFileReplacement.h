@@ -6,10 +6,10 @@
 
 // Puts a new file in place of an old one without ever leaving a half-written file behind. The new
 // content goes to a temporary file beside the real target (a symbolic link is followed, so the link
-// stays and the file it leads to is replaced), made with the old file's permission bits; once the
-// caller has written and closed it, Commit flushes it to the disk and renames it over the target
-// in one step. Until Commit succeeds the target is untouched, and the temporary file is removed
-// when the replacement ends without a commit.
+// stays and the file it leads to is replaced), made with the old file's permission bits and, where
+// the system allows it, its owner; once the caller has written and closed it, Commit flushes it to
+// the disk and renames it over the target in one step. Until Commit succeeds the target is
+// untouched, and the temporary file is removed when the replacement ends without a commit.
 class GFileReplacement
 {
 public:
