@@ -25,14 +25,15 @@
 
 namespace
 {
+// Stored integers narrowed to the 32 bits their fields hold, without wrapping around.
+std::int32_t ToInt32(std::int64_t value)
+{
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
 // Stored flags are integers; only exactly 1 is true, so a damaged "2" reads as off.
 bool FlagOf(const cppstring& content) { return GTextUtils::CPPStringToLong(content) == 1; }
-
-std::int32_t ClampToInt32(long value)
-{
-    return static_cast<std::int32_t>(std::clamp<long>(value, std::numeric_limits<std::int32_t>::min(),
-                                                      std::numeric_limits<std::int32_t>::max()));
-}
 
 // The blank-separated fields of a stored value, at most count of them.
 std::vector<cppstring> SplitFields(const cppstring& content, std::size_t count)
@@ -74,11 +75,6 @@ std::int64_t KeepOnScreen(std::int64_t start, std::int64_t size, std::int64_t sc
     return std::clamp(start, screenStart, last);
 }
 
-std::int32_t ToInt32(std::int64_t value)
-{
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
-}
 }  // namespace
 
 void GDocument::SetNumDerivativePoints(long count) { m_NumDerivativePoints = ClampPointCount(count); }
@@ -192,6 +188,11 @@ bool GDocument::ProcessTag(GFileIO* io, ETagType tag)
     {
         std::unique_ptr<GPage> page = CreatePage();
         page->ReadFromFile(io);
+        // A replay position stored with the page moves to the present monitor like the window's.
+        const GDeviceRect stored = page->GetReplayPosition();
+        if (stored.bottom_ != 0 || stored.top_ != 0 || stored.left_ != 0 || stored.right_ != 0)
+            page->SetReplayPosition(PlaceReplayWindow(stored.left_, stored.top_, m_OldScreenRect,
+                                                      GDrawing::GetPixelMonitorRect(), stored));
         GetChildPtrList().push_back(page.release());
         break;
     }
@@ -205,10 +206,10 @@ bool GDocument::ProcessTag(GFileIO* io, ETagType tag)
         m_IDString = io->GetTagContent(tag);
         break;
     case kTagCreatorOS:
-        m_FileOSType = ClampToInt32(GTextUtils::CPPStringToLong(io->GetTagContent(tag)));
+        m_FileOSType = ToInt32(GTextUtils::CPPStringToLong(io->GetTagContent(tag)));
         break;
     case kTagCreatorApp:
-        m_FileAppType = static_cast<EAppType>(ClampToInt32(GTextUtils::CPPStringToLong(io->GetTagContent(tag))));
+        m_FileAppType = static_cast<EAppType>(ToInt32(GTextUtils::CPPStringToLong(io->GetTagContent(tag))));
         SetPageLayoutDefaults();
         break;
     case kTagAbsoluteVersion:
@@ -262,14 +263,14 @@ bool GDocument::ProcessTag(GFileIO* io, ETagType tag)
     case kTagScreenResolution:
     {
         const std::vector<cppstring> fields = SplitFields(io->GetTagContent(tag), 4);
-        m_OldScreenRect = GDeviceRect(ClampToInt32(GTextUtils::CPPStringToLong(fields[0])),
-                                      ClampToInt32(GTextUtils::CPPStringToLong(fields[1])),
-                                      ClampToInt32(GTextUtils::CPPStringToLong(fields[2])),
-                                      ClampToInt32(GTextUtils::CPPStringToLong(fields[3])));
+        m_OldScreenRect = GDeviceRect(ToInt32(GTextUtils::CPPStringToLong(fields[0])),
+                                      ToInt32(GTextUtils::CPPStringToLong(fields[1])),
+                                      ToInt32(GTextUtils::CPPStringToLong(fields[2])),
+                                      ToInt32(GTextUtils::CPPStringToLong(fields[3])));
         break;
     }
     case kTagMathType:
-        m_MathType = ClampToInt32(GTextUtils::CPPStringToLong(io->GetTagContent(tag)));
+        m_MathType = ToInt32(GTextUtils::CPPStringToLong(io->GetTagContent(tag)));
         break;
     case kTagAllowOptionsDialogs:
         m_bAllowOptionsDialogs = FlagOf(io->GetTagContent(tag));
