@@ -1,7 +1,9 @@
 #include "app/GApplicationBrain.h"
+#include <functional>
 
 #include "collection/GSourceServer.h"
 #include "core/GUtils.h"
+#include "data/GDataApplicationServices.h"
 #include "data/GDataCollectionQueries.h"
 #include "data/GDataSharingNotices.h"
 #include "data/GExpressionEvaluation.h"
@@ -17,6 +19,7 @@
 #include "objects/GMessenger.h"
 #include "objects/GTemporaryObjects.h"
 #include "page/GAccessibility.h"
+#include "page/GPage.h"
 #include "dialogs/GHelp.h"
 #include "prefs/GPreferences.h"
 #include "text/GBasePreferences.h"
@@ -40,6 +43,8 @@ struct SInstalledHooks
     SDataCollectionQueries collectionQueries;
     SDataSharingNotices sharingNotices;
     SExpressionEvaluation expressionEvaluation;
+    SDataApplicationServices applicationServices;
+    std::function<void()> undoStackDirty;
     GDocument::SSavePreferences savePreferences;
 };
 SInstalledHooks s_replaced;  // what the brain's hooks replaced, put back when it goes
@@ -100,6 +105,22 @@ void InstallHooks(GApplicationBrain* brain, GPreferences* preferences)
     evaluation.evaluateTreeAtX = [](const GTreeNode* tree, double x, const std::vector<double>& parameters,
                                     double* result) { GTreeNode::EvaluateTreeAtX(tree, x, parameters, result); };
     s_replaced.expressionEvaluation = GExpressionEvaluation::Install(evaluation);
+    // Data commands record their undo step, and look for the page on show, through the brain.
+    SDataApplicationServices services = GDataApplicationServices::Get();
+    services.recordComboUndo = [](const cppstring& name, bool includeData, bool closeEdits) {
+        if (GApplicationBrain* current = GetAppBrain())
+            current->RecordComboUndo(name, includeData, closeEdits);
+    };
+    services.currentPageID = []() -> StdIDT {
+        const GDocument* document = GetAppBrain() ? GetAppBrain()->GetDocument() : nullptr;
+        const GPage* page = document ? document->GetCurrentPage() : nullptr;
+        return page ? page->GetID() : 0;
+    };
+    s_replaced.applicationServices = GDataApplicationServices::Install(services);
+    s_replaced.undoStackDirty = GDocument::SetUndoStackDirtyHandler([] {
+        if (GApplicationBrain* current = GetAppBrain())
+            current->SetUndoRedoStackDirty();
+    });
     // Saving reads and writes preferences, which stand above the document.
     GDocument::SSavePreferences save;
     save.defaultSaveFolder = [] {
@@ -127,6 +148,11 @@ void InstallHooks(GApplicationBrain* brain, GPreferences* preferences)
 
 void RemoveHooks()
 {
+    GDocument::SetUndoStackDirtyHandler(s_replaced.undoStackDirty);
+    SDataApplicationServices services = GDataApplicationServices::Get();
+    services.recordComboUndo = s_replaced.applicationServices.recordComboUndo;
+    services.currentPageID = s_replaced.applicationServices.currentPageID;
+    GDataApplicationServices::Install(services);
     GDocument::SetSavePreferences(s_replaced.savePreferences);
     GExpressionEvaluation::Install(s_replaced.expressionEvaluation);
     SDataSharingNotices notices = GDataSharingNotices::Get();
@@ -218,6 +244,13 @@ long GApplicationBrain::Message(GMsg::EMessage message, void* data)
         GSTD_ASSERT(data != nullptr && m_pPreferences != nullptr);
         if (data && m_pPreferences)
             *static_cast<wchar_t*>(data) = m_pPreferences->GetDecimalPointChar();
+        return 0;
+
+    case GMsg::kUndo:
+        DoAppUndo();
+        return 0;
+    case GMsg::kRedo:
+        DoAppRedo();
         return 0;
 
     default:

@@ -22,6 +22,7 @@
 class GDataSet;
 class GFileIO;
 class GPage;
+struct cellMatrix;
 class GProgressMonitor;
 
 // Which segment shapes the graph-match target generator may use, and how many segments.
@@ -432,6 +433,17 @@ public:
     static SOpenServices SetOpenServices(SOpenServices services);
 
     // ==== Whole-document undo ====
+
+    // Writes an undo snapshot onto the stream: the pages, the data sets without their cells
+    // (includeData), the non-device sources, the selection of the page on show, the named
+    // constants and each input sensor's displayed unit. With includeData the cells of every
+    // column are copied into cells, in the data world's column order. closeEdits ends the
+    // in-place edits of the page on show that ask for it while the snapshot is written.
+    void CreateUndo(std::wostream* stream, cellMatrix* cells, bool includeData, bool closeEdits);
+    // Rebuilds the document from a snapshot that CreateUndo wrote. includeData must be the flag
+    // the snapshot was made with; rebindSensorColumns gives the sensors back the columns they
+    // fed. A null stream does nothing.
+    void RestoreUndo(std::wistream* stream, const cellMatrix* cells, bool includeData, bool rebindSensorColumns);
 
     // ==== File settings ====
 

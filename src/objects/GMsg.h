@@ -135,6 +135,10 @@ enum EMessage : int
     kDataObjectsDeleted = 580,     // no data: after a list deletion
     kUndo = 581,                   // answered by the object base alone
     kRedo = 583,
+    kUndoRecorded = 585,           // no data: an undo step was recorded; runs of like changes end
+    kSaveSensorColumnIDs = 588,    // no data: the controller keeps its input sensors' column IDs
+    kRestoreSensorColumnIDs = 589, // no data: ... and gives them back after an undo restore
+    kUndoRestored = 150,           // no data: a snapshot was read back; calculations filter again
     kDeleteVideoForDataSet = 629,  // StdIDT*: the deleted data set
 
     // ---- Application ----
