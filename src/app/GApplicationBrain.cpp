@@ -11,6 +11,7 @@
 #include "dialogs/GNumericFormatValidator.h"
 #include "document/GDocument.h"
 #include "fileio/GFileIO.h"
+#include "formula/GFormulaDocument.h"
 #include "formula/GTreeNode.h"
 #include "gx/GXColor.h"
 #include "gx/GXEdit.h"
@@ -40,6 +41,7 @@ struct SInstalledHooks
     SDataCollectionQueries collectionQueries;
     SDataSharingNotices sharingNotices;
     SExpressionEvaluation expressionEvaluation;
+    SFormulaDocumentQueries formulaDocument;
 };
 SInstalledHooks s_replaced;  // what the brain's hooks replaced, put back when it goes
 
@@ -99,6 +101,25 @@ void InstallHooks(GApplicationBrain* brain, GPreferences* preferences)
     evaluation.evaluateTreeAtX = [](const GTreeNode* tree, double x, const std::vector<double>& parameters,
                                     double* result) { GTreeNode::EvaluateTreeAtX(tree, x, parameters, result); };
     s_replaced.expressionEvaluation = GExpressionEvaluation::Install(evaluation);
+    // Equations name the document's math constants and follow its smoothing and derivative points.
+    SFormulaDocumentQueries formulaDocument;
+    formulaDocument.mathConstants = [] {
+        GDocument* document = GetAppBrain() ? GetAppBrain()->GetDocument() : nullptr;
+        return document ? document->GetMathConstants() : std::vector<SMathConstant>();
+    };
+    formulaDocument.mathConstantIndex = [](const cppstring& name) {
+        GDocument* document = GetAppBrain() ? GetAppBrain()->GetDocument() : nullptr;
+        return document ? document->GetMathConstantIndex(name) : -1L;
+    };
+    formulaDocument.numSmoothingPoints = [] {
+        GDocument* document = GetAppBrain() ? GetAppBrain()->GetDocument() : nullptr;
+        return document ? static_cast<unsigned>(document->GetNumSmoothingPoints()) : 1U;
+    };
+    formulaDocument.numDerivativePoints = [] {
+        GDocument* document = GetAppBrain() ? GetAppBrain()->GetDocument() : nullptr;
+        return document ? static_cast<unsigned>(document->GetNumDerivativePoints()) : 1U;
+    };
+    s_replaced.formulaDocument = GFormulaDocument::Install(formulaDocument);
     s_replaced.textEdited = GXEdit::SetTextEditedHandler([] {
         if (GDocument* document = GetAppBrain() ? GetAppBrain()->GetDocument() : nullptr)
             document->SetDirty(true);
@@ -107,6 +128,7 @@ void InstallHooks(GApplicationBrain* brain, GPreferences* preferences)
 
 void RemoveHooks()
 {
+    GFormulaDocument::Install(s_replaced.formulaDocument);
     GExpressionEvaluation::Install(s_replaced.expressionEvaluation);
     SDataSharingNotices notices = GDataSharingNotices::Get();
     notices.objectWasDeleted = s_replaced.sharingNotices.objectWasDeleted;
