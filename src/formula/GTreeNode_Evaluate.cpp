@@ -1,4 +1,4 @@
-#include <array>
+#include <vector>
 
 #include "core/GUtils.h"
 #include "formula/GMathEngine.h"
@@ -16,11 +16,6 @@ void GTreeNode::EvaluateTree(const GTreeNode* root, const std::vector<ColumnIDVa
     RecursiveEvaluateTree(root, columns, &working);
     *result = working;
 }
-
-namespace
-{
-using Operands = std::array<GTreeValue, 7>;
-}  // namespace
 
 void GTreeNode::RecursiveEvaluateTree(const GTreeNode* node, const std::vector<ColumnIDValue>& columns,
                                       GTreeValue* result)
@@ -78,7 +73,8 @@ void GTreeNode::RecursiveEvaluateTree(const GTreeNode* node, const std::vector<C
         return;
     }
     // Every operand of the node's kind is evaluated, also those the operation does not use.
-    Operands v;
+    // On the heap: deeply nested equations recurse once per level.
+    std::vector<GTreeValue> v(7);
     for (int i = 0; i < count; ++i)
         EvaluateTree(node->GetChild(static_cast<std::size_t>(i)), columns, &v[static_cast<std::size_t>(i)]);
     const GTreeValue& A = v[0];
