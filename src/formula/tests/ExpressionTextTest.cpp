@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -101,7 +102,8 @@ TEST(ExpressionText, ConstantsAndColumnsByName)
 
     GDataSet dataSet(nullptr);
     dataSet.SetName(L"Run 1");
-    auto* column = new GColumn(&dataSet);
+    // The data set does not own its columns here: no data world deletes them.
+    const auto column = std::make_unique<GColumn>(&dataSet);
     column->SetName(L"Time", false);
     const std::string id = std::to_string(column->GetID());
     EXPECT_EQ(NodeText(GTreeNode(kNodeColumn, 0.0, "@" + id)), Narrow(L"\"" + column->GetFullName() + L"\""));

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "DataWorldScene.h"
 #include "FormulaHooks.h"
 #include "FormulaTestKit.h"
 #include "Hooks.h"
@@ -105,6 +106,20 @@ TEST(TreeLeaves, RemappedColumnReferencesKeepTheirPrefixAndRewriteTheirDigits)
     GTreeNode::GetColumnIDs(tree.get(), &ids);
     // The analysis call's column names no column here: one 0, then its own ID again.
     EXPECT_EQ(ids, (std::vector<std::uint64_t>{345, 345, 3, 0, 345}));
+}
+
+TEST(TreeLeaves, AnAnalysisCallReadsTheSameNamedColumnOfEveryDataSet)
+{
+    GDataWorld world(nullptr);
+    GDataSet* run1 = GraphoniTest::AddDataSet(&world, L"Run 1", {L"Time", L"Position"});
+    GDataSet* run2 = GraphoniTest::AddDataSet(&world, L"Run 2", {L"Time"});
+    const std::uint64_t time1 = run1->GetColumn(L"Time")->GetID();
+    const std::uint64_t time2 = run2->GetColumn(L"Time")->GetID();
+    const std::uint64_t position = run1->GetColumn(L"Position")->GetID();
+    const std::string equation = "analysis(@" + std::to_string(time2) + "., 1, !" + std::to_string(position) + ".)";
+    std::vector<std::uint64_t> ids;
+    GTreeNode::GetColumnIDs(Parse(equation).get(), &ids);
+    EXPECT_EQ(ids, (std::vector<std::uint64_t>{time1, time2, time2, position}));
 }
 
 TEST(TreeLeaves, Checks)
