@@ -65,14 +65,13 @@ public:
     static GTreeValue tv_round(const GTreeValue& a);
     static GTreeValue tv_integer(const GTreeValue& a);
     static GTreeValue tv_modulo(const GTreeValue& a, const GTreeValue& b);
+    // A column first (else an argument error and NaN); the smaller or larger entry by entry.
+    static GTreeValue tv_min2(const GTreeValue& a, const GTreeValue& b);
+    static GTreeValue tv_max2(const GTreeValue& a, const GTreeValue& b);
+    // Columns of 0 and 1 (a real is an argument error, and the result the real 0).
     static GTreeValue tv_AND(const GTreeValue& a, const GTreeValue& b);
     static GTreeValue tv_OR(const GTreeValue& a, const GTreeValue& b);
     static GTreeValue tv_XOR(const GTreeValue& a, const GTreeValue& b);
     static GTreeValue tv_NOT(const GTreeValue& a);
-    // Of the valid entries of a column (a real counts as a column of one).
-    static GTreeValue tv_sum(const GTreeValue& a);
-    static GTreeValue tv_mean(const GTreeValue& a);
-    static GTreeValue tv_median(const GTreeValue& a);
-    static GTreeValue tv_numRows(const GTreeValue& a);
     static GTreeValue tv_TTest(const GTreeValue& a, const GTreeValue& b, const GTreeValue& c, const GTreeValue& d);
 };

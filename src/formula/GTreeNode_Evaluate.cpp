@@ -108,11 +108,9 @@ void GTreeNode::RecursiveEvaluateTree(const GTreeNode* node, const std::vector<C
     case kNodeFloor: *result = GMathEngine::tv_floor(A); return;
     case kNodeRound: *result = GMathEngine::tv_round(A); return;
     case kNodeInteger: *result = GMathEngine::tv_integer(A); return;
-    case kNodeSum: *result = GMathEngine::tv_sum(A); return;
-    case kNodeMean: *result = GMathEngine::tv_mean(A); return;
-    case kNodeMedian: *result = GMathEngine::tv_median(A); return;
     case kNodeModulo: *result = GMathEngine::tv_modulo(A, B); return;
-    case kNodeNumRows: *result = GMathEngine::tv_numRows(A); return;
+    case kNodeMin2: *result = GMathEngine::tv_min2(A, B); return;
+    case kNodeMax2: *result = GMathEngine::tv_max2(A, B); return;
     case kNodeAnd: *result = GMathEngine::tv_AND(A, B); return;
     case kNodeOr: *result = GMathEngine::tv_OR(A, B); return;
     case kNodeNot: *result = GMathEngine::tv_NOT(A); return;

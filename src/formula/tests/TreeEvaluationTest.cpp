@@ -9,6 +9,7 @@
 #include "FormulaTestKit.h"
 #include "Hooks.h"
 #include "formula/GTreeValue.h"
+#include "text/QLBResourceStrings.h"
 
 using FormulaTest::Parse;
 
@@ -123,8 +124,7 @@ TEST(TreeEvaluation, OverColumns)
     EXPECT_EQ(Evaluate("-!7.", columns).m_vfVector, (std::vector<double>{-10, -20, -30}));
     EXPECT_EQ(Evaluate("-(2)").m_fReal, -2.0);
     EXPECT_EQ(Evaluate("!9.", columns).m_vfVector, (std::vector<double>{}));
-    EXPECT_EQ(Evaluate("mean(!5.)", columns).m_fReal, 3.0);
-    EXPECT_EQ(Evaluate("sum(!7.)+numRows(!5.)", columns).m_fReal, 65.0);
+    EXPECT_EQ(Evaluate("max2(!5., 3)", columns).m_vfVector, (std::vector<double>{3, 3, 3, 4, 5}));
     EXPECT_EQ(Evaluate("sqrt(!5.-2)", columns).m_vfVector.size(), 5U);
     EXPECT_TRUE(std::isnan(Evaluate("sqrt(!5.-2)", columns).m_vfVector[0]));
     EXPECT_EQ(Evaluate("TTest(1, 2, 3, 4)").m_fReal, 0.0);
@@ -133,6 +133,61 @@ TEST(TreeEvaluation, OverColumns)
     const GTreeValue coefficient = Evaluate("A+1");
     EXPECT_EQ(coefficient.m_fReal, 1.0);  // the coefficient's operand stays the real 0
     EXPECT_TRUE(traces.Contains(L"Bad Node in EvaluateTree"));
+}
+
+TEST(CalculationFunctions, EntryByEntry)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case
+    {
+        const char* equation;
+        std::vector<double> expected;  // one entry: a real
+    };
+    const Case cases[] = {
+        {"sqrt(-1)", {kNaN}},
+        {"exp(1000)", {inf}},
+        {"ln(0)", {kNaN}},
+        {"log(0)", {kNaN}},
+        {"round(2.5)", {3}},
+        {"round(-2.5)", {-2}},
+        {"round(-0.5)", {0}},
+        {"integer(2.7)", {2}},
+        {"integer(-2.7)", {-2}},
+        {"modulo(-7, 3)", {2}},
+        {"modulo(7, -3)", {-2}},
+        {"modulo(7, 0)", {kNaN}},
+        {"2^-1", {0.5}},
+        {"(-8)^(1/3)", {kNaN}},
+        {"atan2(1, 0)", {std::acos(0.0)}},
+        {"sqrt(!1.)", {2, kNaN, kNaN}},
+        {"atan2(!2., !3.)", {std::atan(1.0), kNaN}},
+        {"atan2(0, !3.)", {0, kNaN}},
+        {"and(!4., !5.)", {1, 0, 0, kNaN, kNaN}},
+        {"xor(!4., !5.)", {0, 1, 1, kNaN, kNaN}},
+        {"not(!4.)", {0, 0, 1, kNaN}},
+        {"min2(!1., !2.)", {1, kNaN}},
+        {"max2(!1., 0)", {4, kNaN, 0}},
+    };
+    const std::vector<ColumnIDValue> columns = {
+        {1, {4, kNaN, -1}}, {2, {1, 5}}, {3, {1, 0}}, {4, {1, 1, 0, 2}}, {5, {1, 0, 1, 1, 0}}};
+    for (const Case& c : cases)
+    {
+        const GTreeValue value = Evaluate(c.equation, columns);
+        if (c.expected.size() == 1 && value.IsReal())
+            EXPECT_TRUE(Same({value.m_fReal}, c.expected)) << c.equation << " = " << value.m_fReal;
+        else
+            EXPECT_TRUE(Same(value.m_vfVector, c.expected)) << c.equation;
+        EXPECT_EQ(value.m_nID, 0U) << c.equation;
+    }
+    // A real where a column belongs: the user's message, and evaluation goes on.
+    GTreeNode::ClearError();
+    EXPECT_TRUE(std::isnan(Evaluate("min2(1, !1.)", columns).m_fReal));
+    std::string expected = FormulaTest::Narrow(QLBResourceStrings::StringValueForKey(L"IDSX_ARGUMENT_SHOULD_BE_COLUMN"));
+    expected.replace(expected.find("^N"), 2, "first");
+    expected.replace(expected.find("^W"), 2, "min2");
+    EXPECT_EQ(FormulaTest::Narrow(GTreeNode::GetError()), expected);
+    EXPECT_EQ(Evaluate("and(!4., 1)", columns).m_fReal, 0.0);
+    GTreeNode::ClearError();
 }
 
 TEST(TreeEvaluation, AtX)
