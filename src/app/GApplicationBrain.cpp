@@ -13,6 +13,7 @@
 #include "dialogs/GNumericFormatValidator.h"
 #include "document/GDocument.h"
 #include "fileio/GFileIO.h"
+#include "formula/GFormulaDocument.h"
 #include "formula/GTreeNode.h"
 #include "gx/GXColor.h"
 #include "gx/GXEdit.h"
@@ -46,6 +47,7 @@ struct SInstalledHooks
     SDataApplicationServices applicationServices;
     std::function<void()> undoStackDirty;
     GDocument::SSavePreferences savePreferences;
+    SFormulaDocumentQueries formulaDocument;
 };
 SInstalledHooks s_replaced;  // what the brain's hooks replaced, put back when it goes
 
@@ -140,6 +142,25 @@ void InstallHooks(GApplicationBrain* brain, GPreferences* preferences)
         return previous;
     };
     s_replaced.savePreferences = GDocument::SetSavePreferences(save);
+    // Equations name the document's math constants and follow its smoothing and derivative points.
+    SFormulaDocumentQueries formulaDocument;
+    formulaDocument.mathConstants = [] {
+        GDocument* document = GetAppBrain() ? GetAppBrain()->GetDocument() : nullptr;
+        return document ? document->GetMathConstants() : std::vector<SMathConstant>();
+    };
+    formulaDocument.mathConstantIndex = [](const cppstring& name) {
+        GDocument* document = GetAppBrain() ? GetAppBrain()->GetDocument() : nullptr;
+        return document ? document->GetMathConstantIndex(name) : -1L;
+    };
+    formulaDocument.numSmoothingPoints = [] {
+        GDocument* document = GetAppBrain() ? GetAppBrain()->GetDocument() : nullptr;
+        return document ? static_cast<unsigned>(document->GetNumSmoothingPoints()) : 1U;
+    };
+    formulaDocument.numDerivativePoints = [] {
+        GDocument* document = GetAppBrain() ? GetAppBrain()->GetDocument() : nullptr;
+        return document ? static_cast<unsigned>(document->GetNumDerivativePoints()) : 1U;
+    };
+    s_replaced.formulaDocument = GFormulaDocument::Install(formulaDocument);
     s_replaced.textEdited = GXEdit::SetTextEditedHandler([] {
         if (GDocument* document = GetAppBrain() ? GetAppBrain()->GetDocument() : nullptr)
             document->SetDirty(true);
@@ -154,6 +175,7 @@ void RemoveHooks()
     services.currentPageID = s_replaced.applicationServices.currentPageID;
     GDataApplicationServices::Install(services);
     GDocument::SetSavePreferences(s_replaced.savePreferences);
+    GFormulaDocument::Install(s_replaced.formulaDocument);
     GExpressionEvaluation::Install(s_replaced.expressionEvaluation);
     SDataSharingNotices notices = GDataSharingNotices::Get();
     notices.objectWasDeleted = s_replaced.sharingNotices.objectWasDeleted;

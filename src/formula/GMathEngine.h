@@ -2,6 +2,10 @@
 
 #include <atomic>
 
+#include "text/cppstring.h"
+
+class GTreeValue;
+
 // The calculation engine: the program-wide angle unit and the real-valued functions that the
 // evaluators share.
 class GMathEngine
@@ -30,4 +34,49 @@ public:
     static double r_asin(double x);
     static double r_acos(double x);
     static double r_atan(double x);
+
+    // ---- Equation texts ----
+    // The stored English form of an equation: localized function and constant names become
+    // English, and the user's decimal character directly before a digit becomes ".". Column
+    // names in double quotes come back unchanged.
+    static cppstring TranslateEquationToEnglish(const cppstring& equation);
+    // The user's form: English names become localized and, with another decimal character than
+    // ".", every "." becomes it. Column names in double quotes come back unchanged.
+    static cppstring TranslateEquationFromEnglish(const cppstring& equation);
+    // Tidies a typed equation before it is parsed: two quoted names written next to each other
+    // get a comma between them, "..." goes, and (unless the decimal character is a comma) every
+    // comma gets exactly one blank after it. Column names in double quotes are left alone.
+    static void FixupEquationString(cppstring* equation, const cppstring& variable);
+
+    // ---- Calculation functions over tree values (element-wise over vectors) ----
+    static GTreeValue tv_pow(const GTreeValue& base, const GTreeValue& exponent);
+    static GTreeValue tv_sin(const GTreeValue& a);
+    static GTreeValue tv_cos(const GTreeValue& a);
+    static GTreeValue tv_tan(const GTreeValue& a);
+    static GTreeValue tv_asin(const GTreeValue& a);
+    static GTreeValue tv_acos(const GTreeValue& a);
+    static GTreeValue tv_atan(const GTreeValue& a);
+    static GTreeValue tv_sinh(const GTreeValue& a);
+    static GTreeValue tv_cosh(const GTreeValue& a);
+    static GTreeValue tv_tanh(const GTreeValue& a);
+    static GTreeValue tv_atan2(const GTreeValue& y, const GTreeValue& x);
+    static GTreeValue tv_exp(const GTreeValue& a);
+    static GTreeValue tv_ln(const GTreeValue& a);
+    static GTreeValue tv_log(const GTreeValue& a);
+    static GTreeValue tv_sqrt(const GTreeValue& a);
+    static GTreeValue tv_abs(const GTreeValue& a);
+    static GTreeValue tv_ceiling(const GTreeValue& a);
+    static GTreeValue tv_floor(const GTreeValue& a);
+    static GTreeValue tv_round(const GTreeValue& a);
+    static GTreeValue tv_integer(const GTreeValue& a);
+    static GTreeValue tv_modulo(const GTreeValue& a, const GTreeValue& b);
+    // A column first (else an argument error and NaN); the smaller or larger entry by entry.
+    static GTreeValue tv_min2(const GTreeValue& a, const GTreeValue& b);
+    static GTreeValue tv_max2(const GTreeValue& a, const GTreeValue& b);
+    // Columns of 0 and 1 (a real is an argument error, and the result the real 0).
+    static GTreeValue tv_AND(const GTreeValue& a, const GTreeValue& b);
+    static GTreeValue tv_OR(const GTreeValue& a, const GTreeValue& b);
+    static GTreeValue tv_XOR(const GTreeValue& a, const GTreeValue& b);
+    static GTreeValue tv_NOT(const GTreeValue& a);
+    static GTreeValue tv_TTest(const GTreeValue& a, const GTreeValue& b, const GTreeValue& c, const GTreeValue& d);
 };

@@ -6,7 +6,10 @@
 
 #include "core/GUtils.h"
 #include "formula/GCurveFitException.h"
+#include "formula/GFormulaDocument.h"
 #include "formula/GMathEngine.h"
+#include "formula/GParser.h"
+#include "text/GTextUtils.h"
 
 GTreeNode::GTreeNode(ENodeType type, double value, std::string token)
     : m_eNodeType(type), m_fValue(value), m_sToken(std::move(token))
@@ -23,12 +26,190 @@ void GTreeNode::AddChild(GTreeNode* child)
     child->m_pParent = this;
 }
 
+GTreeNode* GTreeNode::GetOtherChild(const GTreeNode* child) const
+{
+    return GetChild(0) == child ? GetChild(1) : GetChild(0);
+}
+
+// ---- Kinds of node ----
+
+bool GTreeNode::IsOperator(const GTreeNode* node)
+{
+    GSTD_ASSERT(node != nullptr);
+    return node && node->m_eNodeType >= kNodeAdd && node->m_eNodeType <= kNodePower;
+}
+
+bool GTreeNode::IsDifferentiableFunction(const GTreeNode* node)
+{
+    GSTD_ASSERT(node != nullptr);
+    return node && node->m_eNodeType >= kNodeSin && node->m_eNodeType <= kNodeTanh;
+}
+
+bool GTreeNode::IsNonDifferentiableFunction(const GTreeNode* node)
+{
+    GSTD_ASSERT(node != nullptr);
+    if (!node)
+        return false;
+    const ENodeType type = node->m_eNodeType;
+    return (type >= kNodeAbs && type <= kNodeElectrophoresisInterpolate) || type == kNodePeriod ||
+           type == kNodeAmplitude;
+}
+
+bool GTreeNode::IsFunction(const GTreeNode* node)
+{
+    return IsDifferentiableFunction(node) || IsNonDifferentiableFunction(node);
+}
+
 bool GTreeNode::IsCoefficient(const GTreeNode* node)
 {
     return node->m_eNodeType >= kNodeFirstCoefficient && node->m_eNodeType <= kNodeLastCoefficient;
 }
 
 bool GTreeNode::IsConstant(const GTreeNode* node) { return node->m_eNodeType == kNodeConstant; }
+
+// ---- Functions of the language ----
+
+namespace
+{
+struct SFunction
+{
+    ENodeType type;
+    int arguments;
+    const wchar_t* localizedKey;
+    const wchar_t* englishKey;
+};
+
+#define GRAPHONI_FUNCTION(type, arguments, stem) {type, arguments, L"IDSX_" stem, L"IDSX_" stem L"_ENGLISH"}
+// In the order in which a scanned name is compared with them: where two English names are equal,
+// the earlier wins.
+const SFunction kFunctions[] = {
+    GRAPHONI_FUNCTION(kNodeSin, 1, "sin"),
+    GRAPHONI_FUNCTION(kNodeCos, 1, "cos"),
+    GRAPHONI_FUNCTION(kNodeTan, 1, "tan"),
+    GRAPHONI_FUNCTION(kNodeExp, 1, "exp"),
+    GRAPHONI_FUNCTION(kNodeLn, 1, "ln"),
+    GRAPHONI_FUNCTION(kNodeLog, 1, "log"),
+    GRAPHONI_FUNCTION(kNodeAsin, 1, "asin"),
+    GRAPHONI_FUNCTION(kNodeAcos, 1, "acos"),
+    GRAPHONI_FUNCTION(kNodeAtan, 1, "atan"),
+    GRAPHONI_FUNCTION(kNodeSinh, 1, "sinh"),
+    GRAPHONI_FUNCTION(kNodeCosh, 1, "cosh"),
+    GRAPHONI_FUNCTION(kNodeTanh, 1, "tanh"),
+    GRAPHONI_FUNCTION(kNodeAbs, 1, "abs"),
+    GRAPHONI_FUNCTION(kNodeSqrt, 1, "sqrt"),
+    GRAPHONI_FUNCTION(kNodeCeil, 1, "ceil"),
+    GRAPHONI_FUNCTION(kNodeFloor, 1, "floor"),
+    GRAPHONI_FUNCTION(kNodeRound, 1, "round"),
+    GRAPHONI_FUNCTION(kNodeCollapse, 1, "collapse"),
+    GRAPHONI_FUNCTION(kNodeSum, 1, "sum"),
+    GRAPHONI_FUNCTION(kNodeMean, 1, "mean"),
+    GRAPHONI_FUNCTION(kNodeMedian, 1, "median"),
+    GRAPHONI_FUNCTION(kNodeStddev, 1, "stddev"),
+    GRAPHONI_FUNCTION(kNodeInteger, 1, "integer"),
+    GRAPHONI_FUNCTION(kNodeDataSets, 1, "dataSets"),
+    GRAPHONI_FUNCTION(kNodeNot, 1, "NOT"),
+    GRAPHONI_FUNCTION(kNodeMin, 1, "min"),
+    GRAPHONI_FUNCTION(kNodeMax, 1, "max"),
+    GRAPHONI_FUNCTION(kNodeSmoothAve, 1, "smoothAve"),
+    GRAPHONI_FUNCTION(kNodeDelta, 1, "delta"),
+    GRAPHONI_FUNCTION(kNodeNumRows, 1, "numRows"),
+    GRAPHONI_FUNCTION(kNodeModulo, 2, "modulo"),
+    GRAPHONI_FUNCTION(kNodeAnd, 2, "AND"),
+    GRAPHONI_FUNCTION(kNodeOr, 2, "OR"),
+    GRAPHONI_FUNCTION(kNodeXor, 2, "XOR"),
+    GRAPHONI_FUNCTION(kNodeValue, 2, "Value"),
+    GRAPHONI_FUNCTION(kNodeGreatCircleDistance, 2, "GreatCircleDistance"),
+    GRAPHONI_FUNCTION(kNodeCollapseIndirect, 2, "collapseIndirect"),
+    GRAPHONI_FUNCTION(kNodeSystolic, 2, "systolic"),
+    GRAPHONI_FUNCTION(kNodeDiastolic, 2, "diastolic"),
+    GRAPHONI_FUNCTION(kNodePulse, 2, "pulse"),
+    GRAPHONI_FUNCTION(kNodeMeanArterialPressure, 2, "meanArterialPressure"),
+    GRAPHONI_FUNCTION(kNodeOscillations, 2, "Oscillations"),
+    GRAPHONI_FUNCTION(kNodeOscillatoryPeaks, 2, "OscillatoryPeaks"),
+    GRAPHONI_FUNCTION(kNodeAtan2, 2, "atan2"),
+    GRAPHONI_FUNCTION(kNodeMin2, 2, "min2"),
+    GRAPHONI_FUNCTION(kNodeMax2, 2, "max2"),
+    GRAPHONI_FUNCTION(kNodeSmoothSG, 2, "smoothSG"),
+    GRAPHONI_FUNCTION(kNodeDerivative, 2, "derivative"),
+    GRAPHONI_FUNCTION(kNodeDerivativeSG, 2, "derivativeSG"),
+    GRAPHONI_FUNCTION(kNodeDerivativeTimeShift, 2, "derivativeTimeShift"),
+    GRAPHONI_FUNCTION(kNodeSecondDerivative, 2, "secondDerivative"),
+    GRAPHONI_FUNCTION(kNodeSecondDerivativeSG, 2, "secondDerivativeSG"),
+    GRAPHONI_FUNCTION(kNodeSecondDerivativeTimeShift, 2, "secondDerivativeTimeShift"),
+    GRAPHONI_FUNCTION(kNodeInterpolate, 2, "interpolate"),
+    GRAPHONI_FUNCTION(kNodeStraightLineDistance, 3, "StraightLineDistance"),
+    GRAPHONI_FUNCTION(kNodeTTest, 4, "TTest"),
+    GRAPHONI_FUNCTION(kNodeIntegral, 2, "integral"),
+    GRAPHONI_FUNCTION(kNodeRate, 7, "rate"),
+    GRAPHONI_FUNCTION(kNodeBeatsPerMinute, 7, "beatsPerMinute"),
+    GRAPHONI_FUNCTION(kNodeLowPassFilter, 4, "lowPassFilter"),
+    GRAPHONI_FUNCTION(kNodeHighPassFilter, 4, "highPassFilter"),
+    GRAPHONI_FUNCTION(kNodeBandPassFilter, 4, "bandPassFilter"),
+    GRAPHONI_FUNCTION(kNodeBandStopFilter, 4, "bandStopFilter"),
+    GRAPHONI_FUNCTION(kNodeTimeDecayFilter, 3, "timeDecayFilter"),
+    GRAPHONI_FUNCTION(kNodeRandInt, 3, "randInt"),
+    GRAPHONI_FUNCTION(kNodeAnalysis, 3, "analysis"),
+    GRAPHONI_FUNCTION(kNodeElectrophoresisInterpolate, 3, "ElectrophoresisInterpolate"),
+    GRAPHONI_FUNCTION(kNodeStep, 5, "step"),
+    GRAPHONI_FUNCTION(kNodeStepColumnBased, 5, "stepColumnBased"),
+    GRAPHONI_FUNCTION(kNodeRandReal, 3, "randReal"),
+    GRAPHONI_FUNCTION(kNodeSubset, 3, "subset"),
+    GRAPHONI_FUNCTION(kNodeConstantFunction, 2, "constant"),
+    GRAPHONI_FUNCTION(kNodeBlockedToBlocked, 3, "BlockedToBlocked"),
+    GRAPHONI_FUNCTION(kNodeBlockedToUnblocked, 3, "BlockedToUnblocked"),
+    GRAPHONI_FUNCTION(kNodeUnblockedToBlocked, 3, "UnblockedToBlocked"),
+    GRAPHONI_FUNCTION(kNodeUnblockedToUnblocked, 3, "UnblockedToUnblocked"),
+    GRAPHONI_FUNCTION(kNodeBlockedMidTimes, 3, "BlockedMidTimes"),
+    GRAPHONI_FUNCTION(kNodeBlockedToUnblockedMidTimes, 3, "BlockedToUnblockedMidTimes"),
+    GRAPHONI_FUNCTION(kNodeUnblockedToBlockedMidTimes, 3, "UnblockedToBlockedMidTimes"),
+    GRAPHONI_FUNCTION(kNodeUnblockedMidTimes, 3, "UnblockedMidTimes"),
+    GRAPHONI_FUNCTION(kNodePendulumPeriod, 2, "PendulumPeriod"),
+    GRAPHONI_FUNCTION(kNodeCountEventsOverTimeX, 3, "CountEventsOverTimeX"),
+    GRAPHONI_FUNCTION(kNodeCountEventsOverTimeY, 3, "CountEventsOverTimeY"),
+    GRAPHONI_FUNCTION(kNodePeriod, 5, "period"),
+    GRAPHONI_FUNCTION(kNodeAmplitude, 5, "amplitude"),
+};
+#undef GRAPHONI_FUNCTION
+
+const SFunction* FindFunction(ENodeType type)
+{
+    for (const SFunction& function : kFunctions)
+        if (function.type == type)
+            return &function;
+    return nullptr;
+}
+}  // namespace
+
+int GTreeNode::GetFunctionArgumentCount(ENodeType type)
+{
+    const SFunction* function = FindFunction(type);
+    return function ? function->arguments : 0;
+}
+
+const wchar_t* GTreeNode::GetFunctionLocalizedKey(ENodeType type)
+{
+    const SFunction* function = FindFunction(type);
+    return function ? function->localizedKey : L"";
+}
+
+const wchar_t* GTreeNode::GetFunctionEnglishKey(ENodeType type)
+{
+    const SFunction* function = FindFunction(type);
+    return function ? function->englishKey : L"";
+}
+
+const std::vector<ENodeType>& GTreeNode::GetFunctionsInLexingOrder()
+{
+    static const std::vector<ENodeType> order = [] {
+        std::vector<ENodeType> types;
+        for (const SFunction& function : kFunctions)
+            types.push_back(function.type);
+        return types;
+    }();
+    return order;
+}
+
+// ---- Trees ----
 
 void GTreeNode::DeleteTree(GTreeNode* root)
 {
@@ -45,13 +226,36 @@ GTreeNode::SharedTree GTreeNode::MakeSharedTree(GTreeNode* root)
     return SharedTree(root, TreeDeleter());
 }
 
+// ---- The evaluation error text ----
+
+cppstring GTreeNode::ksError;
+
+void GTreeNode::SetError(cppstring text) { ksError = std::move(text); }
+void GTreeNode::ClearError() { ksError.clear(); }
+cppstring GTreeNode::GetError() { return ksError; }
+
 // ---- Building ----
+
+namespace
+{
+// The grammar's nodes go on the parser's list, which frees them when the parse fails.
+GTreeNode* Registered(GTreeNode* node)
+{
+    GParser::AddToAllocatedNodes(node);
+    return node;
+}
+}  // namespace
 
 GTreeNode* GTreeNode::Operator(ENodeType type, GTreeNode* a, GTreeNode* b)
 {
-    auto* node = new GTreeNode(type, 0.0, std::string());
-    node->AddChild(a);
-    node->AddChild(b);
+    return Function(type, {a, b});
+}
+
+GTreeNode* GTreeNode::Function(ENodeType type, std::initializer_list<GTreeNode*> arguments)
+{
+    auto* node = Registered(new GTreeNode(type, 0.0, std::string()));
+    for (GTreeNode* argument : arguments)
+        node->AddChild(argument);
     return node;
 }
 
@@ -60,18 +264,34 @@ GTreeNode* GTreeNode::SubtractNodes(GTreeNode* a, GTreeNode* b) { return Operato
 GTreeNode* GTreeNode::MultiplyNodes(GTreeNode* a, GTreeNode* b) { return Operator(kNodeMultiply, a, b); }
 GTreeNode* GTreeNode::DivideNodes(GTreeNode* a, GTreeNode* b) { return Operator(kNodeDivide, a, b); }
 GTreeNode* GTreeNode::NodeToPower(GTreeNode* a, GTreeNode* b) { return Operator(kNodePower, a, b); }
-GTreeNode* GTreeNode::Function2(ENodeType type, GTreeNode* a, GTreeNode* b) { return Operator(type, a, b); }
-
-GTreeNode* GTreeNode::Function1(ENodeType type, GTreeNode* a)
+GTreeNode* GTreeNode::Function1(ENodeType type, GTreeNode* a) { return Function(type, {a}); }
+GTreeNode* GTreeNode::Function2(ENodeType type, GTreeNode* a, GTreeNode* b) { return Function(type, {a, b}); }
+GTreeNode* GTreeNode::Function3(ENodeType type, GTreeNode* a, GTreeNode* b, GTreeNode* c)
 {
-    auto* node = new GTreeNode(type, 0.0, std::string());
-    node->AddChild(a);
-    return node;
+    return Function(type, {a, b, c});
+}
+GTreeNode* GTreeNode::Function4(ENodeType type, GTreeNode* a, GTreeNode* b, GTreeNode* c, GTreeNode* d)
+{
+    return Function(type, {a, b, c, d});
+}
+GTreeNode* GTreeNode::Function5(ENodeType type, GTreeNode* a, GTreeNode* b, GTreeNode* c, GTreeNode* d, GTreeNode* e)
+{
+    return Function(type, {a, b, c, d, e});
+}
+GTreeNode* GTreeNode::Function6(ENodeType type, GTreeNode* a, GTreeNode* b, GTreeNode* c, GTreeNode* d, GTreeNode* e,
+                                GTreeNode* f)
+{
+    return Function(type, {a, b, c, d, e, f});
+}
+GTreeNode* GTreeNode::Function7(ENodeType type, GTreeNode* a, GTreeNode* b, GTreeNode* c, GTreeNode* d, GTreeNode* e,
+                                GTreeNode* f, GTreeNode* g)
+{
+    return Function(type, {a, b, c, d, e, f, g});
 }
 
 GTreeNode* GTreeNode::Parentheses(GTreeNode* a)
 {
-    auto* node = new GTreeNode();
+    auto* node = Registered(new GTreeNode());
     node->SetNodeType(kNodeParentheses);
     node->AddChild(a);
     return node;
@@ -79,7 +299,7 @@ GTreeNode* GTreeNode::Parentheses(GTreeNode* a)
 
 GTreeNode* GTreeNode::UnaryMinus(GTreeNode* a)
 {
-    auto* node = new GTreeNode();
+    auto* node = Registered(new GTreeNode());
     node->SetNodeType(kNodeUnaryMinus);
     node->AddChild(a);
     return node;
@@ -87,7 +307,62 @@ GTreeNode* GTreeNode::UnaryMinus(GTreeNode* a)
 
 GTreeNode* GTreeNode::Constant(double value, std::string token)
 {
-    return new GTreeNode(kNodeConstant, value, std::move(token));
+    return Registered(new GTreeNode(kNodeConstant, value, std::move(token)));
+}
+
+GTreeNode* GTreeNode::Column(std::string token)
+{
+    const unsigned long id = GParser::LexColumnID(token);
+    return Registered(new GTreeNode(kNodeColumn, static_cast<double>(id), std::move(token)));
+}
+
+GTreeNode* GTreeNode::CoefficientOrConstant(ENodeType type, const char* token)
+{
+    std::string text = token ? token : "";
+    if (text.size() > 1 && text[0] == GParser::kConstantPrefix)
+    {
+        const std::vector<SMathConstant> constants = GFormulaDocument::MathConstants();
+        const long index = GTextUtils::CPPStringToLong(GTextUtils::ConvertUTF8StringToUTF16WideString(text.substr(1)));
+        if (index >= 0 && static_cast<unsigned long>(index) < constants.size())
+            return Constant(constants[static_cast<std::size_t>(index)].value, std::move(text));
+    }
+    return Registered(new GTreeNode(type, 0.0, std::move(text)));
+}
+
+namespace
+{
+GTreeNode* Number(double value) { return new GTreeNode(kNodeConstant, value, std::string()); }
+
+GTreeNode* Unregistered(ENodeType type, GTreeNode* a, GTreeNode* b)
+{
+    auto* node = new GTreeNode(type, 0.0, std::string());
+    node->AddChild(a);
+    node->AddChild(b);
+    return node;
+}
+}  // namespace
+
+GTreeNode* GTreeNode::MultiplyNodeByMinusOne(GTreeNode* u) { return Unregistered(kNodeMultiply, Number(-1.0), u); }
+GTreeNode* GTreeNode::OneDividedByNode(GTreeNode* u) { return Unregistered(kNodeDivide, Number(1.0), u); }
+GTreeNode* GTreeNode::SquareNode(GTreeNode* u) { return Unregistered(kNodePower, u, Number(2.0)); }
+GTreeNode* GTreeNode::PowerNode(GTreeNode* u, float exponent)
+{
+    return Unregistered(kNodePower, u, Number(static_cast<double>(exponent)));
+}
+
+GTreeNode* GTreeNode::RecursiveCopyNode(GTreeNode* parent, const GTreeNode* node)
+{
+    if (!node)
+        return nullptr;
+    auto* copy = new GTreeNode(node->m_eNodeType, node->m_fValue, node->m_sToken);
+    copy->m_pParent = parent;
+    for (const GTreeNode* child : node->m_vpChildren)
+    {
+        GTreeNode* childCopy = RecursiveCopyNode(copy, child);
+        if (childCopy)
+            copy->m_vpChildren.push_back(childCopy);
+    }
+    return copy;
 }
 
 // ---- Evaluation at x ----
@@ -230,16 +505,18 @@ void GTreeNode::RecursiveEvaluateTreeAtX(const GTreeNode* node, double x, const 
         *result = node->m_fValue;
         return;
 
+    // Parentheses and a minus sign only wrap their operand: a domain error inside fails them as
+    // well, so the enclosing operand (or, at the root, the caller's result) sees the failure
+    // instead of a value made from what the result held before.
     case kNodeParentheses:
-        if (node->GetChild(0))
-            EvaluateTreeAtX(node->GetChild(0), x, coefficients, result);
-        return;
-
     case kNodeUnaryMinus:
+    {
+        double inner = kNoValue;
         if (node->GetChild(0))
-            EvaluateTreeAtX(node->GetChild(0), x, coefficients, result);
-        *result = -*result;
+            RecursiveEvaluateTreeAtX(node->GetChild(0), x, coefficients, &inner);
+        *result = type == kNodeUnaryMinus ? -inner : inner;
         return;
+    }
 
     default:
         if (IsCoefficient(node))

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "formula/SMathConstant.h"
+#include "text/cppstring.h"
+
+// What the expression trees ask of the open document, which stands above them: its math
+// constants and its numbers of smoothing and derivative points. The application installs the
+// answers; without them the document has no constants and both numbers are 1.
+struct SFormulaDocumentQueries
+{
+    std::vector<SMathConstant> (*mathConstants)() = nullptr;
+    // The index of the last constant of that name, or -1.
+    long (*mathConstantIndex)(const cppstring& name) = nullptr;
+    unsigned (*numSmoothingPoints)() = nullptr;
+    unsigned (*numDerivativePoints)() = nullptr;
+};
+
+class GFormulaDocument
+{
+public:
+    GFormulaDocument() = delete;
+
+    // Answers the queries it replaces.
+    static SFormulaDocumentQueries Install(const SFormulaDocumentQueries& queries);
+    static SFormulaDocumentQueries Get();
+
+    static std::vector<SMathConstant> MathConstants();
+    static long MathConstantIndex(const cppstring& name);
+    // False when the document has no constant of that name.
+    static bool MathConstant(const cppstring& name, SMathConstant* found);
+    static unsigned NumSmoothingPoints();
+    static unsigned NumDerivativePoints();
+};

@@ -1,0 +1,284 @@
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <vector>
+
+#include "core/GUtils.h"
+#include "formula/GMathEngine.h"
+#include "formula/GTreeNode.h"
+#include "formula/GTreeValue.h"
+#include "text/GTextUtils.h"
+#include "text/QLBResourceStrings.h"
+
+// The calculation functions that work entry by entry: one argument, two paired arguments, and
+// the logic functions. Invalid entries (NaN, infinities) stand for empty cells and give NaN.
+
+namespace
+{
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+bool Valid(double x) { return std::isfinite(x); }
+
+template <typename F>
+GTreeValue Each(const GTreeValue& a, F f)
+{
+    GTreeValue result;
+    if (a.IsReal())
+    {
+        result.SetValue(f(a.m_fReal));
+        return result;
+    }
+    result.m_vfVector.reserve(a.m_vfVector.size());
+    for (double v : a.m_vfVector)
+        result.m_vfVector.push_back(f(v));
+    result.m_bIsReal = false;
+    return result;
+}
+
+// Reals and columns paired as the arithmetic pairs them: a column with a column as long as the
+// shorter.
+template <typename F>
+GTreeValue Paired(const GTreeValue& a, const GTreeValue& b, F f)
+{
+    GTreeValue result(kNaN);
+    if (a.IsReal() && b.IsReal())
+    {
+        result.SetValue(f(a.m_fReal, b.m_fReal));
+        return result;
+    }
+    std::vector<double>& out = result.m_vfVector;
+    if (a.IsReal())
+        for (double w : b.m_vfVector)
+            out.push_back(f(a.m_fReal, w));
+    else if (b.IsReal())
+        for (double v : a.m_vfVector)
+            out.push_back(f(v, b.m_fReal));
+    else
+        for (std::size_t i = 0; i < std::min(a.m_vfVector.size(), b.m_vfVector.size()); ++i)
+            out.push_back(f(a.m_vfVector[i], b.m_vfVector[i]));
+    result.m_bIsReal = false;
+    return result;
+}
+
+// The user's message for an argument of the wrong form: the template with the argument's
+// ordinal and the function's name put in.
+void ReportArgumentError(const wchar_t* templateKey, const wchar_t* ordinalKey, const wchar_t* functionKey)
+{
+    cppstring text = QLBResourceStrings::StringValueForKey(templateKey);
+    text = GTextUtils::StringReplace(text, QLBResourceStrings::StringValueForKey(L"IDSX_WRONG_ARGUMENT_NUMBER_SUB"),
+                                     QLBResourceStrings::StringValueForKey(ordinalKey));
+    text = GTextUtils::StringReplace(text, QLBResourceStrings::StringValueForKey(L"IDSX_WRONG_ARGUMENT_SUB"),
+                                     QLBResourceStrings::StringValueForKey(functionKey));
+    GTreeNode::SetError(text);
+}
+
+double Angle(double t) { return GMathEngine::kbRadians ? t : (180.0 * t) / std::numbers::pi; }
+
+// A logic entry is true only when exactly 1 and false only when exactly 0.
+bool IsTruth(double x) { return x == 0.0 || x == 1.0; }
+
+template <typename F>
+GTreeValue Logic(const GTreeValue& a, const GTreeValue& b, const wchar_t* functionKey, F table)
+{
+    GTreeValue result;
+    if (a.IsReal())
+    {
+        ReportArgumentError(L"IDSX_ARGUMENT_SHOULD_BE_COLUMN", L"IDSX_FIRST", functionKey);
+        return result;
+    }
+    if (b.IsReal())
+    {
+        ReportArgumentError(L"IDSX_ARGUMENT_SHOULD_BE_COLUMN", L"IDSX_SECOND_NUM", functionKey);
+        return result;
+    }
+    result.m_bIsReal = false;
+    const std::size_t n = std::max(a.m_vfVector.size(), b.m_vfVector.size());
+    for (std::size_t i = 0; i < n; ++i)
+    {
+        if (i >= a.m_vfVector.size() || i >= b.m_vfVector.size())
+        {
+            result.m_vfVector.push_back(kNaN);
+            continue;
+        }
+        const double x = a.m_vfVector[i];
+        const double y = b.m_vfVector[i];
+        const bool known = Valid(x) && Valid(y) && IsTruth(x) && IsTruth(y);
+        result.m_vfVector.push_back(known ? (table(x == 1.0, y == 1.0) ? 1.0 : 0.0) : kNaN);
+    }
+    return result;
+}
+
+template <bool Smaller>
+GTreeValue Extreme(const GTreeValue& a, const GTreeValue& b, const wchar_t* functionKey)
+{
+    GTreeValue result(kNaN);
+    if (a.IsReal())
+    {
+        ReportArgumentError(L"IDSX_ARGUMENT_SHOULD_BE_COLUMN", L"IDSX_FIRST", functionKey);
+        return result;
+    }
+    // The first argument's entry wins a tie; a NaN real second argument passes every entry.
+    auto pick = [](double x, double y) { return (Smaller ? y < x : x < y) ? y : x; };
+    if (b.IsReal())
+    {
+        for (double x : a.m_vfVector)
+            result.m_vfVector.push_back(Valid(x) ? pick(x, b.m_fReal) : kNaN);
+    }
+    else
+    {
+        for (std::size_t i = 0; i < std::min(a.m_vfVector.size(), b.m_vfVector.size()); ++i)
+        {
+            const double x = a.m_vfVector[i];
+            const double y = b.m_vfVector[i];
+            result.m_vfVector.push_back(Valid(x) && Valid(y) ? pick(x, y) : kNaN);
+        }
+    }
+    result.m_bIsReal = false;
+    return result;
+}
+}  // namespace
+
+GTreeValue GMathEngine::tv_sin(const GTreeValue& a) { return Each(a, r_sin); }
+GTreeValue GMathEngine::tv_cos(const GTreeValue& a) { return Each(a, r_cos); }
+GTreeValue GMathEngine::tv_tan(const GTreeValue& a) { return Each(a, r_tan); }
+GTreeValue GMathEngine::tv_asin(const GTreeValue& a) { return Each(a, r_asin); }
+GTreeValue GMathEngine::tv_acos(const GTreeValue& a) { return Each(a, r_acos); }
+GTreeValue GMathEngine::tv_atan(const GTreeValue& a) { return Each(a, r_atan); }
+GTreeValue GMathEngine::tv_sinh(const GTreeValue& a) { return Each(a, r_sinh); }
+GTreeValue GMathEngine::tv_cosh(const GTreeValue& a) { return Each(a, r_cosh); }
+GTreeValue GMathEngine::tv_tanh(const GTreeValue& a) { return Each(a, r_tanh); }
+
+GTreeValue GMathEngine::tv_sqrt(const GTreeValue& a)
+{
+    return Each(a, [](double x) { return Valid(x) && x >= 0.0 ? std::sqrt(x) : kNaN; });
+}
+GTreeValue GMathEngine::tv_abs(const GTreeValue& a) { return Each(a, [](double x) { return Valid(x) ? std::fabs(x) : kNaN; }); }
+GTreeValue GMathEngine::tv_ln(const GTreeValue& a)
+{
+    return Each(a, [](double x) { return Valid(x) && x > 0.0 ? std::log(x) : kNaN; });
+}
+// An overflow gives +infinity, which goes into the result.
+GTreeValue GMathEngine::tv_exp(const GTreeValue& a) { return Each(a, [](double x) { return Valid(x) ? std::exp(x) : kNaN; }); }
+GTreeValue GMathEngine::tv_log(const GTreeValue& a)
+{
+    return Each(a, [](double x) { return Valid(x) && x > 0.0 ? std::log10(x) : kNaN; });
+}
+GTreeValue GMathEngine::tv_ceiling(const GTreeValue& a) { return Each(a, [](double x) { return Valid(x) ? std::ceil(x) : kNaN; }); }
+GTreeValue GMathEngine::tv_floor(const GTreeValue& a) { return Each(a, [](double x) { return Valid(x) ? std::floor(x) : kNaN; }); }
+// Halves go up, toward +infinity.
+GTreeValue GMathEngine::tv_round(const GTreeValue& a)
+{
+    return Each(a, [](double x) { return Valid(x) ? std::floor(x + 0.5) : kNaN; });
+}
+// Invalid entries pass unchanged.
+GTreeValue GMathEngine::tv_integer(const GTreeValue& a)
+{
+    return Each(a, [](double x) { return Valid(x) ? (x > 0.0 ? std::floor(x) : -std::floor(std::fabs(x))) : x; });
+}
+
+GTreeValue GMathEngine::tv_pow(const GTreeValue& base, const GTreeValue& exponent)
+{
+    return Paired(base, exponent, [](double b, double e) { return Valid(b) && Valid(e) ? std::pow(b, e) : kNaN; });
+}
+
+GTreeValue GMathEngine::tv_modulo(const GTreeValue& a, const GTreeValue& b)
+{
+    // The remainder takes the sign of the divisor.
+    return Paired(a, b, [](double x, double y) {
+        return Valid(x) && Valid(y) && y != 0.0 ? x - std::floor(x / y) * y : kNaN;
+    });
+}
+
+GTreeValue GMathEngine::tv_atan2(const GTreeValue& y, const GTreeValue& x)
+{
+    std::vector<double> ys;
+    std::vector<double> xs;
+    if (y.IsReal() && x.IsReal())
+    {
+        ys = {y.m_fReal};
+        xs = {x.m_fReal};
+    }
+    else if (y.IsReal())
+    {
+        xs = x.m_vfVector;
+        ys.assign(xs.size(), y.m_fReal);
+    }
+    else if (x.IsReal())
+    {
+        ys = y.m_vfVector;
+        xs.assign(ys.size(), x.m_fReal);
+    }
+    else
+    {
+        ys = y.m_vfVector;
+        xs = x.m_vfVector;
+        const std::size_t n = std::max(ys.size(), xs.size());
+        ys.resize(n, kNaN);
+        xs.resize(n, kNaN);
+    }
+    GTreeValue result;
+    if (ys.size() == 1)
+    {
+        result.SetValue(Valid(ys[0]) && Valid(xs[0]) ? Angle(std::atan2(ys[0], xs[0])) : kNaN);
+        return result;
+    }
+    for (std::size_t i = 0; i < ys.size(); ++i)
+    {
+        const double b = ys[i];
+        const double a = xs[i];
+        if (!Valid(b) || !Valid(a) || a == 0.0)
+        {
+            result.m_vfVector.push_back(kNaN);
+            continue;
+        }
+        double t = std::atan(std::fabs(b / a));
+        if (b > 0.0 && a < 0.0)
+            t = std::numbers::pi - t;
+        else if (b < 0.0 && a < 0.0)
+            t = t - std::numbers::pi;
+        else if (b < 0.0 && a > 0.0)
+            t = -t;
+        else if (b == 0.0 && a < 0.0)
+            t = std::signbit(b) ? -std::numbers::pi : std::numbers::pi;
+        result.m_vfVector.push_back(Angle(t));
+    }
+    result.m_bIsReal = false;
+    return result;
+}
+
+GTreeValue GMathEngine::tv_min2(const GTreeValue& a, const GTreeValue& b) { return Extreme<true>(a, b, L"IDSX_min2"); }
+GTreeValue GMathEngine::tv_max2(const GTreeValue& a, const GTreeValue& b) { return Extreme<false>(a, b, L"IDSX_max2"); }
+
+GTreeValue GMathEngine::tv_AND(const GTreeValue& a, const GTreeValue& b)
+{
+    return Logic(a, b, L"IDSX_AND", [](bool x, bool y) { return x && y; });
+}
+
+GTreeValue GMathEngine::tv_OR(const GTreeValue& a, const GTreeValue& b)
+{
+    return Logic(a, b, L"IDSX_OR", [](bool x, bool y) { return x || y; });
+}
+
+GTreeValue GMathEngine::tv_XOR(const GTreeValue& a, const GTreeValue& b)
+{
+    return Logic(a, b, L"IDSX_XOR", [](bool x, bool y) { return x != y; });
+}
+
+GTreeValue GMathEngine::tv_NOT(const GTreeValue& a)
+{
+    GTreeValue result;
+    if (a.IsReal())
+    {
+        ReportArgumentError(L"IDSX_ARGUMENT_SHOULD_BE_COLUMN", L"IDSX_FIRST", L"IDSX_NOT");
+        return result;
+    }
+    result.m_bIsReal = false;
+    for (double x : a.m_vfVector)
+        result.m_vfVector.push_back(!Valid(x) ? kNaN : x == 1.0 ? 0.0 : x == 0.0 ? 1.0 : kNaN);
+    return result;
+}
+
+GTreeValue GMathEngine::tv_TTest(const GTreeValue&, const GTreeValue&, const GTreeValue&, const GTreeValue&)
+{
+    return GTreeValue(0.0);
+}

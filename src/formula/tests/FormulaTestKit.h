@@ -1,0 +1,79 @@
+#pragma once
+
+// Helpers of the formula tests: trees written as nested calls, parses owned by the test.
+
+#include <cmath>
+#include <sstream>
+#include <string>
+
+#include "formula/GParser.h"
+#include "formula/GTreeNode.h"
+#include "text/GTextUtils.h"
+
+namespace FormulaTest
+{
+inline GTreeNode::TreeOwner Parse(const std::string& equation)
+{
+    return GTreeNode::TreeOwner(GParser::ParseString(GTextUtils::ConvertUTF8StringToUTF16WideString(equation)));
+}
+
+inline std::string Narrow(const cppstring& text) { return GTextUtils::ConvertUTF16WideStringToUTF8String(text); }
+
+// The tree as nested calls: operators and wrappers by name, functions as f<type>, numbers in
+// the shortest form, names as their tokens with their type, columns as col<ID>.
+inline std::string Shape(const GTreeNode* node)
+{
+    if (!node)
+        return "null";
+    const ENodeType type = node->GetNodeType();
+    std::string head;
+    switch (type)
+    {
+    case kNodeAdd: head = "Add"; break;
+    case kNodeSubtract: head = "Sub"; break;
+    case kNodeMultiply: head = "Mul"; break;
+    case kNodeDivide: head = "Div"; break;
+    case kNodePower: head = "Pow"; break;
+    case kNodeParentheses: head = "Par"; break;
+    case kNodeUnaryMinus: head = "Neg"; break;
+    case kNodeConstant:
+    {
+        std::ostringstream text;
+        text << node->GetValue();
+        return node->GetToken().empty() ? text.str() : node->GetToken() + "=" + text.str();
+    }
+    case kNodeColumn:
+    {
+        std::ostringstream text;
+        text << "col" << static_cast<unsigned long>(node->GetValue());
+        return text.str();
+    }
+    case kNodeVariable: return node->GetToken() + ":var";
+    default:
+        if (GTreeNode::IsCoefficient(node) || type == GTreeNode::kUnsetNodeType)
+            return node->GetToken() + ":" + std::to_string(static_cast<int>(type));
+        head = "f" + std::to_string(static_cast<int>(type));
+        break;
+    }
+    std::string text = head + "(";
+    for (std::size_t i = 0; i < node->GetNumberOfChildren(); ++i)
+        text += (i ? "," : "") + Shape(node->GetChild(i));
+    return text + ")";
+}
+
+inline std::string ParsedShape(const std::string& equation) { return Shape(Parse(equation).get()); }
+
+inline std::string English(const GTreeNode* node)
+{
+    cppstring text;
+    GTreeNode::MakeExpressionString(node, &text, true, false, true, 0.0);
+    return Narrow(text);
+}
+
+inline std::string Localized(const GTreeNode* node)
+{
+    cppstring text;
+    GTreeNode::MakeExpressionString(node, &text, false, false, true, 0.0);
+    return Narrow(text);
+}
+}  // namespace FormulaTest
