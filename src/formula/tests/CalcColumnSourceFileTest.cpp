@@ -124,7 +124,7 @@ TEST_F(CalcColumnSourceFileTest, StoredListsKeepTheirLastItemOnlyInVistamereFile
 TEST_F(CalcColumnSourceFileTest, WrittenBlockReadsBack)
 {
     GCalcColumnSource original(m_application.World());
-    original.SetEquation(L"\"a</b\"*2+\"x&#y\"");
+    original.SetEquation(L"if(\"Time\"<3, \"a</b\"*2, \"x&#y\">1)");
     original.SetOutputColumnID(77);
     original.SetWantNaNs(true);
     original.SetEquationEditable(false);
