@@ -11,6 +11,7 @@
 class GAccessibility;
 class GDataWorld;
 class GDocument;
+class GFileIO;
 class GPreferences;
 class GSourceServer;
 class GTemporaryObjects;
@@ -73,6 +74,10 @@ private:
 
 public:
     // ==== Reading documents ====
+
+    // A document file is one Document block, which the document reads; the brain's own ID and
+    // common tags are never taken from a file.
+    bool ProcessTag(GFileIO* io, ETagType tag) override;
 
     // ==== Saving and autosave ====
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/GRealRect.h"
 #include "data/GDocumentFileQueries.h"
 #include "document/EAppType.h"
 #include "document/SMathConstant.h"
@@ -14,6 +15,7 @@
 #include "fileio/GFileRef.h"
 #include "objects/GStdObject.h"
 #include "page/SPageDlgOptions.h"
+#include "text/GDeviceRect.h"
 #include "text/cppstring.h"
 
 class GFileIO;
@@ -325,6 +327,31 @@ public:
 
     // ==== Document block: reading ====
 
+    // Reads the document's block: every tag goes to ProcessTag up to the document's end tag,
+    // "Stop" or the end of the input; then the pages finish their layering and the page on show
+    // is refreshed.
+    void ReadFromFile(GFileIO* io) override;
+    // One tag of the document's block; true when it was taken with its content. Nothing that
+    // reading changes is broadcast from the document.
+    bool ProcessTag(GFileIO* io, ETagType tag) override;
+    // For a document of the other analysis application 4: the recorded screen and page area
+    // become the present ones. Any other document keeps what it read.
+    void SetPageLayoutDefaults();
+    // The count kept between the first and the last of the point counts offered (3 and 97);
+    // a count between them is kept as it is.
+    void SetNumDerivativePoints(long count);
+    void SetNumSmoothingPoints(long count);
+    // The page area and the monitor the file was written with.
+    GRealRect GetOldPageRect() const { return m_OldPageRect; }
+    void SetOldPageRect(const GRealRect& rect) { m_OldPageRect = rect; }
+    GDeviceRect GetOldScreenRect() const { return m_OldScreenRect; }
+    void SetOldScreenRect(const GDeviceRect& rect) { m_OldScreenRect = rect; }
+    // Where the replay window goes for a stored left and top: moved from the recorded monitor
+    // to the present one when the recorded one has an area, kept at its present size, and held
+    // on the present monitor. Reckoned in 64 bits, so no stored value can overflow it.
+    static GDeviceRect PlaceReplayWindow(std::int64_t left, std::int64_t top, const GDeviceRect& recordedScreen,
+                                         const GDeviceRect& screen, const GDeviceRect& window);
+
     // ==== Saving ====
 
     // ==== Opening ====
@@ -348,6 +375,11 @@ private:
     // ==== Members of writing the document block ====
 
     // ==== Members of reading the document block ====
+
+    // The stored state of the replay window; the block may carry it without a window to take it.
+    void ReadReplayWindowPosition(const cppstring& content);
+    GRealRect m_OldPageRect;
+    GDeviceRect m_OldScreenRect;
 
     // ==== Members of saving ====
 

@@ -155,6 +155,7 @@ enum EMessage : int
     kUSBPlugged = 329,
     kUSBUnplugMessage = 330,
     kBluetoothDeviceDisconnected = 332,
+    kReadFromFile = 333,           // GFileIO* at the receiver's block of a document being read
     kUpdateSensorDisplays = 351,   // no data (low priority when posted)
     kCreateDefaultPageObjects = 533, // no data (low priority when posted)
 
