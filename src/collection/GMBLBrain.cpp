@@ -3,6 +3,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "collection/GMBLSource.h"
 #include "core/GUtils.h"
 #include "data/GDataSet.h"
 #include "fileio/GFileIO.h"
@@ -13,7 +14,8 @@
 
 namespace
 {
-// Sensors hang below their sources, which hang below the controller.
+// Sensors hang below their sources (the source server holds them) or, while a document names
+// no source for them, below the controller.
 void CollectSensors(const GStdObject* object, const cppstring& idName, std::vector<GMBLSensor*>& sensors)
 {
     for (GStdObject* child : object->GetChildPtrList())
@@ -111,6 +113,15 @@ std::vector<GMBLSensor*> GMBLBrain::GetSensorPtrVector(const cppstring& idName, 
 {
     std::vector<GMBLSensor*> sensors;
     CollectSensors(source ? source : this, idName, sensors);
+    if (source == nullptr)
+    {
+        // Then the sensors of the interfaces, which the source server holds.
+        for (const StdIDT id : GetRIRSourceIDs(kNoObjectType))
+        {
+            if (const GStdObject* rosterSource = GetSourceByID(id, false))
+                CollectSensors(rosterSource, idName, sensors);
+        }
+    }
     return sensors;
 }
 

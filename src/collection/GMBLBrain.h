@@ -11,10 +11,11 @@
 
 class GDataSet;
 class GMBLSensor;
+class GMBLSource;
 
 // The data-collection controller, a singleton object (its ID is its kind). So far what the
 // preferences and the data objects ask of it: while it lives, it answers the data objects'
-// questions about the sensors that fill their columns.
+// questions about the sensors that fill their columns; and its roster of sources.
 class GMBLBrain : public GStdObject
 {
 public:
@@ -31,6 +32,28 @@ public:
 
     // The data set the current or last collection fills, or null.
     GDataSet* GetLatestDataSetPtr() const;
+
+    // ---- The sources (interfaces): the source server's device sources, in its order ----
+
+    // The IDs of the sources of that kind (0: every kind); empty without a source server.
+    StdIDVector GetRIRSourceIDs(EStdObjectType type) const;
+    // Those of them that have no port.
+    StdIDVector GetOfflineRIRSourceIDs(EStdObjectType type) const;
+    // The source with that object ID, in the roster or not; null when the ID names none (an
+    // assertion failure with assertPresence).
+    GMBLSource* GetSourceByID(StdIDT id, bool assertPresence) const;
+    // A new source of that kind without a port, its built-in sensor on channel 1; the document
+    // is marked changed. Answers its ID, 0 when none could be made.
+    StdIDT AddOfflineSource(EStdObjectType type);
+    // Removes every source with its sensors, as when the user disconnects them all; nothing while
+    // a collection runs.
+    void UserRemoveAllInterfaces();
+    // Whether a source that connects is set up with its sensors on its own, and whether opening a
+    // document connects the interfaces it names.
+    bool IsOKToAutoSetupOnConnect() const { return m_bOKToAutoSetupOnConnect; }
+    void SetOKToAutoSetupOnConnect(bool ok) { m_bOKToAutoSetupOnConnect = ok; }
+    bool IsOKToConnectOnFileOpen() const { return m_bOKToConnectOnFileOpen; }
+    void SetOKToConnectOnFileOpen(bool ok) { m_bOKToConnectOnFileOpen = ok; }
 
     // The sensor whose data column is the column, or null.
     GMBLSensor* GetSensorPtrByDataObjectID(StdIDT columnID) const;
@@ -70,6 +93,8 @@ private:
     GCollectionRecord m_collectionRecord;
     SAnalogOutSettings m_tempAnalogOut;
     bool m_bUserCollecting = false;
+    bool m_bOKToAutoSetupOnConnect = true;
+    bool m_bOKToConnectOnFileOpen = true;
 };
 
 class GDataSet;

@@ -202,6 +202,12 @@ public:
     static GDataSet* GetCurveFitDataSet(bool mustExist);
     // Makes the curve-fit data set, hidden from the data browser, when there is none yet.
     static GDataSet* GetOrCreateCurveFitDataSet();
+    // This very data set is the data world's curve-fit data set.
+    bool IsCurveFitDataSet() const { return this == GetCurveFitDataSet(false); }
+    // A prediction read from the other analysis application's files keeps its times in the first
+    // column and its values in the second; null when the column is absent.
+    GColumn* GetVM4PredictionTimeColumn() const { return GetColumnByIndex(0); }
+    GColumn* GetVM4PredictionDataColumn() const { return GetColumnByIndex(1); }
 
     // Dropped data objects (data sets give all their children) that are not already here become
     // new, empty objects like them; the data browser is rebuilt and keeps its view.

@@ -18,6 +18,7 @@
 #include "text/GDeviceRect.h"
 #include "text/cppstring.h"
 
+class GDataSet;
 class GFileIO;
 class GPage;
 class GProgressMonitor;
@@ -361,6 +362,32 @@ public:
     // ==== File settings ====
 
     // ==== Fix-ups of other writers' documents ====
+
+    // Run right after a document of another writer was read; each does nothing unless the file
+    // is of the kind it names.
+
+    // The other analysis application 4: the current page's hidden graphs, tables and meters are
+    // deleted.
+    void FixupGraphLayoutIssues();
+    // The other analysis application 4: the data set's columns named exactly "X" or "Y" that have
+    // no short name get "x" or "y".
+    void FixupColumnNames(GDataSet* dataSet);
+    // The other analysis application 4: every data set becomes a stored run, no longer the latest,
+    // with columns the user may edit and delete; prediction and graph-match columns get their
+    // names, units and colours, prediction times take the attributes of the plain data set with
+    // the lowest ID, and the application is asked to redraw.
+    void FixupLatestDataSettingsVM4();
+    // The other analysis application 4: the controller neither sets sensors up nor connects the
+    // interfaces on its own, and the document's interfaces are removed.
+    void FixupVMMBLIssues();
+    // The other analysis application 4: asks the application (posted) to have the graphs place the
+    // helpers the file brought.
+    void PlaceVM4Objects();
+    // The handheld's documents, the other application 4's, and every import: sensors move off
+    // interfaces the document has no source for and get distinct channels, calculated columns take
+    // their inputs' present names, and the other application's fix-ups run. The file name goes
+    // into the warning about moved sensors.
+    void CleanupNexbenchDifferences(const cppstring& fileName);
 
     // ==== Importing from another document ====
 

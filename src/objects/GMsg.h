@@ -187,6 +187,7 @@ enum EMessage : int
     kRefreshPageObjects = kRefresh,
     kActivateUIObject = 616,       // cppstring* (owned when posted)
     kMathConstantsChanged = 627,   // std::vector<SMathConstant>*: the list before the change
+    kPlaceVM4Objects = 637,        // no data (posted): graphs place the helpers a file of the other application brought
     kDataSetPositionChanged = 644,  // GDataSet*: the data set whose position number changed
     // ---- The document: file, page, print and constant commands ----
     kQueryDocumentDirty = 10,      // no data: answers -1 when the document has unsaved changes

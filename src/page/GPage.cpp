@@ -1,6 +1,24 @@
 #include "page/GPage.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "objects/GMsg.h"
+
+namespace
+{
+// The IDs of the page's objects of any of the kinds, in page order.
+StdIDVector ChildIDsOfKinds(const GStdObject& page, std::initializer_list<EStdObjectType> kinds)
+{
+    StdIDVector ids;
+    for (const GStdObject* child : page.GetChildPtrList())
+    {
+        if (child && std::find(kinds.begin(), kinds.end(), child->GetType()) != kinds.end())
+            ids.push_back(child->GetID());
+    }
+    return ids;
+}
+}  // namespace
 
 GPage::GPage(GStdObject* parent) : GStdObject(kPageType, parent), m_options(GetDefaultSPageDlgOptions()) {}
 
@@ -42,3 +60,18 @@ void GPage::DeleteGUIObjects(const StdIDVector& ids)
             GStdObject::DeleteObject(this, id);
     }
 }
+
+StdIDVector GPage::GetAllGraphs() const
+{
+    return ChildIDsOfKinds(*this, {kPageGraphCartesianType, kPageGraphHistogramType, kPageGraphFFTType});
+}
+
+StdIDVector GPage::GetAllTables() const { return ChildIDsOfKinds(*this, {kPageTableType}); }
+
+StdIDVector GPage::GetAllMeters() const
+{
+    return ChildIDsOfKinds(*this,
+                           {kPageDigitalMeterType, kPageThermometerType, kPageGaugeType, kPageAnimatedMeterType});
+}
+
+void GPage::Refresh() { MessageToAllChildren(GMsg::kRefresh, nullptr, true); }

@@ -38,6 +38,13 @@ public:
     StdIDVector GetObjectIDsOfType(EStdObjectType type) const;
     // Deletes those of the listed objects that are on this page (each told first that it goes).
     void DeleteGUIObjects(const StdIDVector& ids);
+    // The IDs of the page's graphs (of every kind), tables and meters (digital meters,
+    // thermometers, gauges, animated displays), each in page order.
+    StdIDVector GetAllGraphs() const;
+    StdIDVector GetAllTables() const;
+    StdIDVector GetAllMeters() const;
+    // Every object of the page is told to redraw itself (GMsg::kRefresh).
+    void Refresh();
 
 private:
     SPageDlgOptions m_options;

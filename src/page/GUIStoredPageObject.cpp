@@ -1,8 +1,10 @@
 #include "page/GUIStoredPageObject.h"
 
 #include <ostream>
+#include <sstream>
 
 #include "fileio/GFileIO.h"
+#include "text/GTextUtils.h"
 
 GUIStoredPageObject::GUIStoredPageObject(EStdObjectType type, GStdObject* parent) : GStdObject(type, parent) {}
 
@@ -12,6 +14,28 @@ void GUIStoredPageObject::ReadStoredBlock(GFileIO* io, ETagType tag)
         return;
     m_tag = tag;
     m_content = io->GetTagContent(tag);
+    ReadLeadingVisibility();
+}
+
+void GUIStoredPageObject::ReadLeadingVisibility()
+{
+    // Every object's block opens with the common tags (ID, BroadcastTo, Visible); whether the
+    // object is shown is all that is taken from them here, so that hidden objects can be told
+    // apart without the object's own class.
+    std::wistringstream text(m_content);
+    GFileIO reader(&text, 0, cppstring());
+    for (;;)
+    {
+        const ETagType inner = reader.GetNextTag();
+        if (inner == kTagVisible)
+        {
+            SetVisible(GTextUtils::CPPStringToLong(reader.GetTagContent(inner)) == 1);
+            return;
+        }
+        if (inner != kTagID && inner != kTagBroadcastTo)
+            return;
+        reader.GetTagContent(inner);
+    }
 }
 
 void GUIStoredPageObject::WriteToXMBLStream(std::wostream* stream)

@@ -18,7 +18,7 @@ public:
     std::string GetClassnameString() const override { return "GUIStoredPageObject"; }
 
     // Takes the content of the element whose start tag the reader just returned, up to and
-    // including its end tag.
+    // including its end tag, and whether the object is shown from the block's common tags.
     void ReadStoredBlock(GFileIO* io, ETagType tag);
     ETagType GetStoredTag() const { return m_tag; }
     const cppstring& GetStoredContent() const { return m_content; }
@@ -28,6 +28,8 @@ public:
     void WriteToXMBLStream(std::wostream* stream) override;
 
 private:
+    void ReadLeadingVisibility();
+
     ETagType m_tag = kUnknownTag;
     cppstring m_content;
 };

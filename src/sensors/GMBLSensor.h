@@ -47,6 +47,14 @@ public:
     StdIDT GetSensorColumnID() const { return m_nColumnID; }
     void SetSensorColumnID(StdIDT columnID) { m_nColumnID = columnID; }
 
+    // Where the sensor is plugged in: its source's object ID and its channel on that source.
+    static constexpr std::uint64_t kNoChannel = ~std::uint64_t(0);
+    StdIDT GetSourceID() const { return m_SourceID; }
+    // The sensor has no calibration object of its own yet, so moving it only stores the ID.
+    void SetSourceID(StdIDT sourceID) { m_SourceID = sourceID; }
+    std::uint64_t GetChannelIndex() const { return m_ChannelIndex; }
+    void SetChannelIndex(std::uint64_t channel) { m_ChannelIndex = channel; }
+
 private:
     cppstring m_idName;
     cppstring m_family;
@@ -56,4 +64,6 @@ private:
     std::int64_t m_nDisplayedUnitIndex = -1;
     bool m_bSpectrometer = false;
     StdIDT m_nColumnID = 0;
+    StdIDT m_SourceID = 0;
+    std::uint64_t m_ChannelIndex = kNoChannel;
 };
