@@ -1,7 +1,9 @@
 #include "app/GApplicationBrain.h"
+#include <functional>
 
 #include "collection/GSourceServer.h"
 #include "core/GUtils.h"
+#include "data/GDataApplicationServices.h"
 #include "data/GDataCollectionQueries.h"
 #include "data/GDataSharingNotices.h"
 #include "data/GExpressionEvaluation.h"
@@ -17,6 +19,7 @@
 #include "objects/GMessenger.h"
 #include "objects/GTemporaryObjects.h"
 #include "page/GAccessibility.h"
+#include "page/GPage.h"
 #include "dialogs/GHelp.h"
 #include "prefs/GPreferences.h"
 #include "text/GBasePreferences.h"
@@ -40,6 +43,9 @@ struct SInstalledHooks
     SDataCollectionQueries collectionQueries;
     SDataSharingNotices sharingNotices;
     SExpressionEvaluation expressionEvaluation;
+    SDataApplicationServices applicationServices;
+    std::function<void()> undoStackDirty;
+    GDocument::SSavePreferences savePreferences;
 };
 SInstalledHooks s_replaced;  // what the brain's hooks replaced, put back when it goes
 
@@ -99,6 +105,41 @@ void InstallHooks(GApplicationBrain* brain, GPreferences* preferences)
     evaluation.evaluateTreeAtX = [](const GTreeNode* tree, double x, const std::vector<double>& parameters,
                                     double* result) { GTreeNode::EvaluateTreeAtX(tree, x, parameters, result); };
     s_replaced.expressionEvaluation = GExpressionEvaluation::Install(evaluation);
+    // Data commands record their undo step, and look for the page on show, through the brain.
+    SDataApplicationServices services = GDataApplicationServices::Get();
+    services.recordComboUndo = [](const cppstring& name, bool includeData, bool closeEdits) {
+        if (GApplicationBrain* current = GetAppBrain())
+            current->RecordComboUndo(name, includeData, closeEdits);
+    };
+    services.currentPageID = []() -> StdIDT {
+        const GDocument* document = GetAppBrain() ? GetAppBrain()->GetDocument() : nullptr;
+        const GPage* page = document ? document->GetCurrentPage() : nullptr;
+        return page ? page->GetID() : 0;
+    };
+    s_replaced.applicationServices = GDataApplicationServices::Install(services);
+    s_replaced.undoStackDirty = GDocument::SetUndoStackDirtyHandler([] {
+        if (GApplicationBrain* current = GetAppBrain())
+            current->SetUndoRedoStackDirty();
+    });
+    // Saving reads and writes preferences, which stand above the document.
+    GDocument::SSavePreferences save;
+    save.defaultSaveFolder = [] {
+        const GPreferences* current = GetAppPrefs();
+        return current ? current->GetDefaultSaveFolderRef().GetFilePath() : cppstring();
+    };
+    save.appendRecentFile = [](const cppstring& path) {
+        if (GPreferences* current = GetAppPrefs())
+            current->AppendRecentFileName(path);
+    };
+    save.swapNumberLocale = [](const std::locale& locale) {
+        GPreferences* current = GetAppPrefs();
+        if (current == nullptr)
+            return locale;
+        const std::locale previous = current->GetLocale();
+        current->SetLocale(locale);
+        return previous;
+    };
+    s_replaced.savePreferences = GDocument::SetSavePreferences(save);
     s_replaced.textEdited = GXEdit::SetTextEditedHandler([] {
         if (GDocument* document = GetAppBrain() ? GetAppBrain()->GetDocument() : nullptr)
             document->SetDirty(true);
@@ -107,6 +148,12 @@ void InstallHooks(GApplicationBrain* brain, GPreferences* preferences)
 
 void RemoveHooks()
 {
+    GDocument::SetUndoStackDirtyHandler(s_replaced.undoStackDirty);
+    SDataApplicationServices services = GDataApplicationServices::Get();
+    services.recordComboUndo = s_replaced.applicationServices.recordComboUndo;
+    services.currentPageID = s_replaced.applicationServices.currentPageID;
+    GDataApplicationServices::Install(services);
+    GDocument::SetSavePreferences(s_replaced.savePreferences);
     GExpressionEvaluation::Install(s_replaced.expressionEvaluation);
     SDataSharingNotices notices = GDataSharingNotices::Get();
     notices.objectWasDeleted = s_replaced.sharingNotices.objectWasDeleted;
@@ -140,6 +187,7 @@ GApplicationBrain::GApplicationBrain() : GStdObject(kApplicationBrainType, nullp
     m_pDataWorld = std::make_unique<GDataWorld>(this);
     m_pSourceServer = std::make_unique<GSourceServer>(this);
     NewDocument();
+    GetAutoSaveFileRef();
     m_pTemporaryObjects = std::make_unique<GTemporaryObjects>();
     m_pAccessibility = std::make_unique<GAccessibility>(this);
     m_pPreferences->ReadAccessibilityPreferences(m_pAccessibility.get());
@@ -181,10 +229,25 @@ long GApplicationBrain::Message(GMsg::EMessage message, void* data)
             DebugTrace();
         return 0;
 
+    case GMsg::kAutoSave:
+        DoAutoSaveToFile();
+        return 0;
+
+    case GMsg::kRetryDeleteAutoSaveFile:
+        DeleteAutoSaveFile();
+        return 0;
+
     case GMsg::kGetDecimalPointChar:
         GSTD_ASSERT(data != nullptr && m_pPreferences != nullptr);
         if (data && m_pPreferences)
             *static_cast<wchar_t*>(data) = m_pPreferences->GetDecimalPointChar();
+        return 0;
+
+    case GMsg::kUndo:
+        DoAppUndo();
+        return 0;
+    case GMsg::kRedo:
+        DoAppRedo();
         return 0;
 
     default:

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <vector>
 
+#include "app/SUndo.h"
+#include "fileio/GFileRef.h"
 #include "prefs/EApplicationMode.h"
 #include "objects/GStdObject.h"
 #include "text/GEdition.h"
@@ -81,18 +85,69 @@ public:
 
     // ==== Saving and autosave ====
 
+    // The autosave file, in the program's own temporary folder, marked as a template so that
+    // recovering it never overwrites it under its own name; refreshed on every call.
+    GFileRef* GetAutoSaveFileRef();
+    // Writes the document to the autosave file (replaced whole, never half written) and the
+    // collected columns to its dump beside it; the document keeps its own file, name and
+    // template mark and stays marked as changed.
+    void DoAutoSaveToFile();
+    // Deletes the autosave file and its dump; true when nothing was there or both went. A file
+    // still open is tried again later (GMsg::kRetryDeleteAutoSaveFile) and answers false.
+    bool DeleteAutoSaveFile();
+    // The dump of the autosave file: its path with ".bin" appended.
+    cppstring GetAutoSaveDumpPath() const { return m_autoSaveFileRef.GetFilePath() + L".bin"; }
+
     // ==== New and open ====
 
     // ==== Undo and redo ====
+
+    // Records a step under the name, taken just before a change: the document's snapshot, with
+    // the data when includeData is set; closeEdits ends the in-place edits of the page on show
+    // that ask for it while the snapshot is written. Nothing is recorded while a snapshot is
+    // being restored. Otherwise the redo steps go, the document becomes dirty and everyone hears
+    // GMsg::kUndoRecorded, also when the undo levels are 0 and no step is kept.
+    void RecordComboUndo(const cppstring& name, bool includeData, bool closeEdits);
+    // Undo (GMsg::kUndo) and Redo (GMsg::kRedo): the present state becomes a step of the other
+    // stack and the document is rebuilt from the top step. Nothing happens on an empty stack.
+    void DoAppUndo();
+    void DoAppRedo();
+    std::uint64_t GetNumPossibleUndos() const { return m_UndoStack.size(); }
+    std::uint64_t GetNumPossibleRedos() const { return m_RedoStack.size(); }
+    // The Undo and Redo menu texts: the template with the top step's name in place of the
+    // marker (the blank text when the stack is empty).
+    cppstring GetTopUndoString() const;
+    cppstring GetTopRedoString() const;
+    // Drops the most recent undo step, when there is one.
+    void ClearTopUndo();
+    void ClearRedos() { m_RedoStack.clear(); }
+    // Every kept step counts as made on a document with unsaved changes: the document was just
+    // saved, so going back to any of them leaves changes to save.
+    void SetUndoRedoStackDirty();
+    // Drops the oldest steps until the undo levels are kept.
+    void TrimUndoStack();
 
 private:
     // ==== Members of reading documents ====
 
     // ==== Members of saving and autosave ====
 
+    GFileRef m_autoSaveFileRef;
+    // Seconds since 1970 of the last autosave; 0 none yet, 1 one is requested.
+    std::int64_t m_nLastAutoSaveTime = 0;
+
     // ==== Members of new and open ====
 
     // ==== Members of undo and redo ====
+
+    // A step of the document as it is now.
+    SUndo MakeUndoStep(const cppstring& name, bool includeData, bool closeEdits) const;
+    // Undo or redo: the present state goes onto the other stack, the top step of from is
+    // restored and removed.
+    void RestoreTopStep(std::deque<SUndo>* from, std::deque<SUndo>* to, bool toIsUndoStack);
+    // Oldest at the front, the most recent at the back.
+    std::deque<SUndo> m_UndoStack;
+    std::deque<SUndo> m_RedoStack;
 
 private:
     std::unique_ptr<GPreferences> m_pPreferences;

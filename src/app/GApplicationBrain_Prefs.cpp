@@ -14,7 +14,8 @@ GAccessibility* GApplicationBrain::GetAccessibility() const
 
 void GApplicationBrain::ClearUndoAndRedo()
 {
-    // The undo and redo stacks come with the document's undo; until then there is nothing to empty.
+    m_UndoStack.clear();
+    m_RedoStack.clear();
 }
 
 void GApplicationBrain::OnFileUserPreferences()

@@ -21,10 +21,10 @@ SDataApplicationServices GDataApplicationServices::Get()
     return Installed();
 }
 
-void GDataApplicationServices::RecordComboUndo(const cppstring& label, bool snapshotDocument, bool keepRedo)
+void GDataApplicationServices::RecordComboUndo(const cppstring& label, bool includeData, bool closeEdits)
 {
     if (Installed().recordComboUndo)
-        Installed().recordComboUndo(label, snapshotDocument, keepRedo);
+        Installed().recordComboUndo(label, includeData, closeEdits);
 }
 
 StdIDT GDataApplicationServices::GetCurrentPageID()

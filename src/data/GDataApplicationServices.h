@@ -10,8 +10,9 @@
 struct SDataApplicationServices
 {
     // Records one undo step under the label, holding a snapshot of the whole document taken
-    // before the change; the document becomes dirty.
-    void (*recordComboUndo)(const cppstring& label, bool snapshotDocument, bool keepRedo) = nullptr;
+    // before the change (with the data when includeData is set; closeEdits ends in-place edits
+    // while the snapshot is written); the document becomes dirty.
+    void (*recordComboUndo)(const cppstring& label, bool includeData, bool closeEdits) = nullptr;
     // The ID of the page shown in the main window; 0 when there is none.
     StdIDT (*currentPageID)() = nullptr;
 
@@ -42,7 +43,7 @@ public:
     static SDataApplicationServices Install(const SDataApplicationServices& services);
     static SDataApplicationServices Get();
 
-    static void RecordComboUndo(const cppstring& label, bool snapshotDocument = true, bool keepRedo = false);
+    static void RecordComboUndo(const cppstring& label, bool includeData = true, bool closeEdits = false);
     static StdIDT GetCurrentPageID();
 
     // ---- After Clear All Data ----

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/GUtils.h"
+#include "data/GDataApplicationServices.h"
 #include "document/GDocument.h"
 #include "document/SMathConstant.h"
 #include "objects/GMessenger.h"
@@ -109,6 +110,8 @@ void GDialogs::BrowseConstants(DlgHost* dlg, ControlKey popUp, ControlKey valueF
     std::vector<SMathConstant> edited = document->GetMathConstants();
     if (OSEditMathConstants(&edited))
     {
+        GDataApplicationServices::RecordComboUndo(
+            QLBResourceStrings::StringValueForKey(L"IDSX_MATH_CONSTANTS_CHANGED"), true, false);
         std::vector<SMathConstant> old = document->GetMathConstants();
         document->SetMathConstants(edited);
         GMessenger::AppMessage(GMsg::kMathConstantsChanged, &old);

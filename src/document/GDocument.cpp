@@ -148,13 +148,6 @@ void GDocument::SetFileName(const cppstring& name)
     OSSetFileName(name);
 }
 
-cppstring GDocument::GetUserFileName() const
-{
-    if (!m_FileName.empty())
-        return m_FileName;
-    return QLBResourceStrings::StringValueForKey(L"IDSX_FILE_DEFAULT_NAME");
-}
-
 void GDocument::CreateNewSessionInfo(bool) { m_SessionUUID = GTextUtils::OSGenerateUUIDString(); }
 
 void GDocument::AddColumnToIncommingColIDList(StdIDT columnID)
@@ -237,6 +230,15 @@ long GDocument::Message(GMsg::EMessage message, void* data)
         }
         return 0;
     }
+    case GMsg::kSaveDocument:
+        if (m_FileName.empty())
+            SaveFileAs(kFileSaveUser, kFileTypeDocument, nullptr, cppstring(), true);
+        else
+            DoSaveCurrentFile(kFileSaveUser, false, nullptr, cppstring(), true, true);
+        return 0;
+    case GMsg::kSaveDocumentAs:
+        SaveFileAs(kFileSaveUser, kFileTypeDocument, nullptr, cppstring(), true);
+        return 0;
     case GMsg::kGetDocumentFilePath:
         if (data == nullptr)
             return -1;

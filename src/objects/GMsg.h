@@ -135,6 +135,10 @@ enum EMessage : int
     kDataObjectsDeleted = 580,     // no data: after a list deletion
     kUndo = 581,                   // answered by the object base alone
     kRedo = 583,
+    kUndoRecorded = 585,           // no data: an undo step was recorded; runs of like changes end
+    kSaveSensorColumnIDs = 588,    // no data: the controller keeps its input sensors' column IDs
+    kRestoreSensorColumnIDs = 589, // no data: ... and gives them back after an undo restore
+    kUndoRestored = 150,           // no data: a snapshot was read back; calculations filter again
     kDeleteVideoForDataSet = 629,  // StdIDT*: the deleted data set
 
     // ---- Application ----
@@ -196,6 +200,11 @@ enum EMessage : int
     kOpenFile = 128,               // GFileRef*
     kSaveDocument = 130,           // no data
     kSaveDocumentAs = 131,         // no data
+    kDocumentWillBeSaved = 132,    // GFileRef*: the file about to be written (application message)
+    kAutoSave = 133,               // no data: the brain writes the autosave file (always posted)
+    kDocumentWasSaved = 135,       // no data: to the data-collection controller after a save
+    kRetryDeleteAutoSaveFile = 388,  // no data: the brain deletes the autosave file and its dump
+    kResumeLocalEdit = 597,        // no data: an object whose edit a save ended resumes it
     kPrintDocument = 136,          // no data: with the print-options dialog
     kPrintDocumentNoDialog = 137,  // no data
     kFileSettings = 140,           // no data

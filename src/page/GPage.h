@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <vector>
 
 #include "core/GRealRect.h"
@@ -45,6 +46,10 @@ public:
     StdIDVector GetAllMeters() const;
     // Every object of the page is told to redraw itself (GMsg::kRefresh).
     void Refresh();
+
+    // The Page block: the object's common tags, the page's options, then every page object in
+    // page order (GMsg::kWriteToStream); nothing when the page is not to be written.
+    void WriteToXMBLStream(std::wostream* stream) override;
 
 private:
     SPageDlgOptions m_options;

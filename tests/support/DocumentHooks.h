@@ -12,4 +12,8 @@ namespace GraphoniTest
 using UndoStackDirtyHandlerScope = HookScope<&GDocument::SetUndoStackDirtyHandler>;
 // The add-page dialog the document runs.
 using AddPageDialogScope = HookScope<&GDocument::SetAddPageDialog>;
+// What saving asks of the preferences.
+using SavePreferencesScope = HookScope<&GDocument::SetSavePreferences>;
+// The moment between writing the temporary file and putting it in place.
+using SaveWrittenObserverScope = HookScope<&GDocument::SetSaveWrittenObserver>;
 }  // namespace GraphoniTest

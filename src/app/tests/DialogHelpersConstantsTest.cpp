@@ -153,3 +153,24 @@ TEST(DialogHelpersConstants, BrowsingStoresAConfirmedEditAndRefillsPopUpAndField
     }
     EXPECT_EQ(scope.Document()->GetMathConstants().size(), 1u);
 }
+
+TEST(DialogHelpersConstants, AConfirmedEditFromAPopUpIsOneUndoStepACancelledOneNone)
+{
+    ConstantsScope scope;
+    scope.Document()->SetMathConstants({Constant(L"a", 1, 1, L"")});
+    GApplicationBrain* brain = GetAppBrain();
+    brain->ClearUndoAndRedo();
+    FakeDlgHost host{ConstTestLayout()};
+    int unused = 0;
+    host.Start<ConstDlg>(&unused);
+    for (const bool confirm : {false, true})
+    {
+        const std::uint64_t before = brain->GetNumPossibleUndos();
+        EditorScope editor(confirm, {Constant(L"x", 0.125, 3, L"")});
+        GDialogs::BrowseConstants(&host, IDC_CONSTTEST_POPUP, IDC_CONSTTEST_VALUE, L"a");
+        EXPECT_EQ(brain->GetNumPossibleUndos(), before + (confirm ? 1 : 0)) << confirm;
+    }
+    EXPECT_NE(brain->GetTopUndoString().find(QLBResourceStrings::StringValueForKey(L"IDSX_MATH_CONSTANTS_CHANGED")),
+              cppstring::npos);
+    brain->ClearUndoAndRedo();
+}
