@@ -239,6 +239,10 @@ enum EMessage : int
     kPauseReplay = 187,            // no data
     kResumeReplay = 188,           // no data
 
+    // ---- The data-collection controller, as importing another document asks it ----
+    kStopCollection = 277,         // no data
+    kStopAutoIDFileTimer = 319,    // no data: the controller stops its auto-ID document timer
+
     kRunFunction = 646,            // a posted record's action runs instead of a dispatch
     kWarnCorruptIncommingData = 648,
 };
