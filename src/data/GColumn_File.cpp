@@ -2,12 +2,15 @@
 // ColumnCells, one line per cell; reading them back, older tag names included; and the fix-ups
 // once the whole document has been read.
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 #include "core/GProgressMonitor.h"
 #include "core/GUtils.h"
@@ -18,7 +21,6 @@
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
 #include "text/GRealNumbers.h"
-#include "text/GStreamTokenizer.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
@@ -82,6 +84,27 @@ cppstring InvalidNumberCellContent(double value)
         return general;
     // The general form rounds to 12 digits; the reader takes "." in any number format.
     return RealText(value);
+}
+// The number of a cell line that holds nothing but a plain decimal number ("-1.25e-07"), read
+// straight with from_chars; false for anything else (a sign "+", other text, a number beyond
+// the doubles), which the general reader takes, so both accept the same lines.
+bool ReadPlainCellNumber(std::wstring_view line, double* value)
+{
+    char digits[64];
+    if (line.empty() || line.size() >= sizeof digits)
+        return false;
+    for (std::size_t i = 0; i < line.size(); ++i)
+    {
+        const wchar_t c = line[i];
+        if (!((c >= L'0' && c <= L'9') || c == L'.' || c == L'-' || c == L'+' || c == L'e' || c == L'E'))
+            return false;
+        digits[i] = static_cast<char>(c);
+    }
+    if (digits[0] == '+')
+        return false;
+    const char* end = digits + line.size();
+    const std::from_chars_result read = std::from_chars(digits, end, *value);
+    return read.ec == std::errc() && read.ptr == end;
 }
 }  // namespace
 
@@ -425,16 +448,37 @@ bool GColumn::ProcessTag(GFileIO* io, ETagType tag)
 
 void GColumn::ReadCells(const cppstring& content)
 {
-    std::wstringstream text(content);
-    GStreamTokenizer tokenizer(&text, L"\n\r");
+    // One cell a line; line ends of any kind, and empty lines are passed over.
+    const std::wstring_view all(content);
     const ECellType defaultType = IsTreatAsText() ? kCellText : kCellNumber;
     CellRow pendingEmpties = 0;
-    while (!tokenizer.IsFinished())
+    std::size_t next = 0;
+    while (next < all.size())
     {
-        const cppstring token = tokenizer.NextToken(true);
-        if (token.empty())
+        const std::size_t lineEnd = std::min(all.find_first_of(L"\n\r", next), all.size());
+        const std::wstring_view line = all.substr(next, lineEnd - next);
+        next = lineEnd + 1;
+        if (line.empty())
             continue;
 
+        // Most lines are plain numbers of a number column: they need no text of their own.
+        double plain = 0.0;
+        if (defaultType == kCellNumber && ReadPlainCellNumber(line, &plain))
+        {
+            const double value =
+                std::isfinite(plain) ? GRealNumbers::Restrict(plain) : std::numeric_limits<double>::quiet_NaN();
+            for (; pendingEmpties > 0; --pendingEmpties)
+                AddValueCell(std::numeric_limits<double>::quiet_NaN());
+            GCell cell;
+            cell.SetType(kCellNumber);
+            cell.SetValue(value);
+            CheckAutomaticDecimal(value);
+            cell.SetState(kCellValid);
+            AddCell(cell);
+            continue;
+        }
+
+        const cppstring token(line.data(), line.size());
         GCell cell;
         cell.SetType(defaultType);
         long state = kCellValid;

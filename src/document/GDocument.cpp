@@ -73,6 +73,7 @@ GDocument::GDocument(GStdObject* parent, bool createFirstPage) : GStdObject(kDoc
         OSInitialize();
     }
     m_previousFileQueries = GDocumentFileQueries::Install(DocumentQueries());
+    m_previousPageObjectFactory = GPage::SetPageObjectFactory(&GDocument::FactoryCreate);
     EnableBroadcasting();
     CreateNewSessionInfo(false);
 }
@@ -80,6 +81,7 @@ GDocument::GDocument(GStdObject* parent, bool createFirstPage) : GStdObject(kDoc
 GDocument::~GDocument()
 {
     GDocumentFileQueries::Install(m_previousFileQueries);
+    GPage::SetPageObjectFactory(std::move(m_previousPageObjectFactory));
     // The pages go with the object base; nothing below may ask for the current page meanwhile.
     m_CurrentPageIndex = kNoPage;
 }

@@ -471,6 +471,8 @@ private:
     void ReadReplayWindowPosition(const cppstring& content);
     GRealRect m_OldPageRect;
     GDeviceRect m_OldScreenRect;
+    // The pages' maker of page objects that this document's factory replaced.
+    std::function<std::unique_ptr<GStdObject>(EStdObjectType, GStdObject*)> m_previousPageObjectFactory;
 
     // ==== Members of saving ====
 

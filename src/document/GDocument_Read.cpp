@@ -192,6 +192,11 @@ bool GDocument::ProcessTag(GFileIO* io, ETagType tag)
     {
         std::unique_ptr<GPage> page = CreatePage();
         page->ReadFromFile(io);
+        // A replay position stored with the page moves to the present monitor like the window's.
+        const GDeviceRect stored = page->GetReplayPosition();
+        if (stored.bottom_ != 0 || stored.top_ != 0 || stored.left_ != 0 || stored.right_ != 0)
+            page->SetReplayPosition(PlaceReplayWindow(stored.left_, stored.top_, m_OldScreenRect,
+                                                      GDrawing::GetPixelMonitorRect(), stored));
         GetChildPtrList().push_back(page.release());
         break;
     }

@@ -2,10 +2,13 @@
 
 #include <iosfwd>
 #include <vector>
+#include <functional>
+#include <memory>
 
 #include "core/GRealRect.h"
 #include "objects/GStdObject.h"
 #include "page/SPageDlgOptions.h"
+#include "text/GDeviceRect.h"
 
 // One page of the document: the parent of its page objects, shown one at a time. So far its
 // options, whether it is on show, and the queries and deletions the document asks of it.
@@ -18,6 +21,23 @@ public:
     std::string GetClassnameString() const override { return "GPage"; }
     // The page changes, playback and autoscale messages reach every object of the page.
     long Message(GMsg::EMessage message, void* data) override;
+
+    // ---- Reading the page's block ----
+    // The page's options and replay position, and its objects, each made from its tag's kind
+    // and left to read its own block; other tags go to the object base.
+    bool ProcessTag(GFileIO* io, ETagType tag) override;
+    // The kind of page object an element of a page's block makes; 0 for any other tag.
+    static EStdObjectType PageObjectTypeForTag(ETagType tag);
+    // Makes a page object of a kind for a page being read, with the page as its parent but not
+    // in its list. The document installs its factory; without one, every page object keeps its
+    // stored block.
+    using PageObjectFactory = std::function<std::unique_ptr<GStdObject>(EStdObjectType, GStdObject*)>;
+    static PageObjectFactory SetPageObjectFactory(PageObjectFactory factory);
+    // Where the replay window stood while this page was on show, and whether it was shown.
+    GDeviceRect GetReplayPosition() const { return m_replayPosition; }
+    void SetReplayPosition(const GDeviceRect& position) { m_replayPosition = position; }
+    bool IsReplayShowing() const { return m_bReplayShowing; }
+    void SetReplayShowing(bool showing) { m_bReplayShowing = showing; }
 
     // A new page's options: no title, no page information, no graph paper.
     static SPageDlgOptions GetDefaultSPageDlgOptions();
@@ -55,4 +75,6 @@ private:
     SPageDlgOptions m_options;
     GRealRect m_bounds;
     bool m_bShown = false;
+    GDeviceRect m_replayPosition;
+    bool m_bReplayShowing = false;
 };

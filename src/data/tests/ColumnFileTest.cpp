@@ -20,6 +20,8 @@
 #include "fileio/GFileIO.h"
 #include "objects/GMsg.h"
 #include "objects/tests/ApplicationStandIn.h"
+#include "text/GRealNumbers.h"
+#include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
 namespace
@@ -274,6 +276,44 @@ TEST_F(ColumnFileTest, CellLinesAsStoredFilesHaveThem)
         for (std::uint8_t state : back->GetCellStates())
             EXPECT_TRUE(state >= kCellValid && state <= kCellStruckOut) << c.what;
     }
+}
+
+TEST_F(ColumnFileTest, PlainNumberLinesReadAsTheGeneralNumberReaderReadsThem)
+{
+    // Plain number lines take a short way; every line must give what the general reader gives,
+    // sign of zero and all, and the program's bounds on reals still hold.
+    const std::vector<std::wstring> lines = {
+        L"0", L"-0", L"1.", L".5", L"-.5", L"1e+5", L"1E-3", L"0.1", L"123456789012", L"-1.23456789012e-07",
+        L"00012.500", L"1.e5", L"5e-324", L"1e-400", L"-1e-400", L"2.2250738585072011e-308", L"1e130", L"-1e130",
+        L"1e308", L"1.7976931348623157e308", L"1e309", L"1-2", L"--5", L"-", L".", L"e5", L"5e", L"5e+", L"+5",
+        L"1.2.3", L"0x1p3", L"inf", L"-nan", L"12345678901234567890123456789012345678901234567890123456789012345"};
+    for (const std::wstring& line : lines)
+    {
+        double general = 0.0;
+        GTextUtils::IsEnglishStringRealNumber(line, &general);
+        general = std::isfinite(general) ? GRealNumbers::Restrict(general) : kNaN;
+        GColumn* back = Read(Block({line}));
+        ASSERT_EQ(back->GetNumberOfCells(), 1u) << std::string(line.begin(), line.end());
+        const GCell cell = back->GetCell(0);
+        EXPECT_EQ(cell.GetType(), kCellNumber) << std::string(line.begin(), line.end());
+        EXPECT_EQ(cell.GetState(), kCellValid) << std::string(line.begin(), line.end());
+        if (std::isnan(general))
+        {
+            EXPECT_TRUE(std::isnan(cell.GetValue())) << std::string(line.begin(), line.end());
+            continue;
+        }
+        EXPECT_EQ(cell.GetValue(), general) << std::string(line.begin(), line.end());
+        EXPECT_EQ(std::signbit(cell.GetValue()), std::signbit(general)) << std::string(line.begin(), line.end());
+    }
+    // A few by value, so that the two readers cannot drift together.
+    GColumn* back = Read(Block({L"-0", L"1e+5", L"-1.23456789012e-07", L"1e130", L"+5", L"1-2"}));
+    ASSERT_EQ(back->GetNumberOfCells(), 6u);
+    EXPECT_TRUE(std::signbit(back->GetCellValue(0)));
+    EXPECT_EQ(back->GetCellValue(1), 1e5);
+    EXPECT_EQ(back->GetCellValue(2), -1.23456789012e-07);
+    EXPECT_EQ(back->GetCellValue(3), 1e99);
+    EXPECT_EQ(back->GetCellValue(4), 5.0);
+    EXPECT_EQ(back->GetCellValue(5), 1.0);
 }
 
 TEST_F(ColumnFileTest, MarkedNumbersReadInTheUsersFormatAndBareNumbersWithAPoint)

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "DocumentHooks.h"
 #include "DocumentTestKit.h"
 #include "collection/GReplayWindow.h"
 #include "document/GDocument.h"
@@ -317,4 +318,79 @@ TEST(DocumentRead, TheReplayWindowTakesItsStoredStateWhenThereIsOne)
     EXPECT_EQ(window.GetWindowPosition(), GDeviceRect(200, 400, 600, 500));
     EXPECT_EQ(window.GetReplaySpeed(), 2.5);
     EXPECT_TRUE(window.IsRepeat());
+}
+
+TEST(DocumentRead, APageReadsItsOptionsAndMakesItsObjectsInPageOrder)
+{
+    DocumentScope scope(false);
+    GDocument* document = scope.Document();
+    const std::wstring graph = L"<PageGraphCartesian>\n<ID>610 </ID>\n<Visible>1</Visible>\n<Whatever>x</Whatever>\n"
+                               L"</PageGraphCartesian>\n";
+    ReadDocument(document, Block(L"<Page>\n<ID>600 </ID>\n<PageTitle>Lab &#60;/PageTitle&#62; one</PageTitle>\n"
+                                 L"<PageColor>1 2 3</PageColor>\n<PageDisplayPageInfo>2 </PageDisplayPageInfo>\n"
+                                 L"<PagePageInfo>a&#38;b</PagePageInfo>\n<PageGraphPaper>1 </PageGraphPaper>\n"
+                                 L"<PageGraphPaperLineSpacing>0 </PageGraphPaperLineSpacing>\n"
+                                 L"<PageGraphPaperLineColor>4 5 6</PageGraphPaperLineColor>\n" +
+                                 graph + L"<PageTable>\n<ID>611 </ID>\n</PageTable>\n<PageNoSuchObject>y</PageNoSuchObject>\n"
+                                 L"<PageConstant>\n<ID>612 </ID>\n</PageConstant>\n</Page>\n"));
+    ASSERT_EQ(document->GetNumPages(), 1u);
+    GPage* page = document->GetPageByIndex(0);
+    const SPageDlgOptions options = page->GetSPageDlgOptions();
+    EXPECT_EQ(options.title, L"Lab </PageTitle> one");
+    EXPECT_EQ(options.pageColor, L"1 2 3");
+    EXPECT_FALSE(options.bShowPageInfo) << "only the number 1 is true";
+    EXPECT_EQ(options.pageInfo, L"a&b");
+    EXPECT_TRUE(options.bGraphPaper);
+    EXPECT_EQ(options.lineSpacing, 0.25) << "graph paper needs a spacing";
+    EXPECT_EQ(options.lineColor, L"4 5 6");
+
+    std::vector<EStdObjectType> types;
+    for (const GStdObject* child : page->GetChildPtrList())
+        types.push_back(child->GetType());
+    EXPECT_EQ(types, (std::vector<EStdObjectType>{kPageGraphCartesianType, kPageTableType, kPageConstantType}));
+    // An object this program does not draw yet writes back what it read.
+    std::wostringstream written;
+    GFileIO::nTab = 0;
+    page->GetChildPtrList().front()->WriteToXMBLStream(&written);
+    EXPECT_NE(written.str().find(L"<Whatever>x</Whatever>"), std::wstring::npos);
+}
+
+TEST(DocumentRead, ASpacingOfNoneStaysWithoutGraphPaper)
+{
+    DocumentScope scope(false);
+    GDocument* document = scope.Document();
+    ReadDocument(document, Block(L"<Page>\n<PageGraphPaper>0 </PageGraphPaper>\n"
+                                 L"<PageGraphPaperLineSpacing>0 </PageGraphPaperLineSpacing>\n</Page>\n"));
+    ASSERT_EQ(document->GetNumPages(), 1u);
+    EXPECT_EQ(document->GetPageByIndex(0)->GetSPageDlgOptions().lineSpacing, 0.0);
+}
+
+TEST(DocumentRead, APagesReplayPositionMovesToThePresentMonitor)
+{
+    const MonitorScope monitor(GDeviceRect(0, 0, 2000, 1000));
+    DocumentScope scope(false);
+    GDocument* document = scope.Document();
+    ReadDocument(document, Block(L"<ScreenResolution>0 0 1000 1000</ScreenResolution>\n"
+                                 L"<Page>\n<PageReplayWindowPosition>1 500 100 800 300</PageReplayWindowPosition>\n</Page>\n"
+                                 L"<Page>\n<PageReplayWindowPosition>0 0 0 0 0</PageReplayWindowPosition>\n</Page>\n"));
+    ASSERT_EQ(document->GetNumPages(), 2u);
+    EXPECT_TRUE(document->GetPageByIndex(0)->IsReplayShowing());
+    EXPECT_EQ(document->GetPageByIndex(0)->GetReplayPosition(), GDeviceRect(1000, 100, 1300, 300));
+    EXPECT_FALSE(document->GetPageByIndex(1)->IsReplayShowing());
+    EXPECT_EQ(document->GetPageByIndex(1)->GetReplayPosition(), GDeviceRect()) << "never stored stays unstored";
+}
+
+TEST(DocumentRead, APageObjectTheFactoryCannotMakeIsPassedOverWithItsBlock)
+{
+    DocumentScope scope(false);
+    GraphoniTest::PageObjectFactoryScope factory([](EStdObjectType type, GStdObject* parent) {
+        return type == kPageTableType ? nullptr : GDocument::FactoryCreate(type, parent);
+    });
+    ReadDocument(scope.Document(), Block(L"<Page>\n<PageTable>\n<ID>701 </ID>\n<PageTitle>inner</PageTitle>\n</PageTable>\n"
+                                         L"<PageText>\n<ID>702 </ID>\n</PageText>\n<PageTitle>outer</PageTitle>\n</Page>\n"));
+    ASSERT_EQ(scope.Document()->GetNumPages(), 1u);
+    const GPage* page = scope.Document()->GetPageByIndex(0);
+    ASSERT_EQ(page->GetNumChildren(), 1u);
+    EXPECT_EQ(page->GetChildPtrList().front()->GetType(), kPageTextType);
+    EXPECT_EQ(page->GetTitle(), L"outer");
 }

@@ -1,0 +1,140 @@
+// Reading a page's block from a document: its options, the replay window's place while the page
+// was on show, and its page objects, each made from its element's tag.
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <sstream>
+#include <utility>
+
+#include "fileio/GFileIO.h"
+#include "page/GPage.h"
+#include "page/GUIStoredPageObject.h"
+#include "text/GTextUtils.h"
+
+namespace
+{
+GPage::PageObjectFactory& Factory()
+{
+    static GPage::PageObjectFactory factory;
+    return factory;
+}
+
+bool FlagOf(const cppstring& content) { return GTextUtils::CPPStringToLong(content) == 1; }
+
+std::int32_t Int32Of(const cppstring& field)
+{
+    const long value = GTextUtils::CPPStringToLong(field);
+    if (value < std::numeric_limits<std::int32_t>::min())
+        return std::numeric_limits<std::int32_t>::min();
+    if (value > std::numeric_limits<std::int32_t>::max())
+        return std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(value);
+}
+}  // namespace
+
+GPage::PageObjectFactory GPage::SetPageObjectFactory(PageObjectFactory factory)
+{
+    return std::exchange(Factory(), std::move(factory));
+}
+
+EStdObjectType GPage::PageObjectTypeForTag(ETagType tag)
+{
+    switch (tag)
+    {
+    case kTagPageGraphCartesian: return kPageGraphCartesianType;
+    case kTagPageGraphHistogram: return kPageGraphHistogramType;
+    case kTagPageGraphFFT: return kPageGraphFFTType;
+    case kTagPageOval: return kPageOvalType;
+    case kTagPageRectangle: return kPageRectangleType;
+    case kTagPagePicture: return kPagePictureType;
+    case kTagPageMovie: return kPageMovieType;
+    case kTagPageMeter: return kPageDigitalMeterType;
+    case kTagPageThermometer: return kPageThermometerType;
+    case kTagPageGauge: return kPageGaugeType;
+    case kTagPageText: return kPageTextType;
+    case kTagPageTable: return kPageTableType;
+    case kTagPageHelperLegend: return kPageHelperLegendType;
+    case kTagPageHelperPhotoDistance: return kPageHelperPhotoDistanceType;
+    case kTagPageHelperDataIntegral: return kPageHelperDataIntegralType;
+    case kTagPageHelperDataGCPeakIntegral: return kPageHelperDataGCPeakIntegralType;
+    case kTagPageHelperGCPeakIntegralSummary: return kPageHelperGCPeakIntegralSummaryType;
+    case kTagPageHelperDataInterpCalc: return kPageHelperDataInterpCalcType;
+    case kTagPageHelperPointsTangent: return kPageHelperPointsTangentType;
+    case kTagPageHelperDataStatistics: return kPageHelperDataStatisticsType;
+    case kTagPageHelperDataCurveFit: return kPageHelperDataCurveFitType;
+    case kTagPageHelperDataEventMarker: return kPageHelperDataEventMarkerType;
+    case kTagPageTextAnnotation: return kPageTextAnnotationType;
+    case kTagPageArrowhead: return kPageArrowheadType;
+    case kTagPageAnimatedMeter: return kPageAnimatedMeterType;
+    case kTagPageConstant: return kPageConstantType;
+    default: return static_cast<EStdObjectType>(0);
+    }
+}
+
+bool GPage::ProcessTag(GFileIO* io, ETagType tag)
+{
+    if (io == nullptr)
+        return false;
+    if (const EStdObjectType type = PageObjectTypeForTag(tag); type != 0)
+    {
+        std::unique_ptr<GStdObject> object =
+            Factory() ? Factory()(type, this) : std::make_unique<GUIStoredPageObject>(type, this);
+        if (object == nullptr)
+            return false;  // passed over with its content
+        DisableBroadcasting();
+        if (auto* stored = dynamic_cast<GUIStoredPageObject*>(object.get()))
+            stored->ReadStoredBlock(io, tag);
+        else
+            object->ReadFromFile(io);
+        GetChildPtrList().push_back(object.release());
+        EnableBroadcasting();
+        return true;
+    }
+
+    DisableBroadcasting();
+    bool handled = true;
+    switch (tag)
+    {
+    case kTagPageTitle:
+        m_options.title = GTextUtils::ReplaceCharacterEscapesWithCharacters(io->GetTagContent(tag));
+        break;
+    case kTagPageColor:
+        m_options.pageColor = io->GetTagContent(tag);
+        break;
+    case kTagPageDisplayPageInfo:
+        m_options.bShowPageInfo = FlagOf(io->GetTagContent(tag));
+        break;
+    case kTagPagePageInfo:
+        m_options.pageInfo =
+            GTextUtils::OSConvertReturnLineFeed(GTextUtils::ReplaceCharacterEscapesWithCharacters(io->GetTagContent(tag)));
+        break;
+    case kTagPageGraphPaper:
+        m_options.bGraphPaper = FlagOf(io->GetTagContent(tag));
+        break;
+    case kTagPageGraphPaperLineSpacing:
+    {
+        const double spacing = GTextUtils::CPPStringToReal(io->GetTagContent(tag));
+        // Graph paper with no spacing would draw no lines at all.
+        m_options.lineSpacing = (spacing == 0.0 && m_options.bGraphPaper) ? 0.25 : spacing;
+        break;
+    }
+    case kTagPageGraphPaperLineColor:
+        m_options.lineColor = io->GetTagContent(tag);
+        break;
+    case kTagPageReplayWindowPosition:
+    {
+        std::wistringstream fields(io->GetTagContent(tag));
+        cppstring showing, left, top, right, bottom;
+        fields >> showing >> left >> top >> right >> bottom;
+        m_bReplayShowing = FlagOf(showing);
+        m_replayPosition = GDeviceRect(Int32Of(left), Int32Of(top), Int32Of(right), Int32Of(bottom));
+        break;
+    }
+    default:
+        handled = false;
+        break;
+    }
+    EnableBroadcasting();
+    return handled || GStdObject::ProcessTag(io, tag);
+}
