@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/GApplicationBrain.h"
+#include "collection/GReplayWindow.h"
 #include "core/GUtils.h"
 #include "document/GDocument.h"
 #include "objects/GMessenger.h"
@@ -89,6 +90,10 @@ void GApplicationBrain::RestoreTopStep(std::deque<SUndo>* from, std::deque<SUndo
     if (from->empty())
         return;
 
+    // Reading the snapshot must not move the replay window.
+    GReplayWindow* replayWindow = GetReplayWindow();
+    const GDeviceRect replayPosition = replayWindow ? replayWindow->GetWindowPosition() : GDeviceRect();
+
     // The present state first: without it there is no way back, so nothing is restored then.
     try
     {
@@ -121,6 +126,8 @@ void GApplicationBrain::RestoreTopStep(std::deque<SUndo>* from, std::deque<SUndo
     {
         GMessenger::PostAsyncMessage(static_cast<std::uint64_t>(target), message, __FILE__, __func__, __LINE__);
     }
+    if (replayWindow != nullptr && replayWindow == GetReplayWindow())
+        replayWindow->SetWindowPosition(replayPosition);
 }
 
 cppstring GApplicationBrain::GetTopUndoString() const { return MenuText(L"IDSX_UNDO", m_UndoStack); }

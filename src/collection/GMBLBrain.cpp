@@ -224,6 +224,23 @@ long GMBLBrain::Message(GMsg::EMessage message, void* data)
             ReadFromFile(static_cast<GFileIO*>(data));
         return 0;
     }
+    if (message == GMsg::kSaveSensorColumnIDs)
+    {
+        m_vSensorColumnIDs.clear();
+        for (const GMBLSensor* sensor : GetSensorPtrVector(cppstring(), nullptr))
+            m_vSensorColumnIDs.push_back(sensor->GetSensorColumnID());
+        return 0;
+    }
+    if (message == GMsg::kRestoreSensorColumnIDs)
+    {
+        // The sensors do not change during a restore; a differing count means they did.
+        const std::vector<GMBLSensor*> sensors = GetSensorPtrVector(cppstring(), nullptr);
+        GSTD_ASSERT(sensors.size() == m_vSensorColumnIDs.size());
+        for (std::size_t index = 0; index < sensors.size() && index < m_vSensorColumnIDs.size(); ++index)
+            sensors[index]->SetSensorColumnID(m_vSensorColumnIDs[index]);
+        m_vSensorColumnIDs.clear();
+        return 0;
+    }
     return GStdObject::Message(message, data);
 }
 

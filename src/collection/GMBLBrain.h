@@ -85,7 +85,9 @@ public:
     bool ProcessTag(GFileIO* io, ETagType tag) override;
     void StartRead() override;
     // GMsg::kReadFromFile reads the controller's block from the reader given as data (nothing
-    // without one).
+    // without one). GMsg::kSaveSensorColumnIDs keeps the column of every sensor before an undo
+    // restore empties the data world; GMsg::kRestoreSensorColumnIDs gives the sensors those
+    // columns back once they are read again.
     long Message(GMsg::EMessage message, void* data) override;
 
 private:
@@ -95,6 +97,8 @@ private:
     bool m_bUserCollecting = false;
     bool m_bOKToAutoSetupOnConnect = true;
     bool m_bOKToConnectOnFileOpen = true;
+    // The sensors' columns kept across an undo restore, in sensor order.
+    std::vector<StdIDT> m_vSensorColumnIDs;
 };
 
 class GDataSet;

@@ -8,6 +8,7 @@
 #include <limits>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/SRealPoint.h"
@@ -464,6 +465,10 @@ public:
     std::vector<GCell> GetCells() const { return m_cells.Cells(); }
     // Replaces every cell; nothing else changes.
     void SetCells(const std::vector<GCell>& cells);
+    // The same for every cell at once, in the column's own storage: copies of whole columns
+    // (undo snapshots) move three arrays instead of building a GCell per row.
+    const GColumnCells& GetCellStore() const { return m_cells; }
+    void SetCellStore(GColumnCells cells) { m_cells = std::move(cells); }
     // The stored number whatever the state and type; NaN past the end.
     double GetCellValue(CellRow row) const { return row < m_cells.Size() ? m_cells.Number(row) : kNaNValue; }
     // Valid past the end.

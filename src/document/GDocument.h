@@ -409,9 +409,6 @@ public:
     // the snapshot was made with; rebindSensorColumns gives the sensors back the columns they
     // fed. A null stream does nothing.
     void RestoreUndo(std::wistream* stream, const cellMatrix* cells, bool includeData, bool rebindSensorColumns);
-    // The two tags only undo snapshots hold: the selection and a sensor's displayed unit. False
-    // for any other tag.
-    bool ProcessUndoTag(GFileIO* io, ETagType tag);
 
     // ==== File settings ====
 

@@ -2,13 +2,13 @@
 #include <cstdint>
 #include <exception>
 #include <istream>
-#include <locale>
-#include <sstream>
+#include <limits>
 #include <new>
 #include <ostream>
 #include <string>
 
 #include "collection/GMBLBrain.h"
+#include "collection/GSourceServer.h"
 #include "core/GUtils.h"
 #include "data/GColumn.h"
 #include "data/GDataWorld.h"
@@ -40,6 +40,24 @@ public:
 private:
     GDocument* m_document;
     EFileSaveContext m_previous;
+};
+
+// Reals that objects stream into a snapshot read back to the same double, whatever precision the
+// stream had; the stream gets its own setting back afterwards.
+class ExactRealsScope
+{
+public:
+    explicit ExactRealsScope(std::wostream* stream)
+        : m_stream(stream), m_precision(stream->precision(std::numeric_limits<double>::max_digits10))
+    {
+    }
+    ~ExactRealsScope() { m_stream->precision(m_precision); }
+    ExactRealsScope(const ExactRealsScope&) = delete;
+    ExactRealsScope& operator=(const ExactRealsScope&) = delete;
+
+private:
+    std::wostream* m_stream;
+    std::streamsize m_precision;
 };
 
 // Columns leave their cells out of the text while it is written; they go to the matrix instead.
@@ -83,6 +101,7 @@ void GDocument::CreateUndo(std::wostream* stream, cellMatrix* cells, bool includ
     if (!GSTD_ASSERT(stream != nullptr))
         return;
     const FileSaveContextScope context(this, kFileSaveUndo);
+    const ExactRealsScope exactReals(stream);
 
     // Every page writes its block and answers 0, so the walk reaches them all.
     MessageToAllChildren(GMsg::kWriteToStream, stream, true);
@@ -104,10 +123,13 @@ void GDocument::CreateUndo(std::wostream* stream, cellMatrix* cells, bool includ
                 const GColumn* column = world->GetColumn(columnID);
                 GSTD_ASSERT(column != nullptr);
                 // An entry per column, even for one that failed to resolve, keeps the positions.
-                cells->columns.push_back(column ? column->GetCells() : std::vector<GCell>());
+                cells->columns.push_back(column ? column->GetCellStore() : GColumnCells());
             }
         }
     }
+
+    if (GSourceServer* server = GetSourceServer())
+        server->WriteNonRIRToXMBLStream(stream);
 
     WriteMathConstants(stream);
 
@@ -139,6 +161,8 @@ void GDocument::RestoreUndo(std::wistream* stream, const cellMatrix* cells, bool
     }
 
     GMessenger::AppMessage(GMsg::kStopReplay, nullptr);
+    if (GSourceServer* server = GetSourceServer())
+        server->DeleteAllNonRIRSources();
     GMessenger::AppMessage(GMsg::kClearDataBrowser, nullptr);
     // Nothing queued for the old objects may reach the rebuilt ones.
     GMessenger::ClearPendingMessages();
@@ -181,37 +205,11 @@ void GDocument::RestoreUndo(std::wistream* stream, const cellMatrix* cells, bool
         for (std::size_t index = 0; index < count; ++index)
         {
             if (GColumn* column = world->GetColumn(columnIDs[index]))
-                column->SetCells(cells->columns[index]);
+                column->SetCellStore(cells->columns[index]);
         }
         if (rebindSensorColumns && controller)
             controller->Message(GMsg::kRestoreSensorColumnIDs, nullptr);
     }
 
     GMessenger::AppMessage(GMsg::kUndoRestored, nullptr);
-}
-
-bool GDocument::ProcessUndoTag(GFileIO* io, ETagType tag)
-{
-    switch (tag)
-    {
-    case kTagUndoSelectedObjects:
-        // Page objects keep no selection yet: the IDs are read and passed over.
-        io->GetTagContent(tag);
-        return true;
-    case kTagUndoUnitConversion:
-    {
-        std::wistringstream content(io->GetTagContent(tag));
-        content.imbue(std::locale::classic());
-        std::uint64_t sensorID = 0;
-        std::uint64_t unitIndex = 0;
-        if (content >> sensorID >> unitIndex)
-        {
-            if (auto* sensor = dynamic_cast<GMBLSensor*>(GStdObject::GetStdObjectPtr(sensorID)))
-                sensor->SetDisplayedUnitIndex(static_cast<std::int64_t>(unitIndex));
-        }
-        return true;
-    }
-    default:
-        return false;
-    }
 }

@@ -13,16 +13,20 @@
 
 #include "TestSupport.h"
 #include "app/GApplicationBrain.h"
+#include "collection/GMBLBrain.h"
 #include "data/GColumn.h"
 #include "data/GDataApplicationServices.h"
 #include "data/GDataSet.h"
 #include "data/GDataWorld.h"
 #include "document/GDocument.h"
 #include "document/cellMatrix.h"
+#include "document/SMathConstant.h"
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
 #include "page/GPage.h"
 #include "prefs/GPreferences.h"
+#include "sensors/GMBLSensor.h"
+#include "units/SUnitConversion.h"
 #include "text/QLBResourceStrings.h"
 
 namespace
@@ -183,7 +187,7 @@ TEST(UndoRedo, ASnapshotWithDataCopiesEveryCellExactlyAndLeavesNoneInTheText)
     GColumn* second = scope.AddColumn({6.02214076e23});
     std::wostringstream stream;
     cellMatrix cells;
-    cells.columns.push_back({GCell()});  // an earlier snapshot's leftovers go
+    cells.columns.emplace_back().AppendNumber(9);  // an earlier snapshot's leftovers go
     scope.Document()->CreateUndo(&stream, &cells, true, false);
 
     const StdIDVector ids = scope.World()->GetAllColumnIDs();
@@ -191,12 +195,14 @@ TEST(UndoRedo, ASnapshotWithDataCopiesEveryCellExactlyAndLeavesNoneInTheText)
     for (std::size_t index = 0; index < ids.size(); ++index)
     {
         const std::vector<GCell> expected = scope.World()->GetColumn(ids[index])->GetCells();
-        ASSERT_EQ(cells.columns[index].size(), expected.size());
+        ASSERT_EQ(cells.columns[index].Size(), expected.size());
         for (std::size_t row = 0; row < expected.size(); ++row)
         {
-            EXPECT_TRUE(SameBits(cells.columns[index][row].GetValue(), expected[row].GetValue()));
-            EXPECT_EQ(cells.columns[index][row].GetType(), expected[row].GetType());
-            EXPECT_EQ(cells.columns[index][row].Text(), expected[row].Text());
+            const GCell copied = cells.columns[index].Cell(row);
+            EXPECT_TRUE(SameBits(copied.GetValue(), expected[row].GetValue()));
+            EXPECT_EQ(copied.GetType(), expected[row].GetType());
+            EXPECT_EQ(copied.GetState(), expected[row].GetState());
+            EXPECT_EQ(copied.Text(), expected[row].Text());
         }
     }
     EXPECT_EQ(stream.str().find(L"ColumnCells"), std::wstring::npos);
@@ -240,4 +246,185 @@ TEST(UndoRedo, AStepThatCannotBeWrittenIsLeftOutAndTheChangeGoesOn)
     EXPECT_NE(scope.Brain()->GetTopUndoString().find(L"kept"), cppstring::npos);
     EXPECT_TRUE(scope.Document()->IsDirty());
     EXPECT_EQ(scope.Document()->GetFileSaveContext(), kFileSaveUser);
+}
+
+namespace
+{
+// The values of every column, in the data world's order, as bit patterns (text cells as -1).
+std::vector<std::vector<std::uint64_t>> ColumnBits(const GDataWorld* world)
+{
+    std::vector<std::vector<std::uint64_t>> bits;
+    for (const StdIDT id : world->GetAllColumnIDs())
+    {
+        bits.emplace_back();
+        for (const GCell& cell : world->GetColumn(id)->GetCells())
+            bits.back().push_back(cell.GetType() == kCellText ? ~std::uint64_t(0)
+                                                              : std::bit_cast<std::uint64_t>(cell.GetValue()));
+    }
+    return bits;
+}
+}  // namespace
+
+TEST(UndoRedo, UndoBringsBackDeletedColumnsWithTheirExactCellsAndRedoTakesThemAwayAgain)
+{
+    UndoScope scope;
+    GColumn* kept = scope.AddColumn({0.1, 1.0 / 3.0, std::numeric_limits<double>::denorm_min(), -0.0});
+    kept->AddTextCell(L"note");
+    GColumn* deleted = scope.AddColumn({6.02214076e23, std::nextafter(1.0, 0.0)});
+    const StdIDT deletedID = deleted->GetID();
+    const auto before = ColumnBits(scope.World());
+    const std::uint64_t pages = scope.Document()->GetNumPages();
+
+    scope.Brain()->RecordComboUndo(L"Delete", true, false);
+    StdIDVector doomed{deletedID};
+    scope.World()->DeleteObjects(&doomed, false);
+    kept->SetCellValue(0, 42.0);
+    scope.AddColumn({7});  // added after the step: gone after the undo
+    const auto after = ColumnBits(scope.World());
+    ASSERT_NE(after, before);
+
+    GMessenger::AppMessage(GMsg::kUndo, nullptr);
+    EXPECT_EQ(ColumnBits(scope.World()), before);
+    EXPECT_NE(scope.World()->GetColumn(deletedID), nullptr) << "the column comes back under its own ID";
+    EXPECT_EQ(scope.Document()->GetNumPages(), pages);
+    EXPECT_EQ(scope.Brain()->GetNumPossibleUndos(), 0u);
+    EXPECT_EQ(scope.Brain()->GetNumPossibleRedos(), 1u);
+
+    GMessenger::AppMessage(GMsg::kRedo, nullptr);
+    EXPECT_EQ(ColumnBits(scope.World()), after);
+    EXPECT_EQ(scope.Brain()->GetNumPossibleUndos(), 1u);
+    EXPECT_EQ(scope.Brain()->GetNumPossibleRedos(), 0u);
+}
+
+TEST(UndoRedo, AStepWithoutTheDataRebuildsThePagesAndLeavesTheDataAsTheyAre)
+{
+    UndoScope scope;
+    scope.AddColumn({1, 2, 3});
+    const std::uint64_t pages = scope.Document()->GetNumPages();
+    scope.Brain()->RecordComboUndo(L"Pages only", false, false);
+    // A page added without a step of its own, so that the step above is the one undone.
+    scope.Document()->GetChildPtrList().push_back(scope.Document()->CreatePage().release());
+    GColumn* collected = scope.AddColumn({4, 5});
+    const StdIDT collectedID = collected->GetID();
+    const auto data = ColumnBits(scope.World());
+    ASSERT_EQ(scope.Document()->GetNumPages(), pages + 1);
+
+    scope.Brain()->DoAppUndo();
+    EXPECT_EQ(scope.Document()->GetNumPages(), pages);
+    EXPECT_EQ(ColumnBits(scope.World()), data);
+    EXPECT_EQ(scope.World()->GetColumn(collectedID), collected) << "the data objects are the same objects";
+}
+
+TEST(UndoRedo, ADeletedPageComesBackAsThePageOnShow)
+{
+    UndoScope scope;
+    scope.Document()->InsertNewPage(SAddNewPage());
+    scope.Document()->InsertNewPage(SAddNewPage());
+    scope.Document()->SetCurrentPageIndex(1, true);
+    const StdIDT pageID = scope.Document()->GetCurrentPage()->GetID();
+    const std::uint64_t pages = scope.Document()->GetNumPages();
+
+    scope.Document()->DoDeleteCurrentPage();  // records its own step first
+    ASSERT_EQ(scope.Document()->GetNumPages(), pages - 1);
+    scope.Document()->SetCurrentPageIndex(0, true);
+
+    scope.Brain()->DoAppUndo();
+    ASSERT_EQ(scope.Document()->GetNumPages(), pages);
+    EXPECT_EQ(scope.Document()->GetCurrentPageIndex(), 1u);
+    EXPECT_EQ(scope.Document()->GetCurrentPage()->GetID(), pageID);
+    EXPECT_TRUE(scope.Document()->GetCurrentPage()->IsShown());
+}
+
+TEST(UndoRedo, UndoingPastASaveLeavesChangesToSaveAndRedoingBackToItDoesNot)
+{
+    UndoScope scope;
+    scope.Document()->SetDirty(false);
+    scope.Brain()->RecordComboUndo(L"Edit", false, false);
+    ASSERT_TRUE(scope.Document()->IsDirty());
+    scope.Document()->SetDirty(false);  // saved
+
+    scope.Brain()->DoAppUndo();
+    EXPECT_TRUE(scope.Document()->IsDirty());
+    scope.Brain()->DoAppRedo();
+    EXPECT_FALSE(scope.Document()->IsDirty());
+    // The step made from the clean state counts as unsaved once the document was saved after it.
+    scope.Brain()->DoAppUndo();
+    EXPECT_TRUE(scope.Document()->IsDirty());
+}
+
+TEST(UndoRedo, NamedConstantsComeBackWithTheirExactValues)
+{
+    UndoScope scope;
+    const std::vector<SMathConstant> saved = scope.Document()->GetMathConstants();
+    scope.Document()->AddMathConstant(L"k", 1.0 / 3.0, 0.1, L"N/m");
+    const std::vector<SMathConstant> before = scope.Document()->GetMathConstants();
+    scope.Brain()->RecordComboUndo(L"Constants", false, false);
+    scope.Document()->SetMathConstant(L"k", 2.5, 1, L"m");
+    scope.Document()->AddMathConstant(L"later", 1, 1, L"");
+
+    scope.Brain()->DoAppUndo();
+    const std::vector<SMathConstant> restored = scope.Document()->GetMathConstants();
+    ASSERT_EQ(restored.size(), before.size());
+    for (std::size_t index = 0; index < before.size(); ++index)
+    {
+        EXPECT_EQ(restored[index].name, before[index].name);
+        EXPECT_TRUE(SameBits(restored[index].value, before[index].value)) << index;
+        EXPECT_EQ(restored[index].units, before[index].units);
+    }
+    scope.Document()->SetMathConstants(saved);
+}
+
+TEST(UndoRedo, TheSensorsKeepTheirColumnsAndGetBackTheirDisplayedUnits)
+{
+    UndoScope scope;
+    GMBLBrain controller(scope.Brain());
+    auto* sensor = new GMBLSensor(&controller, L"Temperature");
+    controller.GetChildPtrList().push_back(sensor);
+    sensor->SetConversions({SUnitConversion{L"°C", L"K"}, SUnitConversion{L"°C", L"°F"}});
+    GColumn* column = scope.AddColumn({20.5, 21.0});
+    sensor->SetSensorColumnID(column->GetID());
+    sensor->SetDisplayedUnitIndex(1);
+
+    scope.Brain()->RecordComboUndo(L"Units", true, false);
+    sensor->SetDisplayedUnitIndex(0);
+    scope.Brain()->DoAppUndo();
+    EXPECT_EQ(sensor->GetDisplayedUnitIndex(), 1);
+    EXPECT_EQ(sensor->GetSensorColumnID(), column->GetID());
+    ASSERT_NE(scope.World()->GetColumn(sensor->GetSensorColumnID()), nullptr);
+
+    // The calibration's own units (-1) come back as well.
+    sensor->SetDisplayedUnitIndex(-1);
+    scope.Brain()->RecordComboUndo(L"Units", false, false);
+    sensor->SetDisplayedUnitIndex(1);
+    scope.Brain()->DoAppUndo();
+    EXPECT_EQ(sensor->GetDisplayedUnitIndex(), -1);
+}
+
+TEST(UndoRedo, StepsRecordedWhileTheSnapshotIsReadDoNotLandOnTheStacks)
+{
+    UndoScope scope;
+    scope.AddColumn({1});
+    scope.Brain()->RecordComboUndo(L"First", true, false);
+    scope.Brain()->RecordComboUndo(L"Second", true, false);
+    scope.Brain()->DoAppUndo();
+    EXPECT_EQ(scope.Brain()->GetNumPossibleUndos(), 1u);
+    EXPECT_EQ(scope.Brain()->GetNumPossibleRedos(), 1u);
+    EXPECT_FALSE(scope.Document()->IsRestoringUndo());
+    EXPECT_EQ(scope.Document()->GetFileSaveContext(), kFileSaveUser);
+}
+
+TEST(UndoRedo, RealsThatObjectsStreamIntoASnapshotKeepEveryDigit)
+{
+    UndoScope scope;
+    SPageDlgOptions options = scope.Document()->GetCurrentPage()->GetSPageDlgOptions();
+    options.lineSpacing = 1.0 / 3.0;
+    scope.Document()->GetCurrentPage()->SetSPageDlgOptions(options);
+    std::wostringstream stream;
+    cellMatrix cells;
+    scope.Document()->CreateUndo(&stream, &cells, false, false);
+    std::wostringstream exact;
+    exact.precision(17);
+    exact << 1.0 / 3.0;
+    EXPECT_NE(stream.str().find(exact.str()), std::wstring::npos) << exact.str();
+    EXPECT_EQ(stream.precision(), std::wostringstream().precision()) << "the stream's own setting is put back";
 }
