@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/GColumn.h"
+#include "data/GDataApplicationServices.h"
 #include "data/GDataSet.h"
 #include "data/GDataWorld.h"
 #include "data/GTextImportSource.h"
@@ -15,6 +16,7 @@
 #include "objects/GMsg.h"
 #include "text/GDiagnostics.h"
 #include "text/GTextUtils.h"
+#include "text/QLBResourceStrings.h"
 
 namespace
 {
@@ -32,6 +34,9 @@ bool GTextImportSource::UserGenerateData(void* data)
     if (world == nullptr || request == nullptr)
         return false;
 
+    if (request->m_bRecordUndo)
+        GDataApplicationServices::RecordComboUndo(QLBResourceStrings::StringValueForKey(L"IDSX_FILEIMPORTTEXT"), true,
+                                                  false);
     // The empty data set a new document starts with would stay behind the imported ones.
     world->DeleteEmptyAutoCreatedDataSets();
 

@@ -15,4 +15,7 @@ struct SImportText
     cppstring m_FilePath;
     // kFileTypeText (Import text, decoded as Windows-1252) or kFileTypeCSV (decoded as UTF-8).
     std::int32_t m_FileType = kFileTypeText;
+    // The application's own Import commands ask for one undo step, recorded before any data is
+    // added; opening a text file as a document does not.
+    bool m_bRecordUndo = false;
 };

@@ -11,7 +11,9 @@
 #include "core/GRealRect.h"
 #include "data/GDocumentFileQueries.h"
 #include "document/EAppType.h"
+#include "document/SFileImportInfo.h"
 #include "document/SMathConstant.h"
+#include "fileio/EFileType.h"
 #include "fileio/ETagType.h"
 #include "fileio/GFileRef.h"
 #include "objects/GStdObject.h"
@@ -476,6 +478,16 @@ public:
     void CleanupNexbenchDifferences(const cppstring& fileName);
 
     // ==== Importing from another document ====
+
+    // Adds the data of another document file without replacing anything: every ordinary data
+    // set (FFT and histogram ones are left out) and every calculated-column source; its pages and
+    // settings are ignored. With no file, or one that does not exist, the user chooses one of the
+    // file type (the handheld's type also names the event column after the latest run's). With
+    // recordUndo one undo step is recorded once the file is open; without keepColors the new
+    // columns are coloured afresh. The third flag has no effect. Answers what was added: nothing
+    // when the user keeps a running collection, cancels the choice or the file does not open.
+    SFileImportInfo OnFileImportGraphoniPro(EFileType fileType, GFileRef* file, bool unused, bool recordUndo,
+                                            bool keepColors);
 
     // ---- Platform half ----
 

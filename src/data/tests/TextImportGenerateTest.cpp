@@ -17,12 +17,13 @@ class TextImportGenerate : public DataWorldTest
 {
 protected:
     // The source server's three steps on a file holding the bytes; answers whether all agreed.
-    bool Import(const std::string& name, const std::string& bytes, EFileType type)
+    bool Import(const std::string& name, const std::string& bytes, EFileType type, bool recordUndo = false)
     {
         m_path = TextImportKit::WriteFile(name, bytes);
         SImportText request;
         request.m_FilePath = TextImportKit::Wide(m_path);
         request.m_FileType = type;
+        request.m_bRecordUndo = recordUndo;
         GTextImportSource source(nullptr);
         return source.UserConfigure(&request) && source.SetUpOutputDataObjects(&request) &&
                source.UserGenerateData(&request);
@@ -73,6 +74,15 @@ TEST_F(TextImportGenerate, CSVBecomesADataSetNamedAfterTheFileWithNamedColumns)
         if (std::find(expected.begin(), expected.end(), message) != expected.end())
             sent.push_back(message);
     EXPECT_EQ(sent, expected);
+}
+
+TEST_F(TextImportGenerate, AnUndoStepIsRecordedOnlyWhenTheRequestAsksForOne)
+{
+    ASSERT_TRUE(Import("plain.csv", "A\n1\n", kFileTypeCSV));
+    EXPECT_TRUE(UndoLabels().empty());
+    ASSERT_TRUE(Import("undoable.csv", "A\n1\n", kFileTypeCSV, true));
+    EXPECT_EQ(UndoLabels(), std::vector<cppstring>{QLBResourceStrings::StringValueForKey(L"IDSX_FILEIMPORTTEXT")});
+    EXPECT_EQ(DataSets().size(), 2u);
 }
 
 TEST_F(TextImportGenerate, TheSecondOfTwoColumnsTakesTheFirstFreeSingleColor)

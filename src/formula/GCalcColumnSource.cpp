@@ -1,0 +1,209 @@
+// A calculated column's source: its fields and its block in the document file.
+
+#include "formula/GCalcColumnSource.h"
+
+#include <cmath>
+#include <cwctype>
+#include <ostream>
+
+#include "core/SStdIDPair.h"
+#include "data/GDocumentFileQueries.h"
+#include "fileio/GFileIO.h"
+#include "objects/EStdObjectType.h"
+#include "objects/GMsg.h"
+#include "text/GDiagnostics.h"
+#include "text/GTextUtils.h"
+
+namespace
+{
+// Holds an object's broadcasting back for a scope.
+class BroadcastingHeld
+{
+public:
+    explicit BroadcastingHeld(GStdObject* object) : m_object(object) { m_object->DisableBroadcasting(); }
+    ~BroadcastingHeld() { m_object->EnableBroadcasting(); }
+    BroadcastingHeld(const BroadcastingHeld&) = delete;
+    BroadcastingHeld& operator=(const BroadcastingHeld&) = delete;
+
+private:
+    GStdObject* m_object;
+};
+
+// An equation quotes column names, which may hold anything: "</" would end the element early
+// and "&#" would read back as an escape, so both get their first character escaped.
+cppstring EscapeEquation(const cppstring& text)
+{
+    cppstring escaped;
+    escaped.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        const bool pair = i + 1 < text.size();
+        if (pair && ((text[i] == L'&' && text[i + 1] == L'#') || (text[i] == L'<' && text[i + 1] == L'/')))
+            escaped += GTextUtils::EncodeCharacterEscape(text[i], false);
+        else
+            escaped += text[i];
+    }
+    return escaped;
+}
+
+// Every comma followed by exactly one blank where the text had none or one.
+cppstring NormalizeCommas(const cppstring& text)
+{
+    cppstring spaced = GTextUtils::StringReplace(text, L",", L", ");
+    return GTextUtils::StringReplace(spaced, L",  ", L", ");
+}
+
+struct SStoredItem
+{
+    cppstring text;
+    bool endsText = false;  // no white space after it
+};
+
+// The white-space separated items of a stored list, in order.
+std::vector<SStoredItem> SplitStoredItems(const cppstring& text)
+{
+    std::vector<SStoredItem> items;
+    std::size_t pos = 0;
+    while (pos < text.size())
+    {
+        while (pos < text.size() && std::iswspace(static_cast<std::wint_t>(text[pos])))
+            ++pos;
+        if (pos == text.size())
+            break;
+        const std::size_t start = pos;
+        while (pos < text.size() && !std::iswspace(static_cast<std::wint_t>(text[pos])))
+            ++pos;
+        items.push_back({text.substr(start, pos - start), pos == text.size()});
+    }
+    return items;
+}
+
+// An unsigned decimal integer and nothing else; false when it does not fit.
+bool ReadUnsignedID(const cppstring& item, StdIDT* value)
+{
+    if (item.empty())
+        return false;
+    StdIDT result = 0;
+    for (wchar_t c : item)
+    {
+        if (c < L'0' || c > L'9')
+            return false;
+        const StdIDT digit = static_cast<StdIDT>(c - L'0');
+        if (result > (~StdIDT(0) - digit) / 10)
+            return false;
+        result = result * 10 + digit;
+    }
+    *value = result;
+    return true;
+}
+}  // namespace
+
+GCalcColumnSource::GCalcColumnSource(GStdObject* parent) : GDataSource(kSourceCalcColumnType, parent) {}
+
+GCalcColumnSource::~GCalcColumnSource() = default;
+
+long GCalcColumnSource::Message(GMsg::EMessage message, void* data)
+{
+    if (message == GMsg::kObjectIDChanged && data != nullptr)
+    {
+        const auto* pair = static_cast<const SStdIDPair*>(data);
+        if (pair->first != 0)
+        {
+            if (m_OutputColumnID == pair->first)
+                m_OutputColumnID = pair->second;
+            for (StdIDT& id : m_InputColumnIDsFromNMBL)
+            {
+                if (id == pair->first)
+                    id = pair->second;
+            }
+        }
+    }
+    return GDataSource::Message(message, data);
+}
+
+void GCalcColumnSource::AppendStoredColumnIDs(const cppstring& text, bool fileVM4, StdIDVector* ids)
+{
+    for (const SStoredItem& item : SplitStoredItems(text))
+    {
+        StdIDT id = 0;
+        if (!ReadUnsignedID(item.text, &id))
+            return;
+        if (!item.endsText || (fileVM4 && id != 0))
+            ids->push_back(id);
+    }
+}
+
+void GCalcColumnSource::AppendStoredCoefficients(const cppstring& text, bool fileVM4,
+                                                 std::vector<cppstring>* coefficients)
+{
+    for (const SStoredItem& item : SplitStoredItems(text))
+    {
+        if (!item.endsText)
+        {
+            coefficients->push_back(item.text);
+            continue;
+        }
+        double value = NAN;
+        if (fileVM4 && GTextUtils::IsStringRealNumber(item.text, &value) && std::isfinite(value))
+            coefficients->push_back(item.text);
+    }
+}
+
+void GCalcColumnSource::WriteToXMBLStream(std::wostream* stream)
+{
+    if (!GSTD_ASSERT(stream != nullptr) || !IsWriteOn())
+        return;
+    GFileIO::WriteStartTag(stream, kTagCalcColumnSource2, true);
+    GStdObject::WriteToXMBLStream(stream);
+    GFileIO::WriteLeafTag(stream, kTagCalcEquation, EscapeEquation(m_Equation));
+    GFileIO::WriteLeafTag(stream, kTagCalcOutColumnID, GTextUtils::Size_tToCPPString(m_OutputColumnID));
+    GFileIO::WriteLeafTag(stream, kTagCalcWantNANs, GFileIO::FlagText(m_bWantNaNs));
+    GFileIO::WriteLeafTag(stream, kTagCalcEquationEditable, GFileIO::FlagText(m_bEquationEditable));
+    GFileIO::WriteEndTag(stream, kTagCalcColumnSource2, true);
+}
+
+bool GCalcColumnSource::ProcessTag(GFileIO* io, ETagType tag)
+{
+    if (!GSTD_ASSERT(io != nullptr))
+        return false;
+    BroadcastingHeld held(this);
+    const bool fileVM4 = GDocumentFileQueries::IsFileVM4();
+
+    switch (tag)
+    {
+    case kTagCalcEquation:
+        SetEquation(NormalizeCommas(GTextUtils::ReplaceCharacterEscapesWithCharacters(io->GetTagContent(tag))));
+        return true;
+    case kTagCalcOutColumnID:
+    {
+        long id = 0;
+        GTextUtils::IsStringLong(io->GetTagContent(tag), &id);
+        m_OutputColumnID = id > 0 ? static_cast<StdIDT>(id) : 0;
+        return true;
+    }
+    case kTagCalcWantNANs:
+        m_bWantNaNs = GTextUtils::CPPStringToLong(io->GetTagContent(tag)) == 1;
+        return true;
+    case kTagCalcEquationEditable:
+    {
+        const double value = GTextUtils::CPPStringToReal(io->GetTagContent(tag));
+        m_bEquationEditable = !std::isnan(value) && value != 0;
+        return true;
+    }
+    case kTagCalcFunction:
+    {
+        cppstring function = io->GetTagContent(tag);
+        if (fileVM4)
+            m_VM4Function = function;
+        return true;
+    }
+    case kTagCalcFunctionColumnArray:
+        AppendStoredColumnIDs(io->GetTagContent(tag), fileVM4, &m_InputColumnIDsFromNMBL);
+        return true;
+    case kTagCalcFunctionCoefficientArray:
+        AppendStoredCoefficients(io->GetTagContent(tag), fileVM4, &m_VM4Coefficients);
+        return true;
+    default:
+        return GStdObject::ProcessTag(io, tag);
+    }
+}

@@ -1,0 +1,83 @@
+// A calculated column's source block of a document file, read as the source server reads it: once
+// as this program's and once as the other application's version 4 file, whose stored function is
+// then turned into an equation over the data world's columns. What was read must write a block
+// that reads back and writes again to the same text.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "FuzzSupport.h"
+#include "data/GColumn.h"
+#include "data/GDataSet.h"
+#include "data/GDataWorld.h"
+#include "data/GDocumentFileQueries.h"
+#include "fileio/GFileIO.h"
+#include "formula/GCalcColumnSource.h"
+#include "formula/UDMUtility.h"
+#include "gx/GXColor.h"
+#include "objects/GMessenger.h"
+
+namespace
+{
+bool gFileVM4 = false;
+
+std::unique_ptr<GCalcColumnSource> ReadBlock(GStdObject* parent, const std::wstring& text)
+{
+    auto source = std::make_unique<GCalcColumnSource>(parent);
+    std::wistringstream input(text);
+    GFileIO reader(&input, 0, cppstring());
+    if (reader.GetNextTag() != kTagCalcColumnSource2)
+        std::abort();
+    source->ReadFromFile(&reader);
+    return source;
+}
+
+std::wstring Write(GCalcColumnSource* source)
+{
+    std::wostringstream out;
+    source->WriteToXMBLStream(&out);
+    return out.str();
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    FuzzSupport::SetUp();
+    // The application object and a data world with a few columns for the stored inputs to name;
+    // they live for the whole run.
+    static GDataWorld* const world = [] {
+        GFileIO::InitTagTypes();
+        GXColor::InitializeColors();
+        auto* application = new GStdObject(kApplicationBrainType, nullptr);
+        GMessenger::SetApplicationObject(application);
+        auto* dataWorld = new GDataWorld(application);
+        GDataSet* dataSet = dataWorld->AddNewDataSet(new GDataSet(dataWorld));
+        for (const wchar_t* name : {L"Time", L"Position", L"Velocity"})
+            dataSet->AddNewColumn(name);
+        SDocumentFileQueries queries;
+        queries.isFileVM4 = [] { return gFileVM4; };
+        GDocumentFileQueries::Install(queries);
+        return dataWorld;
+    }();
+    GStdObject::StartDuplicateIDTracking();  // forgets the ID clashes of the previous input
+
+    const std::wstring block = L"<CalcColumnSource2>\n" + FuzzSupport::Wide(data, size) + L"\n</CalcColumnSource2>\n";
+    for (bool vm4 : {false, true})
+    {
+        gFileVM4 = vm4;
+        std::unique_ptr<GCalcColumnSource> source = ReadBlock(world, block);
+        if (vm4 && source->GetEquation().empty())
+            UDMUtility::FunctionStringToTZCalcColumnEquation(source.get());
+        const std::wstring first = Write(source.get());
+        source.reset();
+        std::unique_ptr<GCalcColumnSource> again = ReadBlock(world, first);
+        if (Write(again.get()) != first)
+            std::abort();
+    }
+    GMessenger::DeleteAllPendingMessages();
+    return 0;
+}
