@@ -298,6 +298,9 @@ long GDocument::Message(GMsg::EMessage message, void* data)
     case GMsg::kDeleteCurrentPage:
         DoDeleteCurrentPage();
         return 0;
+    case GMsg::kFileSettings:
+        DoFileSettings();
+        return 0;
     case GMsg::kShowZeroOnToolbar:
         SetShowZeroOnToolbar(true, true);
         return 0;

@@ -333,6 +333,11 @@ public:
 
     // ==== File settings ====
 
+    // The File Settings command: runs the dialog on the document's settings; after OK applies
+    // them (a change marks the document unsaved) and tells the application (the toolbar, and
+    // message kFileSettingsChanged with the settings as they were).
+    void DoFileSettings();
+
     // ==== Fix-ups of other writers' documents ====
 
     // ==== Importing from another document ====
