@@ -132,8 +132,10 @@ GApplicationBrain::GApplicationBrain() : GStdObject(kApplicationBrainType, nullp
 {
     // Set first, so that the core objects made below already find the brain.
     g_pBrain = this;
+    AllocateLowMemoryBuffer();
     m_pPreferences = std::make_unique<GPreferences>();
     InstallHooks(this, m_pPreferences.get());
+    InstallOpenServices();
     GFileIO::InitTagTypes();
     m_pPreferences->ReadApplicationPrefs();
     GXColor::InitializeColors();
@@ -164,6 +166,7 @@ GApplicationBrain::~GApplicationBrain()
     GDSInterface::DestroySharedInterface();
     if (g_pBrain == this)
     {
+        RemoveOpenServices();
         RemoveHooks();
         g_pBrain = nullptr;
     }
@@ -188,7 +191,12 @@ long GApplicationBrain::Message(GMsg::EMessage message, void* data)
         return 0;
 
     default:
+    {
+        long result = 0;
+        if (RouteNewAndOpenMessage(message, data, &result))
+            return result;
         return MessageToAllObjects(message, data);
+    }
     }
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
+#include "document/EAppType.h"
+#include "objects/GMsgFwd.h"
 #include "prefs/EApplicationMode.h"
 #include "objects/GStdObject.h"
 #include "text/GEdition.h"
@@ -11,6 +14,7 @@
 class GAccessibility;
 class GDataWorld;
 class GDocument;
+class GFileIO;
 class GPreferences;
 class GSourceServer;
 class GTemporaryObjects;
@@ -74,9 +78,32 @@ private:
 public:
     // ==== Reading documents ====
 
+    // A document file is one Document block, which the document reads; the brain's own ID and
+    // common tags are never taken from a file.
+    bool ProcessTag(GFileIO* io, ETagType tag) override;
+
     // ==== Saving and autosave ====
 
     // ==== New and open ====
+
+    // A New or Open is in progress: from the start of reading (or of New) to its end.
+    bool IsDoingFileNewOrOpen() const { return m_bDoingFileNewOrOpen; }
+    void SetDoingFileNewOrOpen(bool doing) { m_bDoingFileNewOrOpen = doing; }
+    // The reserve of memory that lets the program recover from running out: any reserve held is
+    // freed and a new one of kLowMemoryBufferSize bytes taken; freeing it again gives it up.
+    static constexpr std::size_t kLowMemoryBufferSize = 10240;
+    void AllocateLowMemoryBuffer();
+    void FreeLowMemoryBuffer();
+    bool HasLowMemoryBuffer() const { return m_pLowMemoryBuffer != nullptr; }
+    // The application type a new document records as its writer.
+    static EAppType GetAppType() { return kAppTypeThisEdition; }
+    // The New command: settles a running collection, offers to save unsaved changes (Cancel, or
+    // a save that did not complete, keeps the document), then opens the start-up file as the
+    // template when the preferences say so, else makes an empty document.
+    void OnFileNew();
+    // The document just emptied becomes a new one: its default data set, this application as
+    // its writer, new for the automatic set-up; then everyone hears of it.
+    void SetUpNewFile();
 
     // ==== Undo and redo ====
 
@@ -86,6 +113,14 @@ private:
     // ==== Members of saving and autosave ====
 
     // ==== Members of new and open ====
+
+    // Handles the messages of New and Open; false for any other message.
+    bool RouteNewAndOpenMessage(GMsg::EMessage message, void* data, long* result);
+    // What the document asks of the application while opening, put back when the brain goes.
+    void InstallOpenServices();
+    void RemoveOpenServices();
+    bool m_bDoingFileNewOrOpen = false;
+    std::unique_ptr<char[]> m_pLowMemoryBuffer;
 
     // ==== Members of undo and redo ====
 

@@ -6,6 +6,7 @@
 #include "core/GUtils.h"
 #include "data/GDataSet.h"
 #include "fileio/GFileIO.h"
+#include "objects/GMsg.h"
 #include "sensors/GMBLSensor.h"
 #include "text/GTextUtils.h"
 #include "units/GTimeUtils.h"
@@ -202,6 +203,17 @@ bool GMBLBrain::ProcessTag(GFileIO* io, ETagType tag)
     }
     // Not the common object tags: the controller's ID is fixed, whatever a document says.
     return GFileIOObject::ProcessTag(io, tag);
+}
+
+long GMBLBrain::Message(GMsg::EMessage message, void* data)
+{
+    if (message == GMsg::kReadFromFile)
+    {
+        if (data != nullptr)
+            ReadFromFile(static_cast<GFileIO*>(data));
+        return 0;
+    }
+    return GStdObject::Message(message, data);
 }
 
 GMBLBrain* GetRIRBrain(bool assertPresence)

@@ -61,6 +61,9 @@ public:
     // Every tag is offered to the collection settings first.
     bool ProcessTag(GFileIO* io, ETagType tag) override;
     void StartRead() override;
+    // GMsg::kReadFromFile reads the controller's block from the reader given as data (nothing
+    // without one).
+    long Message(GMsg::EMessage message, void* data) override;
 
 private:
     SDataCollectionQueries m_replacedQueries;  // put back when the controller goes

@@ -108,25 +108,6 @@ void GDocument::ResetFileSettings()
     m_FileRequiredVersion.clear();
 }
 
-void GDocument::ClearCurrentFile()
-{
-    GStdObject::SetGlobalBroadcastingEnabled(false);
-    m_CurrentPageIndex = kNoPage;
-    DestroyAllChildren();
-    m_MathConstants.clear();
-    SetMathConstantPI();
-    ResetMathConstantReader();
-    ClearCustomCurveFits();
-    ClearIncommingColIDList();
-    m_FileAppType = kAppTypeNone;
-    m_FileVersion.clear();
-    m_FileRequiredVersion.clear();
-    m_bFileCoherent = true;
-    m_BadTag.clear();
-    GMessenger::ClearPendingMessages();
-    GStdObject::SetGlobalBroadcastingEnabled(true);
-}
-
 void GDocument::SetDirty(bool dirty)
 {
     if (dirty == m_bDirty)
@@ -237,6 +218,13 @@ long GDocument::Message(GMsg::EMessage message, void* data)
         }
         return 0;
     }
+    case GMsg::kOpenDocument:
+        return OpenFile(static_cast<GFileRef*>(data), false, cppstring(), true) ? 0 : -1;
+    case GMsg::kOpenFile:
+        if (!OpenFile(static_cast<GFileRef*>(data), true, cppstring(), true))
+            return -1;
+        GMessenger::PostAsyncMessage(kApplicationBrainType, GMsg::kCheckAutoSaveRecovery, __FILE__, __func__, __LINE__);
+        return 0;
     case GMsg::kGetDocumentFilePath:
         if (data == nullptr)
             return -1;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/GRealRect.h"
 #include "data/GDocumentFileQueries.h"
 #include "document/EAppType.h"
 #include "document/SMathConstant.h"
@@ -14,6 +15,7 @@
 #include "fileio/GFileRef.h"
 #include "objects/GStdObject.h"
 #include "page/SPageDlgOptions.h"
+#include "text/GDeviceRect.h"
 #include "text/cppstring.h"
 
 class GFileIO;
@@ -325,9 +327,71 @@ public:
 
     // ==== Document block: reading ====
 
+    // Reads the document's block: every tag goes to ProcessTag up to the document's end tag,
+    // "Stop" or the end of the input; then the pages finish their layering and the page on show
+    // is refreshed.
+    void ReadFromFile(GFileIO* io) override;
+    // One tag of the document's block; true when it was taken with its content. Nothing that
+    // reading changes is broadcast from the document.
+    bool ProcessTag(GFileIO* io, ETagType tag) override;
+    // For a document of the other analysis application 4: the recorded screen and page area
+    // become the present ones. Any other document keeps what it read.
+    void SetPageLayoutDefaults();
+    // The count kept between the first and the last of the point counts offered (3 and 97);
+    // a count between them is kept as it is.
+    void SetNumDerivativePoints(long count);
+    void SetNumSmoothingPoints(long count);
+    // The page area and the monitor the file was written with.
+    GRealRect GetOldPageRect() const { return m_OldPageRect; }
+    void SetOldPageRect(const GRealRect& rect) { m_OldPageRect = rect; }
+    GDeviceRect GetOldScreenRect() const { return m_OldScreenRect; }
+    void SetOldScreenRect(const GDeviceRect& rect) { m_OldScreenRect = rect; }
+    // Where the replay window goes for a stored left and top: moved from the recorded monitor
+    // to the present one when the recorded one has an area, kept at its present size, and held
+    // on the present monitor. Reckoned in 64 bits, so no stored value can overflow it.
+    static GDeviceRect PlaceReplayWindow(std::int64_t left, std::int64_t top, const GDeviceRect& recordedScreen,
+                                         const GDeviceRect& screen, const GDeviceRect& window);
+
     // ==== Saving ====
 
     // ==== Opening ====
+
+    // Replaces the document by the content of the file: settles a running collection, lets the
+    // user choose the file when the reference is null, empty or names a folder, offers to save
+    // unsaved changes, pre-checks the version, empties the document, reads the file through the
+    // application with clashing IDs remapped and restores pages and session. A damaged file or
+    // one without pages leaves a new document (a plain text file may be imported as data).
+    // startUp: the start-up file (counts as new, no reading notice to the controller); an empty
+    // displayName becomes the file's name; addToRecentFiles: the path joins the recent files.
+    // False when the user cancelled, the version was refused or the file could not be opened.
+    bool OpenFile(GFileRef* file, bool startUp, cppstring displayName, bool addToRecentFiles);
+
+    // The save-changes question before the document is replaced (Open, New). Answers false on
+    // Cancel and when the save chosen did not complete (the document is still dirty after it);
+    // after Save or Don't Save the document is clean and the autosave file is deleted.
+    bool AskToSaveChangesBeforeReplacing();
+
+    // The amount of text the progress window of a read expects: the file's size, eight times for
+    // the compressed document extensions written in lower case.
+    static std::uint64_t GetOpenProgressEstimate(std::uint64_t fileSize, const cppstring& fileName);
+    // Whether a file chosen in folder lies in the default open folder, by the plain prefix of
+    // its text (an empty default folder holds every folder).
+    static bool IsInDefaultOpenFolder(const cppstring& folder, const cppstring& defaultFolder);
+    cppstring GetLastOpenFolder() const { return m_LastOpenFolder; }
+    void SetLastOpenFolder(const cppstring& folder) { m_LastOpenFolder = folder; }
+
+    // What opening and emptying ask of the application, installed by it while it lives. A null
+    // member does nothing; reading without a reader of the whole file reads nothing.
+    struct SOpenServices
+    {
+        std::function<void(bool)> setDoingFileNewOrOpen;
+        std::function<void()> clearUndoAndRedo;
+        // The application mode becomes normal.
+        std::function<void()> resetApplicationMode;
+        // Reads the whole file through the application object (its Document block included).
+        std::function<void(GFileIO*)> readDocumentFile;
+    };
+    static SOpenServices SetOpenServices(SOpenServices services);
 
     // ==== Whole-document undo ====
 
@@ -354,9 +418,25 @@ private:
 
     // ==== Members of reading the document block ====
 
+    // The stored state of the replay window; the block may carry it without a window to take it.
+    void ReadReplayWindowPosition(const cppstring& content);
+    GRealRect m_OldPageRect;
+    GDeviceRect m_OldScreenRect;
+
     // ==== Members of saving ====
 
     // ==== Members of opening ====
+
+    // The reading step of OpenFile: the whole file through the application. Failures while
+    // reading leave the document marked as damaged instead of ending the program.
+    void ReadWholeFile(GFileRef* file, const cppstring& displayName);
+    // After a good read: remap IDs, fix up other writers' files, restore pages and session.
+    void FinishGoodRead(GFileRef* file, bool startUp, cppstring* displayName);
+    // After a bad read: a new document, perhaps the file imported as text; answers whether the
+    // document was replaced by a new one.
+    bool RecoverFromBadRead(GFileRef* file, bool startUp);
+    // The application error naming the damaged file, with its text as details when small.
+    static void ShowDamagedFileError(const GFileRef& file, const cppstring& badTag);
 
     // ==== Members of whole-document undo ====
 

@@ -12,6 +12,11 @@ public:
     // collection threads too.
     static std::atomic<bool> kbRadians;
 
+    // The point counts offered for derivatives and smoothing, ascending; a document keeps its
+    // counts between the first and the last.
+    static constexpr int kNumSmoothingPts = 13;
+    static constexpr int gSmoothingPoints[kNumSmoothingPts] = {3, 5, 7, 9, 11, 15, 21, 29, 39, 51, 65, 81, 97};
+
     // The function of x, x taken in the angle unit above (degrees are turned into radians
     // first); an x that is not a finite number gives NaN.
     static double r_sin(double x);

@@ -156,6 +156,7 @@ enum EMessage : int
     kUSBPlugged = 329,
     kUSBUnplugMessage = 330,
     kBluetoothDeviceDisconnected = 332,
+    kReadFromFile = 333,           // GFileIO* at the receiver's block of a document being read
     kUpdateSensorDisplays = 351,   // no data (low priority when posted)
     kCreateDefaultPageObjects = 533, // no data (low priority when posted)
 
@@ -208,6 +209,7 @@ enum EMessage : int
     kOpenFile = 128,               // GFileRef*
     kSaveDocument = 130,           // no data
     kSaveDocumentAs = 131,         // no data
+    kRetryDeleteAutoSaveFile = 388,  // no data: the brain deletes the autosave file and its dump
     kPrintDocument = 136,          // no data: with the print-options dialog
     kPrintDocumentNoDialog = 137,  // no data
     kFileSettings = 140,           // no data
@@ -242,6 +244,23 @@ enum EMessage : int
     kSetReplayTimeShift = 186,     // double*: a movie's start offset in seconds
     kPauseReplay = 187,            // no data
     kResumeReplay = 188,           // no data
+
+    // ---- Opening a document: the application, the controller and the pages ----
+    kRestoreLowMemoryReserve = 6,  // no data: the application takes its memory reserve again
+    kFreeLowMemoryReserve = 7,     // no data: the application lets its memory reserve go
+    kSetUpNewFile = 142,           // no data: a new document gets its default data set
+    kShowUtilityWindow = 170,      // no data
+    kHideUtilityWindow = 171,      // no data
+    kDestroyAllSources = 273,      // no data: the controller destroys all its sources
+    kStopCollection = 277,         // no data
+    kIsCollecting = 282,           // bool*: set when the user is collecting
+    kStopAutoIDFileTimer = 319,    // no data: the controller stops its auto-ID document timer
+    kResetSensorSetup = 323,       // no data
+    kReadingFromFile = 383,        // no data: the controller hears that a document is being read
+    kDoneReadingFromFile = 384,    // no data: ... and that the reading ended
+    kNewDefaultPageObjects = 429,  // StdIDT* or null: the data set the default page objects show
+    kSizeObjectsToNewScreen = 477, // GRealRect*: the page bounds the objects were placed in
+    kCheckAutoSaveRecovery = 387,  // no data: the application offers an autosave file left behind
 
     kRunFunction = 646,            // a posted record's action runs instead of a dispatch
     kWarnCorruptIncommingData = 648,

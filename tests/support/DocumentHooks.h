@@ -12,4 +12,6 @@ namespace GraphoniTest
 using UndoStackDirtyHandlerScope = HookScope<&GDocument::SetUndoStackDirtyHandler>;
 // The add-page dialog the document runs.
 using AddPageDialogScope = HookScope<&GDocument::SetAddPageDialog>;
+// What opening asks of the application.
+using OpenServicesScope = HookScope<&GDocument::SetOpenServices>;
 }  // namespace GraphoniTest

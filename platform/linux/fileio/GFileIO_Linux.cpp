@@ -4,18 +4,43 @@
 #include "fileio/GQLBStream.h"
 #include "text/QLBResourceStrings.h"
 
+namespace
+{
+// A charset name as files write it in any spelling: "UTF-8", "utf8", "Windows_1252" ...
+// lower case, without dashes, underscores and blanks.
+cppstring CharsetKey(const cppstring& name)
+{
+    cppstring key;
+    for (wchar_t c : name)
+    {
+        if (c == L'-' || c == L'_' || c == L' ' || c == L'\t')
+            continue;
+        key.push_back(c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c);
+    }
+    return key;
+}
+
+bool NamesCharset(const cppstring& charsetKey, const wchar_t* resourceKey)
+{
+    const cppstring wanted = CharsetKey(QLBResourceStrings::StringValueForKey(resourceKey));
+    return !wanted.empty() && charsetKey.find(wanted) != cppstring::npos;
+}
+}  // namespace
+
 void GFileIO::OSEnableCharacterEncoding(cppstring charset)
 {
     auto* stream = dynamic_cast<GQLBStream*>(m_pStream);
     if (stream == nullptr)
         return;
     // The stream decodes the characters after the "charset" element again under the new type.
-    if (charset.find(QLBResourceStrings::StringValueForKey(L"IDSX_UNICODE_FILE_ENCODING")) != cppstring::npos)
+    const cppstring key = CharsetKey(charset);
+    if (NamesCharset(key, L"IDSX_UNICODE_FILE_ENCODING"))
         stream->SetEncodingType(kEncodingUTF8);
-    else if (charset.find(QLBResourceStrings::StringValueForKey(L"IDSX_NARROW_FILE_ENCODING")) != cppstring::npos)
+    else if (NamesCharset(key, L"IDSX_NARROW_FILE_ENCODING") || key.find(L"cp1252") != cppstring::npos)
         stream->SetEncodingType(kEncodingNarrow);
-    else
+    else if (key.find(L"iso88591") != cppstring::npos || key.find(L"latin1") != cppstring::npos)
         stream->SetEncodingType(kEncodingLatin1);
+    // Any other name leaves the stream's own decoding.
 }
 
 void GFileIO::OSFlushEncodedStreamToFile(std::iostream&, std::iostream&)

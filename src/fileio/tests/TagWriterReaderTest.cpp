@@ -284,6 +284,14 @@ TEST_F(TagFileTest, TheCharsetElementSwitchesDecodingRightAfterIt)
         {"windows-1252", "caf\xE9 \x80 \x93ok\x94", L"caf\u00e9 \u20ac \u201cok\u201d"},
         {"ISO-8859-1", "caf\xE9 \x80", L"caf\u00e9 \u0080"},
         {"UTF-8", "caf\xC3\xA9 \xE2\x82\xAC", L"caf\u00e9 \u20ac"},
+        // Names are matched in any case and with or without their dash.
+        {"utf-8", "caf\xC3\xA9 \xE2\x82\xAC", L"caf\u00e9 \u20ac"},
+        {"UTF8", "caf\xC3\xA9 \xE2\x82\xAC", L"caf\u00e9 \u20ac"},
+        {"utf8", "caf\xC3\xA9", L"caf\u00e9"},
+        {"WINDOWS-1252", "caf\xE9 \x80", L"caf\u00e9 \u20ac"},
+        {"latin1", "caf\xE9 \x80", L"caf\u00e9 \u0080"},
+        // A name the reader does not know keeps the stream's own decoding (UTF-8 here).
+        {"x-unknown", "caf\xC3\xA9", L"caf\u00e9"},
     };
     for (const Case& c : cases)
     {

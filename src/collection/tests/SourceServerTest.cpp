@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "collection/GMBLBrain.h"
+#include "collection/GSourceServer.h"
+#include "data/GDataSource.h"
+#include "fileio/GFileIO.h"
+#include "objects/GMsg.h"
+#include "objects/tests/GStdObjectTestSupport.h"
+#include "sensors/GMBLSensor.h"
+
+namespace
+{
+// A source of any kind that writes one tag naming its ID, and counts its destruction.
+class RecordingSource : public GDataSource
+{
+public:
+    RecordingSource(EStdObjectType type, GStdObject* parent, std::vector<StdIDT>* deleted)
+        : GDataSource(type, parent), m_deleted(deleted)
+    {
+    }
+    ~RecordingSource() override
+    {
+        if (m_deleted)
+            m_deleted->push_back(GetID());
+    }
+    void WriteToXMBLStream(std::wostream* stream) override
+    {
+        GFileIO::WriteLeafTag(stream, kTagName, L"source " + std::to_wstring(GetType()));
+    }
+
+private:
+    std::vector<StdIDT>* m_deleted;
+};
+
+class SourceServerTest : public ::testing::Test
+{
+protected:
+    SourceServerTest() { GFileIO::nTab = 0; }
+    ~SourceServerTest() override { GFileIO::nTab = 0; }
+
+    RecordingSource* Add(EStdObjectType type)
+    {
+        return static_cast<RecordingSource*>(
+            m_server.AddNewSource(std::make_unique<RecordingSource>(type, &m_server, &m_deleted)));
+    }
+
+    std::vector<EStdObjectType> Types() const
+    {
+        std::vector<EStdObjectType> types;
+        for (const GStdObject* source : m_server.GetChildPtrList())
+            types.push_back(source->GetType());
+        return types;
+    }
+
+    std::wstring Written(bool withDeviceSources)
+    {
+        std::wostringstream out;
+        if (withDeviceSources)
+            m_server.Message(GMsg::kWriteToStream, &out);
+        else
+            m_server.WriteNonRIRToXMBLStream(&out);
+        return out.str();
+    }
+
+    ObjectTest::ApplicationStandIn m_brain;
+    std::vector<StdIDT> m_deleted;
+    GSourceServer m_server{nullptr};
+};
+
+std::size_t Occurrences(const std::wstring& text, const std::wstring& part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::wstring::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+}  // namespace
+
+TEST_F(SourceServerTest, DeviceSourcesAreTheInterfacesAndInstrumentsOnly)
+{
+    const struct
+    {
+        EStdObjectType type;
+        bool device;
+    } cases[] = {{kSourceTextImportType, false}, {kSourceCalcColumnType, false}, {kSourceFFTType, false},
+                 {kSourceTICalculatorZ80Type, false}, {kSourceDCUType, false}, {kSourceCoraboxType, true},
+                 {kSourceGPSGarminType, true}, {kSourceNexbenchStreamType, true}, {kSourceWattsUpType, true},
+                 {kMBLInterfaceWindowType, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(GSourceServer::IsDeviceSourceType(c.type), c.device) << c.type;
+}
+
+TEST_F(SourceServerTest, AddingASourceTwiceKeepsOneEntry)
+{
+    RecordingSource* source = Add(kSourceCalcColumnType);
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->GetParent(), &m_server);
+    m_server.AddNewSource(source);
+    EXPECT_EQ(m_server.GetNumChildren(), 1u);
+    EXPECT_EQ(m_server.AddNewSource(std::unique_ptr<GDataSource>()), nullptr);
+    EXPECT_EQ(m_server.GetNumChildren(), 1u);
+}
+
+TEST_F(SourceServerTest, UndoKeepsTheDeviceAndDigitalControlSourcesAndDeletesTheRest)
+{
+    Add(kSourceCoraboxType);
+    const StdIDT calc = Add(kSourceCalcColumnType)->GetID();
+    Add(kSourceDCUType);
+    const StdIDT import = Add(kSourceTextImportType)->GetID();
+    Add(kSourceNexbenchType);
+
+    m_server.DeleteAllNonRIRSources();
+    EXPECT_EQ(Types(), (std::vector<EStdObjectType>{kSourceCoraboxType, kSourceDCUType, kSourceNexbenchType}));
+    EXPECT_EQ(m_deleted, (std::vector<StdIDT>{calc, import}));
+
+    m_server.DeleteAllSources();
+    EXPECT_EQ(m_server.GetNumChildren(), 0u);
+    EXPECT_EQ(m_deleted.size(), 5u);
+}
+
+TEST_F(SourceServerTest, TheBlockLeavesOutDeviceSourcesWithoutSensorsAndTheUndoFormAllDeviceSources)
+{
+    GMBLBrain controller(nullptr);
+    RecordingSource* withSensor = Add(kSourceCoraboxType);
+    auto* sensor = new GMBLSensor(withSensor, L"Temp");
+    withSensor->GetChildPtrList().push_back(sensor);
+    Add(kSourceNexbenchType);  // no sensor
+    Add(kSourceDCUType);
+    Add(kSourceCalcColumnType);
+
+    const std::wstring whole = Written(true);
+    EXPECT_EQ(whole.rfind(L"<DataSourceServer>\n", 0), 0u) << "a container of its own";
+    EXPECT_NE(whole.find(L"<ID>13 </ID>"), std::wstring::npos);
+    EXPECT_EQ(Occurrences(whole, L"source 34"), 1u);
+    EXPECT_EQ(Occurrences(whole, L"source 47"), 0u);
+    EXPECT_EQ(Occurrences(whole, L"source 43"), 1u);
+    EXPECT_EQ(Occurrences(whole, L"source 28"), 1u);
+    EXPECT_NE(whole.find(L"</DataSourceServer>\n"), std::wstring::npos);
+
+    const std::wstring undo = Written(false);
+    EXPECT_EQ(Occurrences(undo, L"source 34"), 0u);
+    EXPECT_EQ(Occurrences(undo, L"source 47"), 0u);
+    EXPECT_EQ(Occurrences(undo, L"source 43"), 1u);
+    EXPECT_EQ(Occurrences(undo, L"source 28"), 1u);
+
+    // Writing switched off writes nothing at all.
+    m_server.SetWriteOn(false);
+    EXPECT_TRUE(Written(true).empty());
+    EXPECT_TRUE(Written(false).empty());
+}
+
+TEST_F(SourceServerTest, ReadingTheBlockNeverChangesTheServersIDAndPassesOverUnknownSources)
+{
+    std::wistringstream input(L"<DataSourceServer>\n<ID>4242</ID>\n<Visible>0</Visible>\n"
+                              L"<NoSuchSource>\n<ID>77</ID>\n</NoSuchSource>\n</DataSourceServer>\n<Name>after</Name>\n");
+    GFileIO reader(&input, 0, cppstring());
+    ASSERT_EQ(reader.GetNextTag(), kTagDataSourceServer);
+    m_server.ReadFromFile(&reader);
+    EXPECT_EQ(m_server.GetID(), static_cast<StdIDT>(kSourceServerType));
+    EXPECT_FALSE(m_server.IsVisible());
+    EXPECT_EQ(m_server.GetNumChildren(), 0u);
+    EXPECT_EQ(GStdObject::GetStdObjectPtr(4242), nullptr);
+    ASSERT_EQ(reader.GetNextTag(), kTagName);
+    EXPECT_EQ(reader.GetTagContent(kTagName), L"after");
+}
