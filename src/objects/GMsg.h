@@ -184,8 +184,6 @@ enum EMessage : int
     kOptionsSet = kOptionsChanged,
 
     // ---- Utility windows (the data is not read) ----
-    kShowUtilityWindow = 170,
-    kHideUtilityWindow = 171,
     kToggleUtilityWindow = 172,
     kMinimizeUtilityWindow = 173,
     kExpandUtilityWindow = 174,
