@@ -40,6 +40,7 @@ struct SInstalledHooks
     SDataCollectionQueries collectionQueries;
     SDataSharingNotices sharingNotices;
     SExpressionEvaluation expressionEvaluation;
+    GDocument::SSavePreferences savePreferences;
 };
 SInstalledHooks s_replaced;  // what the brain's hooks replaced, put back when it goes
 
@@ -99,6 +100,25 @@ void InstallHooks(GApplicationBrain* brain, GPreferences* preferences)
     evaluation.evaluateTreeAtX = [](const GTreeNode* tree, double x, const std::vector<double>& parameters,
                                     double* result) { GTreeNode::EvaluateTreeAtX(tree, x, parameters, result); };
     s_replaced.expressionEvaluation = GExpressionEvaluation::Install(evaluation);
+    // Saving reads and writes preferences, which stand above the document.
+    GDocument::SSavePreferences save;
+    save.defaultSaveFolder = [] {
+        const GPreferences* current = GetAppPrefs();
+        return current ? current->GetDefaultSaveFolderRef().GetFilePath() : cppstring();
+    };
+    save.appendRecentFile = [](const cppstring& path) {
+        if (GPreferences* current = GetAppPrefs())
+            current->AppendRecentFileName(path);
+    };
+    save.swapNumberLocale = [](const std::locale& locale) {
+        GPreferences* current = GetAppPrefs();
+        if (current == nullptr)
+            return locale;
+        const std::locale previous = current->GetLocale();
+        current->SetLocale(locale);
+        return previous;
+    };
+    s_replaced.savePreferences = GDocument::SetSavePreferences(save);
     s_replaced.textEdited = GXEdit::SetTextEditedHandler([] {
         if (GDocument* document = GetAppBrain() ? GetAppBrain()->GetDocument() : nullptr)
             document->SetDirty(true);
@@ -107,6 +127,7 @@ void InstallHooks(GApplicationBrain* brain, GPreferences* preferences)
 
 void RemoveHooks()
 {
+    GDocument::SetSavePreferences(s_replaced.savePreferences);
     GExpressionEvaluation::Install(s_replaced.expressionEvaluation);
     SDataSharingNotices notices = GDataSharingNotices::Get();
     notices.objectWasDeleted = s_replaced.sharingNotices.objectWasDeleted;
@@ -142,6 +163,7 @@ GApplicationBrain::GApplicationBrain() : GStdObject(kApplicationBrainType, nullp
     m_pDataWorld = std::make_unique<GDataWorld>(this);
     m_pSourceServer = std::make_unique<GSourceServer>(this);
     NewDocument();
+    GetAutoSaveFileRef();
     m_pTemporaryObjects = std::make_unique<GTemporaryObjects>();
     m_pAccessibility = std::make_unique<GAccessibility>(this);
     m_pPreferences->ReadAccessibilityPreferences(m_pAccessibility.get());
@@ -182,6 +204,14 @@ long GApplicationBrain::Message(GMsg::EMessage message, void* data)
             GUtils::Trace(*static_cast<const cppstring*>(data), nullptr, nullptr, -1);
         else
             DebugTrace();
+        return 0;
+
+    case GMsg::kAutoSave:
+        DoAutoSaveToFile();
+        return 0;
+
+    case GMsg::kRetryDeleteAutoSaveFile:
+        DeleteAutoSaveFile();
         return 0;
 
     case GMsg::kGetDecimalPointChar:

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "document/EAppType.h"
+#include "fileio/GFileRef.h"
 #include "objects/GMsgFwd.h"
 #include "prefs/EApplicationMode.h"
 #include "objects/GStdObject.h"
@@ -84,6 +86,19 @@ public:
 
     // ==== Saving and autosave ====
 
+    // The autosave file, in the program's own temporary folder, marked as a template so that
+    // recovering it never overwrites it under its own name; refreshed on every call.
+    GFileRef* GetAutoSaveFileRef();
+    // Writes the document to the autosave file (replaced whole, never half written) and the
+    // collected columns to its dump beside it; the document keeps its own file, name and
+    // template mark and stays marked as changed.
+    void DoAutoSaveToFile();
+    // Deletes the autosave file and its dump; true when nothing was there or both went. A file
+    // still open is tried again later (GMsg::kRetryDeleteAutoSaveFile) and answers false.
+    bool DeleteAutoSaveFile();
+    // The dump of the autosave file: its path with ".bin" appended.
+    cppstring GetAutoSaveDumpPath() const { return m_autoSaveFileRef.GetFilePath() + L".bin"; }
+
     // ==== New and open ====
 
     // A New or Open is in progress: from the start of reading (or of New) to its end.
@@ -111,6 +126,10 @@ private:
     // ==== Members of reading documents ====
 
     // ==== Members of saving and autosave ====
+
+    GFileRef m_autoSaveFileRef;
+    // Seconds since 1970 of the last autosave; 0 none yet, 1 one is requested.
+    std::int64_t m_nLastAutoSaveTime = 0;
 
     // ==== Members of new and open ====
 

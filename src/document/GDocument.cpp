@@ -129,13 +129,6 @@ void GDocument::SetFileName(const cppstring& name)
     OSSetFileName(name);
 }
 
-cppstring GDocument::GetUserFileName() const
-{
-    if (!m_FileName.empty())
-        return m_FileName;
-    return QLBResourceStrings::StringValueForKey(L"IDSX_FILE_DEFAULT_NAME");
-}
-
 void GDocument::CreateNewSessionInfo(bool) { m_SessionUUID = GTextUtils::OSGenerateUUIDString(); }
 
 void GDocument::AddColumnToIncommingColIDList(StdIDT columnID)
@@ -224,6 +217,15 @@ long GDocument::Message(GMsg::EMessage message, void* data)
         if (!OpenFile(static_cast<GFileRef*>(data), true, cppstring(), true))
             return -1;
         GMessenger::PostAsyncMessage(kApplicationBrainType, GMsg::kCheckAutoSaveRecovery, __FILE__, __func__, __LINE__);
+        return 0;
+    case GMsg::kSaveDocument:
+        if (m_FileName.empty())
+            SaveFileAs(kFileSaveUser, kFileTypeDocument, nullptr, cppstring(), true);
+        else
+            DoSaveCurrentFile(kFileSaveUser, false, nullptr, cppstring(), true, true);
+        return 0;
+    case GMsg::kSaveDocumentAs:
+        SaveFileAs(kFileSaveUser, kFileTypeDocument, nullptr, cppstring(), true);
         return 0;
     case GMsg::kGetDocumentFilePath:
         if (data == nullptr)

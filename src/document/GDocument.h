@@ -4,6 +4,7 @@
 #include <functional>
 #include <iosfwd>
 #include <list>
+#include <locale>
 #include <memory>
 #include <vector>
 
@@ -325,6 +326,11 @@ public:
 
     // ==== Document block: writing ====
 
+    // Writes the whole Document block (header tags, curve fits, constants, pages, data sets, the
+    // source server's and the controller's blocks) onto a stream the saver opened and prepared;
+    // it does not open, flush or close the stream. The modified date is the wall clock's.
+    void WriteToXMBLStream(std::wostream* stream) override;
+
     // ==== Document block: reading ====
 
     // Reads the document's block: every tag goes to ProcessTag up to the document's end tag,
@@ -353,6 +359,37 @@ public:
                                          const GDeviceRect& screen, const GDeviceRect& window);
 
     // ==== Saving ====
+
+    // Saves to the file the caller names or, without one, to the file the user chooses in the
+    // save panel, which then becomes the document's file. false when the user cancelled or the
+    // file could not be written (the document then keeps its file and its dirty mark).
+    bool SaveFileAs(EFileSaveContext context, EFileType fileType, GFileRef* fileRef, cppstring name,
+                    bool addToRecentFiles);
+    // Writes the document to the file (null: the document's own). The old file is replaced only
+    // once the new one is completely written; on any failure it stays as it was, the dirty mark
+    // and the autosave file stay, and the failure is shown (traced for an autosave). An ordinary
+    // save of the document's own file that cannot create its file offers the save panel. Answers
+    // whether the file was written.
+    bool DoSaveCurrentFile(EFileSaveContext context, bool asTemplate, GFileRef* fileRef, cppstring name,
+                           bool includeData, bool clearDirty);
+
+    // What saving asks of the preferences, which live above the document: the folder the save
+    // panel starts in when the document has none, the recent-files list, and the number locale
+    // (swapped for "C" while a file is written; answers the one it replaced). The brain installs
+    // them; without them the panel starts where it likes, nothing is recorded and the locale
+    // stays as it is.
+    struct SSavePreferences
+    {
+        std::function<cppstring()> defaultSaveFolder;
+        std::function<void(const cppstring&)> appendRecentFile;
+        std::function<std::locale(const std::locale&)> swapNumberLocale;
+    };
+    static SSavePreferences SetSavePreferences(SSavePreferences preferences);
+    // Called with the temporary file's path once it is completely written and closed, before it
+    // replaces the target: lets a test stop the program at the worst moment. Answers the one
+    // it replaces.
+    using SaveWrittenObserver = std::function<void(const cppstring& temporaryPath)>;
+    static SaveWrittenObserver SetSaveWrittenObserver(SaveWrittenObserver observer);
 
     // ==== Opening ====
 
@@ -424,6 +461,13 @@ private:
     GDeviceRect m_OldScreenRect;
 
     // ==== Members of saving ====
+
+    // The writing part of DoSaveCurrentFile: the block into a temporary file beside the target,
+    // checked and renamed over it. false when the file could not be made (*couldNotOpen set) or
+    // written.
+    bool WriteDocumentFile(GFileRef* target, bool includeData, cppstring name, bool* couldNotOpen);
+    // Tells the user, or the trace for an autosave, that the save failed.
+    static void ReportSaveFailure(EFileSaveContext context, const cppstring& text);
 
     // ==== Members of opening ====
 

@@ -124,8 +124,9 @@ public:
     // Opens the reference's stream with the std::ios_base mode bits. Reading accepts gzip and
     // plain files and drops a leading UTF-8 byte-order mark; compress applies to writing only.
     bool OSOpenFStream(unsigned int mode, bool compress, EFileType type);
-    // Closes the stream; the stream object stays for the next open.
-    void OSCloseFStream();
+    // Closes the stream; the stream object stays for the next open. false when the last writes or
+    // the close itself failed (a written file is then incomplete); true when nothing was open.
+    bool OSCloseFStream();
 
 private:
     EncodingType m_EncodingType = kEncodingUTF8;

@@ -207,7 +207,11 @@ enum EMessage : int
     kOpenFile = 128,               // GFileRef*
     kSaveDocument = 130,           // no data
     kSaveDocumentAs = 131,         // no data
+    kDocumentWillBeSaved = 132,    // GFileRef*: the file about to be written (application message)
+    kAutoSave = 133,               // no data: the brain writes the autosave file (always posted)
+    kDocumentWasSaved = 135,       // no data: to the data-collection controller after a save
     kRetryDeleteAutoSaveFile = 388,  // no data: the brain deletes the autosave file and its dump
+    kResumeLocalEdit = 597,        // no data: an object whose edit a save ended resumes it
     kPrintDocument = 136,          // no data: with the print-options dialog
     kPrintDocumentNoDialog = 137,  // no data
     kFileSettings = 140,           // no data

@@ -26,6 +26,9 @@ long GPage::Message(GMsg::EMessage message, void* data)
     case GMsg::kSetAutoscaleFrom0:
         MessageToAllChildren(message, data, true);
         return 0;
+    case GMsg::kWriteToStream:
+        WriteToXMBLStream(static_cast<std::wostream*>(data));
+        return 0;
     default:
         return GStdObject::Message(message, data);
     }

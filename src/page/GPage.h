@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <vector>
 
 #include "core/GRealRect.h"
@@ -38,6 +39,10 @@ public:
     StdIDVector GetObjectIDsOfType(EStdObjectType type) const;
     // Deletes those of the listed objects that are on this page (each told first that it goes).
     void DeleteGUIObjects(const StdIDVector& ids);
+
+    // The Page block: the object's common tags, the page's options, then every page object in
+    // page order (GMsg::kWriteToStream); nothing when the page is not to be written.
+    void WriteToXMBLStream(std::wostream* stream) override;
 
 private:
     SPageDlgOptions m_options;

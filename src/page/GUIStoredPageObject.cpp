@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "fileio/GFileIO.h"
+#include "objects/GMsg.h"
 
 GUIStoredPageObject::GUIStoredPageObject(EStdObjectType type, GStdObject* parent) : GStdObject(type, parent) {}
 
@@ -22,4 +23,14 @@ void GUIStoredPageObject::WriteToXMBLStream(std::wostream* stream)
     GFileIO::WriteStartTag(stream, m_tag, false);
     *stream << m_content;
     GFileIO::WriteEndTag(stream, m_tag, false);
+}
+
+long GUIStoredPageObject::Message(GMsg::EMessage message, void* data)
+{
+    if (message == GMsg::kWriteToStream)
+    {
+        WriteToXMBLStream(static_cast<std::wostream*>(data));
+        return 0;
+    }
+    return GStdObject::Message(message, data);
 }

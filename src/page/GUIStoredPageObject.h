@@ -16,6 +16,8 @@ public:
     ~GUIStoredPageObject() override = default;
 
     std::string GetClassnameString() const override { return "GUIStoredPageObject"; }
+    // Writes itself on GMsg::kWriteToStream, as every page object does when its page is saved.
+    long Message(GMsg::EMessage message, void* data) override;
 
     // Takes the content of the element whose start tag the reader just returned, up to and
     // including its end tag.

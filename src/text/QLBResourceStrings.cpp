@@ -556,6 +556,11 @@ void QLBResourceStrings::ReadStringsFromStream(std::wistream& in, const cppstrin
         }
         stringIndices[key] = nextIndex++;
         stringData.push_back(std::move(text));
+        {
+            // A key read again overrides its number too, not only its text.
+            std::lock_guard<std::mutex> cacheLock(s_realCacheMutex);
+            stringToReal.erase(key);
+        }
     }
 }
 

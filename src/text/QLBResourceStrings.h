@@ -74,7 +74,7 @@ public:
     // opened.
     static bool ReadStringsFromFile(const cppstring& path);
     // The same for text already decoded; the reader of ReadStringsFromFile. The source name only
-    // goes into the trace of a damaged line.
+    // goes into the trace of a damaged line. A key read again also drops its cached number.
     static void ReadStringsFromStream(std::wistream& in, const cppstring& sourceName = cppstring());
     // Rewrites the nine file-filter texts.
     static void PostReadStringFixUp();

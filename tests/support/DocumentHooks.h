@@ -14,4 +14,8 @@ using UndoStackDirtyHandlerScope = HookScope<&GDocument::SetUndoStackDirtyHandle
 using AddPageDialogScope = HookScope<&GDocument::SetAddPageDialog>;
 // What opening asks of the application.
 using OpenServicesScope = HookScope<&GDocument::SetOpenServices>;
+// What saving asks of the preferences.
+using SavePreferencesScope = HookScope<&GDocument::SetSavePreferences>;
+// The moment between writing the temporary file and putting it in place.
+using SaveWrittenObserverScope = HookScope<&GDocument::SetSaveWrittenObserver>;
 }  // namespace GraphoniTest

@@ -317,8 +317,9 @@ bool GFileRef::OSOpenFStream(unsigned int mode, bool compress, EFileType type)
     return IsOpen();
 }
 
-void GFileRef::OSCloseFStream()
+bool GFileRef::OSCloseFStream()
 {
     if (auto* stream = dynamic_cast<GQLBStream*>(m_Stream.get()); stream && stream->is_open())
-        stream->close();
+        return stream->close();
+    return true;
 }

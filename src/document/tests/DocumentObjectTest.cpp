@@ -176,9 +176,19 @@ TEST(DocumentObject, FileQueriesFillWhatTheyAreGivenAndRefuseNull)
     EXPECT_EQ(document->Message(GMsg::kGetDocumentFileRef, &ref), 0);
     EXPECT_EQ(ref, document->GetFileRefPtr());
     cppstring shown;
+    // The name the user sees is the file's; a new document and a template show the default name
+    // with the document extension.
     document->SetFileName(cppstring());
     EXPECT_EQ(document->Message(GMsg::kGetUserFileName, &shown), 0);
-    EXPECT_EQ(shown, QLBResourceStrings::StringValueForKey(L"IDSX_FILE_DEFAULT_NAME"));
+    EXPECT_EQ(shown, L"run.gl");
+    const cppstring defaultName = QLBResourceStrings::StringValueForKey(L"IDSX_FILE_DEFAULT_NAME") + L".gmbl";
+    GFileRef stationery(L"/data/template.gl");
+    stationery.SetStationery(true);
+    document->SetFileRef(stationery);
+    EXPECT_EQ(document->GetUserFileName(), defaultName);
+    document->ClearFileRef();
+    EXPECT_EQ(document->GetUserFileName(), defaultName);
+    document->SetFileRef(GFileRef(L"/data/run.gl"));
     for (const GMsg::EMessage message : {GMsg::kGetDocumentFilePath, GMsg::kGetUserFileName, GMsg::kGetDocumentFileRef})
         EXPECT_EQ(document->Message(message, nullptr), -1) << message;
 }

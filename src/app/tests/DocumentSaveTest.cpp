@@ -1,0 +1,446 @@
+// Saving the document: the file's text, compression, replacing the old file only once the new
+// one is whole, failures that keep the old file, the dirty mark and the autosave file, and the
+// autosave itself.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include "ClockHooks.h"
+#include "CommaLocale.h"
+#include "DataWorldScene.h"
+#include "DocumentHooks.h"
+#include "Hooks.h"
+#include "OutsideTools.h"
+#include "ResourceStringScope.h"
+#include "TestEnvironment.h"
+#include "TestSupport.h"
+#include "app/GApplicationBrain.h"
+#include "collection/GMBLBrain.h"
+#include "data/GColumn.h"
+#include "data/GDataWorld.h"
+#include "document/GDocument.h"
+#include "objects/GMessenger.h"
+#include "objects/GMsg.h"
+#include "page/GPage.h"
+#include "prefs/GPreferences.h"
+#include "text/GTextUtils.h"
+#include "text/QLBResourceStrings.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+std::time_t FixedClock() { return 1'700'000'000; }
+
+cppstring Wide(const std::string& text) { return GTextUtils::ConvertUTF8StringToUTF16WideString(text); }
+
+std::string ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+bool IsGzip(const std::string& bytes) { return bytes.size() > 2 && bytes[0] == '\x1f' && bytes[1] == '\x8b'; }
+
+// The names in the folder, hidden ones included.
+std::vector<std::string> FolderNames(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class DocumentSave : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        static int counter = 0;
+        m_folder = GraphoniTest::TemporaryHome() + "/save-" + std::to_string(++counter);
+        fs::create_directories(m_folder);
+        Document()->ClearFileRef();
+        Document()->SetFileName(cppstring());
+        Document()->SetDirty(false);
+    }
+    void TearDown() override
+    {
+        GraphoniTest::BrainScope brain;
+        brain->DeleteAutoSaveFile();
+        brain.World()->DestroyDataWorld();
+        Document()->ClearFileRef();
+        Document()->SetFileName(cppstring());
+        Document()->SetDirty(false);
+    }
+
+    GDocument* Document() const { return m_brain->GetDocument(); }
+    std::string Path(const std::string& name) const { return m_folder + "/" + name; }
+
+    // A data set of two columns with the rows given.
+    void AddData(std::size_t rows)
+    {
+        GDataSet* dataSet = GraphoniTest::AddDataSet(m_brain.World(), L"Run 1", {L"Time", L"Temperature"});
+        std::vector<double> time(rows);
+        std::vector<double> temperature(rows);
+        for (std::size_t row = 0; row < rows; ++row)
+        {
+            time[row] = 0.05 * static_cast<double>(row);
+            temperature[row] = 21.5 + static_cast<double>(row % 97) / 7.0;
+        }
+        dataSet->GetColumnByIndex(0)->AddValueCells(time);
+        dataSet->GetColumnByIndex(1)->AddValueCells(temperature);
+    }
+
+    // Saves to the path as an export does: the document's own file and dirty mark stay.
+    bool SaveCopy(const std::string& path)
+    {
+        GFileRef target(Wide(path).c_str());
+        return Document()->DoSaveCurrentFile(kFileSaveUser, false, &target, cppstring(), true, false);
+    }
+
+    // Makes the path the document's own file, with unsaved changes.
+    void UseFile(const std::string& path)
+    {
+        Document()->SetFileRef(GFileRef(Wide(path).c_str()));
+        Document()->SetFileName(Wide(fs::path(path).filename().string()));
+        Document()->SetDirty(true);
+    }
+
+    // An autosave file as a collection leaves it.
+    std::string MakeAutosaveFile()
+    {
+        const std::string path =
+            GTextUtils::ConvertUTF16WideStringToUTF8String(m_brain->GetAutoSaveFileRef()->GetFilePath());
+        WriteBytes(path, "autosaved");
+        WriteBytes(path + ".bin", "dump");
+        return path;
+    }
+
+    GraphoniTest::BrainScope m_brain;
+    GraphoniTest::WallClockScope m_clock{&FixedClock};
+    GraphoniTest::AlertCapture m_alerts;
+    std::string m_folder;
+};
+
+TEST_F(DocumentSave, CompressedFileUnpacksToThePlainFile)
+{
+    AddData(500);
+    {
+        GraphoniTest::ResourceStringScope plain(L"IDSX_FILE_USE_COMPRESSION", L"0");
+        ASSERT_TRUE(SaveCopy(Path("plain.gmbl")));
+    }
+    {
+        GraphoniTest::ResourceStringScope packed(L"IDSX_FILE_USE_COMPRESSION", L"1");
+        ASSERT_TRUE(SaveCopy(Path("packed.gmbl")));
+    }
+    const std::string plain = ReadBytes(Path("plain.gmbl"));
+    const std::string packed = ReadBytes(Path("packed.gmbl"));
+    ASSERT_FALSE(IsGzip(plain));
+    ASSERT_TRUE(IsGzip(packed));
+    EXPECT_EQ(plain.rfind("<Document>\n", 0), 0u);
+    EXPECT_NE(plain.find("\n21.5\n"), std::string::npos) << "the cells are in the file";
+
+    EXPECT_EQ(GraphoniTest::RunCommand({"gzip", "-dc", Path("packed.gmbl")}), plain);
+    const std::string script =
+        "import gzip, sys\n"
+        "sys.stdout.write('same' if gzip.open(sys.argv[2], 'rb').read() == open(sys.argv[3], 'rb').read() "
+        "else 'different')\n";
+    EXPECT_EQ(GraphoniTest::RunTool({"/usr/bin/python3", "-c", script, "-", Path("packed.gmbl"), Path("plain.gmbl")})
+                  .output,
+              "same");
+    EXPECT_TRUE(m_alerts.Alerts().empty());
+}
+
+TEST_F(DocumentSave, CompressionFollowsTheSettingAndTheCellCount)
+{
+    struct Case
+    {
+        const wchar_t* use;
+        std::size_t rows;  // two columns each
+        bool compressed;
+    };
+    const Case cases[] = {
+        {L"0", 100, false}, {L"1", 0, true}, {L"2", 49, false}, {L"2", 50, true},
+    };
+    GraphoniTest::ResourceStringScope threshold(L"IDSX_FILE_USE_COMPRESSION_THRESHHOLD", L"100");
+    int index = 0;
+    for (const Case& c : cases)
+    {
+        m_brain.World()->DestroyDataWorld();
+        if (c.rows > 0)
+            AddData(c.rows);
+        GraphoniTest::ResourceStringScope use(L"IDSX_FILE_USE_COMPRESSION", c.use);
+        const std::string path = Path("case" + std::to_string(++index) + ".gmbl");
+        ASSERT_TRUE(SaveCopy(path));
+        EXPECT_EQ(IsGzip(ReadBytes(path)), c.compressed) << "use " << c.use << ", rows " << c.rows;
+    }
+}
+
+TEST_F(DocumentSave, BlockHoldsTheHeaderTagsInOrderAndEscapesFreeText)
+{
+    GMBLBrain controller(m_brain.get());
+    Document()->AppendCustomCurveFit(L"A*x</Document>", L"fit &#60; one");
+    Document()->SetFileName(L"lab</FileName>.gmbl");
+    std::wostringstream out;
+    Document()->WriteToXMBLStream(&out);
+    const std::wstring text = out.str();
+
+    const std::vector<std::wstring> order = {
+        L"<Document>\n  <FileCoherence>1</FileCoherence>\n", L"<Version>", L"<charset>UTF-8</charset>",
+        L"<ApplicationBuildDateTime>", L"<FileName>", L"<FileIDString>", L"<CreatorOS>1</CreatorOS>",
+        L"<CreatorApp>2</CreatorApp>", L"<AbsoluteVersion>", L"<Radians>", L"<NumDerivativePoints>",
+        L"<NumSmoothingPoints>", L"<Stationery>0</Stationery>", L"<CreationDateTime>", L"<ModifiedDateTime>",
+        L"<PageBounds>", L"<ScreenResolution>", L"<MathType>", L"<AllowOptionsDialogs>", L"<AllowAutoCurveFit>",
+        L"<CustomCurveFit>", L"<CustomCurveFitDescription>", L"<SensorConflictEnabled>", L"<MathConstantValue>",
+        L"<Page>", L"</Page>", L"<CurrentPageIndex>0</CurrentPageIndex>", L"<RIRBrain>", L"</RIRBrain>",
+        L"  <FileCoherence>1</FileCoherence>\n</Document>\n"};
+    std::size_t at = 0;
+    for (const std::wstring& piece : order)
+    {
+        const std::size_t found = text.find(piece, at);
+        ASSERT_NE(found, std::wstring::npos) << "missing or out of order: " << GTextUtils::ConvertUTF16WideStringToUTF8String(piece);
+        at = found + piece.size();
+    }
+    EXPECT_EQ(text.find(L"<RequiredVersion>"), std::wstring::npos) << "only when a file carried one";
+    // Free text never ends its element early.
+    EXPECT_EQ(text.find(L"x</Document>"), std::wstring::npos);
+    EXPECT_EQ(text.find(L"lab</FileName>"), std::wstring::npos);
+    EXPECT_EQ(Document()->UnescapeStoredText(Document()->EscapeStoredText(L"fit &#60; one")), L"fit &#60; one");
+
+    Document()->ClearCustomCurveFits();
+    Document()->SetFileRequiredVersion(L"3.1");
+    std::wostringstream again;
+    Document()->WriteToXMBLStream(&again);
+    EXPECT_EQ(again.str().find(L"<CustomCurveFit>"), std::wstring::npos);
+    EXPECT_NE(again.str().find(L"<RequiredVersion>3.1</RequiredVersion>"), std::wstring::npos);
+    Document()->SetFileRequiredVersion(cppstring());
+}
+
+TEST_F(DocumentSave, NumbersUseAFullStopWhateverTheUsersLocale)
+{
+    GraphoniTest::NumberLocaleScope locale(GraphoniTest::CommaLocale());
+    Document()->GetCurrentPage()->SetXBounds(GRealRect(0.5, 1.25, 640.75, 480.5));
+    ASSERT_TRUE(SaveCopy(Path("comma.gmbl")));
+    const std::string text = GraphoniTest::RunCommand({"gzip", "-dc", Path("comma.gmbl")});
+    EXPECT_NE(text.find("<PageBounds>0.5 1.25 640.75 480.5</PageBounds>"), std::string::npos);
+    EXPECT_EQ(GetAppPrefs()->GetDecimalPointChar(), L',') << "the user's locale is back after the save";
+    EXPECT_FALSE(Document()->IsLocaleChangedForWrite());
+}
+
+TEST_F(DocumentSave, SaveReplacesTheFileKeepsItsModeAndLeavesNothingBeside)
+{
+    const std::string path = Path("run.gmbl");
+    WriteBytes(path, "old");
+    ::chmod(path.c_str(), 0640);
+    UseFile(path);
+    const std::string autosave = MakeAutosaveFile();
+
+    Document()->Message(GMsg::kSaveDocument, nullptr);
+
+    EXPECT_TRUE(IsGzip(ReadBytes(path)));
+    struct stat info;
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(FolderNames(m_folder), std::vector<std::string>{"run.gmbl"});
+    EXPECT_FALSE(Document()->IsDirty());
+    EXPECT_FALSE(fs::exists(autosave)) << "the saved file now holds the work";
+    EXPECT_FALSE(fs::exists(autosave + ".bin"));
+    EXPECT_TRUE(m_alerts.Alerts().empty());
+}
+
+TEST_F(DocumentSave, SaveThroughASymbolicLinkReplacesTheFileItLeadsTo)
+{
+    fs::create_directories(Path("real"));
+    const std::string real = Path("real/run.gmbl");
+    WriteBytes(real, "old");
+    const std::string link = Path("link.gmbl");
+    fs::create_symlink("real/run.gmbl", link);
+    UseFile(link);
+
+    Document()->Message(GMsg::kSaveDocument, nullptr);
+
+    EXPECT_TRUE(fs::is_symlink(link)) << "the link stays a link";
+    EXPECT_TRUE(IsGzip(ReadBytes(real)));
+    EXPECT_EQ(FolderNames(Path("real")), std::vector<std::string>{"run.gmbl"});
+    EXPECT_FALSE(Document()->IsDirty());
+}
+
+// Failures: the old file, the dirty mark and the autosave file stay, and the user hears of it.
+TEST_F(DocumentSave, FileThatCannotBeCreatedIsReportedAndChangesNothing)
+{
+    struct Case
+    {
+        const char* path;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"/dev/full/run.gmbl", "a path through something that is no folder"},
+        {"/proc/run.gmbl", "a folder that refuses new files"},
+        {"/nonexistent-folder/run.gmbl", "a folder that is not there"},
+    };
+    const std::string autosave = MakeAutosaveFile();
+    for (const Case& c : cases)
+    {
+        m_alerts.Alerts().clear();
+        GFileRef target(Wide(c.path).c_str());
+        Document()->SetDirty(true);
+        EXPECT_FALSE(Document()->DoSaveCurrentFile(kFileSaveUser, false, &target, cppstring(), true, true)) << c.why;
+        EXPECT_TRUE(Document()->IsDirty()) << c.why;
+        EXPECT_TRUE(fs::exists(autosave)) << c.why;
+        ASSERT_EQ(m_alerts.Alerts().size(), 1u) << c.why << ": an export target reports, it offers no other file";
+        EXPECT_NE(m_alerts.Texts()[0].find(L"run.gmbl"), cppstring::npos) << c.why;
+        EXPECT_EQ(Document()->GetFileSaveContext(), kFileSaveUser);
+    }
+}
+
+// The file size limit stands in for a full disk: writes past it fail as they would.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_saved{};
+    void (*m_handler)(int) = SIG_DFL;
+};
+
+TEST_F(DocumentSave, DiskFilledDuringTheWriteKeepsTheOldFileAndTheDirtyMark)
+{
+    AddData(20000);
+    const std::string path = Path("run.gmbl");
+    const std::string autosave = MakeAutosaveFile();
+    for (const wchar_t* use : {L"0", L"1"})
+    {
+        // Plain files fail while written; compressed ones when zlib writes its buffer at the close.
+        GraphoniTest::ResourceStringScope compression(L"IDSX_FILE_USE_COMPRESSION", use);
+        WriteBytes(path, "old");
+        UseFile(path);
+        m_alerts.Alerts().clear();
+        {
+            FileSizeLimit full(4096);
+            Document()->Message(GMsg::kSaveDocument, nullptr);
+        }
+        EXPECT_EQ(ReadBytes(path), "old");
+        EXPECT_EQ(FolderNames(m_folder), std::vector<std::string>{"run.gmbl"}) << "the temporary file is gone";
+        EXPECT_TRUE(Document()->IsDirty());
+        EXPECT_TRUE(fs::exists(autosave));
+        ASSERT_EQ(m_alerts.Alerts().size(), 1u);
+        EXPECT_NE(m_alerts.Texts()[0].find(L"could not be saved completely"), cppstring::npos);
+    }
+}
+
+TEST_F(DocumentSave, SaveKilledBeforeItsFileIsInPlaceLeavesTheOldFile)
+{
+    AddData(1000);
+    const std::string path = Path("run.gmbl");
+    WriteBytes(path, "old");
+    UseFile(path);
+    EXPECT_EXIT(
+        {
+            GDocument::SetSaveWrittenObserver([](const cppstring& temporary) {
+                // The new file is whole beside the old one: the worst moment to die.
+                if (fs::file_size(GTextUtils::ConvertUTF16WideStringToUTF8String(temporary)) > 0)
+                    std::raise(SIGKILL);
+            });
+            Document()->Message(GMsg::kSaveDocument, nullptr);
+            std::exit(0);
+        },
+        ::testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(ReadBytes(path), "old");
+}
+
+TEST_F(DocumentSave, AutosaveWritesTheFileAndDumpAndTheDocumentKeepsItsOwn)
+{
+    AddData(300);
+    const std::string path = Path("run.gmbl");
+    UseFile(path);
+    Document()->SetStationery(true);
+    Document()->SetDirty(false);
+
+    m_brain->DoAutoSaveToFile();
+
+    const std::string autosave =
+        GTextUtils::ConvertUTF16WideStringToUTF8String(m_brain->GetAutoSaveFileRef()->GetFilePath());
+    const std::string text = GraphoniTest::RunCommand({"gzip", "-dc", autosave});
+    EXPECT_NE(text.find("<Document>"), std::string::npos);
+    EXPECT_EQ(text.find("\n21.5\n"), std::string::npos) << "the cells go to the dump";
+    EXPECT_GT(fs::file_size(autosave + ".bin"), 300u * 2 * sizeof(double));
+    for (const std::string& name : FolderNames(fs::path(autosave).parent_path().string()))
+        EXPECT_NE(name.front(), '.') << "no temporary file left: " << name;
+    EXPECT_EQ(Document()->GetFilePath(), Wide(path));
+    EXPECT_EQ(Document()->GetFileName(), L"run.gmbl");
+    EXPECT_TRUE(Document()->IsStationery());
+    EXPECT_TRUE(Document()->IsDirty()) << "an autosave is no save of the user's file";
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_TRUE(m_alerts.Alerts().empty());
+
+    EXPECT_TRUE(m_brain->DeleteAutoSaveFile());
+    EXPECT_FALSE(fs::exists(autosave));
+    EXPECT_FALSE(fs::exists(autosave + ".bin"));
+    EXPECT_TRUE(m_brain->DeleteAutoSaveFile()) << "nothing left to delete";
+}
+
+TEST_F(DocumentSave, AutosaveThatCannotWriteIsTracedNeverShown)
+{
+    // Its file name leads into a folder that is not there.
+    GraphoniTest::ResourceStringScope name(L"IDSX_GN_AUTOSAVE_FILE_NAME", L"missing/AutoRecover.gmbl");
+    GraphoniTest::TraceCapture traces;
+    const std::string path = Path("run.gmbl");
+    WriteBytes(path, "old");
+    UseFile(path);
+
+    GMessenger::AppMessage(GMsg::kAutoSave, nullptr);
+
+    EXPECT_TRUE(m_alerts.Alerts().empty()) << "no message and no save panel during a collection";
+    EXPECT_TRUE(traces.Contains(L"Autosave failed"));
+    EXPECT_EQ(ReadBytes(path), "old");
+    EXPECT_EQ(Document()->GetFilePath(), Wide(path));
+    EXPECT_TRUE(Document()->IsDirty());
+}
+
+TEST_F(DocumentSave, UserSaveDeletesTheAutosaveOnlyOnceTheFileIsInPlace)
+{
+    const std::string path = Path("run.gmbl");
+    UseFile(path);
+    const std::string autosave = MakeAutosaveFile();
+    bool autosaveThereWhileWriting = false;
+    GraphoniTest::SaveWrittenObserverScope observer(
+        [&](const cppstring&) { autosaveThereWhileWriting = fs::exists(autosave); });
+
+    GMessenger::AppMessage(GMsg::kSaveDocument, nullptr);
+
+    EXPECT_TRUE(autosaveThereWhileWriting);
+    EXPECT_FALSE(fs::exists(autosave));
+    EXPECT_TRUE(fs::exists(path));
+}
+}  // namespace

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include "text/cppstring.h"
+
+// Puts a new file in place of an old one without ever leaving a half-written file behind. The new
+// content goes to a temporary file beside the real target (a symbolic link is followed, so the link
+// stays and the file it leads to is replaced), made with the old file's permission bits; once the
+// caller has written and closed it, Commit flushes it to the disk and renames it over the target
+// in one step. Until Commit succeeds the target is untouched, and the temporary file is removed
+// when the replacement ends without a commit.
+class GFileReplacement
+{
+public:
+    explicit GFileReplacement(const cppstring& targetPath);
+    ~GFileReplacement();
+
+    GFileReplacement(const GFileReplacement&) = delete;
+    GFileReplacement& operator=(const GFileReplacement&) = delete;
+
+    // Makes the empty temporary file; false (with the error kept) when the folder refuses it.
+    bool Begin();
+    // Syncs the written temporary file, renames it over the target and syncs the folder. false
+    // when any step fails; the temporary file is then removed and the target stays as it was.
+    bool Commit();
+    // Removes the temporary file; the target stays as it was.
+    void Abandon();
+
+    // The file that will be replaced: the target with symbolic links resolved.
+    const cppstring& GetRealTargetPath() const { return m_RealTargetPath; }
+    // Empty before Begin and after Commit or Abandon.
+    const cppstring& GetTemporaryPath() const { return m_TemporaryPath; }
+    // The errno of the step that failed; 0 when none did.
+    int GetError() const { return m_nError; }
+
+private:
+    bool Fail(int error);
+
+    cppstring m_TargetPath;
+    cppstring m_RealTargetPath;
+    cppstring m_TemporaryPath;
+    int m_nError = 0;
+};

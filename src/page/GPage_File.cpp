@@ -1,0 +1,35 @@
+// The page's block in the document file: its common object tags, its options, then its objects.
+
+#include <ostream>
+
+#include "fileio/GFileIO.h"
+#include "objects/GMsg.h"
+#include "page/GPage.h"
+#include "text/GTextUtils.h"
+#include "text/QLBResourceStrings.h"
+
+void GPage::WriteToXMBLStream(std::wostream* stream)
+{
+    if (stream == nullptr || !IsWriteOn())
+        return;
+    const cppstring separator = QLBResourceStrings::StringValueForKey(L"IDSX_SPACE");
+    GFileIO::WriteStartTag(stream, kTagPage, true);
+    GStdObject::WriteToXMBLStream(stream);
+
+    // Titles and page information are free text: escaped so that none ends its element early.
+    GFileIO::WriteLeafTag(stream, kTagPageTitle, GTextUtils::ReplaceCharactersWithCharacterEscapes(m_options.title, true));
+    GFileIO::WriteLeafTag(stream, kTagPageColor, m_options.pageColor);
+    GFileIO::WriteLeafTag(stream, kTagPageDisplayPageInfo, GFileIO::FlagText(m_options.bShowPageInfo) + separator);
+    GFileIO::WriteLeafTag(stream, kTagPagePageInfo, GTextUtils::ReplaceCharactersWithCharacterEscapes(m_options.pageInfo, true));
+    GFileIO::WriteLeafTag(stream, kTagPageGraphPaper, GFileIO::FlagText(m_options.bGraphPaper) + separator);
+    GFileIO::WriteStartTag(stream, kTagPageGraphPaperLineSpacing, false);
+    *stream << m_options.lineSpacing << separator;
+    GFileIO::WriteEndTag(stream, kTagPageGraphPaperLineSpacing, false);
+    GFileIO::WriteLeafTag(stream, kTagPageGraphPaperLineColor, m_options.lineColor);
+    // No replay window has shown on this page: hidden, at no position.
+    GFileIO::WriteLeafTag(stream, kTagPageReplayWindowPosition,
+                          L"0" + separator + L"0" + separator + L"0" + separator + L"0" + separator + L"0");
+
+    MessageToAllChildren(GMsg::kWriteToStream, stream, false);
+    GFileIO::WriteEndTag(stream, kTagPage, true);
+}
