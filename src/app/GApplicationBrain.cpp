@@ -41,6 +41,7 @@ struct SInstalledHooks
     SDataSharingNotices sharingNotices;
     SExpressionEvaluation expressionEvaluation;
     GDocument::SSavePreferences savePreferences;
+    GDocument::SAutomaticPreferences automaticPreferences;
 };
 SInstalledHooks s_replaced;  // what the brain's hooks replaced, put back when it goes
 
@@ -119,6 +120,17 @@ void InstallHooks(GApplicationBrain* brain, GPreferences* preferences)
         return previous;
     };
     s_replaced.savePreferences = GDocument::SetSavePreferences(save);
+    // Automatic sensor set-up follows two preferences.
+    GDocument::SAutomaticPreferences automatic;
+    automatic.automaticNewFileEnabled = [] {
+        const GPreferences* current = GetAppPrefs();
+        return current == nullptr || current->IsAutomaticNewFileEnabled();
+    };
+    automatic.automaticOpenedFileEnabled = [] {
+        const GPreferences* current = GetAppPrefs();
+        return current != nullptr && current->IsAutomaticOpenedFileEnabled();
+    };
+    s_replaced.automaticPreferences = GDocument::SetAutomaticPreferences(automatic);
     s_replaced.textEdited = GXEdit::SetTextEditedHandler([] {
         if (GDocument* document = GetAppBrain() ? GetAppBrain()->GetDocument() : nullptr)
             document->SetDirty(true);
@@ -128,6 +140,7 @@ void InstallHooks(GApplicationBrain* brain, GPreferences* preferences)
 void RemoveHooks()
 {
     GDocument::SetSavePreferences(s_replaced.savePreferences);
+    GDocument::SetAutomaticPreferences(s_replaced.automaticPreferences);
     GExpressionEvaluation::Install(s_replaced.expressionEvaluation);
     SDataSharingNotices notices = GDataSharingNotices::Get();
     notices.objectWasDeleted = s_replaced.sharingNotices.objectWasDeleted;

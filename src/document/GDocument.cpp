@@ -291,6 +291,9 @@ long GDocument::Message(GMsg::EMessage message, void* data)
     case GMsg::kFileSettings:
         DoFileSettings();
         return 0;
+    case GMsg::kSaveAsStationery:
+        SaveAsStationery();
+        return 0;
     case GMsg::kShowZeroOnToolbar:
         SetShowZeroOnToolbar(true, true);
         return 0;

@@ -256,6 +256,7 @@ enum EMessage : int
     kDestroyAllSources = 273,      // no data: the controller destroys all its sources
     kStopCollection = 277,         // no data
     kIsCollecting = 282,           // bool*: set when the user is collecting
+    kIsUpdatingFirmware = 283,     // bool*: the controller sets it while a firmware update runs
     kStopAutoIDFileTimer = 319,    // no data: the controller stops its auto-ID document timer
     kResetSensorSetup = 323,       // no data
     kReadingFromFile = 383,        // no data: the controller hears that a document is being read

@@ -6,6 +6,7 @@
 #include "core/GRealRect.h"
 #include "objects/GStdObject.h"
 #include "page/SPageDlgOptions.h"
+#include "text/GDeviceRect.h"
 
 // One page of the document: the parent of its page objects, shown one at a time. So far its
 // options, whether it is on show, and the queries and deletions the document asks of it.
@@ -34,6 +35,9 @@ public:
     void Show() { m_bShown = true; }
     void Hide() { m_bShown = false; }
     bool IsShown() const { return m_bShown; }
+    // Where the replay window stood while this page was on show.
+    GDeviceRect GetReplayPosition() const { return m_replayPosition; }
+    void SetReplayPosition(const GDeviceRect& position) { m_replayPosition = position; }
 
     // The IDs of the page's objects of the kind, in page order.
     StdIDVector GetObjectIDsOfType(EStdObjectType type) const;
@@ -48,4 +52,5 @@ private:
     SPageDlgOptions m_options;
     GRealRect m_bounds;
     bool m_bShown = false;
+    GDeviceRect m_replayPosition;
 };

@@ -63,7 +63,8 @@ cppstring LaterBuild()
 TEST(FileSettingsDialog, ShowsTheRecordAndItsDocumentsName)
 {
     DocumentScope scope;
-    scope.Document()->SetFileName(L"pendulum.gmbl");
+    scope.Document()->SetFileRef(GFileRef(L"/labs/pendulum.gmbl"));
+    ASSERT_EQ(scope.Document()->GetUserFileName(), L"pendulum.gmbl");
     SFileSettings settings;
     settings.bRadians = false;
     settings.numDerivativePoints = 15;
