@@ -226,7 +226,7 @@ TEST_F(EditColumns, FFTAndHistogramColumnsCompareTheirShorterListOfSettings)
         bool shared;
     } cases[] = {
         {"precision is compared", [](GColumn* c) { c->SetPrecision(6); }, &SColumnOptions::setPrecision, false},
-        {"colour is compared", [](GColumn* c) { c->SetColor(GXColor::GetStandardColor(kColorGreen)); },
+        {"colour is compared", [](GColumn* c) { c->SetColor(GXColor::GetStandardColor(kColorBlue)); },
          &SColumnOptions::setColor, false},
         {"scientific notation is not", [](GColumn* c) { c->SetForceScientific(true); }, &SColumnOptions::setScientific,
          true},
