@@ -48,6 +48,7 @@ struct SInstalledHooks
     std::function<void()> undoStackDirty;
     GDocument::SSavePreferences savePreferences;
     SFormulaDocumentQueries formulaDocument;
+    GDocument::SAutomaticPreferences automaticPreferences;
 };
 SInstalledHooks s_replaced;  // what the brain's hooks replaced, put back when it goes
 
@@ -161,6 +162,17 @@ void InstallHooks(GApplicationBrain* brain, GPreferences* preferences)
         return document ? static_cast<unsigned>(document->GetNumDerivativePoints()) : 1U;
     };
     s_replaced.formulaDocument = GFormulaDocument::Install(formulaDocument);
+    // Automatic sensor set-up follows two preferences.
+    GDocument::SAutomaticPreferences automatic;
+    automatic.automaticNewFileEnabled = [] {
+        const GPreferences* current = GetAppPrefs();
+        return current == nullptr || current->IsAutomaticNewFileEnabled();
+    };
+    automatic.automaticOpenedFileEnabled = [] {
+        const GPreferences* current = GetAppPrefs();
+        return current != nullptr && current->IsAutomaticOpenedFileEnabled();
+    };
+    s_replaced.automaticPreferences = GDocument::SetAutomaticPreferences(automatic);
     s_replaced.textEdited = GXEdit::SetTextEditedHandler([] {
         if (GDocument* document = GetAppBrain() ? GetAppBrain()->GetDocument() : nullptr)
             document->SetDirty(true);
@@ -176,6 +188,7 @@ void RemoveHooks()
     GDataApplicationServices::Install(services);
     GDocument::SetSavePreferences(s_replaced.savePreferences);
     GFormulaDocument::Install(s_replaced.formulaDocument);
+    GDocument::SetAutomaticPreferences(s_replaced.automaticPreferences);
     GExpressionEvaluation::Install(s_replaced.expressionEvaluation);
     SDataSharingNotices notices = GDataSharingNotices::Get();
     notices.objectWasDeleted = s_replaced.sharingNotices.objectWasDeleted;

@@ -10,6 +10,7 @@
 #include "objects/GMsg.h"
 #include "sensors/GMBLSensor.h"
 #include "text/GTextUtils.h"
+#include "text/QLBResourceStrings.h"
 #include "units/GTimeUtils.h"
 
 namespace
@@ -252,3 +253,12 @@ GMBLBrain* GetRIRBrain(bool assertPresence)
         GSTD_ASSERT(brain != nullptr);
     return brain;
 }
+
+bool GMBLBrain::IsOKToQuit()
+{
+    if (!m_bUserCollecting)
+        return true;
+    return GUtils::OKCancel(QLBResourceStrings::StringValueForKey(L"IDSX_QUIT_WHILE_COLLECTING"));
+}
+
+void GMBLBrain::StopEverything() { m_bUserCollecting = false; }

@@ -72,6 +72,15 @@ public:
     SAnalogOutSettings* GetTempAnalogOutPtr() { return &m_tempAnalogOut; }
     // A collection is running.
     bool IsUserCollecting() const { return m_bUserCollecting; }
+    // Whether the program may quit: while a collection runs, the user is asked first.
+    virtual bool IsOKToQuit();
+    // Stops all collection activity.
+    virtual void StopEverything();
+    // Whether reading a document with its sensor set-up, and setting up a new document, are done.
+    bool IsCompletedFileRead() const { return m_bCompletedFileRead; }
+    void SetCompletedFileRead(bool completed) { m_bCompletedFileRead = completed; }
+    bool IsCompletedNewFileRead() const { return m_bCompletedNewFileRead; }
+    void SetCompletedNewFileRead(bool completed) { m_bCompletedNewFileRead = completed; }
     // The connected sensors of that identifier name (every sensor when it is empty) on the
     // source with that ID, or on every source with 0.
     std::uint64_t GetNumSensors(const cppstring& idName, StdIDT sourceID) const;
@@ -99,6 +108,8 @@ private:
     bool m_bUserCollecting = false;
     // The sensors' columns kept across an undo restore, in sensor order.
     std::vector<StdIDT> m_vSensorColumnIDs;
+    bool m_bCompletedFileRead = true;
+    bool m_bCompletedNewFileRead = true;
 };
 
 class GDataSet;

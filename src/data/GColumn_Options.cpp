@@ -651,6 +651,28 @@ void MergeColumnOptions(SColumnOptions* merged, const SColumnOptions& other)
     m.histogram = m.histogram && other.histogram;
 }
 
+void MergeFFTHistColumnOptions(SColumnOptions* merged, const SColumnOptions& other)
+{
+    if (!GSTD_ASSERT(merged != nullptr))
+        return;
+    // These columns offer fewer settings: the marker size and column, editing, automatic
+    // decimals and scientific notation stay the first column's.
+    SColumnOptions& m = *merged;
+    Agree(&m.setMarkerStyle, m.markerStyle, other.markerStyle);
+    Agree(&m.setMarkerInterval, m.markerInterval, other.markerInterval);
+    Agree(&m.setAutomaticInterval, m.automaticInterval, other.automaticInterval);
+    Agree(&m.setColor, m.color, other.color);
+    Agree(&m.setDecimalPlaces, m.decimalPlaces, other.decimalPlaces);
+    Agree(&m.setPrecision, m.precision, other.precision);
+    Agree(&m.setUseErrorCalculations, m.useErrorCalculations, other.useErrorCalculations);
+    Agree(&m.setErrorFixed, m.errorFixed, other.errorFixed);
+    Agree(&m.setErrorConstant, m.errorConstant, other.errorConstant);
+    if (!(m.errorValue == other.errorValue))
+        m.setErrorValue = false;
+    Agree(&m.setErrorColumn, m.errorColumnRow, other.errorColumnRow);
+    Agree(&m.setErrorColumn, m.errorColumnNames, other.errorColumnNames);
+}
+
 void MergeManualColumnOptions(SManualColumnMultiDlgOptions* merged, const SManualColumnMultiDlgOptions& other)
 {
     if (!GSTD_ASSERT(merged != nullptr))
@@ -662,16 +684,21 @@ void MergeManualColumnOptions(SManualColumnMultiDlgOptions* merged, const SManua
     Agree(&m.setUnits, m.units, o.units);
     Agree(&m.setProtected, m.isProtected, o.isProtected);
     Agree(&m.setDataType, m.dataType, o.dataType);
-    // The format's set flag also allows the time-of-day kinds: both go when either is in doubt.
-    if (!o.timeOfDayAllowed || m.timeOfDayFormat != o.timeOfDayFormat)
-        m.timeOfDayAllowed = false;
+    // The time-of-day format and its flag stay the first column's.
     // Generation is applied as one request: any difference in it leaves all of it alone.
     const bool sameGeneration = m.generateValues == o.generateValues && m.generateType == o.generateType &&
                                 m.start == o.start && m.end == o.end && m.increment == o.increment &&
                                 m.nameStart == o.nameStart && m.number == o.number;
     if (!sameGeneration)
         m.setGenerate = false;
-    m.showUnits = m.showUnits && o.showUnits;
+    // A column without unit choices takes the other's; the units controls show when neither has
+    // any, or both offer the same choices and the same units. Decided anew for every column
+    // merged, so the last one decides.
+    if (m.unitConversions.empty() && !o.unitConversions.empty())
+        m.unitConversions = o.unitConversions;
+    m.showUnits = m.unitConversions.empty() && o.unitConversions.empty();
+    if (m.unitConversions == o.unitConversions && m.units == o.units)
+        m.showUnits = true;
     m.userEditable = m.userEditable && o.userEditable;
     // A sensor's description and units only describe one column.
     if (!(m.hasSensor && o.hasSensor && m.sourceID == o.sourceID && m.sensorDescription == o.sensorDescription))
@@ -680,8 +707,6 @@ void MergeManualColumnOptions(SManualColumnMultiDlgOptions* merged, const SManua
         m.sensorDescription.clear();
         m.sourceID = 0;
     }
-    if (m.unitConversions != o.unitConversions)
-        m.unitConversions.clear();
     MergeColumnOptions(&merged->options, other.options);
 }
 

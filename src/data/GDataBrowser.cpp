@@ -35,7 +35,7 @@ void AppendOnce(StdIDVector* ids, StdIDT id)
 }
 }  // namespace
 
-GDataBrowser::GDataBrowser(GStdObject* parent) : GStdObject(kDataBrowserType, parent) {}
+GDataBrowser::GDataBrowser(GStdObject* parent) : GUtilityWindow(kDataBrowserType, parent) {}
 
 GDataBrowser::~GDataBrowser() { OSBindWindow(nullptr); }
 
@@ -43,6 +43,24 @@ void GDataBrowser::UpdateContents()
 {
     if (m_pOutlineSource)
         m_pOutlineSource->updateContents();
+}
+
+void GDataBrowser::ShowWindow() { UpdateAndShow(nullptr); }
+
+void GDataBrowser::UpdateAndShow(const SDataBrowserState* state)
+{
+    UpdateContents();
+    OSSetDataBrowserState(state);
+    OSShow();
+}
+
+void GDataBrowser::SelectOnly(StdIDT objectID)
+{
+    if (!IsWindowVisible())
+        OSShow();
+    SDataBrowserState state = OSGetDataBrowserState();
+    state.m_SelectedItemIDs = {objectID};
+    OSSetDataBrowserState(&state);
 }
 
 StdIDVector GDataBrowser::GetSelectedItemIDs() const
@@ -175,8 +193,21 @@ long GDataBrowser::Message(GMsg::EMessage message, void* data)
         OSSetDataBrowserState(&view);
         return 1;
     }
+    case GMsg::kSelectInDataBrowser:
+        if (GSTD_ASSERT(data != nullptr))
+            SelectOnly(*static_cast<const StdIDT*>(data));
+        return 0;
+    case GMsg::kToggleDataBrowser:
+        ToggleWindowVisible();
+        return 0;
+    case GMsg::kRefresh:
+        OSRefresh();
+        return 0;
+    case GMsg::kEndLocalEdit:
+        OSDeactivateEdit(true);
+        return 0;
     default:
-        return GStdObject::Message(message, data);
+        return GUtilityWindow::Message(message, data);
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/SDataBrowserState.h"
+#include "gx/GUtilityWindow.h"
 #include "objects/GMsgFwd.h"
-#include "objects/GStdObject.h"
 
 class MCDataBrowserSource;
 class MCDataBrowserWindowController;
@@ -11,7 +11,7 @@ class MCDataBrowserWindowController;
 // function models. This model (one per program, ID kDataBrowserType) receives the Edit commands
 // aimed at the window, answers the view-state messages and rebuilds the window's tree from the
 // data world; its platform window shows it.
-class GDataBrowser : public GStdObject
+class GDataBrowser : public GUtilityWindow
 {
 public:
     explicit GDataBrowser(GStdObject* parent);
@@ -19,8 +19,8 @@ public:
 
     std::string GetClassnameString() const override { return "GDataBrowser"; }
 
-    // Binds the platform window: records it, hands it this model and takes its outline's source.
-    // Null unbinds.
+    // Binds the platform window: records it (also as the utility window's), hands it this model
+    // and takes its outline's source. Null unbinds.
     void OSBindWindow(MCDataBrowserWindowController* window);
     MCDataBrowserWindowController* GetPlatformWindow() const { return m_pWindow; }
     // The source of the window's outline (not owned); null while no window is bound.
@@ -39,7 +39,9 @@ public:
     // row; GMsg::kClearDataBrowser drops the rows until the next rebuild. Delete (GMsg::kClear) deletes the selected objects through the data world and rebuilds;
     // Paste asks the data world to paste; GMsg::kNewDataObjects and GMsg::kSyncDataBrowser
     // rebuild without keeping the view, GMsg::kResyncDataBrowser keeps it; the view-state
-    // messages read and apply the view.
+    // messages read and apply the view. The window messages of a utility window come through,
+    // with GMsg::kSelectInDataBrowser, GMsg::kToggleDataBrowser, GMsg::kRefresh and
+    // GMsg::kEndLocalEdit (which every editing object hears, so it answers 0).
     long Message(GMsg::EMessage message, void* data) override;
     // Cut and Copy with a selection while a data world can copy it, Paste with data objects in the clipboard, Delete when a
     // selected row's data set may be deleted, Select All always.
@@ -47,6 +49,17 @@ public:
 
     // Rebuilds the window's tree from the data world.
     void UpdateContents();
+    // Showing always rebuilds the rows first.
+    void ShowWindow() override;
+    // Rebuilds the rows, applies the view state (when given) and brings the window to the front.
+    void UpdateAndShow(const SDataBrowserState* state);
+    // Shows the window when it is hidden (without rebuilding its rows) and selects exactly the
+    // row of the object; a column's row is found only inside an open data set.
+    void SelectOnly(StdIDT objectID);
+    // Redraws the outline.
+    void OSRefresh();
+    // Ends an edit in progress in the outline, keeping what was typed.
+    void OSDeactivateEdit(bool unused);
 
     // The IDs of the selected rows in row order; empty without a window.
     StdIDVector GetSelectedItemIDs() const;

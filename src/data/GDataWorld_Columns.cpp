@@ -347,6 +347,8 @@ void GDataWorld::EditManualColumns(const StdIDVector* columnIDs)
         record.definition.sensorDescription.clear();
         record.definition.sourceID = 0;
     }
+    // The record goes to every ID given; those that name no column are passed over when it is applied.
+    record.definition.columnIDs = *columnIDs;
     SDataBrowserState view = SaveBrowserView();
     if (!GDialogs::OSManualColumnDialog(&record))
         return;
@@ -401,7 +403,7 @@ void GDataWorld::EditFFTHistColumns(const StdIDVector* columnIDs)
         if (found.empty())
             record = column->GetDisplayOptions();
         else
-            MergeColumnOptions(&record, column->GetDisplayOptions());
+            MergeFFTHistColumnOptions(&record, column->GetDisplayOptions());
         found.push_back(id);
     }
     if (found.empty() || !GDialogs::OSFFTHistColumnDialog(&record))

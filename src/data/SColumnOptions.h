@@ -174,5 +174,7 @@ struct SCalcColumnMultiDlgOptions
 // which they disagree loses its set flag; information that holds for only some of the columns is
 // dropped (a flag that must hold for all of them becomes false, a sensor's unit list empties).
 void MergeColumnOptions(SColumnOptions* merged, const SColumnOptions& other);
+// The shorter list of the FFT and histogram columns' display options.
+void MergeFFTHistColumnOptions(SColumnOptions* merged, const SColumnOptions& other);
 void MergeManualColumnOptions(SManualColumnMultiDlgOptions* merged, const SManualColumnMultiDlgOptions& other);
 void MergeCalcColumnOptions(SCalcColumnMultiDlgOptions* merged, const SCalcColumnMultiDlgOptions& other);

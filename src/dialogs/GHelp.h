@@ -13,6 +13,7 @@ enum EHelpPage : std::int32_t
     kHelpPageUserPreferences = 19,
     // Stands for no help at all: dialogs given it hide their help button.
     kHelpPageHideHelpButton = 29,
+    kHelpPageFileSettings = 40,
     kLastHelpPage = 164,
 };
 

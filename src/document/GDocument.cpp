@@ -290,6 +290,12 @@ long GDocument::Message(GMsg::EMessage message, void* data)
     case GMsg::kDeleteCurrentPage:
         DoDeleteCurrentPage();
         return 0;
+    case GMsg::kFileSettings:
+        DoFileSettings();
+        return 0;
+    case GMsg::kSaveAsStationery:
+        SaveAsStationery();
+        return 0;
     case GMsg::kShowZeroOnToolbar:
         SetShowZeroOnToolbar(true, true);
         return 0;

@@ -449,6 +449,30 @@ public:
 
     // ==== File settings ====
 
+    // The File Settings command: runs the dialog on the document's settings; after OK applies
+    // them (a change marks the document unsaved) and tells the application (the toolbar, and
+    // message kFileSettingsChanged with the settings as they were).
+    void DoFileSettings();
+
+    // -- The rest of the document object's commands --
+    // Save as stationery (a hidden command): asks for a file when the document has none, then
+    // saves with the stationery mark.
+    void SaveAsStationery();
+    // Asked before the program quits: false during a firmware update, when the collection
+    // controller objects, or when the user cancels the save-changes question or the save fails.
+    // Stops all collection activity when it answers true.
+    bool OKToQuit();
+    // Whether the collection controller may set up columns, graphs and meters for this document.
+    bool IsAutomaticEnabled() const;
+    // What the document asks of the preferences about automatic set-up, which live above it.
+    // Without them a new document is set up automatically and an opened one is not.
+    struct SAutomaticPreferences
+    {
+        std::function<bool()> automaticNewFileEnabled;
+        std::function<bool()> automaticOpenedFileEnabled;
+    };
+    static SAutomaticPreferences SetAutomaticPreferences(SAutomaticPreferences preferences);
+
     // ==== Fix-ups of other writers' documents ====
 
     // Run right after a document of another writer was read; each does nothing unless the file

@@ -118,6 +118,7 @@ enum EMessage : int
     kSetDataSetName = 116,         // cppstring*: the data set's new name
     kGetDataBrowserState = 117,    // SDataBrowserState*: filled with the browser's view state
     kSetDataBrowserState = 118,    // SDataBrowserState*: the view state to apply
+    kSelectInDataBrowser = 119,    // StdIDT*: the browser shows and selects exactly that row
     kResyncDataBrowser = 120,      // no data: rebuild and keep expansion and selection
     kClearDataBrowser = 121,       // no data: the data browser drops its rows until the next sync
     kExportText = 155,             // std::wostream*
@@ -186,6 +187,17 @@ enum EMessage : int
     kOptionsChanged = 577,         // GStdObject*: the object whose options changed
     kOptionsSet = kOptionsChanged,
 
+    // ---- Utility windows (the data is not read) ----
+    kToggleUtilityWindow = 172,
+    kMinimizeUtilityWindow = 173,
+    kExpandUtilityWindow = 174,
+    kToggleUtilityWindowSize = 177,
+    kToggleDataBrowser = 178,
+    kUpdateControls = 352,
+    kUpdateWindowControls = kUpdateControls,
+    kShowWindow = 592,
+    kHideWindow = 593,
+
     kRefresh = 590,                // no data: views redraw
     kRefreshViews = kRefresh,
     kRefreshPageObjects = kRefresh,
@@ -208,6 +220,7 @@ enum EMessage : int
     kPrintDocument = 136,          // no data: with the print-options dialog
     kPrintDocumentNoDialog = 137,  // no data
     kFileSettings = 140,           // no data
+    kFileSettingsChanged = 141,    // SFileSettings*: the settings before the change
     kOpenFileReadOnly = 143,       // cppstring* or null: the document's new name
     kGetDocumentFilePath = 144,    // cppstring*: filled with the document's file path
     kGetDocumentFileRef = 146,     // GFileRef**: filled with the document's file reference
@@ -248,6 +261,7 @@ enum EMessage : int
     kDestroyAllSources = 273,      // no data: the controller destroys all its sources
     kStopCollection = 277,         // no data
     kIsCollecting = 282,           // bool*: set when the user is collecting
+    kIsUpdatingFirmware = 283,     // bool*: the controller sets it while a firmware update runs
     kStopAutoIDFileTimer = 319,    // no data: the controller stops its auto-ID document timer
     kResetSensorSetup = 323,       // no data
     kReadingFromFile = 383,        // no data: the controller hears that a document is being read

@@ -19,6 +19,8 @@ using AddPageDialogScope = HookScope<&GDocument::SetAddPageDialog>;
 using OpenServicesScope = HookScope<&GDocument::SetOpenServices>;
 // What saving asks of the preferences.
 using SavePreferencesScope = HookScope<&GDocument::SetSavePreferences>;
+// What automatic set-up asks of the preferences.
+using AutomaticPreferencesScope = HookScope<&GDocument::SetAutomaticPreferences>;
 // The moment between writing the temporary file and putting it in place.
 using SaveWrittenObserverScope = HookScope<&GDocument::SetSaveWrittenObserver>;
 }  // namespace GraphoniTest

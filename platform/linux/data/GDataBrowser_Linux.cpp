@@ -2,6 +2,10 @@
 
 #include "data/MCDataBrowserSource.h"
 #include "data/MCDataBrowserWindowController.h"
+#include "data/QtDataBrowserView.h"
+
+#include <QApplication>
+#include <QWidget>
 
 void GDataBrowser::OSBindWindow(MCDataBrowserWindowController* window)
 {
@@ -9,6 +13,7 @@ void GDataBrowser::OSBindWindow(MCDataBrowserWindowController* window)
         return;
     MCDataBrowserWindowController* previous = m_pWindow;
     m_pWindow = window;
+    SetOSUtilityWindowPtr(static_cast<QWidget*>(window));
     m_pOutlineSource = window ? window->outlineViewSource() : nullptr;
     // The old window must not call a model that may be about to go.
     if (previous && previous->gDataBrowser() == this)
@@ -35,4 +40,18 @@ void GDataBrowser::OSSetDataBrowserState(const SDataBrowserState* state)
         return;
     m_pOutlineSource->setExpandedItemIDs(&state->m_ExpandedItemIDs);
     m_pOutlineSource->setSelectedItemIDs(&state->m_SelectedItemIDs);
+}
+
+void GDataBrowser::OSRefresh()
+{
+    if (m_pWindow && m_pWindow->outlineView())
+        m_pWindow->outlineView()->viewport()->update();
+}
+
+void GDataBrowser::OSDeactivateEdit(bool)
+{
+    // An open cell editor commits its text when it loses the focus.
+    QWidget* focused = QApplication::focusWidget();
+    if (m_pWindow && focused && m_pWindow->isAncestorOf(focused))
+        focused->clearFocus();
 }

@@ -543,6 +543,45 @@ TEST_F(ColumnOptions, ColumnsOfOneDataSetLockTheName)
     EXPECT_TRUE(one.definition.setName);
 }
 
+TEST(ColumnOptionsMerge, TheLastColumnMergedDecidesWhetherTheUnitsShow)
+{
+    struct Column
+    {
+        std::vector<cppstring> choices;
+        cppstring units;
+    };
+    struct Case
+    {
+        const char* what;
+        std::vector<Column> columns;  // the first gives the record, the others are merged in turn
+        bool showUnits;
+        std::vector<cppstring> choices;  // the record's choices afterwards
+    } cases[] = {
+        {"no choices anywhere", {{{}, L"m"}, {{}, L"s"}}, true, {}},
+        {"the first takes the second's choices", {{{}, L"C"}, {{L"C", L"F"}, L"C"}}, true, {L"C", L"F"}},
+        {"same choices, other units", {{{L"C", L"F"}, L"C"}, {{L"C", L"F"}, L"F"}}, false, {L"C", L"F"}},
+        {"other choices", {{{L"C", L"F"}, L"C"}, {{L"kPa"}, L"C"}}, false, {L"C", L"F"}},
+        {"the last one decides", {{{}, L"C"}, {{L"C", L"F"}, L"C"}, {{}, L"C"}}, false, {L"C", L"F"}},
+        {"the last one decides, agreeing", {{{L"kPa"}, L"m"}, {{}, L"m"}, {{L"kPa"}, L"m"}}, true, {L"kPa"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        auto record = [](const Column& column) {
+            SManualColumnMultiDlgOptions r;
+            r.definition.unitConversions = column.choices;
+            r.definition.units = column.units;
+            r.definition.showUnits = false;
+            return r;
+        };
+        SManualColumnMultiDlgOptions merged = record(c.columns.front());
+        for (std::size_t i = 1; i < c.columns.size(); ++i)
+            MergeManualColumnOptions(&merged, record(c.columns[i]));
+        EXPECT_EQ(merged.definition.showUnits, c.showUnits);
+        EXPECT_EQ(merged.definition.unitConversions, c.choices);
+    }
+}
+
 TEST_F(ColumnOptions, MergingTheSameRecordKeepsEveryFlag)
 {
     GColumn* a = AddColumn(run1, L"A");

@@ -199,6 +199,54 @@ TEST_F(EditColumns, SeveralManualColumnsOpenFromTheFirstsMarkerSizeWithoutGenera
     EXPECT_TRUE(std::isnan(manual2->GetErrorValue()));
 }
 
+TEST_F(EditColumns, TheManualRecordNamesEveryIDGivenAndKeepsTheFirstsTimeOfDayFormat)
+{
+    manual1->SetTimeOfDayFormat(L"hh:mm");
+    manual2->SetTimeOfDayFormat(L"mm:ss");
+    const SManualColumnMultiDlgOptions first = manual1->GetManualColumnMultiDlgOptions();
+    SManualColumnMultiDlgOptions shown;
+    AnswerDialogs(false, [&shown](SManualColumnMultiDlgOptions* record) { shown = *record; });
+    const IDs chosen{Id(manual1), 987654321, Id(manual2)};
+    World().EditManualColumns(&chosen);
+
+    EXPECT_EQ(shown.definition.columnIDs, chosen) << "an ID of no column stays in the list";
+    EXPECT_EQ(shown.definition.timeOfDayFormat, L"hh:mm");
+    EXPECT_EQ(shown.definition.timeOfDayAllowed, first.definition.timeOfDayAllowed);
+    EXPECT_EQ(manual2->GetTimeOfDayFormat(), L"mm:ss") << "Cancel changes nothing";
+}
+
+TEST_F(EditColumns, FFTAndHistogramColumnsCompareTheirShorterListOfSettings)
+{
+    GColumn* fft3 = AddSourcedColumn(run2, L"FFT 2", kSourceFFTType);
+    struct Case
+    {
+        const char* what;
+        std::function<void(GColumn*)> second;  // how the second column differs
+        bool SColumnOptions::*flag;
+        bool shared;
+    } cases[] = {
+        {"precision is compared", [](GColumn* c) { c->SetPrecision(6); }, &SColumnOptions::setPrecision, false},
+        {"colour is compared", [](GColumn* c) { c->SetColor(GXColor::GetStandardColor(kColorBlue)); },
+         &SColumnOptions::setColor, false},
+        {"scientific notation is not", [](GColumn* c) { c->SetForceScientific(true); }, &SColumnOptions::setScientific,
+         true},
+        {"automatic decimals are not", [](GColumn* c) { c->SetAutomaticDecimal(!c->IsAutomaticDecimal()); },
+         &SColumnOptions::setAutomaticDecimals, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        run = {};
+        fft3->SetDisplayOptions(fft2->GetDisplayOptions());
+        c.second(fft3);
+        AnswerDialogs(false);
+        const IDs chosen{Id(fft2), Id(fft3)};
+        World().EditFFTHistColumns(&chosen);
+        ASSERT_EQ(run.fftHistRecords.size(), 1u);
+        EXPECT_EQ(run.fftHistRecords[0].*c.flag, c.shared);
+    }
+}
+
 TEST_F(EditColumns, IDsOfNoColumnLeaveNothingToEdit)
 {
     AnswerDialogs(true);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QToolBar>
@@ -184,5 +185,61 @@ TEST_F(DataBrowserWindow, AClosedWindowLetsGoOfItsModel)
     SDataBrowserState state;
     browser.Message(GMsg::kGetDataBrowserState, &state);
     EXPECT_TRUE(state.m_ExpandedItemIDs.empty());
+}
+TEST_F(DataBrowserWindow, ShowingRebuildsTheRowsAndTheWindowMessagesShowAndHide)
+{
+    ASSERT_FALSE(window->isVisible());
+    GStdObject::DeleteObject(&world, run3->GetID());
+    EXPECT_EQ(Source().numberOfChildrenOfItem(nullptr), 3) << "not rebuilt yet";
+
+    struct Step
+    {
+        const char* what;
+        GMsg::EMessage message;
+        bool visible;
+    } steps[] = {
+        {"show", GMsg::kShowUtilityWindow, true},   {"show again", GMsg::kShowWindow, true},
+        {"hide", GMsg::kHideUtilityWindow, false},  {"hide again", GMsg::kHideWindow, false},
+        {"toggle on", GMsg::kToggleDataBrowser, true}, {"toggle off", GMsg::kToggleDataBrowser, false},
+        {"toggle on", GMsg::kToggleUtilityWindow, true}, {"toggle off", GMsg::kToggleUtilityWindow, false},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.what);
+        EXPECT_EQ(browser.Message(step.message, nullptr), 0);
+        EXPECT_EQ(window->isVisible(), step.visible);
+        EXPECT_EQ(browser.IsWindowVisible(), step.visible);
+    }
+    EXPECT_EQ(Source().numberOfChildrenOfItem(nullptr), 2) << "showing rebuilt the rows";
+}
+
+TEST_F(DataBrowserWindow, SelectingOneObjectShowsTheWindowWithoutRebuildingIt)
+{
+    const StdIDT position = ColumnID(run1, L"Position");
+    const StdIDT count = ColumnID(run2, L"Count");
+    Open({run1->GetID()});
+    Select({run1->GetID(), position});
+    GStdObject::DeleteObject(&world, run3->GetID());
+
+    StdIDT chosen = count;  // inside a closed data set: no row to select
+    EXPECT_EQ(browser.Message(GMsg::kSelectInDataBrowser, &chosen), 0);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(Source().numberOfChildrenOfItem(nullptr), 3) << "shown without a rebuild";
+    EXPECT_TRUE(Source().selectedItemIDs().empty());
+
+    chosen = position;
+    browser.Message(GMsg::kSelectInDataBrowser, &chosen);
+    EXPECT_EQ(Source().selectedItemIDs(), (IDs{position}));
+    EXPECT_EQ(Source().expandedItemIDs(), (IDs{run1->GetID()}));
+}
+
+TEST_F(DataBrowserWindow, EndingLocalEditsTakesTheFocusOutOfTheOutline)
+{
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    window->outlineView()->setFocus();
+    ASSERT_TRUE(QApplication::focusWidget() == window->outlineView()) << "the platform gives no focus";
+    EXPECT_EQ(browser.Message(GMsg::kEndLocalEdit, nullptr), 0) << "every editing object hears it";
+    EXPECT_FALSE(window->outlineView()->hasFocus());
 }
 }  // namespace
