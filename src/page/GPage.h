@@ -54,9 +54,6 @@ public:
     void Show() { m_bShown = true; }
     void Hide() { m_bShown = false; }
     bool IsShown() const { return m_bShown; }
-    // Where the replay window stood while this page was on show.
-    GDeviceRect GetReplayPosition() const { return m_replayPosition; }
-    void SetReplayPosition(const GDeviceRect& position) { m_replayPosition = position; }
 
     // The IDs of the page's objects of the kind, in page order.
     StdIDVector GetObjectIDsOfType(EStdObjectType type) const;
