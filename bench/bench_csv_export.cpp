@@ -20,20 +20,15 @@
 #include "fileio/GQLBStream.h"
 #include "text/GTextUtils.h"
 
+#include "BenchSupport.h"
+
 namespace
 {
 using Clock = std::chrono::steady_clock;
 constexpr std::size_t kRows = 200000;
 constexpr std::size_t kColumns = 10;
 
-const std::string& Folder()
-{
-    static const std::string folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bench-csv-XXXXXX").string();
-        return std::string(::mkdtemp(pattern.data()) ? pattern : std::string());
-    }();
-    return folder;
-}
+const std::string& Folder() { return GraphoniBench::ScratchFolder(); }
 
 // Row-major values, as numpy reads them back.
 const std::vector<double>& Values()
@@ -124,13 +119,4 @@ void BM_CSVExportVsPandas(benchmark::State& state)
 
 BENCHMARK(BM_CSVExportVsPandas)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::filesystem::remove_all(Folder());
-    return 0;
-}
+int main(int argc, char** argv) { return GraphoniBench::RunBenchmarks(argc, argv); }

@@ -17,6 +17,8 @@
 #include "fileio/GQLBStream.h"
 #include "text/GTextUtils.h"
 
+#include "BenchSupport.h"
+
 namespace
 {
 constexpr std::size_t kDocumentBytes = 50u << 20;
@@ -74,19 +76,7 @@ void WriteDocument(std::wostream& out)
     GFileIO::WriteEndTag(&out, kTagDocument, true);
 }
 
-std::string Folder()
-{
-    static const std::string folder = [] {
-        char pattern[] = "/tmp/bench-document-XXXXXX";
-        if (::mkdtemp(pattern) == nullptr)
-        {
-            std::perror("mkdtemp");
-            std::exit(1);
-        }
-        return std::string(pattern);
-    }();
-    return folder;
-}
+const std::string& Folder() { return GraphoniBench::ScratchFolder(); }
 
 cppstring Wide(const std::string& path)
 {
@@ -182,13 +172,4 @@ BENCHMARK(BM_ReadDocument)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRe
 BENCHMARK(BM_GzipToolCompress)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ZcatToolExpand)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::filesystem::remove_all(Folder());
-    return 0;
-}
+int main(int argc, char** argv) { return GraphoniBench::RunBenchmarks(argc, argv); }

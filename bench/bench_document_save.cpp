@@ -24,20 +24,15 @@
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
+#include "BenchSupport.h"
+
 namespace
 {
 using Clock = std::chrono::steady_clock;
 constexpr std::size_t kRows = 100000;
 constexpr std::size_t kColumns = 10;
 
-const std::string& Folder()
-{
-    static const std::string folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bench-save-XXXXXX").string();
-        return std::string(::mkdtemp(pattern.data()) ? pattern : std::string());
-    }();
-    return folder;
-}
+const std::string& Folder() { return GraphoniBench::ScratchFolder(); }
 
 cppstring Wide(const std::string& path) { return GTextUtils::ConvertUTF8StringToUTF16WideString(path); }
 
@@ -129,13 +124,4 @@ void BM_DocumentSaveVsGzip1(benchmark::State& state)
 
 BENCHMARK(BM_DocumentSaveVsGzip1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::filesystem::remove_all(Folder());
-    return 0;
-}
+int main(int argc, char** argv) { return GraphoniBench::RunBenchmarks(argc, argv); }

@@ -24,20 +24,14 @@
 #include "data/SImportText.h"
 #include "text/QLBResourceStrings.h"
 
+#include "BenchSupport.h"
+
 namespace
 {
 constexpr std::size_t kFileBytes = 100u << 20;
 constexpr int kColumns = 10;
 
-std::string Folder()
-{
-    static const std::string folder = [] {
-        char pattern[] = "/tmp/bench-text-import-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        return std::string(made ? made : "/tmp");
-    }();
-    return folder;
-}
+const std::string& Folder() { return GraphoniBench::ScratchFolder(); }
 
 // Ten columns of reals as a data logger or pandas writes them: a time column, readings with six
 // decimals and a sign, integers and numbers with exponents.
@@ -130,15 +124,10 @@ BENCHMARK(BM_PandasReadCSV)->Unit(benchmark::kMillisecond)->UseManualTime()->Ite
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     QLBResourceStrings::OSInitResourceStrings();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (g_importSeconds > 0.0 && g_pandasSeconds > 0.0)
-        std::printf("import / pandas read_csv time ratio: %.2f (%.3f s / %.3f s)\n", g_importSeconds / g_pandasSeconds,
-                    g_importSeconds, g_pandasSeconds);
-    std::filesystem::remove_all(Folder());
-    return 0;
+    return GraphoniBench::RunBenchmarks(argc, argv, [] {
+        if (g_importSeconds > 0.0 && g_pandasSeconds > 0.0)
+            std::printf("import / pandas read_csv time ratio: %.2f (%.3f s / %.3f s)\n", g_importSeconds / g_pandasSeconds,
+                        g_importSeconds, g_pandasSeconds);
+    });
 }

@@ -18,6 +18,8 @@
 #include "data/GDataWorld.h"
 #include "text/QLBResourceStrings.h"
 
+#include "BenchSupport.h"
+
 namespace
 {
 constexpr int kColumns = 4;
@@ -94,11 +96,5 @@ BENCHMARK(BM_UndoStep)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_CopyCellsThrice)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    BrainHolder().reset();
-    return 0;
+    return GraphoniBench::RunBenchmarks(argc, argv, [] { BrainHolder().reset(); });
 }
