@@ -1,7 +1,7 @@
 #pragma once
 
 // What the benchmark programs share: one scratch folder per program, removed when the program
-// ends, and the main function that runs the benchmarks. Each bench_*.cpp is its own program, so
+// ends, a data set of numeric columns, and the main function that runs the benchmarks. Each bench_*.cpp is its own program, so
 // the folder is one per run.
 
 #include <benchmark/benchmark.h>
@@ -14,6 +14,10 @@
 #include <system_error>
 
 #include <unistd.h>
+
+#include "data/GColumn.h"
+#include "data/GDataSet.h"
+#include "data/GDataWorld.h"
 
 namespace GraphoniBench
 {
@@ -47,6 +51,27 @@ inline const std::string& ScratchFolder()
         folder = pattern;
     }
     return folder;
+}
+
+// A data set "Run 1" added to world, of columns "Column 0", "Column 1" ... of rows value cells
+// each. value(row, column) is asked column by column, each from its first row to its last, so a
+// random source called in it gives the same numbers on every run.
+template <typename ValueFunction>
+GDataSet* AddNumericRun(GDataWorld* world, std::size_t columns, std::size_t rows, ValueFunction&& value)
+{
+    auto* dataSet = new GDataSet(world);
+    dataSet->SetName(L"Run 1");
+    world->GetChildPtrList().push_back(dataSet);
+    for (std::size_t c = 0; c < columns; ++c)
+    {
+        auto* column = new GColumn(dataSet);
+        dataSet->GetChildPtrList().push_back(column);
+        column->SetName(L"Column " + std::to_wstring(c), false);
+        column->ReserveCells(rows);
+        for (std::size_t row = 0; row < rows; ++row)
+            column->AddValueCell(value(row, c));
+    }
+    return dataSet;
 }
 
 // The body of every benchmark program's main: runs the benchmarks chosen on the command line,

@@ -75,18 +75,8 @@ double PandasSeconds()
 void BM_CSVExportVsPandas(benchmark::State& state)
 {
     GDataWorld world(nullptr);
-    auto* dataSet = new GDataSet(&world);
-    dataSet->SetName(L"Run 1");
-    world.GetChildPtrList().push_back(dataSet);
-    for (std::size_t c = 0; c < kColumns; ++c)
-    {
-        auto* column = new GColumn(dataSet);
-        dataSet->GetChildPtrList().push_back(column);
-        column->SetName(L"Column " + std::to_wstring(c), false);
-        column->ReserveCells(kRows);
-        for (std::size_t row = 0; row < kRows; ++row)
-            column->AddValueCell(Values()[row * kColumns + c]);
-    }
+    GraphoniBench::AddNumericRun(
+        &world, kColumns, kRows, [](std::size_t row, std::size_t c) { return Values()[row * kColumns + c]; });
     const cppstring path = GTextUtils::ConvertUTF8StringToUTF16WideString(Folder() + "/ours.csv");
 
     double ours = 0;

@@ -49,22 +49,11 @@ void Fill(GDataWorld* world)
 {
     std::mt19937_64 random(2026);
     std::uniform_real_distribution<double> any(-1000, 1000);
-    auto* dataSet = new GDataSet(world);
-    dataSet->SetName(L"Run 1");
-    world->GetChildPtrList().push_back(dataSet);
-    char text[32];
-    for (std::size_t c = 0; c < kColumns; ++c)
-    {
-        auto* column = new GColumn(dataSet);
-        dataSet->GetChildPtrList().push_back(column);
-        column->SetName(L"Column " + std::to_wstring(c), false);
-        column->ReserveCells(kRows);
-        for (std::size_t row = 0; row < kRows; ++row)
-        {
-            std::snprintf(text, sizeof text, "%.12g", any(random));
-            column->AddValueCell(std::strtod(text, nullptr));
-        }
-    }
+    GraphoniBench::AddNumericRun(world, kColumns, kRows, [&](std::size_t, std::size_t) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.12g", any(random));
+        return std::strtod(text, nullptr);
+    });
 }
 
 bool Save(GDocument* document, const std::string& path)
