@@ -13,6 +13,7 @@
 #include "fileio/GFileRef.h"
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
+#include "objects/GReplayMessages.h"
 #include "prefs/GPreferences.h"
 #include "text/QLBResourceStrings.h"
 #include "units/GTimeUtils.h"
@@ -57,6 +58,15 @@ void GApplicationBrain::FreeLowMemoryBuffer() { m_pLowMemoryBuffer.reset(); }
 bool GApplicationBrain::RouteNewAndOpenMessage(GMsg::EMessage message, void* data, long* result)
 {
     *result = 0;
+    if (GMsg::IsReplayMessage(message))
+    {
+        // The data world, then the main window (once it exists), then the document.
+        if (GSTD_ASSERT(m_pDataWorld != nullptr))
+            m_pDataWorld->Message(message, data);
+        if (GDocument* document = GetDocument())
+            document->Message(message, data);
+        return true;
+    }
     switch (message)
     {
     case GMsg::kRestoreLowMemoryReserve:
@@ -75,18 +85,6 @@ bool GApplicationBrain::RouteNewAndOpenMessage(GMsg::EMessage message, void* dat
     case GMsg::kOpenDocument:
         if (GDocument* document = GetDocument())
             *result = document->Message(message, data);
-        return true;
-    case GMsg::kStartReplay:
-    case GMsg::kStopReplay:
-    case GMsg::kStopReplayAndPlayback:
-    case GMsg::kSetReplayTimeShift:
-    case GMsg::kPauseReplay:
-    case GMsg::kResumeReplay:
-        // The data world, then the main window (once it exists), then the document.
-        if (GSTD_ASSERT(m_pDataWorld != nullptr))
-            m_pDataWorld->Message(message, data);
-        if (GDocument* document = GetDocument())
-            document->Message(message, data);
         return true;
     case GMsg::kImportTextFile:
     case GMsg::kImportCSVFile:

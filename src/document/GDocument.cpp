@@ -8,6 +8,7 @@
 #include "formula/GMathEngine.h"
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
+#include "objects/GReplayMessages.h"
 #include "page/GPage.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
@@ -184,6 +185,12 @@ void GDocument::DebugTrace()
 
 long GDocument::Message(GMsg::EMessage message, void* data)
 {
+    if (GMsg::IsReplayMessage(message))
+    {
+        if (GPage* page = GetCurrentPage())
+            return page->Message(message, data);
+        return 0;
+    }
     switch (message)
     {
     case GMsg::kQueryDocumentDirty:
@@ -243,15 +250,6 @@ long GDocument::Message(GMsg::EMessage message, void* data)
         if (data == nullptr)
             return -1;
         *static_cast<GFileRef**>(data) = GetFileRefPtr();
-        return 0;
-    case GMsg::kStartReplay:
-    case GMsg::kStopReplay:
-    case GMsg::kStopReplayAndPlayback:
-    case GMsg::kSetReplayTimeShift:
-    case GMsg::kPauseReplay:
-    case GMsg::kResumeReplay:
-        if (GPage* page = GetCurrentPage())
-            return page->Message(message, data);
         return 0;
     case GMsg::kSetAutoscaleFrom0:
         if (const auto* value = static_cast<const std::int32_t*>(data))

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "objects/GMsg.h"
+#include "objects/GReplayMessages.h"
 
 namespace
 {
@@ -32,18 +33,13 @@ SPageDlgOptions GPage::GetDefaultSPageDlgOptions()
 
 long GPage::Message(GMsg::EMessage message, void* data)
 {
-    switch (message)
+    if (message == GMsg::kCurrentPageChanged || message == GMsg::kSetAutoscaleFrom0 || GMsg::IsReplayMessage(message))
     {
-    case GMsg::kCurrentPageChanged:
-    case GMsg::kStartReplay:
-    case GMsg::kStopReplay:
-    case GMsg::kStopReplayAndPlayback:
-    case GMsg::kSetReplayTimeShift:
-    case GMsg::kPauseReplay:
-    case GMsg::kResumeReplay:
-    case GMsg::kSetAutoscaleFrom0:
         MessageToAllChildren(message, data, true);
         return 0;
+    }
+    switch (message)
+    {
     case GMsg::kWriteToStream:
         WriteToXMBLStream(static_cast<std::wostream*>(data));
         return 0;
