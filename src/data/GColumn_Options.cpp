@@ -619,38 +619,6 @@ SCalcColumnMultiDlgOptions GColumn::GetCalcColumnMultiDlgOptions(const StdIDVect
 
 // ---- Merging records ----
 
-void MergeColumnOptions(SColumnOptions* merged, const SColumnOptions& other)
-{
-    if (!GSTD_ASSERT(merged != nullptr))
-        return;
-    SColumnOptions& m = *merged;
-    Agree(&m.setMarkerStyle, m.markerStyle, other.markerStyle);
-    // The marker size is not compared: the first column's size goes to them all.
-    Agree(&m.setMarkerInterval, m.markerInterval, other.markerInterval);
-    Agree(&m.setAutomaticInterval, m.automaticInterval, other.automaticInterval);
-    Agree(&m.setMarkersFromColumn, m.markersFromColumn, other.markersFromColumn);
-    // The lists name every column of the document, so a row names the same column in both.
-    Agree(&m.setMarkerColumn, m.markerColumnRow, other.markerColumnRow);
-    Agree(&m.setMarkerColumn, m.markerColumnNames, other.markerColumnNames);
-    Agree(&m.setColor, m.color, other.color);
-    Agree(&m.setDecimalPlaces, m.decimalPlaces, other.decimalPlaces);
-    Agree(&m.setPrecision, m.precision, other.precision);
-    Agree(&m.setAutomaticDecimals, m.automaticDecimals, other.automaticDecimals);
-    Agree(&m.setScientific, m.scientific, other.scientific);
-    Agree(&m.setUseErrorCalculations, m.useErrorCalculations, other.useErrorCalculations);
-    Agree(&m.setErrorFixed, m.errorFixed, other.errorFixed);
-    Agree(&m.setErrorConstant, m.errorConstant, other.errorConstant);
-    // A value that is not a number cannot be shown as the common one, even beside another NaN.
-    if (!(m.errorValue == other.errorValue))
-        m.setErrorValue = false;
-    Agree(&m.setErrorColumn, m.errorColumnRow, other.errorColumnRow);
-    Agree(&m.setErrorColumn, m.errorColumnNames, other.errorColumnNames);
-    m.userEditable = m.userEditable && other.userEditable;
-    m.timeOfDay = m.timeOfDay && other.timeOfDay;
-    m.fft = m.fft && other.fft;
-    m.histogram = m.histogram && other.histogram;
-}
-
 void MergeFFTHistColumnOptions(SColumnOptions* merged, const SColumnOptions& other)
 {
     if (!GSTD_ASSERT(merged != nullptr))
@@ -667,10 +635,31 @@ void MergeFFTHistColumnOptions(SColumnOptions* merged, const SColumnOptions& oth
     Agree(&m.setUseErrorCalculations, m.useErrorCalculations, other.useErrorCalculations);
     Agree(&m.setErrorFixed, m.errorFixed, other.errorFixed);
     Agree(&m.setErrorConstant, m.errorConstant, other.errorConstant);
+    // A value that is not a number cannot be shown as the common one, even beside another NaN.
     if (!(m.errorValue == other.errorValue))
         m.setErrorValue = false;
     Agree(&m.setErrorColumn, m.errorColumnRow, other.errorColumnRow);
     Agree(&m.setErrorColumn, m.errorColumnNames, other.errorColumnNames);
+}
+
+void MergeColumnOptions(SColumnOptions* merged, const SColumnOptions& other)
+{
+    if (!GSTD_ASSERT(merged != nullptr))
+        return;
+    // What these columns offer is what the FFT and histogram columns offer, and more.
+    MergeFFTHistColumnOptions(merged, other);
+    SColumnOptions& m = *merged;
+    // The marker size is not compared: the first column's size goes to them all.
+    Agree(&m.setMarkersFromColumn, m.markersFromColumn, other.markersFromColumn);
+    // The lists name every column of the document, so a row names the same column in both.
+    Agree(&m.setMarkerColumn, m.markerColumnRow, other.markerColumnRow);
+    Agree(&m.setMarkerColumn, m.markerColumnNames, other.markerColumnNames);
+    Agree(&m.setAutomaticDecimals, m.automaticDecimals, other.automaticDecimals);
+    Agree(&m.setScientific, m.scientific, other.scientific);
+    m.userEditable = m.userEditable && other.userEditable;
+    m.timeOfDay = m.timeOfDay && other.timeOfDay;
+    m.fft = m.fft && other.fft;
+    m.histogram = m.histogram && other.histogram;
 }
 
 void MergeManualColumnOptions(SManualColumnMultiDlgOptions* merged, const SManualColumnMultiDlgOptions& other)

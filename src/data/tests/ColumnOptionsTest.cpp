@@ -595,6 +595,88 @@ TEST_F(ColumnOptions, MergingTheSameRecordKeepsEveryFlag)
     EXPECT_EQ(calc, calcAlone);
 }
 
+TEST(ColumnOptionsMerge, ADisagreementClearsOnlyItsOwnFlagAndTheShortListComparesLess)
+{
+    // Every set flag and every information flag on; the other record differs in one value.
+    auto allSet = [] {
+        SColumnOptions o;
+        for (bool SColumnOptions::*flag :
+             {&SColumnOptions::setMarkerStyle, &SColumnOptions::setMarkerSize, &SColumnOptions::setMarkerInterval,
+              &SColumnOptions::setAutomaticInterval, &SColumnOptions::setMarkersFromColumn,
+              &SColumnOptions::setMarkerColumn, &SColumnOptions::setColor, &SColumnOptions::setDecimalPlaces,
+              &SColumnOptions::setPrecision, &SColumnOptions::userEditable, &SColumnOptions::setAutomaticDecimals,
+              &SColumnOptions::setScientific, &SColumnOptions::setUseErrorCalculations,
+              &SColumnOptions::setErrorFixed, &SColumnOptions::setErrorConstant, &SColumnOptions::setErrorValue,
+              &SColumnOptions::setErrorColumn, &SColumnOptions::timeOfDay, &SColumnOptions::fft,
+              &SColumnOptions::histogram})
+            o.*flag = true;
+        o.markerColumnNames = {L"Run 1 | Time", L"Run 1 | Position"};
+        o.errorColumnNames = o.markerColumnNames;
+        return o;
+    };
+    struct Case
+    {
+        const char* what;
+        void (*change)(SColumnOptions*);
+        bool SColumnOptions::*cleared;  // in the full merge
+        bool inShortList;               // the FFT and histogram merge clears it too
+    } cases[] = {
+        {"marker style", [](SColumnOptions* o) { o->markerStyle = static_cast<EPointProtectorStyle>(5); },
+         &SColumnOptions::setMarkerStyle, true},
+        {"marker interval", [](SColumnOptions* o) { o->markerInterval = 7; }, &SColumnOptions::setMarkerInterval, true},
+        {"automatic interval", [](SColumnOptions* o) { o->automaticInterval = false; },
+         &SColumnOptions::setAutomaticInterval, true},
+        {"colour", [](SColumnOptions* o) { o->color.red = 0xFFFF; }, &SColumnOptions::setColor, true},
+        {"decimal places", [](SColumnOptions* o) { o->decimalPlaces = true; }, &SColumnOptions::setDecimalPlaces, true},
+        {"precision", [](SColumnOptions* o) { o->precision = 3; }, &SColumnOptions::setPrecision, true},
+        {"error calculations", [](SColumnOptions* o) { o->useErrorCalculations = true; },
+         &SColumnOptions::setUseErrorCalculations, true},
+        {"error fixed", [](SColumnOptions* o) { o->errorFixed = true; }, &SColumnOptions::setErrorFixed, true},
+        {"error constant", [](SColumnOptions* o) { o->errorConstant = true; }, &SColumnOptions::setErrorConstant, true},
+        {"error value", [](SColumnOptions* o) { o->errorValue = 0.5; }, &SColumnOptions::setErrorValue, true},
+        {"error column row", [](SColumnOptions* o) { o->errorColumnRow = 1; }, &SColumnOptions::setErrorColumn, true},
+        {"error column list", [](SColumnOptions* o) { o->errorColumnNames.pop_back(); },
+         &SColumnOptions::setErrorColumn, true},
+        {"markers from a column", [](SColumnOptions* o) { o->markersFromColumn = true; },
+         &SColumnOptions::setMarkersFromColumn, false},
+        {"marker column row", [](SColumnOptions* o) { o->markerColumnRow = 1; }, &SColumnOptions::setMarkerColumn, false},
+        {"marker column list", [](SColumnOptions* o) { o->markerColumnNames.pop_back(); },
+         &SColumnOptions::setMarkerColumn, false},
+        {"automatic decimals", [](SColumnOptions* o) { o->automaticDecimals = true; },
+         &SColumnOptions::setAutomaticDecimals, false},
+        {"scientific", [](SColumnOptions* o) { o->scientific = true; }, &SColumnOptions::setScientific, false},
+        {"editable", [](SColumnOptions* o) { o->userEditable = false; }, &SColumnOptions::userEditable, false},
+        {"time of day", [](SColumnOptions* o) { o->timeOfDay = false; }, &SColumnOptions::timeOfDay, false},
+        {"FFT", [](SColumnOptions* o) { o->fft = false; }, &SColumnOptions::fft, false},
+        {"histogram", [](SColumnOptions* o) { o->histogram = false; }, &SColumnOptions::histogram, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        SColumnOptions other = allSet();
+        c.change(&other);
+
+        SColumnOptions full = allSet();
+        MergeColumnOptions(&full, other);
+        SColumnOptions expected = allSet();
+        expected.*c.cleared = false;
+        EXPECT_EQ(full, expected);
+
+        SColumnOptions shortList = allSet();
+        MergeFFTHistColumnOptions(&shortList, other);
+        expected = allSet();
+        if (c.inShortList)
+            expected.*c.cleared = false;
+        EXPECT_EQ(shortList, expected);
+    }
+    // The marker size is never compared: the first column's size goes to them all.
+    SColumnOptions other = allSet();
+    other.markerSize = static_cast<EPointProtectorSize>(4);
+    SColumnOptions full = allSet();
+    MergeColumnOptions(&full, other);
+    EXPECT_TRUE(full.setMarkerSize);
+}
+
 // ---- Calculated columns ----
 
 class CalcSource : public GStdObject
