@@ -18,6 +18,10 @@
 
 #include "app/GApplicationBrain.h"
 #include "core/GUtils.h"
+#include "data/GDataWorld.h"
+#include "fileio/GFileIO.h"
+#include "gx/GXColor.h"
+#include "objects/GMessenger.h"
 #include "text/cppstring.h"
 
 namespace FuzzSupport
@@ -96,6 +100,19 @@ inline void MakeBrain()
             made = std::make_unique<GApplicationBrain>();
         return made;
     }();
+}
+
+// A data world under a plain application object (without it nothing broadcasts), with the tag
+// types and colours the block readers use, for harnesses that read a block living in a data world
+// without a whole application. Call it once and keep what it answers: it is never destroyed, so
+// nothing depends on the order statics go in at exit.
+inline GDataWorld* MakeBareDataWorld()
+{
+    GFileIO::InitTagTypes();
+    GXColor::InitializeColors();
+    auto* application = new GStdObject(kApplicationBrainType, nullptr);
+    GMessenger::SetApplicationObject(application);
+    return new GDataWorld(application);
 }
 
 // The bytes as wide text: UTF-8 sequences become their characters, any other byte the character

@@ -18,7 +18,6 @@
 #include "fileio/GFileIO.h"
 #include "formula/GCalcColumnSource.h"
 #include "formula/UDMUtility.h"
-#include "gx/GXColor.h"
 #include "objects/GMessenger.h"
 
 namespace
@@ -47,14 +46,9 @@ std::wstring Write(GCalcColumnSource* source)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzSupport::SetUp();
-    // The application object and a data world with a few columns for the stored inputs to name;
-    // they live for the whole run.
+    // A data world with a few columns for the stored inputs to name, for the whole run.
     static GDataWorld* const world = [] {
-        GFileIO::InitTagTypes();
-        GXColor::InitializeColors();
-        auto* application = new GStdObject(kApplicationBrainType, nullptr);
-        GMessenger::SetApplicationObject(application);
-        auto* dataWorld = new GDataWorld(application);
+        GDataWorld* dataWorld = FuzzSupport::MakeBareDataWorld();
         GDataSet* dataSet = dataWorld->AddNewDataSet(new GDataSet(dataWorld));
         for (const wchar_t* name : {L"Time", L"Position", L"Velocity"})
             dataSet->AddNewColumn(name);

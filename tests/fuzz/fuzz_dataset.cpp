@@ -13,7 +13,6 @@
 #include "data/GDataSet.h"
 #include "data/GDataWorld.h"
 #include "fileio/GFileIO.h"
-#include "gx/GXColor.h"
 #include "objects/GMessenger.h"
 
 namespace
@@ -53,15 +52,7 @@ std::wstring OwnPart(const std::wstring& block)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzSupport::SetUp();
-    // The application object (without it nothing broadcasts) and the data world live for the whole
-    // run and are never destroyed, so nothing depends on the order statics go in at exit.
-    static GDataWorld* const world = [] {
-        GFileIO::InitTagTypes();
-        GXColor::InitializeColors();
-        auto* application = new GStdObject(kApplicationBrainType, nullptr);
-        GMessenger::SetApplicationObject(application);
-        return new GDataWorld(application);
-    }();
+    static GDataWorld* const world = FuzzSupport::MakeBareDataWorld();
     GStdObject::StartDuplicateIDTracking();  // forgets the ID clashes of the previous input
 
     // Handed to the data world as the document does; each input's data set is gone before the next.
