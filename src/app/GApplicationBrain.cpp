@@ -46,9 +46,7 @@ struct SInstalledHooks
     SExpressionEvaluation expressionEvaluation;
     SDataApplicationServices applicationServices;
     std::function<void()> undoStackDirty;
-    GDocument::SSavePreferences savePreferences;
     SFormulaDocumentQueries formulaDocument;
-    GDocument::SAutomaticPreferences automaticPreferences;
 };
 SInstalledHooks s_replaced;  // what the brain's hooks replaced, put back when it goes
 
@@ -124,25 +122,6 @@ void InstallHooks(GApplicationBrain* brain, GPreferences* preferences)
         if (GApplicationBrain* current = GetAppBrain())
             current->SetUndoRedoStackDirty();
     });
-    // Saving reads and writes preferences, which stand above the document.
-    GDocument::SSavePreferences save;
-    save.defaultSaveFolder = [] {
-        const GPreferences* current = GetAppPrefs();
-        return current ? current->GetDefaultSaveFolderRef().GetFilePath() : cppstring();
-    };
-    save.appendRecentFile = [](const cppstring& path) {
-        if (GPreferences* current = GetAppPrefs())
-            current->AppendRecentFileName(path);
-    };
-    save.swapNumberLocale = [](const std::locale& locale) {
-        GPreferences* current = GetAppPrefs();
-        if (current == nullptr)
-            return locale;
-        const std::locale previous = current->GetLocale();
-        current->SetLocale(locale);
-        return previous;
-    };
-    s_replaced.savePreferences = GDocument::SetSavePreferences(save);
     // Equations name the document's math constants and follow its smoothing and derivative points.
     SFormulaDocumentQueries formulaDocument;
     formulaDocument.mathConstants = [] {
@@ -162,17 +141,6 @@ void InstallHooks(GApplicationBrain* brain, GPreferences* preferences)
         return document ? static_cast<unsigned>(document->GetNumDerivativePoints()) : 1U;
     };
     s_replaced.formulaDocument = GFormulaDocument::Install(formulaDocument);
-    // Automatic sensor set-up follows two preferences.
-    GDocument::SAutomaticPreferences automatic;
-    automatic.automaticNewFileEnabled = [] {
-        const GPreferences* current = GetAppPrefs();
-        return current == nullptr || current->IsAutomaticNewFileEnabled();
-    };
-    automatic.automaticOpenedFileEnabled = [] {
-        const GPreferences* current = GetAppPrefs();
-        return current != nullptr && current->IsAutomaticOpenedFileEnabled();
-    };
-    s_replaced.automaticPreferences = GDocument::SetAutomaticPreferences(automatic);
     s_replaced.textEdited = GXEdit::SetTextEditedHandler([] {
         if (GDocument* document = GetAppBrain() ? GetAppBrain()->GetDocument() : nullptr)
             document->SetDirty(true);
@@ -186,9 +154,7 @@ void RemoveHooks()
     services.recordComboUndo = s_replaced.applicationServices.recordComboUndo;
     services.currentPageID = s_replaced.applicationServices.currentPageID;
     GDataApplicationServices::Install(services);
-    GDocument::SetSavePreferences(s_replaced.savePreferences);
     GFormulaDocument::Install(s_replaced.formulaDocument);
-    GDocument::SetAutomaticPreferences(s_replaced.automaticPreferences);
     GExpressionEvaluation::Install(s_replaced.expressionEvaluation);
     SDataSharingNotices notices = GDataSharingNotices::Get();
     notices.objectWasDeleted = s_replaced.sharingNotices.objectWasDeleted;

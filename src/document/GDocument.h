@@ -377,18 +377,6 @@ public:
     bool DoSaveCurrentFile(EFileSaveContext context, bool asTemplate, GFileRef* fileRef, cppstring name,
                            bool includeData, bool clearDirty);
 
-    // What saving asks of the preferences, which live above the document: the folder the save
-    // panel starts in when the document has none, the recent-files list, and the number locale
-    // (swapped for "C" while a file is written; answers the one it replaced). The brain installs
-    // them; without them the panel starts where it likes, nothing is recorded and the locale
-    // stays as it is.
-    struct SSavePreferences
-    {
-        std::function<cppstring()> defaultSaveFolder;
-        std::function<void(const cppstring&)> appendRecentFile;
-        std::function<std::locale(const std::locale&)> swapNumberLocale;
-    };
-    static SSavePreferences SetSavePreferences(SSavePreferences preferences);
     // Called with the temporary file's path once it is completely written and closed, before it
     // replaces the target: lets a test stop the program at the worst moment. Answers the one
     // it replaces.
@@ -464,14 +452,6 @@ public:
     bool OKToQuit();
     // Whether the collection controller may set up columns, graphs and meters for this document.
     bool IsAutomaticEnabled() const;
-    // What the document asks of the preferences about automatic set-up, which live above it.
-    // Without them a new document is set up automatically and an opened one is not.
-    struct SAutomaticPreferences
-    {
-        std::function<bool()> automaticNewFileEnabled;
-        std::function<bool()> automaticOpenedFileEnabled;
-    };
-    static SAutomaticPreferences SetAutomaticPreferences(SAutomaticPreferences preferences);
 
     // ==== Fix-ups of other writers' documents ====
 

@@ -1,7 +1,5 @@
 #include "document/GDocument.h"
 
-#include <utility>
-
 #include "collection/GMBLBrain.h"
 #include "collection/GReplayWindow.h"
 #include "core/GUtils.h"
@@ -10,6 +8,7 @@
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
 #include "page/GPage.h"
+#include "prefs/GPreferences.h"
 #include "text/QLBResourceStrings.h"
 
 void GDocument::DoFileSettings()
@@ -43,20 +42,6 @@ void GDocument::DoFileSettings()
     // Also after an OK without changes: the toolbar and the derived data follow the settings.
     GMessenger::AppMessage(GMsg::kUpdateToolbar, nullptr);
     GMessenger::AppMessage(GMsg::kFileSettingsChanged, &old);
-}
-
-namespace
-{
-GDocument::SAutomaticPreferences& AutomaticPreferences()
-{
-    static GDocument::SAutomaticPreferences preferences;
-    return preferences;
-}
-}  // namespace
-
-GDocument::SAutomaticPreferences GDocument::SetAutomaticPreferences(SAutomaticPreferences preferences)
-{
-    return std::exchange(AutomaticPreferences(), std::move(preferences));
 }
 
 void GDocument::SaveAsStationery()
@@ -114,18 +99,18 @@ bool GDocument::OKToQuit()
 
 bool GDocument::IsAutomaticEnabled() const
 {
-    const SAutomaticPreferences& preferences = AutomaticPreferences();
+    // Without preferences (no brain) a new document is set up automatically and an opened one is not.
+    const GPreferences* preferences = FindAppPrefs();
     const GMBLBrain* controller = GetRIRBrain(false);
     if (m_bFileNewForAutomatic)
     {
-        const bool newFileEnabled =
-            preferences.automaticNewFileEnabled ? preferences.automaticNewFileEnabled() : true;
+        const bool newFileEnabled = preferences == nullptr || preferences->IsAutomaticNewFileEnabled();
         const bool settingUp =
             controller != nullptr && (!controller->IsCompletedFileRead() || !controller->IsCompletedNewFileRead());
         if (newFileEnabled || settingUp)
             return true;
     }
-    else if (preferences.automaticOpenedFileEnabled && preferences.automaticOpenedFileEnabled())
+    else if (preferences != nullptr && preferences->IsAutomaticOpenedFileEnabled())
     {
         return true;
     }

@@ -3,6 +3,7 @@
 
 #include <exception>
 #include <ios>
+#include <locale>
 #include <memory>
 #include <new>
 #include <ostream>
@@ -16,18 +17,13 @@
 #include "fileio/GFileReplacement.h"
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
+#include "prefs/GPreferences.h"
 #include "text/GBasePreferences.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
 namespace
 {
-GDocument::SSavePreferences& SavePreferences()
-{
-    static GDocument::SSavePreferences preferences;
-    return preferences;
-}
-
 GDocument::SaveWrittenObserver& WrittenObserver()
 {
     static GDocument::SaveWrittenObserver observer;
@@ -43,24 +39,24 @@ unsigned long TotalCells()
 }
 
 // The preferences' number locale is "C" while the file is written, and comes back however the
-// writing ends.
+// writing ends. Without preferences (no brain) there is no locale to swap.
 class NumberLocaleForWrite
 {
 public:
-    explicit NumberLocaleForWrite(GDocument* document) : m_document(document)
+    explicit NumberLocaleForWrite(GDocument* document) : m_document(document), m_preferences(FindAppPrefs())
     {
         if (GBasePreferences::DecimalPoint() != L'.')
             m_document->SetLocaleChangedForWrite(true);
-        if (SavePreferences().swapNumberLocale)
+        if (m_preferences != nullptr)
         {
-            m_saved = SavePreferences().swapNumberLocale(std::locale::classic());
-            m_swapped = true;
+            m_saved = m_preferences->GetLocale();
+            m_preferences->SetLocale(std::locale::classic());
         }
     }
     ~NumberLocaleForWrite()
     {
-        if (m_swapped && SavePreferences().swapNumberLocale)
-            SavePreferences().swapNumberLocale(m_saved);
+        if (m_preferences != nullptr)
+            m_preferences->SetLocale(m_saved);
         m_document->SetLocaleChangedForWrite(false);
     }
     NumberLocaleForWrite(const NumberLocaleForWrite&) = delete;
@@ -68,8 +64,8 @@ public:
 
 private:
     GDocument* m_document;
+    GPreferences* m_preferences;
     std::locale m_saved;
-    bool m_swapped = false;
 };
 
 // Columns leave their cells out of the write while this lives.
@@ -93,11 +89,6 @@ private:
     bool m_leaveOut;
 };
 }  // namespace
-
-GDocument::SSavePreferences GDocument::SetSavePreferences(SSavePreferences preferences)
-{
-    return std::exchange(SavePreferences(), std::move(preferences));
-}
 
 GDocument::SaveWrittenObserver GDocument::SetSaveWrittenObserver(SaveWrittenObserver observer)
 {
@@ -128,8 +119,11 @@ bool GDocument::SaveFileAs(EFileSaveContext context, EFileType fileType, GFileRe
         cppstring startFolder = working.GetFileFolder();
         if (startFolder.empty() || working.IsStationery())
             startFolder = m_LastSaveFolder;
-        if (startFolder.empty() && SavePreferences().defaultSaveFolder)
-            startFolder = SavePreferences().defaultSaveFolder();
+        if (startFolder.empty())
+        {
+            if (const GPreferences* preferences = FindAppPrefs())
+                startFolder = preferences->GetDefaultSaveFolderRef().GetFilePath();
+        }
         cppstring title;
         if (!GFileRef::OSUserPutNewFile(startFolder, fileType, &working, &title))
             return false;
@@ -160,8 +154,11 @@ bool GDocument::SaveFileAs(EFileSaveContext context, EFileType fileType, GFileRe
         OSUpdateUserFileNameDisplay();
     }
     ClearAutoShowZeroButton();
-    if (addToRecentFiles && SavePreferences().appendRecentFile)
-        SavePreferences().appendRecentFile(working.GetFilePath());
+    if (addToRecentFiles)
+    {
+        if (GPreferences* preferences = FindAppPrefs())
+            preferences->AppendRecentFileName(working.GetFilePath());
+    }
     return true;
 }
 

@@ -485,6 +485,8 @@ private:
 // The application's preferences: those the application brain registered; asserts that there are
 // some.
 GPreferences* GetAppPrefs();
+// The same, or null without an assertion: for callers that have a fallback when no brain runs.
+GPreferences* FindAppPrefs();
 // The brain registers its preferences while it lives (null when it goes). Returns the ones it
 // replaces.
 GPreferences* SetAppPrefs(GPreferences* preferences);

@@ -541,9 +541,11 @@ std::atomic<GPreferences*> s_appPrefs{nullptr};
 
 GPreferences* SetAppPrefs(GPreferences* preferences) { return s_appPrefs.exchange(preferences); }
 
+GPreferences* FindAppPrefs() { return s_appPrefs.load(); }
+
 GPreferences* GetAppPrefs()
 {
-    GPreferences* preferences = s_appPrefs.load();
+    GPreferences* preferences = FindAppPrefs();
     GSTD_ASSERT(preferences != nullptr);
     return preferences;
 }

@@ -17,10 +17,6 @@ using PageObjectFactoryScope = HookScope<&GPage::SetPageObjectFactory>;
 using AddPageDialogScope = HookScope<&GDocument::SetAddPageDialog>;
 // What opening asks of the application.
 using OpenServicesScope = HookScope<&GDocument::SetOpenServices>;
-// What saving asks of the preferences.
-using SavePreferencesScope = HookScope<&GDocument::SetSavePreferences>;
-// What automatic set-up asks of the preferences.
-using AutomaticPreferencesScope = HookScope<&GDocument::SetAutomaticPreferences>;
 // The moment between writing the temporary file and putting it in place.
 using SaveWrittenObserverScope = HookScope<&GDocument::SetSaveWrittenObserver>;
 }  // namespace GraphoniTest

@@ -11,7 +11,6 @@
 
 #include <sys/resource.h>
 
-#include "DocumentHooks.h"
 #include "Hooks.h"
 #include "TestEnvironment.h"
 #include "TestSupport.h"
@@ -21,6 +20,7 @@
 #include "document/GDocument.h"
 #include "objects/GMsg.h"
 #include "page/GPage.h"
+#include "prefs/GPreferences.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
@@ -203,20 +203,36 @@ TEST_F(DocumentQuit, AutomaticSetUpFollowsThePreferenceOfNewOrOpenedDocuments)
         {"opened file, preference off", false, true, false, true, false, false},
         {"a spectrometer asks for it", false, false, false, true, true, true},
     };
+    GPreferences* preferences = GetAppPrefs();
+    const bool savedNew = preferences->IsAutomaticNewFileEnabled();
+    const bool savedOpened = preferences->IsAutomaticOpenedFileEnabled();
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        GDocument::SAutomaticPreferences preferences;
-        preferences.automaticNewFileEnabled = [&c] { return c.newPreference; };
-        preferences.automaticOpenedFileEnabled = [&c] { return c.openedPreference; };
-        GraphoniTest::AutomaticPreferencesScope scope(preferences);
+        preferences->SetAutomaticNewFileEnabled(c.newPreference);
+        preferences->SetAutomaticOpenedFileEnabled(c.openedPreference);
         m_controller.SetCompletedFileRead(c.readDone);
         Document()->SetFileNewForAutomatic(c.newFile);
         Document()->SetAutoConfigForSpectrometer(c.spectrometer);
         EXPECT_EQ(Document()->IsAutomaticEnabled(), c.automatic);
     }
+    preferences->SetAutomaticNewFileEnabled(savedNew);
+    preferences->SetAutomaticOpenedFileEnabled(savedOpened);
     m_controller.SetCompletedFileRead(true);
     Document()->SetAutoConfigForSpectrometer(false);
+}
+
+TEST_F(DocumentQuit, WithoutPreferencesANewDocumentIsSetUpAutomaticallyAndAnOpenedOneIsNot)
+{
+    // As in a program of the lower areas, which registers no preferences.
+    GPreferences* registered = SetAppPrefs(nullptr);
+    m_controller.SetCompletedFileRead(true);
+    Document()->SetAutoConfigForSpectrometer(false);
+    Document()->SetFileNewForAutomatic(true);
+    EXPECT_TRUE(Document()->IsAutomaticEnabled());
+    Document()->SetFileNewForAutomatic(false);
+    EXPECT_FALSE(Document()->IsAutomaticEnabled());
+    SetAppPrefs(registered);
 }
 
 TEST_F(DocumentQuit, SavingAsStationeryTellsTheUserThenSavesTheDocumentsFile)

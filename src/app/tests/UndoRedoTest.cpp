@@ -450,3 +450,27 @@ TEST(UndoRedo, AConstantHalfReadBeforeARestoreLeavesNothingInTheRestoredOnes)
     EXPECT_GE(scope.Document()->GetNumPages(), 1u);
     scope.Document()->SetMathConstants(saved);
 }
+
+TEST(UndoRedo, TheTitleOfThePageOnShowIsInItsSnapshotAndComesBack)
+{
+    UndoScope scope;
+    GDocument* document = scope.Document();
+    document->InsertNewPage(SAddNewPage());
+    document->InsertNewPage(SAddNewPage());
+    const cppstring title = L"Cart <run> & ramp";
+    document->GetCurrentPage()->SetTitle(title);
+    const std::uint64_t shown = document->GetCurrentPageIndex();
+
+    std::wostringstream stream;
+    cellMatrix cells;
+    document->CreateUndo(&stream, &cells, false, false);
+    EXPECT_NE(stream.str().find(L"<PageTitle>Cart"), std::wstring::npos) << stream.str();
+
+    scope.Brain()->RecordComboUndo(L"Title", false, false);
+    document->GetCurrentPage()->SetTitle(L"changed");
+    scope.Brain()->DoAppUndo();
+    ASSERT_EQ(document->GetCurrentPageIndex(), shown);
+    EXPECT_EQ(document->GetCurrentPage()->GetTitle(), title);
+    scope.Brain()->DoAppRedo();
+    EXPECT_EQ(document->GetCurrentPage()->GetTitle(), L"changed");
+}

@@ -3,10 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDialog>
-#include <QFileDialog>
-#include <QString>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -28,26 +24,12 @@ namespace
 {
 cppstring Wide(const std::string& text) { return GTextUtils::ConvertUTF8StringToUTF16WideString(text); }
 
-int s_panels = 0;
-QString s_choice;  // empty: the user cancels
-
-int StandInUser(QFileDialog& panel)
-{
-    ++s_panels;
-    if (s_choice.isEmpty())
-        return QDialog::Rejected;
-    panel.selectFile(s_choice);
-    return QDialog::Accepted;
-}
-
 class DocumentSavePanel : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         static int counter = 0;
-        s_panels = 0;
-        s_choice.clear();
         m_folder = GraphoniTest::TemporaryHome() + "/save-panel-" + std::to_string(++counter);
         fs::create_directories(m_folder);
         Document()->ClearFileRef();
@@ -65,17 +47,17 @@ protected:
     std::string Path(const std::string& name) const { return m_folder + "/" + name; }
 
     GraphoniTest::BrainScope m_brain;
-    GraphoniTest::PanelResponderScope m_user{&StandInUser};
+    GraphoniTest::PanelUserScope m_user;
     GraphoniTest::AlertCapture m_alerts;
     std::string m_folder;
 };
 
 TEST_F(DocumentSavePanel, SaveWithoutAFileAsksAndAdoptsTheChosenFile)
 {
-    s_choice = QString::fromStdString(Path("lab.gmbl"));
+    m_user.Choose(Path("lab.gmbl"));
     Document()->Message(GMsg::kSaveDocument, nullptr);
 
-    EXPECT_EQ(s_panels, 1);
+    EXPECT_EQ(m_user.Panels(), 1);
     EXPECT_TRUE(fs::exists(Path("lab.gmbl")));
     EXPECT_EQ(Document()->GetFilePath(), Wide(Path("lab.gmbl")));
     EXPECT_EQ(Document()->GetFileName(), L"lab.gmbl");
@@ -95,7 +77,7 @@ TEST_F(DocumentSavePanel, CancelledPanelChangesNothing)
     EXPECT_FALSE(Document()->SaveFileAs(kFileSaveUser, kFileTypeDocument, nullptr, cppstring(), true));
     Document()->Message(GMsg::kSaveDocumentAs, nullptr);
 
-    EXPECT_EQ(s_panels, 2);
+    EXPECT_EQ(m_user.Panels(), 2);
     EXPECT_EQ(Document()->GetFilePath(), Wide(Path("kept.gmbl")));
     EXPECT_EQ(Document()->GetFileName(), L"kept.gmbl");
     EXPECT_TRUE(Document()->IsDirty());
@@ -107,11 +89,11 @@ TEST_F(DocumentSavePanel, SaveAsThatFailsAnswersFalseAndKeepsTheDocumentsFile)
     Document()->SetFileRef(GFileRef(Wide(Path("kept.gmbl")).c_str()));
     Document()->SetFileName(L"kept.gmbl");
     // The chosen folder is not there.
-    s_choice = QString::fromStdString(Path("gone/new.gmbl"));
+    m_user.Choose(Path("gone/new.gmbl"));
 
     EXPECT_FALSE(Document()->SaveFileAs(kFileSaveUser, kFileTypeDocument, nullptr, cppstring(), true));
 
-    EXPECT_EQ(s_panels, 1) << "a Save As that fails reports; it does not ask again and again";
+    EXPECT_EQ(m_user.Panels(), 1) << "a Save As that fails reports; it does not ask again and again";
     EXPECT_EQ(m_alerts.Alerts().size(), 1u);
     EXPECT_EQ(Document()->GetFilePath(), Wide(Path("kept.gmbl")));
     EXPECT_EQ(Document()->GetFileName(), L"kept.gmbl");
@@ -122,11 +104,11 @@ TEST_F(DocumentSavePanel, OwnFileThatCannotBeCreatedOffersThePanelOnce)
 {
     Document()->SetFileRef(GFileRef(Wide(Path("gone/run.gmbl")).c_str()));
     Document()->SetFileName(L"run.gmbl");
-    s_choice = QString::fromStdString(Path("elsewhere.gmbl"));
+    m_user.Choose(Path("elsewhere.gmbl"));
 
     EXPECT_TRUE(Document()->DoSaveCurrentFile(kFileSaveUser, false, nullptr, cppstring(), true, true));
 
-    EXPECT_EQ(s_panels, 1);
+    EXPECT_EQ(m_user.Panels(), 1);
     EXPECT_EQ(m_alerts.Alerts().size(), 1u) << "the file that could not be made is named";
     EXPECT_TRUE(fs::exists(Path("elsewhere.gmbl")));
     EXPECT_EQ(Document()->GetFilePath(), Wide(Path("elsewhere.gmbl")));
@@ -148,14 +130,14 @@ TEST_F(DocumentSavePanel, TargetsOfOtherCallersNeverOfferThePanel)
     };
     for (const Case& c : cases)
     {
-        s_panels = 0;
+        m_user.Reset();
         GFileRef target(Wide(Path("gone/run.gmbl")).c_str());
         if (c.ownFile)
             Document()->SetFileRef(target);
         EXPECT_FALSE(Document()->DoSaveCurrentFile(c.context, false, c.ownFile ? nullptr : &target, cppstring(),
                                                    true, false))
             << c.who;
-        EXPECT_EQ(s_panels, 0) << c.who;
+        EXPECT_EQ(m_user.Panels(), 0) << c.who;
     }
 }
 }  // namespace

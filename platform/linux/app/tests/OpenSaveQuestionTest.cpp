@@ -3,10 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDialog>
-#include <QFileDialog>
-#include <QString>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -28,18 +24,6 @@ namespace
 {
 cppstring Wide(const std::string& text) { return GTextUtils::ConvertUTF8StringToUTF16WideString(text); }
 
-int s_panels = 0;
-QString s_choice;  // empty: the user cancels the panel
-
-int StandInUser(QFileDialog& panel)
-{
-    ++s_panels;
-    if (s_choice.isEmpty())
-        return QDialog::Rejected;
-    panel.selectFile(s_choice);
-    return QDialog::Accepted;
-}
-
 class OpenSaveQuestion : public ::testing::Test
 {
 protected:
@@ -50,8 +34,7 @@ protected:
     void Prepare()
     {
         static int counter = 0;
-        s_panels = 0;
-        s_choice.clear();
+        m_user.Reset();
         m_folder = GraphoniTest::TemporaryHome() + "/open-question-" + std::to_string(++counter);
         fs::create_directories(m_folder);
         std::ofstream(Path("other.gmbl")) << "<Document><Page></Page><Page></Page></Document>\n";
@@ -79,7 +62,7 @@ protected:
     }
 
     GraphoniTest::BrainScope m_brain;
-    GraphoniTest::PanelResponderScope m_user{&StandInUser};
+    GraphoniTest::PanelUserScope m_user;
     GraphoniTest::AlertCapture m_alerts;  // answers the first button: Save
     std::string m_folder;
 };
@@ -116,7 +99,7 @@ TEST_F(OpenSaveQuestion, AFailedSaveCancelsOpenAndNew)
             GFileRef other(Wide(Path("other.gmbl")).c_str());
             EXPECT_FALSE(Document()->OpenFile(&other, false, cppstring(), false)) << c.what;
         }
-        EXPECT_GE(s_panels, 1) << c.what;
+        EXPECT_GE(m_user.Panels(), 1) << c.what;
         ExpectUnchanged(c.what);
         EXPECT_FALSE(fs::exists(Path("plain-file/lab.gmbl"))) << c.what;
     }
@@ -124,7 +107,7 @@ TEST_F(OpenSaveQuestion, AFailedSaveCancelsOpenAndNew)
 
 TEST_F(OpenSaveQuestion, ASaveThatCompletesLetsTheOtherFileOpen)
 {
-    s_choice = QString::fromStdString(Path("kept.gmbl"));
+    m_user.Choose(Path("kept.gmbl"));
     GFileRef other(Wide(Path("other.gmbl")).c_str());
     EXPECT_TRUE(Document()->OpenFile(&other, false, cppstring(), false));
     EXPECT_TRUE(fs::exists(Path("kept.gmbl")));
