@@ -1,6 +1,7 @@
 // The page's block in the document file: its common object tags, its options, then its objects.
 
 #include <ostream>
+#include <string>
 
 #include "fileio/GFileIO.h"
 #include "objects/GMsg.h"
@@ -26,9 +27,12 @@ void GPage::WriteToXMBLStream(std::wostream* stream)
     *stream << m_options.lineSpacing << separator;
     GFileIO::WriteEndTag(stream, kTagPageGraphPaperLineSpacing, false);
     GFileIO::WriteLeafTag(stream, kTagPageGraphPaperLineColor, m_options.lineColor);
-    // No replay window has shown on this page: hidden, at no position.
+    // Where the replay window stood while this page was on show, and whether it was shown.
     GFileIO::WriteLeafTag(stream, kTagPageReplayWindowPosition,
-                          L"0" + separator + L"0" + separator + L"0" + separator + L"0" + separator + L"0");
+                          GFileIO::FlagText(m_bReplayShowing) + separator + std::to_wstring(m_replayPosition.left_) +
+                              separator + std::to_wstring(m_replayPosition.top_) + separator +
+                              std::to_wstring(m_replayPosition.right_) + separator +
+                              std::to_wstring(m_replayPosition.bottom_));
 
     MessageToAllChildren(GMsg::kWriteToStream, stream, false);
     GFileIO::WriteEndTag(stream, kTagPage, true);

@@ -382,6 +382,26 @@ TEST(DocumentRead, APagesReplayPositionMovesToThePresentMonitor)
     EXPECT_EQ(document->GetPageByIndex(1)->GetReplayPosition(), GDeviceRect()) << "never stored stays unstored";
 }
 
+TEST(DocumentRead, APageWritesItsReplayPositionAndReadsItBack)
+{
+    DocumentScope scope(false);
+    GDocument* document = scope.Document();
+    ReadDocument(document, Block(L"<Page>\n</Page>\n"));
+    ASSERT_EQ(document->GetNumPages(), 1u);
+    GPage* page = document->GetPageByIndex(0);
+    page->SetReplayShowing(true);
+    page->SetReplayPosition(GDeviceRect(40, 60, 340, 260));
+
+    std::wostringstream written;
+    GFileIO::nTab = 0;
+    page->WriteToXMBLStream(&written);
+    ReadDocument(document, Block(written.str()));
+    ASSERT_EQ(document->GetNumPages(), 2u);
+    EXPECT_TRUE(document->GetPageByIndex(1)->IsReplayShowing());
+    EXPECT_EQ(document->GetPageByIndex(1)->GetReplayPosition(), GDeviceRect(40, 60, 340, 260))
+        << "the same monitor: the position comes back as it was";
+}
+
 TEST(DocumentRead, APageObjectTheFactoryCannotMakeIsPassedOverWithItsBlock)
 {
     DocumentScope scope(false);
