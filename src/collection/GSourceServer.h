@@ -41,6 +41,10 @@ public:
     GDataSource* AddNewSource(std::unique_ptr<GDataSource> source);
     // The same for a source of the object tree: one already below the server is left alone.
     void AddNewSource(GDataSource* source);
+    // Reads a calculated column's source whose start tag the reader has just passed, adds it to
+    // the server and has its column computed once the main loop runs, when every input column has
+    // been read too. Answers the source, or null when one with its ID is already here.
+    GDataSource* ReadCalcColumnSource(GFileIO* io);
     // Deletes every source, each out of the list before it goes.
     void DeleteAllSources();
     // Deletes every source that is not a device source (the digital-control source stays too).
