@@ -27,8 +27,9 @@ public:
     void WriteToXMBLStream(std::wostream* stream) override;
     // The same block without any device source: what an undo snapshot keeps.
     void WriteNonRIRToXMBLStream(std::wostream* stream);
-    // One tag of the server's block. The server keeps its ID whatever the block says; sources
-    // whose kinds are not built here are passed over with their blocks.
+    // One tag of the server's block. The server keeps its ID whatever the block says; calculated
+    // columns' sources are read and added, sources of kinds not built here are passed over with
+    // their blocks.
     bool ProcessTag(GFileIO* io, ETagType tag) override;
     // Device sources (the interfaces and instruments of data collection), by their kind; the
     // digital-control source is not one.
