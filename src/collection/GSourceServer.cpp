@@ -7,10 +7,14 @@
 #include "collection/GMBLBrain.h"
 #include "core/GUtils.h"
 #include "data/GDataSource.h"
+#include "data/GDocumentFileQueries.h"
 #include "data/GTextImportSource.h"
 #include "data/SImportText.h"
 #include "fileio/GFileIO.h"
+#include "formula/GCalcColumnSource.h"
+#include "formula/UDMUtility.h"
 #include "objects/EStdObjectType.h"
+#include "objects/GMessenger.h"
 #include "objects/GMsg.h"
 
 GSourceServer::GSourceServer(GStdObject* parent) : GStdObject(kSourceServerType, parent) {}
@@ -60,6 +64,11 @@ bool GSourceServer::ProcessTag(GFileIO* io, ETagType tag)
         io->GetTagContent(tag);
         return true;
     }
+    if (tag == kTagCalcColumnSource2)
+    {
+        ReadCalcColumnSource(io);
+        return true;
+    }
     return GStdObject::ProcessTag(io, tag);
 }
 
@@ -84,6 +93,25 @@ void GSourceServer::AddNewSource(GDataSource* source)
     if (source == nullptr || GetDeepChildPtrByID(source->GetID()) != nullptr)
         return;
     AddNewSource(std::unique_ptr<GDataSource>(source));
+}
+
+GDataSource* GSourceServer::ReadCalcColumnSource(GFileIO* io)
+{
+    if (io == nullptr)
+        return nullptr;
+    auto source = std::make_unique<GCalcColumnSource>(this);
+    // Nothing hears of the source until it is whole and in its place.
+    source->DisableBroadcasting();
+    source->ReadFromFile(io);
+    // The other application stores a fixed function in place of an equation.
+    if (GDocumentFileQueries::IsFileVM4() && source->GetEquation().empty())
+        UDMUtility::FunctionStringToTZCalcColumnEquation(source.get());
+    GDataSource* added = AddNewSource(std::move(source));
+    if (added == nullptr)
+        return nullptr;
+    added->EnableBroadcasting();
+    GMessenger::PostAsyncMessage(added->GetID(), GMsg::kGenerateData, __FILE__, __func__, __LINE__);
+    return added;
 }
 
 template <typename Test>

@@ -27,8 +27,9 @@ public:
     void WriteToXMBLStream(std::wostream* stream) override;
     // The same block without any device source: what an undo snapshot keeps.
     void WriteNonRIRToXMBLStream(std::wostream* stream);
-    // One tag of the server's block. The server keeps its ID whatever the block says; sources
-    // whose kinds are not built here are passed over with their blocks.
+    // One tag of the server's block. The server keeps its ID whatever the block says; calculated
+    // columns' sources are read and added, sources of kinds not built here are passed over with
+    // their blocks.
     bool ProcessTag(GFileIO* io, ETagType tag) override;
     // Device sources (the interfaces and instruments of data collection), by their kind; the
     // digital-control source is not one.
@@ -41,6 +42,10 @@ public:
     GDataSource* AddNewSource(std::unique_ptr<GDataSource> source);
     // The same for a source of the object tree: one already below the server is left alone.
     void AddNewSource(GDataSource* source);
+    // Reads a calculated column's source whose start tag the reader has just passed, adds it to
+    // the server and has its column computed once the main loop runs, when every input column has
+    // been read too. Answers the source, or null when one with its ID is already here.
+    GDataSource* ReadCalcColumnSource(GFileIO* io);
     // Deletes every source, each out of the list before it goes.
     void DeleteAllSources();
     // Deletes every source that is not a device source (the digital-control source stays too).

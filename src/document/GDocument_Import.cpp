@@ -17,7 +17,6 @@
 #include "data/GDataWorld.h"
 #include "document/GDocument.h"
 #include "fileio/GFileIO.h"
-#include "formula/GCalcColumnSource.h"
 #include "gx/GStWaitCursor.h"
 #include "gx/GXColor.h"
 #include "objects/GMessenger.h"
@@ -123,15 +122,7 @@ void ImportDataSet(SImportRun* run)
 void ImportCalcColumnSource(SImportRun* run)
 {
     GFileIO reader(run->stream, run->progressSize, run->fileName);
-    auto source = std::make_unique<GCalcColumnSource>(run->server);
-    source->DisableBroadcasting();
-    source->ReadFromFile(&reader);
-    GDataSource* added = run->server->AddNewSource(std::move(source));
-    if (added == nullptr)
-        return;
-    added->EnableBroadcasting();
-    // The column is computed once the main loop delivers the message, when every input is in.
-    GMessenger::PostAsyncMessage(added->GetID(), GMsg::kGenerateData, __FILE__, __func__, __LINE__);
+    run->server->ReadCalcColumnSource(&reader);
 }
 
 // Reads the file line by line; each marker hands the stream to the reader of its element, which

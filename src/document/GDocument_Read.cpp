@@ -282,8 +282,9 @@ bool GDocument::ProcessTag(GFileIO* io, ETagType tag)
         m_bSensorConflictEnabled = FlagOf(io->GetTagContent(tag));
         break;
     case kTagCustomCurveFit:
-        // Stored with English function names, which are the names this program shows.
-        AppendCustomCurveFit(UnescapeStoredText(io->GetTagContent(tag)), cppstring());
+        // Stored with English function names and a full stop; shown in the user's own.
+        AppendCustomCurveFit(GMathEngine::TranslateEquationFromEnglish(UnescapeStoredText(io->GetTagContent(tag))),
+                             cppstring());
         break;
     case kTagCustomCurveFitDescription:
     {

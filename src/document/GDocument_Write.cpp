@@ -6,6 +6,7 @@
 #include "collection/GMBLBrain.h"
 #include "document/GDocument.h"
 #include "fileio/GFileIO.h"
+#include "formula/GMathEngine.h"
 #include "gx/GDrawing.h"
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
@@ -80,10 +81,11 @@ void GDocument::WriteToXMBLStream(std::wostream* stream)
     WriteNumberTag(stream, kTagAllowOptionsDialogs, m_bAllowOptionsDialogs ? 1 : 0);
     WriteNumberTag(stream, kTagAllowAutoCurveFit, m_bAllowAutoCurveFit ? 1 : 0);
     // The two lists have one length; a description missing all the same is written empty. The
-    // equations are stored with this program's function names, which are the English ones.
+    // equations are stored with English function names, so that a file reads the same anywhere.
     for (std::size_t fit = 0; fit < m_CustomCurveFits.size(); ++fit)
     {
-        WriteTag(stream, kTagCustomCurveFit, EscapeStoredText(m_CustomCurveFits[fit]));
+        WriteTag(stream, kTagCustomCurveFit,
+                 EscapeStoredText(GMathEngine::TranslateEquationToEnglish(m_CustomCurveFits[fit])));
         WriteTag(stream, kTagCustomCurveFitDescription,
                  EscapeStoredText(fit < m_CustomCurveFitDescriptions.size() ? m_CustomCurveFitDescriptions[fit]
                                                                            : cppstring()));

@@ -5,10 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "DataHooks.h"
 #include "collection/GMBLBrain.h"
 #include "collection/GSourceServer.h"
+#include "data/GColumn.h"
+#include "data/GDataSet.h"
 #include "data/GDataSource.h"
+#include "data/GDataWorld.h"
 #include "fileio/GFileIO.h"
+#include "formula/GCalcColumnSource.h"
+#include "objects/GMessenger.h"
 #include "objects/GMsg.h"
 #include "objects/tests/GStdObjectTestSupport.h"
 #include "sensors/GMBLSensor.h"
@@ -167,4 +173,58 @@ TEST_F(SourceServerTest, ReadingTheBlockNeverChangesTheServersIDAndPassesOverUnk
     EXPECT_EQ(GStdObject::GetStdObjectPtr(4242), nullptr);
     ASSERT_EQ(reader.GetNextTag(), kTagName);
     EXPECT_EQ(reader.GetTagContent(kTagName), L"after");
+}
+
+TEST_F(SourceServerTest, ACalculatedColumnsSourceIsReadAddedAndAskedToComputeItsColumn)
+{
+    GDataWorld world(nullptr);
+    GDataSet* dataSet = world.AddNewDataSet(new GDataSet(&world));
+    auto* time = new GColumn(dataSet);
+    time->SetName(L"Time", false);
+    dataSet->AddNewColumn(time, false);
+    const std::wstring timeID = std::to_wstring(time->GetID());
+
+    struct Case
+    {
+        bool fileVM4;
+        const wchar_t* storedEquation;
+        const wchar_t* equation;
+    };
+    const Case cases[] = {
+        // The other application's file stores a function in place of the equation.
+        {true, L"", L"\"Time\"+1.5"},
+        {true, L"\"Time\"*2", L"\"Time\"*2"},
+        // This program's files never get a made-up equation.
+        {false, L"", L""},
+        {false, L"\"Time\"*2", L"\"Time\"*2"},
+    };
+    for (const Case& c : cases)
+    {
+        SDocumentFileQueries queries;
+        if (c.fileVM4)
+            queries.isFileVM4 = [] { return true; };
+        GraphoniTest::DocumentFileQueriesScope fileQueries(queries);
+        GMessenger::DeleteAllPendingMessages();
+        std::wistringstream input(L"<DataSourceServer>\n<CalcColumnSource2>\n<CalcEquation>" +
+                                  std::wstring(c.storedEquation) +
+                                  L"</CalcEquation>\n<CalcFunction>XaddA()</CalcFunction>\n"
+                                  L"<CalcFunctionColumnArray>" + timeID +
+                                  L" </CalcFunctionColumnArray>\n<CalcFunctionCoefficientArray>1.5 "
+                                  L"</CalcFunctionCoefficientArray>\n</CalcColumnSource2>\n</DataSourceServer>\n");
+        GFileIO reader(&input, 0, cppstring());
+        ASSERT_EQ(reader.GetNextTag(), kTagDataSourceServer);
+        m_server.ReadFromFile(&reader);
+
+        ASSERT_EQ(m_server.GetNumChildren(), 1u) << c.fileVM4 << " " << c.storedEquation;
+        auto* source = dynamic_cast<GCalcColumnSource*>(m_server.GetChildPtrList().front());
+        ASSERT_NE(source, nullptr);
+        EXPECT_EQ(source->GetParent(), &m_server);
+        EXPECT_EQ(source->GetEquation(), c.equation) << c.fileVM4 << " " << c.storedEquation;
+        bool posted = false;
+        for (const SMessage& record : GMessenger::GetPendingMessages())
+            posted = posted || (record.targetID == source->GetID() && record.message == GMsg::kGenerateData);
+        EXPECT_TRUE(posted);
+        m_server.DeleteAllSources();
+        GMessenger::DeleteAllPendingMessages();
+    }
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "BasePreferences.h"
+#include "CommaLocale.h"
 #include "DocumentHooks.h"
 #include "DocumentTestKit.h"
 #include "collection/GReplayWindow.h"
@@ -189,6 +191,20 @@ TEST(DocumentRead, CurveFitDescriptionsFollowTheirFitOnceAndStoredEscapesAreDeco
     // What the writer escapes comes back as it was.
     const cppstring awkward = L"a </b> &#9; c";
     EXPECT_EQ(GDocument::UnescapeStoredText(GDocument::EscapeStoredText(awkward)), awkward);
+}
+
+TEST(DocumentRead, CurveFitsAreStoredInEnglishAndShownInTheUsersNumberFormat)
+{
+    DocumentScope scope(false);
+    GDocument* document = scope.Document();
+    GraphoniTest::BasePreferencesScope preferences(GraphoniTest::CommaLocale());
+    ReadDocument(document, Block(L"<CustomCurveFit>A*x^1.5+B</CustomCurveFit>\n"
+                                 L"<CustomCurveFitDescription>power</CustomCurveFitDescription>\n"));
+    EXPECT_EQ(document->GetCustomCurveFits(), std::vector<cppstring>{L"A*x^1,5+B"});
+
+    std::wostringstream written;
+    document->WriteToXMBLStream(&written);
+    EXPECT_NE(written.str().find(L"<CustomCurveFit>A*x^1.5+B</CustomCurveFit>"), std::wstring::npos) << written.str();
 }
 
 TEST(DocumentRead, ADescriptionWrittenWithAnEscapedEndTagDoesNotEndItsElementEarly)

@@ -1,0 +1,126 @@
+// A calculated column's source lives in the source server's block: it must come back when the
+// document is opened again and when an undo step rebuilds the document.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Hooks.h"
+#include "TestEnvironment.h"
+#include "TestSupport.h"
+#include "app/GApplicationBrain.h"
+#include "collection/GSourceServer.h"
+#include "data/GColumn.h"
+#include "data/GDataSet.h"
+#include "data/GDataWorld.h"
+#include "document/GDocument.h"
+#include "fileio/GFileRef.h"
+#include "formula/GCalcColumnSource.h"
+#include "objects/GMessenger.h"
+#include "objects/GMsg.h"
+#include "text/GTextUtils.h"
+
+namespace
+{
+std::vector<GCalcColumnSource*> CalcSources()
+{
+    std::vector<GCalcColumnSource*> sources;
+    for (GStdObject* child : GetSourceServer()->GetChildPtrList())
+        if (auto* source = dynamic_cast<GCalcColumnSource*>(child))
+            sources.push_back(source);
+    return sources;
+}
+
+bool GenerateDataPosted(StdIDT id)
+{
+    for (const SMessage& record : GMessenger::GetPendingMessages())
+        if (record.targetID == id && record.message == GMsg::kGenerateData)
+            return true;
+    return false;
+}
+
+struct SRoundTrip
+{
+    const char* name;
+    // Takes the document away and brings it back.
+    std::function<void(GApplicationBrain*, GDataWorld*)> trip;
+};
+
+void SaveAndOpen(GApplicationBrain* brain, GDataWorld* /*world*/)
+{
+    const std::string path = GraphoniTest::TemporaryHome() + "/calc-column.gmbl";
+    const cppstring wide = GTextUtils::ConvertUTF8StringToUTF16WideString(path);
+    GDocument* document = brain->GetDocument();
+    GFileRef target(wide.c_str());
+    ASSERT_TRUE(document->DoSaveCurrentFile(kFileSaveUser, false, &target, cppstring(), true, false));
+    document->SetDirty(false);
+    GFileRef file(wide.c_str());
+    ASSERT_TRUE(document->OpenFile(&file, false, cppstring(), false));
+    std::remove(path.c_str());
+}
+
+void RecordDeleteAndUndo(GApplicationBrain* brain, GDataWorld* world)
+{
+    brain->RecordComboUndo(L"Delete", true, false);
+    GetSourceServer()->DeleteAllSources();
+    world->DestroyDataWorld();
+    ASSERT_TRUE(CalcSources().empty());
+    brain->DoAppUndo();
+}
+}  // namespace
+
+TEST(CalcColumnDocument, TheSourceComesBackWithItsEquationAndOutputAndIsAskedToCompute)
+{
+    const SRoundTrip trips[] = {{"save and open", &SaveAndOpen}, {"undo", &RecordDeleteAndUndo}};
+    for (const SRoundTrip& c : trips)
+    {
+        SCOPED_TRACE(c.name);
+        GraphoniTest::BrainScope brain;
+        GraphoniTest::AlertCapture alerts;
+        brain->ClearUndoAndRedo();
+        brain.World()->DestroyDataWorld();
+        GetSourceServer()->DeleteAllSources();
+        GMessenger::DeleteAllPendingMessages();
+
+        GDataSet* dataSet = brain.World()->AddNewDataSet(L"Run 1");
+        GColumn* time = dataSet->AddNewColumn(L"Time");
+        for (const double value : {0.0, 0.5, 1.0})
+            time->AddValueCell(value);
+        GColumn* twice = dataSet->AddNewColumn(L"Twice");
+        const StdIDT outputID = twice->GetID();
+        auto made = std::make_unique<GCalcColumnSource>(GetSourceServer());
+        made->SetEquation(L"\"Time\"*2");
+        made->SetOutputColumnID(outputID);
+        made->SetWantNaNs(true);
+        made->SetEquationEditable(false);
+        const StdIDT sourceID = made->GetID();
+        ASSERT_NE(GetSourceServer()->AddNewSource(std::move(made)), nullptr);
+
+        c.trip(brain.get(), brain.World());
+        if (HasFatalFailure())
+            return;
+
+        const std::vector<GCalcColumnSource*> sources = CalcSources();
+        ASSERT_EQ(sources.size(), 1u);
+        const GCalcColumnSource* source = sources[0];
+        EXPECT_EQ(source->GetID(), sourceID);
+        EXPECT_EQ(source->GetEquation(), L"\"Time\"*2");
+        EXPECT_EQ(source->GetOutputColumnID(), outputID);
+        EXPECT_TRUE(source->IsWantNaNs());
+        EXPECT_FALSE(source->IsEquationEditable());
+        ASSERT_NE(brain.World()->GetColumn(outputID), nullptr);
+        EXPECT_EQ(brain.World()->GetColumn(outputID)->GetName(), L"Twice");
+        EXPECT_TRUE(GenerateDataPosted(source->GetID()));
+        EXPECT_TRUE(alerts.Alerts().empty());
+
+        GMessenger::DeleteAllPendingMessages();
+        brain.World()->DestroyDataWorld();
+        GetSourceServer()->DeleteAllSources();
+        brain->ClearUndoAndRedo();
+        brain->GetDocument()->SetDirty(false);
+    }
+}
