@@ -376,7 +376,7 @@ bool GColumn::ProcessTag(GFileIO* io, ETagType tag)
         SetErrorColumnID(ReadObjectID(io, tag));
         break;
     case kTagColumnCells:
-        ReadCells(io->GetTagContent(tag));
+        ReadCells(io->GetTagContentInBuffer(tag));
         break;
     case kTagColumnUserCreated:
         SetUserCreated(ReadFlag(io, tag));
@@ -459,10 +459,14 @@ void GColumn::ReadCells(const cppstring& content)
     const std::wstring_view all(content);
     const ECellType defaultType = IsTreatAsText() ? kCellText : kCellNumber;
     CellRow pendingEmpties = 0;
+    // One pass for the line count spares the cells' storage its repeated growth.
+    m_cells.Reserve(m_cells.Size() + static_cast<CellRow>(std::count(all.begin(), all.end(), L'\n')));
     std::size_t next = 0;
     while (next < all.size())
     {
-        const std::size_t lineEnd = std::min(all.find_first_of(L"\n\r", next), all.size());
+        std::size_t lineEnd = next;
+        while (lineEnd < all.size() && all[lineEnd] != L'\n' && all[lineEnd] != L'\r')
+            ++lineEnd;
         const std::wstring_view line = all.substr(next, lineEnd - next);
         next = lineEnd + 1;
         if (line.empty())

@@ -100,6 +100,10 @@ public:
     // tag, which is consumed. Nested elements stay in the text; a missing end tag gives the
     // rest of the stream.
     cppstring GetTagContent(ETagType tag);
+    // The same content, read into a buffer this reader keeps for the next such read: valid until
+    // the next read. A large element (a column's cells) then costs no new buffer grown piece by
+    // piece each time.
+    const cppstring& GetTagContentInBuffer(ETagType tag);
     // Consumes and discards the element just found, tracing its name and the head of its content.
     void FlushTag(ETagType tag);
     // Names of unknown device sources ("RIR" ... "Source") read as the Nexbench source; any
@@ -140,11 +144,12 @@ private:
     std::wint_t NextCharacter();
     // Reads the current element's content up to its end tag, keeping at most keep characters
     // of it; *length receives the content's whole length.
-    cppstring ReadContent(std::size_t keep, std::uint64_t* length);
+    void ReadContent(cppstring& content, std::size_t keep, std::uint64_t* length);
     void UpdateProgress();
 
     std::wistream* m_pStream = nullptr;
     cppstring m_sCurrentTag;
+    cppstring m_sContentBuffer;
     std::unique_ptr<GProgressMonitor> m_pMonitor;
     std::uint64_t m_nCharactersRead = 0;
     std::uint64_t m_nExpectedSize = 0;

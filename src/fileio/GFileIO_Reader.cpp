@@ -4,6 +4,7 @@
 #include <climits>
 #include <istream>
 #include <regex>
+#include <string_view>
 
 #include "core/GUtils.h"
 #include "core/GProgressMonitor.h"
@@ -96,9 +97,8 @@ ETagType GFileIO::ResolveUnknownTag(const cppstring& name)
     return GTextRegex::qlb_regex_match(name, kUnknownSource) ? kTagRIRNexbenchSource : kUnknownTag;
 }
 
-cppstring GFileIO::ReadContent(std::size_t keep, std::uint64_t* length)
+void GFileIO::ReadContent(cppstring& content, std::size_t keep, std::uint64_t* length)
 {
-    cppstring content;
     std::uint64_t total = 0;
     auto append = [&](wchar_t c) {
         if (content.size() < keep)
@@ -106,9 +106,28 @@ cppstring GFileIO::ReadContent(std::size_t keep, std::uint64_t* length)
         ++total;
     };
 
+    // A file's characters are taken straight from its decoded run up to the next "<": one
+    // search and one append instead of a call per character (a column's cells are megabytes).
+    auto* const fileBuffer = dynamic_cast<GQLBStreambuf*>(m_pStream->rdbuf());
+    auto takeRun = [&] {
+        if (fileBuffer == nullptr || !m_pStream->good())
+            return;
+        const std::wstring_view run = fileBuffer->Decoded();
+        const std::size_t stop = std::min(run.find(cStartTagChar), run.size());
+        if (stop == 0)
+            return;
+        if (content.size() < keep)
+            content.append(run.substr(0, std::min(stop, keep - content.size())));
+        total += stop;
+        m_nCharactersRead += stop;
+        fileBuffer->SkipDecoded(stop);
+        UpdateProgress();
+    };
+
     bool atEnd = false;
     for (;;)
     {
+        takeRun();
         const std::wint_t c = NextCharacter();
         if (c == WEOF)
         {
@@ -180,14 +199,23 @@ cppstring GFileIO::ReadContent(std::size_t keep, std::uint64_t* length)
     }
     if (length != nullptr)
         *length = total;
-    return content;
 }
 
 cppstring GFileIO::GetTagContent(ETagType)
 {
+    cppstring content;
     if (!GSTD_ASSERT(m_pStream != nullptr))
-        return cppstring();
-    return ReadContent(cppstring::npos, nullptr);
+        return content;
+    ReadContent(content, cppstring::npos, nullptr);
+    return content;
+}
+
+const cppstring& GFileIO::GetTagContentInBuffer(ETagType)
+{
+    m_sContentBuffer.clear();
+    if (GSTD_ASSERT(m_pStream != nullptr))
+        ReadContent(m_sContentBuffer, cppstring::npos, nullptr);
+    return m_sContentBuffer;
 }
 
 void GFileIO::FlushTag(ETagType tag)
@@ -196,7 +224,8 @@ void GFileIO::FlushTag(ETagType tag)
         return;
     // An element nobody reads may be huge (a column's cells): keep and trace only its head.
     std::uint64_t length = 0;
-    const cppstring head = ReadContent(kFlushTraceHeadLength, &length);
+    cppstring head;
+    ReadContent(head, kFlushTraceHeadLength, &length);
     if (tag == kEndOfStream)
         return;
     cppstring text = L"Ignoring tag " + GTextUtils::LongToCPPString(tag) + L" <" + m_sCurrentTag + L"> contents: " + head;

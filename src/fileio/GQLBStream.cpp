@@ -355,7 +355,8 @@ void GQLBStreambuf::SetEncodingType(EncodingType type)
         // Characters decoded ahead under the old type are dropped and their bytes decoded again
         // under the new one: find where the first of them began by decoding the chunk once more,
         // as far as the characters already read.
-        wchar_t scratch[kChunkBytes + 1];
+        std::vector<wchar_t> buffer(kChunkBytes + 1);
+        wchar_t* const scratch = buffer.data();
         wchar_t* scratchNext = scratch;
         bool badBytes = false;
         m_Decoder.SetEncodingType(m_EncodingType);

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <streambuf>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "text/GCodecvtUTF8.h"
@@ -136,6 +137,10 @@ public:
     void SetState(std::mbstate_t state) { m_State = state; }
     // Whether the characters ended because the file's data is damaged or cut, not at its end.
     bool IsReadFailed() { return m_GZStream.rdbuf()->read_failed(); }
+    // The characters decoded and not yet read, for a reader that takes them in runs rather than
+    // one call each; SkipDecoded(n) then consumes n of them (n at most the run's length).
+    std::wstring_view Decoded() const { return std::wstring_view(gptr(), static_cast<std::size_t>(egptr() - gptr())); }
+    void SkipDecoded(std::size_t n) { gbump(static_cast<int>(n)); }
 
     gzstream& GetGZStream() { return m_GZStream; }
 
@@ -145,8 +150,9 @@ protected:
     int sync() override;
 
 private:
-    // Bytes are decoded in chunks of at most this many.
-    static constexpr std::size_t kChunkBytes = 255;
+    // Bytes are decoded in chunks of at most this many: large enough that a refill is rare
+    // next to the characters it yields.
+    static constexpr std::size_t kChunkBytes = 4095;
     static constexpr std::size_t kRawBytes = 16384;
     static constexpr std::size_t kPutChars = 1024;
 

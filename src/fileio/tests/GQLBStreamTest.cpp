@@ -493,3 +493,18 @@ TEST(GQLBStreamRead, DamagedAndCutGzipFilesReportAFailedRead)
         EXPECT_FALSE(stream.IsReadFailed());
     }
 }
+
+TEST(GQLBStreamRead, TextAcrossTheDecodedChunksArrivesWhole)
+{
+    // Characters are decoded some thousands of bytes at a time: a four-byte character, a stray
+    // byte and a cut sequence at the edges of those chunks read as they do anywhere else.
+    for (std::size_t prefix : {4093u, 4094u, 4095u, 4096u, 8189u, 8190u, 8191u, 12285u})
+    {
+        const std::string path = TestPath("chunks.txt");
+        const std::string pad(prefix, 'a');
+        WriteBytes(path, pad + "\xF0\x9F\x98\x80" + "z");
+        EXPECT_EQ(ReadAll(path), std::wstring(prefix, L'a') + L"\U0001f600z") << "prefix " << prefix;
+        WriteBytes(path, pad + "\x80" + "z\xE2\x82");
+        EXPECT_EQ(ReadAll(path), std::wstring(prefix, L'a') + L"\uFFFDz\uFFFD") << "prefix " << prefix;
+    }
+}

@@ -463,3 +463,63 @@ TEST_F(TagFileTest, ReadingOrWritingWithoutAStreamIsAFailedAssertion)
         },
         ::testing::ExitedWithCode(1), "");
 }
+
+TEST_F(TagFileTest, AFileReadsContentAsAStringStreamDoes)
+{
+    // A file's content is taken in runs from the characters already decoded; the same text
+    // through a string stream, one character at a time, is the reference. The padding puts the
+    // "<" of tags and of plain text on and around the edges of the decoded runs.
+    const std::wstring bodies[] = {
+        L"\n  <ID>7</ID>\n  <Name>a</Other></Name>\n",
+        L"a < b <= c, 1<2 <",
+        L"<Page>in",
+        L"caf\u00e9 \u2206t \U0001f600<",
+        L"",
+    };
+    const std::wstring endings[] = {L"</Page>tail<ID>9</ID>", L"</Pa", L""};
+    auto walk = [](GFileIO& io, bool flush, bool inBuffer) {
+        std::vector<cppstring> seen;
+        for (;;)
+        {
+            const ETagType tag = io.GetNextTag();
+            seen.push_back(std::to_wstring(tag));
+            if (tag == kEndTag)
+                continue;
+            if (flush)
+                io.FlushTag(tag);
+            else
+                seen.push_back(inBuffer ? io.GetTagContentInBuffer(tag) : io.GetTagContent(tag));
+            if (tag == kEndOfStream)
+                break;
+        }
+        seen.push_back(std::to_wstring(io.GetCharactersRead()));
+        return seen;
+    };
+    const std::string path = TestPath("runs.gmbl");
+    for (std::size_t pad : {0u, 4090u, 4093u, 4094u, 4095u, 4096u, 8189u, 8190u, 8191u, 20000u})
+        for (const std::wstring& body : bodies)
+            for (const std::wstring& ending : endings)
+            {
+                const std::wstring text = L"<Page>" + std::wstring(pad, L'x') + body + ending;
+                WriteBytes(path, GTextUtils::ConvertUTF16WideStringToUTF8String(text));
+                for (const bool flush : {false, true})
+                {
+                    s_traces.clear();
+                    std::wistringstream reference(text);
+                    GFileIO referenceIO(&reference, 0, L"");
+                    const std::vector<cppstring> expected = walk(referenceIO, flush, false);
+                    const std::vector<cppstring> expectedTraces = s_traces;
+
+                    for (const bool inBuffer : {false, true})
+                    {
+                        s_traces.clear();
+                        GQLBStream file;
+                        OpenForReading(file, path);
+                        GFileIO fileIO(&file, 0, L"");
+                        EXPECT_EQ(walk(fileIO, flush, inBuffer), expected)
+                            << "pad " << pad << ", body " << Narrow(body) << ", ending " << Narrow(ending);
+                        EXPECT_EQ(s_traces, expectedTraces) << "pad " << pad << ", body " << Narrow(body);
+                    }
+                }
+            }
+}
