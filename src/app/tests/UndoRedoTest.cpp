@@ -382,15 +382,16 @@ TEST(UndoRedo, TheSensorsKeepTheirColumnsAndGetBackTheirDisplayedUnits)
     auto* sensor = new GMBLSensor(&controller, L"Temperature");
     controller.GetChildPtrList().push_back(sensor);
     sensor->SetConversions({SUnitConversion{L"°C", L"K"}, SUnitConversion{L"°C", L"°F"}});
-    GColumn* column = scope.AddColumn({20.5, 21.0});
-    sensor->SetSensorColumnID(column->GetID());
+    // The restore rebuilds the column under the same ID: only the ID outlives the undo.
+    const StdIDT columnID = scope.AddColumn({20.5, 21.0})->GetID();
+    sensor->SetSensorColumnID(columnID);
     sensor->SetDisplayedUnitIndex(1);
 
     scope.Brain()->RecordComboUndo(L"Units", true, false);
     sensor->SetDisplayedUnitIndex(0);
     scope.Brain()->DoAppUndo();
     EXPECT_EQ(sensor->GetDisplayedUnitIndex(), 1);
-    EXPECT_EQ(sensor->GetSensorColumnID(), column->GetID());
+    EXPECT_EQ(sensor->GetSensorColumnID(), columnID);
     ASSERT_NE(scope.World()->GetColumn(sensor->GetSensorColumnID()), nullptr);
 
     // The calibration's own units (-1) come back as well.

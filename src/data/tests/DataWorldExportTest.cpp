@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "BasePreferences.h"
+#include "ClockHooks.h"
 #include "CommaLocale.h"
 #include "OutsideTools.h"
 #include "TestEnvironment.h"
@@ -499,6 +501,8 @@ TEST_F(DataWorldExportTest, TextExportReadsBackThroughTheTextImporter)
 // The export messages write what the export operations write, for every data set.
 TEST_F(DataWorldExportTest, ExportMessagesWriteEveryDataSet)
 {
+    // The headers carry the time of day: one fixed clock for the expected and the written text.
+    GraphoniTest::WallClockScope clock{+[]() -> std::time_t { return 1797500000; }};
     AddColumn(AddDataSet(L"Run 1"), L"Time", L"s", {0, 1});
     AddColumn(AddDataSet(L"Run 2"), L"Time", L"s", {2});
     const struct
