@@ -9,6 +9,7 @@
 #include "data/GPlainTextEscapes.h"
 #include "fileio/GFileIO.h"
 #include "gx/GStWaitCursor.h"
+#include "objects/GBroadcastingHeld.h"
 #include "objects/GMsg.h"
 #include "text/GTextUtils.h"
 
@@ -25,19 +26,6 @@ bool ReadFlag(GFileIO* io, ETagType tag)
 {
     return GTextUtils::CPPStringToLong(io->GetTagContent(tag)) == 1;
 }
-
-// Holds an object's broadcasting back for a scope.
-class BroadcastingHeld
-{
-public:
-    explicit BroadcastingHeld(GStdObject* object) : m_object(object) { m_object->DisableBroadcasting(); }
-    ~BroadcastingHeld() { m_object->EnableBroadcasting(); }
-    BroadcastingHeld(const BroadcastingHeld&) = delete;
-    BroadcastingHeld& operator=(const BroadcastingHeld&) = delete;
-
-private:
-    GStdObject* m_object;
-};
 
 // The flags in the order they are written, with their accessors.
 struct SFlagTag
@@ -84,14 +72,14 @@ void GDataSet::WriteToXMBLStream(std::wostream* stream)
 bool GDataSet::ProcessTag(GFileIO* io, ETagType tag)
 {
     GStWaitCursor waitCursor;
-    BroadcastingHeld held(this);
+    GBroadcastingHeld held(this);
 
     switch (tag)
     {
     case kTagDataColumn:
     {
         auto column = std::make_unique<GColumn>(this);
-        BroadcastingHeld columnHeld(column.get());
+        GBroadcastingHeld columnHeld(column.get());
         column->SetAutomaticDecimal(false);
         column->DeleteCells(0, GColumn::kNoCellRow);
         column->ReadFromFile(io);

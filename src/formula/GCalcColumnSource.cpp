@@ -10,25 +10,13 @@
 #include "data/GDocumentFileQueries.h"
 #include "fileio/GFileIO.h"
 #include "objects/EStdObjectType.h"
+#include "objects/GBroadcastingHeld.h"
 #include "objects/GMsg.h"
 #include "text/GDiagnostics.h"
 #include "text/GTextUtils.h"
 
 namespace
 {
-// Holds an object's broadcasting back for a scope.
-class BroadcastingHeld
-{
-public:
-    explicit BroadcastingHeld(GStdObject* object) : m_object(object) { m_object->DisableBroadcasting(); }
-    ~BroadcastingHeld() { m_object->EnableBroadcasting(); }
-    BroadcastingHeld(const BroadcastingHeld&) = delete;
-    BroadcastingHeld& operator=(const BroadcastingHeld&) = delete;
-
-private:
-    GStdObject* m_object;
-};
-
 // An equation quotes column names, which may hold anything: "</" would end the element early
 // and "&#" would read back as an escape, so both get their first character escaped.
 cppstring EscapeEquation(const cppstring& text)
@@ -166,7 +154,7 @@ bool GCalcColumnSource::ProcessTag(GFileIO* io, ETagType tag)
 {
     if (!GSTD_ASSERT(io != nullptr))
         return false;
-    BroadcastingHeld held(this);
+    GBroadcastingHeld held(this);
     const bool fileVM4 = GDocumentFileQueries::IsFileVM4();
 
     switch (tag)
