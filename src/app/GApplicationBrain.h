@@ -80,6 +80,36 @@ private:
     // ---- end prefstore ----
 
 public:
+    // ==== Construction, core objects and teardown ====
+
+    // ==== end construction ====
+
+public:
+    // ==== Message router ====
+
+    // ==== end message router ====
+
+public:
+    // ==== Platform layer ====
+
+    // ==== end platform layer ====
+
+public:
+    // ==== Quit, new document, sleep and wake ====
+
+    // ==== end quit ====
+
+public:
+    // ==== Graphing new and imported columns ====
+
+    // ==== end graphing ====
+
+public:
+    // ==== Page footers ====
+
+    // ==== end page footers ====
+
+public:
     // ==== Reading documents ====
 
     // A document file is one Document block, which the document reads; the brain's own ID and
@@ -150,6 +180,31 @@ public:
     void TrimUndoStack();
 
 private:
+    // ==== Members of construction, core objects and teardown ====
+
+    // ==== end members of construction ====
+
+private:
+    // ==== Members of the message router ====
+
+    // ==== end members of the message router ====
+
+private:
+    // ==== Members of the platform layer ====
+
+    // ==== end members of the platform layer ====
+
+private:
+    // ==== Members of quit, new document, sleep and wake ====
+
+    // ==== end members of quit ====
+
+private:
+    // ==== Members of graphing new and imported columns ====
+
+    // ==== end members of graphing ====
+
+private:
     // ==== Members of reading documents ====
 
     // ==== Members of saving and autosave ====
@@ -194,4 +249,7 @@ private:
 
 // The single application brain, or null before it is made and after it is destroyed.
 GApplicationBrain* GetAppBrain();
+// ==== Global access ====
+
+// ==== end global access ====
 // The application's preferences (prefs/GPreferences.h) are registered by the brain while it lives.

@@ -30,6 +30,12 @@ public:
 
     QMainWindow* mainWindow() const;
 
+    // ==== Start-up, service timers and teardown ====
+
+    // ==== end start-up ====
+
+    // ==== Services ====
+
     // Every modal alert and dialog counts itself in while it shows. Timers that must pause under
     // a modal dialog look at the count (Qt's nested loops fire every timer).
     void setIsShowingModalDialog(bool showing);
@@ -39,15 +45,31 @@ public:
     // posted once the last modal dialog has closed.
     void requestOpenDocument(const QString& path);
 
+    // ==== end services ====
+
+    // ==== USB notifications ====
+
+    // ==== end USB notifications ====
+
 signals:
     // Posted (queued) for each document the program is asked to open.
     void openDocumentRequested(const QString& path);
 
 private:
+    // ==== Members of start-up, service timers and teardown ====
+
+    // ==== end members of start-up ====
+
+    // ==== Members of services ====
     void postOpenDocument(const QString& path);
     void postDeferredOpenRequests();
-
     QStringList m_deferredOpenRequests;
+    // ==== end members of services ====
+
+    // ==== Members of USB notifications ====
+
+    // ==== end members of USB notifications ====
+
     std::unique_ptr<GApplicationBrain> m_brain;
     std::unique_ptr<QMainWindow> m_mainWindow;
 };
