@@ -211,9 +211,13 @@ GApplicationBrain::GApplicationBrain(GraphoniAppController* appController)
     m_pPreferences->ReadApplicationPrefs();
     GXColor::InitializeColors();
     NewCoreObjects();
-    // Screen and client metrics come from the main window just shown.
-    GDrawing::Initialize();
-    GXDrawing::SetGoldenLogicalPageRect(GDrawing::GetRealMaxClientRect());
+    // Screen and client metrics come from the main window just shown; a program without a
+    // window (the fuzzing harnesses) keeps the drawing layer's defaults.
+    if (GDrawing::OSHasMainWindow())
+    {
+        GDrawing::Initialize();
+        GXDrawing::SetGoldenLogicalPageRect(GDrawing::GetRealMaxClientRect());
+    }
     try
     {
         NewDocument();

@@ -1,5 +1,7 @@
 #include "ui/GMainWindow.h"
 
+#include <QApplication>
+
 #include "core/MCApplicationState.h"
 #include "ui/MCWindowController.h"
 
@@ -7,6 +9,9 @@
 // the application state while it lives.
 void GMainWindow::OSCreateController()
 {
+    // A program without a widget application (the fuzzing harnesses) has no window to show.
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
+        return;
     m_pController = new MCWindowController();
     MCApplicationState::SetMainWindow(m_pController->window());
 }

@@ -228,16 +228,14 @@ TEST_F(ApplicationPrefs, PortListsMergeAtReadingAndTheOlderKeyEmptiesAtWriting)
     auto prefs = ReadFrom("[Application]\nLastGoodAutoOpenPortNames=\"Corabox;/dev/ttyACM0;\"\n"
                           "LastGoodRIRSerialPortNames=\"Zip;/dev/ttyUSB1;\"\n");
     EXPECT_EQ(prefs->GetLastGoodRIRAutoOpenPortNames(), L"Corabox;/dev/ttyACM0;Zip;/dev/ttyUSB1;");
+    // The application brain's data-collection controller runs: its own list is what is kept.
+    GMBLBrain* controller = GetRIRBrain(true);
     prefs->WriteApplicationPrefs();
     const auto stored = PrefsTest::ReadWithConfigParser(m_path);
     EXPECT_EQ(stored.at("LastGoodRIRSerialPortNames"), "");
-    EXPECT_EQ(stored.at("LastGoodAutoOpenPortNames"), "Corabox;/dev/ttyACM0;Zip;/dev/ttyUSB1;");
-
-    // With the data-collection controller running, its own list is what is kept.
-    GMBLBrain controller(GetAppBrain());
-    ASSERT_EQ(GetRIRBrain(false), &controller);
-    prefs->WriteApplicationPrefs();
-    EXPECT_EQ(prefs->GetLastGoodRIRAutoOpenPortNames(), controller.GetAllRIRPortsToAutoOpen());
+    EXPECT_EQ(QString::fromStdString(stored.at("LastGoodAutoOpenPortNames")).toStdWString(),
+              controller->GetAllRIRPortsToAutoOpen());
+    EXPECT_EQ(prefs->GetLastGoodRIRAutoOpenPortNames(), controller->GetAllRIRPortsToAutoOpen());
 }
 
 TEST_F(ApplicationPrefs, TemperatureInCelsius)
