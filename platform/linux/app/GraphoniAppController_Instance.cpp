@@ -62,6 +62,10 @@ bool GraphoniAppController::handOverToRunningCopy(const QStringList& files)
 
 bool GraphoniAppController::listenForOtherLaunches()
 {
+    // Only the copy that holds the lock listens: a copy that runs beside another must not take
+    // the other's socket.
+    if (MCarbonUtils::IsAnotherGraphoniAppRunning())
+        return false;
     const QString name = instanceSocketName();
     if (name.isEmpty())
         return false;
