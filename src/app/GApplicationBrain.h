@@ -142,8 +142,7 @@ public:
     GDeviceRect GetUtilityWindowPosition(StdIDT id) const;
     // A rectangle without width (equal left and right edges) leaves the window where it is.
     void SetUtilityWindowPosition(StdIDT id, const GDeviceRect& position);
-    // The main window object, the replay window and the data browser, or null.
-    GStdObject* GetMainWindowObject() const;
+    // The replay window and the data browser, or null.
     GReplayWindow* GetReplayWindow() const;
     GDataBrowser* GetDataBrowser() const;
 

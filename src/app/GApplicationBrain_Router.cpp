@@ -20,6 +20,7 @@
 #include "objects/GTemporaryObjects.h"
 #include "page/GAccessibility.h"
 #include "page/GPage.h"
+#include "ui/GMainWindow.h"
 #include "prefs/GPreferences.h"
 #include "text/QLBResourceStrings.h"
 
@@ -148,6 +149,11 @@ long StorePointer(void* data, T* answer)
     return 0;
 }
 
+// The main window and the controller are reached by their IDs, as the messages dispatched to them
+// are: whichever object holds the ID gets the message.
+GStdObject* MainWindowObject() { return GStdObject::GetStdObjectPtr(kMainWindowType); }
+GStdObject* ControllerObject() { return ::GetRIRBrain(false); }
+
 GUtilityWindow* UtilityWindowByID(StdIDT id)
 {
     return dynamic_cast<GUtilityWindow*>(GStdObject::GetStdObjectPtr(id));
@@ -181,15 +187,16 @@ long GApplicationBrain::Message(GMsg::EMessage message, void* data)
 bool GApplicationBrain::HandleOwnMessage(GMsg::EMessage message, void* data, long* result)
 {
     *result = 0;
-    switch (message)
+    // Some numbers have no name: the switch is over the plain number.
+    switch (static_cast<int>(message))
     {
     case GMsg::kQuit:
         return true;
-    case GMsg::EMessage(2):
+    case 2:
         // No sender may use this number: a message to the brain that nobody can answer.
         GSTD_ASSERT_INFO(false, L"message 2 is not accepted by the application");
         return true;
-    case GMsg::EMessage(8):
+    case 8:
         return true;
     case GMsg::kShowHelpers:
         RecordComboUndo(QLBResourceStrings::StringValueForKey(L"IDSX_ONSHOWHELPERS"), false, false);
@@ -231,7 +238,7 @@ bool GApplicationBrain::HandleOwnMessage(GMsg::EMessage message, void* data, lon
         *result = StorePointer(data, m_pSourceServer.get());
         return true;
     case GMsg::kGetMainWindow:
-        *result = StorePointer(data, GetMainWindowObject());
+        *result = StorePointer(data, GetMainWindow());
         return true;
     case GMsg::kGetTemporaryObjects:
         if (data)
@@ -256,10 +263,13 @@ bool GApplicationBrain::HandleOwnMessage(GMsg::EMessage message, void* data, lon
         DoAppRedo();
         return true;
 
-    case GMsg::EMessage(269):
+    case GMsg::kLiveReadoutsChanged:
+        OSLiveReadoutsChanged();
+        return true;
+    case 269:
         // For the data-sharing interface only.
         return true;
-    case GMsg::EMessage(322):
+    case 322:
         // The same data for each, in this order; a missing object is passed over.
         for (StdIDT id : {StdIDT(kDocumentType), StdIDT(kReplayWindowType), StdIDT(kMainWindowType),
                           StdIDT(kSourceServerType), StdIDT(kAccessibilityType)})
@@ -298,35 +308,34 @@ long GApplicationBrain::ForwardMessage(EAppRoute route, GMsg::EMessage message, 
         return document ? document->Message(message, data) : 0;
     }
     case EAppRoute::kPageOnShow:
-    {
-        GDocument* document = GetDocument();
-        if (GPage* page = document ? document->GetCurrentPage() : nullptr)
+        if (GPage* page = GetCurrentPage())
             page->Message(message, data);
         return 0;
-    }
     case EAppRoute::kDataWorld:
         if (!GSTD_ASSERT(m_pDataWorld != nullptr))
             return 0;
         return m_pDataWorld->Message(message, data);
     case EAppRoute::kMainWindow:
     {
-        GStdObject* mainWindow = GetMainWindowObject();
-        return mainWindow ? mainWindow->Message(message, data) : 0;
+        GStdObject* mainWindow = MainWindowObject();
+        if (!GSTD_ASSERT(mainWindow != nullptr))
+            return 0;
+        return mainWindow->Message(message, data);
     }
     case EAppRoute::kReplay:
     {
+        GStdObject* mainWindow = MainWindowObject();
         GDocument* document = GetDocument();
-        if (!GSTD_ASSERT(m_pDataWorld != nullptr && document != nullptr))
+        if (!GSTD_ASSERT(mainWindow != nullptr && document != nullptr) || m_pDataWorld == nullptr)
             return 0;
         m_pDataWorld->Message(message, data);
-        if (GStdObject* mainWindow = GetMainWindowObject())
-            mainWindow->Message(message, data);
+        mainWindow->Message(message, data);
         document->Message(message, data);
         return 0;
     }
     case EAppRoute::kController:
     {
-        GStdObject* controller = GetRIRBrain(false);
+        GStdObject* controller = ControllerObject();
         return controller ? controller->Message(message, data) : 0;
     }
     case EAppRoute::kAllObjects:
@@ -341,7 +350,7 @@ long GApplicationBrain::MessageToAllObjects(GMsg::EMessage message, void* data)
     long result = 0;
     if (m_pDataWorld)
         result = m_pDataWorld->Message(message, data);
-    for (GStdObject* object : {static_cast<GStdObject*>(GetDocument()), GetMainWindowObject(),
+    for (GStdObject* object : {static_cast<GStdObject*>(GetDocument()), MainWindowObject(),
                                static_cast<GStdObject*>(m_pSourceServer.get()),
                                static_cast<GStdObject*>(m_pTemporaryObjects.get())})
     {
@@ -351,7 +360,7 @@ long GApplicationBrain::MessageToAllObjects(GMsg::EMessage message, void* data)
             result = object->Message(message, data);
     }
     // These two hear every message, whatever the others answered.
-    if (GStdObject* controller = GetRIRBrain(false))
+    if (GStdObject* controller = ControllerObject())
         controller->Message(message, data);
     if (m_pAccessibility)
         m_pAccessibility->Message(message, data);
@@ -362,8 +371,8 @@ long GApplicationBrain::MessageToTaggedChildren(GMsg::EMessage message, void* da
 {
     for (GStdObject* object :
          {static_cast<GStdObject*>(m_pDataWorld.get()), static_cast<GStdObject*>(GetDocument()),
-          static_cast<GStdObject*>(m_pSourceServer.get()), GetMainWindowObject(),
-          static_cast<GStdObject*>(m_pTemporaryObjects.get()), static_cast<GStdObject*>(GetRIRBrain(false))})
+          static_cast<GStdObject*>(m_pSourceServer.get()), MainWindowObject(),
+          static_cast<GStdObject*>(m_pTemporaryObjects.get()), ControllerObject()})
     {
         if (object)
             object->MessageToTaggedChildren(message, data);
@@ -375,8 +384,8 @@ long GApplicationBrain::MessageToUnTaggedChildren(GMsg::EMessage message, void* 
 {
     for (GStdObject* object :
          {static_cast<GStdObject*>(m_pDataWorld.get()), static_cast<GStdObject*>(GetDocument()),
-          static_cast<GStdObject*>(m_pSourceServer.get()), GetMainWindowObject(),
-          static_cast<GStdObject*>(m_pTemporaryObjects.get()), static_cast<GStdObject*>(GetRIRBrain(false))})
+          static_cast<GStdObject*>(m_pSourceServer.get()), MainWindowObject(),
+          static_cast<GStdObject*>(m_pTemporaryObjects.get()), ControllerObject()})
     {
         if (object)
             object->MessageToUnTaggedChildren(message, data);
@@ -415,11 +424,6 @@ void GApplicationBrain::DebugTrace()
 }
 
 // ---- Objects the router reaches by ID ----
-
-GStdObject* GApplicationBrain::GetMainWindowObject() const
-{
-    return GStdObject::GetStdObjectPtr(kMainWindowType);
-}
 
 GReplayWindow* GApplicationBrain::GetReplayWindow() const { return ::GetReplayWindow(); }
 
@@ -471,7 +475,7 @@ void GApplicationBrain::WarnCorruptIncomingData()
 void GApplicationBrain::PlaceVM4Objects()
 {
     GDocument* document = GetDocument();
-    GPage* page = document ? document->GetCurrentPage() : nullptr;
+    GPage* page = GetCurrentPage();
     if (page == nullptr || !document->IsFileVM4())
         return;
     page->Refresh();

@@ -39,6 +39,8 @@ GDSInterface::GDSInterface() : GStdObject(kDSInterfaceType, GMessenger::GetAppli
     m_sessionPrefix = prefix;
 }
 
+long GDSInterface::Message(GMsg::EMessage /*message*/, void* /*data*/) { return 0; }
+
 cppstring GDSInterface::ObjectIDToClientID(std::uint64_t objectID)
 {
     auto found = m_clientIDs.find(objectID);

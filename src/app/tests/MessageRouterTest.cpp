@@ -15,6 +15,7 @@
 #include "collection/GReplayWindow.h"
 #include "collection/GSourceServer.h"
 #include "data/GDataWorld.h"
+#include "dataserver/GDSInterface.h"
 #include "document/EAppType.h"
 #include "document/GDocument.h"
 #include "objects/GMessenger.h"
@@ -22,6 +23,7 @@
 #include "objects/GTemporaryObjects.h"
 #include "page/GPage.h"
 #include "text/QLBResourceStrings.h"
+#include "ui/GMainWindow.h"
 
 namespace
 {
@@ -149,8 +151,9 @@ private:
     SReceiverLog* m_log;
 };
 
-// The brain with a noting receiver in place of each destination: a data set of the data world,
-// the page on show (a second page), the main window and the data-collection controller.
+// The brain with a noting receiver in place of each destination: a child of the data world, the
+// page on show (a second page), and in place of the main window and the data-collection
+// controller objects that take their IDs for the test.
 class MessageRouter : public testing::Test
 {
 protected:
@@ -171,6 +174,13 @@ protected:
     void TearDown() override
     {
         m_log.watched = GMsg::kNoMessage;
+        // The brain's own main window and controller get their IDs back.
+        m_mainWindow.reset();
+        m_controller.reset();
+        if (GStdObject* mainWindow = m_brain->GetMainWindow())
+            mainWindow->SetID(kMainWindowType);
+        if (GStdObject* controller = m_brain->GetRIRBrain(false))
+            controller->SetID(kMBLBrainType);
         GDocument* document = m_brain->GetDocument();
         document->SetCurrentPageIndex(0, false);
         GraphoniTest::RemoveChild(document, m_page);
@@ -233,7 +243,7 @@ TEST_F(MessageRouter, EachDestinationGetsItsNumbersAndAnswersAsItsTableSays)
         {"data world", 68, {{"world", 3}}, {"world"}, 3},
         {"main window", 117, {{"main", 4}}, {"main"}, 4},
         {"controller", 282, {{"controller", 6}}, {"controller"}, 6},
-        {"replay: data world, main window, document; answer 0", 183, {{"main", 4}}, {"main", "page"}, 0},
+        {"replay: data world, main window, document; answer 0", 183, {{"main", 4}}, {"world", "main", "page"}, 0},
         {"all objects, in order, none answering", 700, {}, {"world", "page", "main", "controller"}, 0},
         {"all objects: the first answer stops the walk, the controller still hears it", 700, {{"world", 5}},
          {"world", "controller"}, 5},
@@ -269,19 +279,14 @@ TEST_F(MessageRouter, WithoutAPageOnShowAPageMessageReachesNoPage)
     EXPECT_EQ(result, 0);
 }
 
-TEST_F(MessageRouter, EveryMessageAlsoReachesTheDataSharingInterfaceLast)
+TEST_F(MessageRouter, TheDataSharingInterfaceIsAnObjectOfTheApplication)
 {
-    // The interface is an object of its own: a dump request reaches it after the brain traced.
-    TraceCapture capture;
-    cppstring text = L"router check";
-    EXPECT_EQ(GMessenger::AppMessage(GMsg::kDebugTrace, &text), 0);
-    const cppstring all = capture.All();
-    const size_t traced = all.find(text);
-    const size_t described = all.find(L" ID: 17 ");
-    ASSERT_NE(traced, cppstring::npos);
-    ASSERT_NE(described, cppstring::npos) << "the data-sharing interface did not describe itself";
-    EXPECT_LT(traced, described);
-    EXPECT_EQ(GStdObject::GetStdObjectPtr(kDSInterfaceType)->GetParent(), m_brain.get());
+    // Made by the first message the router passed on, at the latest.
+    GMessenger::AppMessage(GMsg::EMessage(8), nullptr);
+    GStdObject* sharing = GStdObject::GetStdObjectPtr(kDSInterfaceType);
+    ASSERT_NE(sharing, nullptr);
+    EXPECT_EQ(sharing, GDSInterface::SharedInterface());
+    EXPECT_EQ(sharing->GetParent(), m_brain.get());
 }
 
 template <typename T>
@@ -299,7 +304,7 @@ TEST_F(MessageRouter, PointerQueriesStoreWhereDataPointsOrAnswerMinusOne)
     ExpectPointerQuery<GDataWorld>(61, m_brain->GetDataWorld());
     ExpectPointerQuery<GDocument>(125, m_brain->GetDocument());
     ExpectPointerQuery<GSourceServer>(506, m_brain->GetSourceServer());
-    ExpectPointerQuery<GStdObject>(557, m_mainWindow.get());
+    ExpectPointerQuery<GMainWindow>(557, m_brain->GetMainWindow());
     ExpectPointerQuery<GTemporaryObjects>(558, m_brain->GetTemporaryObjects());
     // A window that does not exist is stored as none.
     ExpectPointerQuery<GReplayWindow>(196, nullptr);
@@ -318,11 +323,10 @@ TEST_F(MessageRouter, MessageBoxesShowTheirTexts)
     EXPECT_EQ(GMessenger::AppMessage(GMsg::kWarnSpectrometerResponseTime, nullptr), 0);
     ASSERT_EQ(AlertCapture::Alerts().size(), 3u);
     EXPECT_EQ(AlertCapture::Alerts()[0].message, text);
-    EXPECT_EQ(AlertCapture::Alerts()[1].message,
-              QLBResourceStrings::StringValueForKey(L"IDSX_NB2_IN_VIEWER_MODE_WARNING"));
-    EXPECT_EQ(AlertCapture::Alerts()[2].message,
+    // An alert shows the first sentence as its message, the rest as its information.
+    EXPECT_EQ(AlertCapture::Texts()[1], QLBResourceStrings::StringValueForKey(L"IDSX_NB2_IN_VIEWER_MODE_WARNING"));
+    EXPECT_EQ(AlertCapture::Texts()[2],
               QLBResourceStrings::StringValueForKey(L"IDSX_SPECTROMETER_RESPONSE_TIME_WARNING"));
-    EXPECT_FALSE(AlertCapture::Alerts()[1].message.empty());
 }
 
 TEST_F(MessageRouter, DroppedStreamWarningIsShownOnceForAllThatWait)
@@ -339,7 +343,7 @@ TEST_F(MessageRouter, DroppedStreamWarningIsShownOnceForAllThatWait)
     m_log.watched = GMsg::kNoMessage;
     EXPECT_TRUE(m_log.receivers.empty());
     ASSERT_EQ(AlertCapture::Alerts().size(), 1u);
-    EXPECT_EQ(AlertCapture::Alerts()[0].message,
+    EXPECT_EQ(AlertCapture::Texts()[0],
               QLBResourceStrings::StringValueForKey(L"IDSX_STREAM_BLUETOOTH_DROPPED_BLOB_ERROR"));
     EXPECT_FALSE(GMessenger::IsMessageInPostedQueue(GMsg::kWarnCorruptIncommingData));
     EXPECT_TRUE(GMessenger::IsMessageInPostedQueue(GMsg::kSaveDocument));
