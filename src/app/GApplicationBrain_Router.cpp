@@ -190,13 +190,12 @@ bool GApplicationBrain::HandleOwnMessage(GMsg::EMessage message, void* data, lon
     // Some numbers have no name: the switch is over the plain number.
     switch (static_cast<int>(message))
     {
-    case GMsg::kQuit:
-        return true;
     case 2:
         // No sender may use this number: a message to the brain that nobody can answer.
         GSTD_ASSERT_INFO(false, L"message 2 is not accepted by the application");
         return true;
     case 8:
+        // Accepted, and nothing to do.
         return true;
     case GMsg::kShowHelpers:
         RecordComboUndo(QLBResourceStrings::StringValueForKey(L"IDSX_ONSHOWHELPERS"), false, false);
@@ -293,7 +292,8 @@ bool GApplicationBrain::HandleOwnMessage(GMsg::EMessage message, void* data, lon
         return true;
 
     default:
-        // New and Open, the memory reserve and the text imports.
+        // New and Open, the memory reserve and the text imports. The brain's numbers whose
+        // routines live elsewhere and are not reached from here answer 0 and do nothing.
         return RouteNewAndOpenMessage(message, data, result);
     }
 }

@@ -1,3 +1,4 @@
+#include "DiagnosticsHooks.h"
 #include "Hooks.h"
 #include "ObjectTree.h"
 #include "TestSupport.h"
@@ -18,6 +19,7 @@
 #include "dataserver/GDSInterface.h"
 #include "document/EAppType.h"
 #include "document/GDocument.h"
+#include "gx/GUtilityWindow.h"
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
 #include "objects/GTemporaryObjects.h"
@@ -289,6 +291,27 @@ TEST_F(MessageRouter, TheDataSharingInterfaceIsAnObjectOfTheApplication)
     EXPECT_EQ(sharing->GetParent(), m_brain.get());
 }
 
+TEST_F(MessageRouter, NumbersThatNeedWhatIsMissingFailAnAssertion)
+{
+    // The stand-in leaves with the main window's ID: no object answers to it now, as before the
+    // main window is made.
+    m_mainWindow.reset();
+    ASSERT_EQ(GStdObject::GetStdObjectPtr(kMainWindowType), nullptr);
+
+    const struct
+    {
+        int number;
+        long result;
+    } cases[] = {{2, 0}, {59, -1}, {117, 0}, {183, 0}};
+    for (const auto& test : cases)
+    {
+        SCOPED_TRACE(test.number);
+        GraphoniTest::AssertionCapture assertions;
+        EXPECT_EQ(GMessenger::AppMessage(Number(test.number), nullptr), test.result);
+        EXPECT_EQ(assertions.Lines().size(), 1u);
+    }
+}
+
 template <typename T>
 void ExpectPointerQuery(int number, T* expected)
 {
@@ -394,6 +417,54 @@ TEST_F(MessageRouter, TaggedAndUntaggedWalksReachTheMainWindowAndTheController)
     for (const char* receiver : {"world", "page", "main", "controller"})
         EXPECT_NE(std::find(m_log.receivers.begin(), m_log.receivers.end(), receiver), m_log.receivers.end())
             << receiver;
+}
+
+namespace
+{
+// A utility window whose platform half is a visible flag and a frame.
+class FrameWindow : public GUtilityWindow
+{
+public:
+    FrameWindow() : GUtilityWindow(kMBLInterfaceWindowType, GetAppBrain()) {}
+    bool OSIsWindowVisible() override { return visible; }
+    void OSShow() override { visible = true; }
+    void OSHide() override { visible = false; }
+    GDeviceRect OSGetWindowPosition() override { return frame; }
+    void OSSetWindowPosition(const GDeviceRect& position) override { frame = position; }
+
+    bool visible = false;
+    GDeviceRect frame{10, 20, 310, 220};
+};
+}  // namespace
+
+TEST(MessageRouterUtilityWindows, AreShownMovedAndAskedByTheirIDs)
+{
+    BrainScope brain;
+    FrameWindow window;
+    const StdIDT id = window.GetID();
+
+    EXPECT_FALSE(brain->IsUtilityWindowVisible(id));
+    brain->SetUtilityWindowVisible(id, true);
+    EXPECT_TRUE(window.visible);
+    EXPECT_TRUE(brain->IsUtilityWindowVisible(id));
+    brain->SetUtilityWindowVisible(id, false);
+    EXPECT_FALSE(window.visible);
+
+    EXPECT_EQ(brain->GetUtilityWindowPosition(id).Width(), 300);
+    brain->SetUtilityWindowPosition(id, GDeviceRect(50, 60, 450, 360));
+    EXPECT_EQ(window.frame.left_, 50);
+    EXPECT_EQ(window.frame.Width(), 400);
+    // No width: the window stays where it is.
+    brain->SetUtilityWindowPosition(id, GDeviceRect(70, 80, 70, 400));
+    EXPECT_EQ(window.frame.left_, 50);
+    EXPECT_EQ(window.frame.Width(), 400);
+
+    // The data world is no utility window.
+    const StdIDT world = brain->GetDataWorld()->GetID();
+    EXPECT_FALSE(brain->IsUtilityWindowVisible(world));
+    EXPECT_TRUE(brain->GetUtilityWindowPosition(world).IsEmpty());
+    EXPECT_EQ(brain->GetUtilityWindowPosition(world).left_, 0);
+    brain->SetUtilityWindowPosition(world, GDeviceRect(1, 2, 3, 4));
 }
 
 TEST(MessageRouterWithoutBrain, ApplicationMessagesAnswerMinusOne)
