@@ -68,6 +68,7 @@ void GraphoniAppController::init()
 
 bool GraphoniAppController::initDeviceAccess()
 {
+    GUtils::OSTrace(L"### Starting device access");
     const std::string folder =
         GTextUtils::ConvertUTF16WideStringToUTF8String(QLBResourceStrings::OSGetResourcesFolder());
     return QLB_BT_InitializeWithExecutableFolderPath(folder.c_str());

@@ -76,6 +76,7 @@ bool GraphoniAppController::listenForOtherLaunches()
                         CppStringFromQString(m_instanceServer->errorString()));
         return false;
     }
+    GUtils::OSTrace(L"### Later launches reach this copy");
     return true;
 }
 
