@@ -191,6 +191,8 @@ GApplicationBrain::GApplicationBrain() : GStdObject(kApplicationBrainType, nullp
     m_pSourceServer = std::make_unique<GSourceServer>(this);
     NewDocument();
     GetAutoSaveFileRef();
+    // Started and stopped with collections.
+    m_autoSaveTimer.Initialize(60000, this, GMsg::kAutoSaveTimer, nullptr);
     m_pTemporaryObjects = std::make_unique<GTemporaryObjects>();
     m_pAccessibility = std::make_unique<GAccessibility>(this);
     m_pPreferences->ReadAccessibilityPreferences(m_pAccessibility.get());
