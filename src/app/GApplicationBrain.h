@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "document/EAppType.h"
@@ -18,6 +19,11 @@
 
 class GAccessibility;
 class GDataWorld;
+class GMainWindow;
+class GMBLBrain;
+class GPage;
+class GraphoniAppController;
+class GDeviceRect;
 class GDocument;
 class GFileIO;
 class GPreferences;
@@ -28,7 +34,9 @@ class GTemporaryObjects;
 class GApplicationBrain : public GStdObject
 {
 public:
-    GApplicationBrain();
+    // The application controller is the platform's delegate that made the brain (none in tests);
+    // the platform layer asks it about dialogs, printing and the main window.
+    explicit GApplicationBrain(GraphoniAppController* appController = nullptr);
     ~GApplicationBrain() override;
 
     // GMsg::kDebugTrace traces the text given as data, or without data the dump of the whole
@@ -83,6 +91,26 @@ private:
 public:
     // ==== Construction, core objects and teardown ====
 
+    GMainWindow* GetMainWindow() const { return m_pMainWindow.get(); }
+    // The data-collection controller; the flag is only for the global function's assertion.
+    GMBLBrain* GetRIRBrain(bool assertPresence) const;
+    // The document's page on show, or null without a document.
+    GPage* GetCurrentPage() const;
+    // Asserts that the brain and its data world exist.
+    static GDataWorld* GetRequiredAccessToDataWorld();
+    GraphoniAppController* GetAppController() const { return m_appController; }
+    // Another copy of the program was already running when this one started: this copy then
+    // leaves the shared temporary folder and the device library alone at its end.
+    bool IsSecondInstance() const { return m_bSecondInstance; }
+    void SetSecondInstance(bool second) { m_bSecondInstance = second; }
+    // Empties the program's temporary folder (the autosave file and its dump with it).
+    static void CleanUpTemporaryFolder();
+    // The device library's trace threshold for the text of IDSX_HVIO_TRACE_SEVERITY; 0 when
+    // the text names none (the library keeps its own).
+    static int HVIOTraceThresholdForSeverity(const cppstring& severity);
+    // The resource keys the sensor catalogue and the device code need in every language.
+    static const std::vector<const wchar_t*>& RequiredResourceKeys();
+
     // ==== end construction ====
 
 public:
@@ -92,6 +120,28 @@ public:
 
 public:
     // ==== Platform layer ====
+
+    bool OSInitialize() override;
+    void OSUnitialize();
+    // Whether live readouts and collection may redraw now: always on this platform.
+    bool OSCanUpdateUI() const { return true; }
+    // A modal dialog runs (the controller's count).
+    bool OSIsInADialog() const;
+    bool OSIsMainWindowVisible() const;
+    bool OSIsVideoCaptureSupported() const;
+    // Asks the application to quit through its one gate.
+    void OSDoQuit();
+    void OSLiveReadoutsChanged() {}
+    void OSPulseVideoTask();
+    cppstring OSGetRootRegistryKey() const;
+    void OSHandleBLEWake() {}
+    // Places the main window at the stored frame (screen coordinates, y down); a frame whose
+    // right edge lies beyond the visible area of its screen is narrowed to end there. An empty
+    // frame leaves the window where it is; the zoomed flag is not used.
+    void OSSetMainWindowPosition(const GDeviceRect* rect, bool zoomed);
+    // The main window's frame and whether it is maximised; false, with nothing written,
+    // without a main window.
+    bool OSGetMainWindowPosition(GDeviceRect* rect, bool* zoomed) const;
 
     // ==== end platform layer ====
 
@@ -215,6 +265,21 @@ public:
 private:
     // ==== Members of construction, core objects and teardown ====
 
+    // The main window, the source server, the holders of temporary objects and accessibility;
+    // out of memory they all go again and the program ends.
+    void NewCoreObjects();
+    // Asserts that every required resource key has a text.
+    void CheckRequiredResourceStrings();
+    // Out of memory while the core objects or the document were made: the objects made so far
+    // go (the preferences stay), the reserve is freed, the user is told and the program ends.
+    [[noreturn]] void FailStartUpOutOfMemory(std::bad_alloc& failure, bool includingDocument);
+    // Data sharing at launch, when its web package is present.
+    void StartDataSharing();
+    GraphoniAppController* m_appController = nullptr;
+    std::unique_ptr<GMainWindow> m_pMainWindow;
+    std::unique_ptr<GMBLBrain> m_pRIRBrain;
+    bool m_bSecondInstance = false;
+
     // ==== end members of construction ====
 
 private:
@@ -288,6 +353,10 @@ private:
 // The single application brain, or null before it is made and after it is destroyed.
 GApplicationBrain* GetAppBrain();
 // ==== Global access ====
+
+// The data-collection controller is answered by GetRIRBrain (collection/GMBLBrain.h).
+// The brain's page on show: with assertPresence, the brain and the page must exist.
+GPage* GetCurrentPage(bool assertPresence);
 
 // ==== end global access ====
 // The application's preferences (prefs/GPreferences.h) are registered by the brain while it lives.
