@@ -408,111 +408,11 @@ GDataWorld* GApplicationBrain::GetRequiredAccessToDataWorld()
     return world;
 }
 
-long GApplicationBrain::Message(GMsg::EMessage message, void* data)
-{
-    switch (message)
-    {
-    case GMsg::kDebugTrace:
-        if (data)
-            GUtils::Trace(*static_cast<const cppstring*>(data), nullptr, nullptr, -1);
-        else
-            DebugTrace();
-        return 0;
-
-    case GMsg::kAutoSave:
-        DoAutoSaveToFile();
-        return 0;
-
-    case GMsg::kRetryDeleteAutoSaveFile:
-        DeleteAutoSaveFile();
-        return 0;
-
-    case GMsg::kGetDecimalPointChar:
-        GSTD_ASSERT(data != nullptr && m_pPreferences != nullptr);
-        if (data && m_pPreferences)
-            *static_cast<wchar_t*>(data) = m_pPreferences->GetDecimalPointChar();
-        return 0;
-
-    case GMsg::kUndo:
-        DoAppUndo();
-        return 0;
-    case GMsg::kRedo:
-        DoAppRedo();
-        return 0;
-
-    default:
-    {
-        long result = 0;
-        if (RouteNewAndOpenMessage(message, data, &result))
-            return result;
-        return MessageToAllObjects(message, data);
-    }
-    }
-}
-
 void GApplicationBrain::NewDocument()
 {
     m_pDocument = std::make_unique<GDocument>(this, true);
     m_pDocument->SetDirty(false);
     m_pDocument->OSUpdateUserFileNameDisplay();
-}
-
-std::vector<GStdObject*> GApplicationBrain::CoreObjects() const
-{
-    std::vector<GStdObject*> objects;
-    for (GStdObject* object :
-         {static_cast<GStdObject*>(m_pDataWorld.get()), static_cast<GStdObject*>(m_pSourceServer.get()),
-          static_cast<GStdObject*>(GetDocument()), static_cast<GStdObject*>(m_pTemporaryObjects.get())})
-    {
-        if (object)
-            objects.push_back(object);
-    }
-    return objects;
-}
-
-long GApplicationBrain::MessageToAllObjects(GMsg::EMessage message, void* data)
-{
-    long result = 0;
-    for (GStdObject* object : CoreObjects())
-    {
-        result = object->Message(message, data);
-        if (result != 0)
-            break;
-    }
-    // The accessibility object hears every message, whatever the others answered.
-    if (m_pAccessibility)
-        m_pAccessibility->Message(message, data);
-    return result;
-}
-
-long GApplicationBrain::MessageToTaggedChildren(GMsg::EMessage message, void* data)
-{
-    for (GStdObject* object : CoreObjects())
-        object->MessageToTaggedChildren(message, data);
-    return 0;
-}
-
-long GApplicationBrain::MessageToUnTaggedChildren(GMsg::EMessage message, void* data)
-{
-    for (GStdObject* object : CoreObjects())
-        object->MessageToUnTaggedChildren(message, data);
-    return 0;
-}
-
-void GApplicationBrain::DebugTrace()
-{
-    GUtils::Trace(cppstring(std::wstring(38, L'=')) + L"\r", nullptr, nullptr, -1);
-    GStdObject::DebugTrace();
-    GUtils::Trace(cppstring(), nullptr, nullptr, -1);
-    MessageToAllObjects(GMsg::kDebugTrace, nullptr);
-
-    // Two carriage returns over the start of the blank text.
-    cppstring closing = QLBResourceStrings::StringValueForKey(L"IDSX_BLANK");
-    if (closing.size() < 2)
-        closing = L"\r\r";
-    else
-        closing.replace(0, 2, L"\r\r");
-    GUtils::Trace(closing, nullptr, nullptr, -1);
 }
 
 cppstring GApplicationBrain::GetApplicationName() { return GEdition::kApplicationName; }

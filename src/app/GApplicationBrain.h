@@ -14,10 +14,12 @@
 #include "objects/GMsgFwd.h"
 #include "prefs/EApplicationMode.h"
 #include "objects/GStdObject.h"
+#include "text/GDeviceRect.h"
 #include "text/GEdition.h"
 #include "text/cppstring.h"
 
 class GAccessibility;
+class GDataBrowser;
 class GDataWorld;
 class GMainWindow;
 class GMBLBrain;
@@ -27,6 +29,7 @@ class GDeviceRect;
 class GDocument;
 class GFileIO;
 class GPreferences;
+class GReplayWindow;
 class GSourceServer;
 class GTemporaryObjects;
 
@@ -39,14 +42,16 @@ public:
     explicit GApplicationBrain(GraphoniAppController* appController = nullptr);
     ~GApplicationBrain() override;
 
-    // GMsg::kDebugTrace traces the text given as data, or without data the dump of the whole
-    // object tree; GMsg::kGetDecimalPointChar writes the preferences' decimal-point character
-    // where data points. Anything else is offered to the core objects.
+    // The router of application messages: about forty numbers the brain handles itself, the
+    // others go by number to one core object, the page on show, the controller or all core
+    // objects (GetMessageRoute). Whatever the number, the data-sharing interface hears it last.
     long Message(GMsg::EMessage message, void* data) override;
     // A separator line, the brain's own description, then every core object's dump.
     void DebugTrace() override;
 
-    // Offers the message to the core objects in turn until one answers non-zero.
+    // Offers the message to the data world, the document, the main window, the source server and
+    // the temporary objects in turn until one answers non-zero; the controller and the
+    // accessibility object hear it whatever the others answered.
     long MessageToAllObjects(GMsg::EMessage message, void* data);
     // The walks over tagged or untagged objects go through every core object's subtree; the
     // brain itself takes no part.
@@ -115,6 +120,32 @@ public:
 
 public:
     // ==== Message router ====
+
+    // Where the router sends a message number that the brain does not handle itself.
+    enum class EAppRoute
+    {
+        kSelf,            // handled by the brain
+        kDocument,        // the document's answer (0 without a document)
+        kPageOnShow,      // the page on show, when there is one; the answer is 0
+        kDataWorld,       // the data world's answer
+        kMainWindow,      // the main window's answer
+        kReplay,          // the data world, the main window and the document, in this order; 0
+        kController,      // the data-collection controller's answer, when it exists
+        kAllObjects,      // MessageToAllObjects
+    };
+    // The route of a number: by the number alone, every number not named goes to all objects.
+    static EAppRoute GetMessageRoute(GMsg::EMessage message);
+
+    // The utility windows, addressed by object ID. An ID that names no utility window is not
+    // visible, has an all-zero position and is not moved.
+    bool IsUtilityWindowVisible(StdIDT id) const;
+    void SetUtilityWindowVisible(StdIDT id, bool show);
+    GDeviceRect GetUtilityWindowPosition(StdIDT id) const;
+    // A rectangle without width (equal left and right edges) leaves the window where it is.
+    void SetUtilityWindowPosition(StdIDT id, const GDeviceRect& position);
+    // The replay window and the data browser, or null.
+    GReplayWindow* GetReplayWindow() const;
+    GDataBrowser* GetDataBrowser() const;
 
     // ==== end message router ====
 
@@ -285,6 +316,19 @@ private:
 private:
     // ==== Members of the message router ====
 
+    // The numbers the brain handles itself; false for any other number.
+    bool HandleOwnMessage(GMsg::EMessage message, void* data, long* result);
+    // A number forwarded by its route.
+    long ForwardMessage(EAppRoute route, GMsg::EMessage message, void* data);
+    // A query: stores the answer where data points; -1 and nothing stored without a place.
+    static long AnswerQuery(void* data, void* answer);
+    // Replays the latest run, or stops the replay that runs.
+    void ReplayLatestRun();
+    // Streamed data were dropped: a running collection stops and the user hears why.
+    void WarnCorruptIncomingData();
+    // The other analysis application's version-4 documents place their helpers once shown.
+    void PlaceVM4Objects();
+
     // ==== end members of the message router ====
 
 private:
@@ -345,9 +389,6 @@ private:
     std::unique_ptr<GDocument> m_pDocument;
     std::unique_ptr<GTemporaryObjects> m_pTemporaryObjects;
     std::unique_ptr<GAccessibility> m_pAccessibility;
-
-    // The core objects that exist so far, in the order messages reach them.
-    std::vector<GStdObject*> CoreObjects() const;
 };
 
 // The single application brain, or null before it is made and after it is destroyed.

@@ -13,7 +13,6 @@
 #include "fileio/GFileRef.h"
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
-#include "objects/GReplayMessages.h"
 #include "prefs/GPreferences.h"
 #include "text/QLBResourceStrings.h"
 #include "units/GTimeUtils.h"
@@ -58,15 +57,6 @@ void GApplicationBrain::FreeLowMemoryBuffer() { m_pLowMemoryBuffer.reset(); }
 bool GApplicationBrain::RouteNewAndOpenMessage(GMsg::EMessage message, void* data, long* result)
 {
     *result = 0;
-    if (GMsg::IsReplayMessage(message))
-    {
-        // The data world, then the main window (once it exists), then the document.
-        if (GSTD_ASSERT(m_pDataWorld != nullptr))
-            m_pDataWorld->Message(message, data);
-        if (GDocument* document = GetDocument())
-            document->Message(message, data);
-        return true;
-    }
     switch (message)
     {
     case GMsg::kRestoreLowMemoryReserve:
@@ -81,10 +71,6 @@ bool GApplicationBrain::RouteNewAndOpenMessage(GMsg::EMessage message, void* dat
         return true;
     case GMsg::kSetUpNewFile:
         SetUpNewFile();
-        return true;
-    case GMsg::kOpenDocument:
-        if (GDocument* document = GetDocument())
-            *result = document->Message(message, data);
         return true;
     case GMsg::kImportTextFile:
     case GMsg::kImportCSVFile:

@@ -1,15 +1,18 @@
 #include "dataserver/GDSInterface.h"
 
 #include <cwchar>
-#include <memory>
 #include <random>
 #include <string>
 
+#include "objects/GMessenger.h"
+
 namespace
 {
-std::unique_ptr<GDSInterface>& Shared()
+// Not deleted at exit on its own: as an object it leaves the object registry, which may be gone
+// by then. The application deletes it while it tears down.
+GDSInterface*& Shared()
 {
-    static std::unique_ptr<GDSInterface> shared;
+    static GDSInterface* shared = nullptr;
     return shared;
 }
 }  // namespace
@@ -17,16 +20,17 @@ std::unique_ptr<GDSInterface>& Shared()
 GDSInterface* GDSInterface::SharedInterface()
 {
     if (!Shared())
-        Shared().reset(new GDSInterface());
-    return Shared().get();
+        Shared() = new GDSInterface();
+    return Shared();
 }
 
 void GDSInterface::DestroySharedInterface()
 {
-    Shared().reset();
+    delete Shared();
+    Shared() = nullptr;
 }
 
-GDSInterface::GDSInterface()
+GDSInterface::GDSInterface() : GStdObject(kDSInterfaceType, GMessenger::GetApplicationObject())
 {
     std::random_device device;
     std::uniform_int_distribution<std::uint32_t> digits(0, 0xFFFFFFu);
@@ -34,6 +38,8 @@ GDSInterface::GDSInterface()
     std::swprintf(prefix, 8, L"%06x", static_cast<unsigned>(digits(device)));
     m_sessionPrefix = prefix;
 }
+
+long GDSInterface::Message(GMsg::EMessage /*message*/, void* /*data*/) { return 0; }
 
 cppstring GDSInterface::ObjectIDToClientID(std::uint64_t objectID)
 {

@@ -272,6 +272,30 @@ enum EMessage : int
     kSizeObjectsToNewScreen = 477, // GRealRect*: the page bounds the objects were placed in
     kCheckAutoSaveRecovery = 387,  // no data: the application offers an autosave file left behind
 
+    // ---- The application brain's own commands and queries ----
+    kQuit = 1,                     // no data: the last steps of quitting
+    kShowHelpers = 9,              // passed to every object after an undo step
+    kGetDataWorld = 61,            // GDataWorld**: filled with the data world
+    kGetDocument = 125,            // GDocument**
+    kPreferences = 139,            // no data: the preferences dialog
+    kImportCalculator = 153,       // no data: import from a calculator
+    kImportCorabox = 154,          // no data: import from a Corabox interface
+    kReplayLatest = 182,           // no data: replay the latest run, or stop the replay
+    kGetDataBrowser = 195,         // GDataBrowser**
+    kGetReplayWindow = 196,        // GReplayWindow**
+    kAutoscale = 249,              // no data
+    kAutoscaleFromZero = 250,      // no data
+    kAutoSaveTimer = 386,          // no data: the autosave timer fired
+    kGetSourceServer = 506,        // GSourceServer**
+    kGetMainWindow = 557,          // GStdObject**: the main window object
+    kGetTemporaryObjects = 558,    // GTemporaryObjects**
+    kLiveReadoutsChanged = 628,    // no data
+    kInvalidateCurrentPage = 636,  // no data
+    kUserQuit = 641,               // no data: the Quit command, as if chosen from the menu
+    kDataServices = 643,           // no data: the data-services dialog
+    kWarnNexbenchViewerMode = 645, // no data (posted)
+    kWarnSpectrometerResponseTime = 649, // no data (posted)
+
     kRunFunction = 646,            // a posted record's action runs instead of a dispatch
     kWarnCorruptIncommingData = 648,
 };
