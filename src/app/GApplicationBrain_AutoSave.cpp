@@ -161,11 +161,18 @@ void GApplicationBrain::CheckForTimeToAutoSave()
 
 void GApplicationBrain::HandleAutoSaveFileOnInit()
 {
-    if (!m_autoSaveFileRef.OSIsFileExists())
+    // The autosave file of a copy that is still running is that copy's, not a crash's.
+    if (IsSecondInstance() || !m_autoSaveFileRef.OSIsFileExists())
         return;
     if (m_autoSaveFileRef.OSGetFileSize() != 0)
     {
         GUtils::Sleep(200);
+        if (OSIsInADialog())
+        {
+            GMessenger::PostAsyncMessage(kApplicationBrainType, GMsg::kCheckAutoSaveRecovery, __FILE__, __func__,
+                                         __LINE__);
+            return;
+        }
         GUtils::Trace(L"Auto-Recovery File found during init. Ask user to open it...", __FILE__, __func__, __LINE__);
         const std::vector<cppstring> buttons = {QLBResourceStrings::StringValueForKey(L"IDSX_AUTOSAVE_OPEN"),
                                                 QLBResourceStrings::StringValueForKey(L"IDSX_AUTOSAVE_DELETE")};

@@ -16,6 +16,7 @@
 #include "page/GPage.h"
 #include "prefs/GPreferences.h"
 #include "text/GTextUtils.h"
+#include "text/GDeviceRect.h"
 #include "text/QLBResourceStrings.h"
 #include "units/GTimeUtils.h"
 
@@ -44,8 +45,16 @@ void GApplicationBrain::DoQuit()
                 source->Disconnect();
         }
     }
+    GDeviceRect windowPosition;
+    bool zoomed = true;
+    if (OSGetMainWindowPosition(&windowPosition, &zoomed) && m_pPreferences)
+    {
+        m_pPreferences->SetMainWindowPosition(windowPosition);
+        m_pPreferences->SetMainWindowState(zoomed ? 2 : 1);
+    }
     if (GSTD_ASSERT(m_pPreferences != nullptr))
         m_pPreferences->WriteApplicationPrefs();
+    OSDoQuit();
 }
 
 void GApplicationBrain::OnFileNew()
@@ -149,6 +158,7 @@ void GApplicationBrain::HandleWakeup()
 {
     if (GUtils::IsLogOpen())
         GUtils::WriteToLog(L"Wakeup", __FILE__, __func__, __LINE__);
+    OSHandleBLEWake();
     if (GMBLBrain* controller = GetRIRBrain(false))
         controller->HandleWakeup();
     SetAppSleeping(false);

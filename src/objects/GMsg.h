@@ -215,7 +215,6 @@ enum EMessage : int
     kSaveDocumentAs = 131,         // no data
     kDocumentWillBeSaved = 132,    // GFileRef*: the file about to be written (application message)
     kAutoSave = 133,               // no data: the brain writes the autosave file (always posted)
-    kAutoSaveTimer = 386,          // no data: the autosave timer's tick to the brain
     kDocumentWasSaved = 135,       // no data: to the data-collection controller after a save
     kRetryDeleteAutoSaveFile = 388,  // no data: the brain deletes the autosave file and its dump
     kResumeLocalEdit = 597,        // no data: an object whose edit a save ended resumes it

@@ -128,6 +128,19 @@ TEST_F(AutoSave, TimerRunsOnlyWhileACollectionRunsAndThePreferenceAllows)
     EXPECT_EQ(m_loop.RunningTimerCount(), 0u);
 }
 
+TEST_F(AutoSave, TimersTicksOnTheLoopRequestTheFirstAutosaveFiveMinutesAfterTheStart)
+{
+    m_brain->StartAutoSaveTimerIfEnabled();
+    for (int minute = 1; minute <= 5; ++minute)
+    {
+        EXPECT_FALSE(fs::exists(AutoSavePath())) << "minute " << minute;
+        s_now += 60;
+        m_loop.Advance(60000);
+        GMessenger::DeliverAllPendingMessages();
+    }
+    EXPECT_TRUE(fs::exists(AutoSavePath()));
+}
+
 TEST_F(AutoSave, IntervalInWholeMinutesCountsFromTheTimersStartAndFromEachAutosave)
 {
     struct SCase
@@ -280,5 +293,15 @@ TEST_F(Recovery, OpenWithoutDumpKeepsWhatTheFileHoldsAndDeletesIt)
     ASSERT_EQ(s_questions.size(), 1u);
     ASSERT_NE(m_brain.World()->GetColumn(L"Run 1", L"Temperature"), nullptr) << "the document opened";
     EXPECT_FALSE(fs::exists(AutoSavePath()));
+}
+TEST_F(Recovery, SecondRunningCopyNeitherOffersNorDeletesTheFirstCopysAutosave)
+{
+    AutoSaveCollectedRun();
+    m_brain->SetSecondInstance(true);
+    m_brain->HandleAutoSaveFileOnInit();
+    m_brain->SetSecondInstance(false);
+    EXPECT_TRUE(s_questions.empty());
+    EXPECT_TRUE(fs::exists(AutoSavePath()));
+    EXPECT_TRUE(fs::exists(AutoSavePath() + ".bin"));
 }
 }  // namespace

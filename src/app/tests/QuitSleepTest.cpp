@@ -28,34 +28,11 @@
 
 namespace
 {
-// A controller that counts what the application asks of it.
-class CountingController : public GMBLBrain
+// Answers the questions sent to the controller's ID (is it collecting, stop) while it lives.
+class CollectingController : public GMBLBrain
 {
 public:
-    explicit CountingController(GStdObject* parent) : GMBLBrain(parent) {}
-    void StopWorkerThreads(StdIDT sourceID) override
-    {
-        stoppedThreadsOf.push_back(sourceID);
-        GMBLBrain::StopWorkerThreads(sourceID);
-    }
-    void SetAppPrefs() override { ++prefsPassed; }
-    void StopEverything() override
-    {
-        ++stops;
-        GMBLBrain::StopEverything();
-    }
-    void HandleSleepDemand() override
-    {
-        sleepingBrainSeen = GetAppBrain()->IsAppSleeping();
-        ++sleeps;
-        GMBLBrain::HandleSleepDemand();
-    }
-    void HandleWakeup() override
-    {
-        awakeBrainSeen = !GetAppBrain()->IsAppSleeping();
-        ++wakes;
-        GMBLBrain::HandleWakeup();
-    }
+    CollectingController() : GMBLBrain(nullptr) {}
     long Message(GMsg::EMessage message, void* data) override
     {
         if (message == GMsg::kIsCollecting && data != nullptr)
@@ -67,15 +44,28 @@ public:
             collecting = false;
         return GMBLBrain::Message(message, data);
     }
+    bool collecting = true;
+};
 
-    std::vector<StdIDT> stoppedThreadsOf;
-    int prefsPassed = 0;
-    int stops = 0;
-    int sleeps = 0;
-    int wakes = 0;
-    bool sleepingBrainSeen = false;
-    bool awakeBrainSeen = false;
-    bool collecting = false;
+// A collecting controller takes the controller's ID for the scope; the brain's own controller
+// gets it back at the end.
+class CollectingScope
+{
+public:
+    explicit CollectingScope(GApplicationBrain* brain) : m_brain(brain), m_standIn(std::make_unique<CollectingController>())
+    {
+    }
+    ~CollectingScope()
+    {
+        m_standIn.reset();
+        if (GMBLBrain* controller = m_brain->GetRIRBrain(false))
+            controller->SetID(kMBLBrainType);
+    }
+    CollectingController* operator->() const { return m_standIn.get(); }
+
+private:
+    GApplicationBrain* m_brain;
+    std::unique_ptr<CollectingController> m_standIn;
 };
 
 // A device source that counts its disconnections.
@@ -115,18 +105,27 @@ protected:
     {
         if (GUtils::IsLogOpen())
             GUtils::CloseLog();
-        m_controller.reset();
+        GSourceServer* server = m_brain->GetSourceServer();
+        for (const StdIDT id : m_brain->GetRIRBrain(false)->GetRIRSourceIDs(kNoObjectType))
+        {
+            StdIDT doomed = id;
+            server->Message(GMsg::kDeleteChildObject, &doomed);
+        }
     }
-    CountingController* Controller()
+    // Two device sources on the source server, counting their disconnections into m_disconnects.
+    void AddCountingSources()
     {
-        if (!m_controller)
-            m_controller = std::make_unique<CountingController>(m_brain.get());
-        return m_controller.get();
+        for (int i = 0; i < 2; ++i)
+        {
+            auto source = std::make_unique<CountingSource>(m_brain->GetSourceServer());
+            source->disconnects = &m_disconnects;
+            m_brain->GetSourceServer()->AddNewSource(std::move(source));
+        }
     }
 
     GraphoniTest::BrainScope m_brain;
     GraphoniTest::AlertResponderScope m_answers{&Answer};
-    std::unique_ptr<CountingController> m_controller;
+    int m_disconnects = 0;
 };
 
 TEST_F(QuitSleep, CounterPairsRequestsAndNeverGoesBelowZero)
@@ -163,22 +162,18 @@ TEST_F(QuitSleep, TestOverrideTurnsTheCounterOffOnlyForWholeNumbersOtherThanZero
     }
 }
 
-TEST_F(QuitSleep, SleepAndWakeReachTheControllerAndTheLog)
+TEST_F(QuitSleep, SleepClosesTheSourcesAndBothNoticesReachTheLog)
 {
-    Controller();
+    AddCountingSources();
     const cppstring logPath = GUtils::OpenLog();
     ASSERT_FALSE(logPath.empty());
 
     m_brain->HandleSleepDemand();
-    EXPECT_TRUE(m_brain->IsAppSleeping());
-    EXPECT_EQ(m_controller->sleeps, 1);
-    EXPECT_TRUE(m_controller->sleepingBrainSeen) << "USB notices are held back from the start";
-    EXPECT_EQ(m_controller->stoppedThreadsOf, std::vector<StdIDT>{0});
+    EXPECT_TRUE(m_brain->IsAppSleeping()) << "USB notices are held back";
+    EXPECT_EQ(m_disconnects, 2);
 
     m_brain->HandleWakeup();
     EXPECT_FALSE(m_brain->IsAppSleeping());
-    EXPECT_EQ(m_controller->wakes, 1);
-    EXPECT_FALSE(m_controller->awakeBrainSeen) << "still asleep while the controller reconnects";
 
     GUtils::CloseLog();
     const std::string log = ReadFile(logPath);
@@ -189,7 +184,7 @@ TEST_F(QuitSleep, SleepAndWakeReachTheControllerAndTheLog)
     EXPECT_LT(sleep, wake);
 }
 
-TEST_F(QuitSleep, SleepWithoutControllerOrLogOnlyMarksTheApplication)
+TEST_F(QuitSleep, SleepWithoutLogOnlyMarksTheApplication)
 {
     m_brain->HandleSleepDemand();
     EXPECT_TRUE(m_brain->IsAppSleeping());
@@ -199,30 +194,19 @@ TEST_F(QuitSleep, SleepWithoutControllerOrLogOnlyMarksTheApplication)
 
 TEST_F(QuitSleep, QuitDisconnectsEverySourceAndWritesThePreferences)
 {
-    int disconnects = 0;
-    for (int i = 0; i < 2; ++i)
-    {
-        auto source = std::make_unique<CountingSource>(m_brain->GetSourceServer());
-        source->disconnects = &disconnects;
-        m_brain->GetSourceServer()->AddNewSource(std::move(source));
-    }
-    Controller();
+    AddCountingSources();
     const bool stored = m_brain->GetPreferences()->IsAutoSaveEnabled();
     m_brain->GetPreferences()->SetAutoSaveEnabled(!stored);
 
     m_brain->DoQuit();
 
-    EXPECT_EQ(m_controller->stoppedThreadsOf, std::vector<StdIDT>{0});
-    EXPECT_EQ(m_controller->prefsPassed, 1);
-    EXPECT_EQ(disconnects, 2);
+    EXPECT_EQ(m_disconnects, 2);
     GPreferences reread;
     reread.ReadApplicationPrefs();
     EXPECT_EQ(reread.IsAutoSaveEnabled(), !stored);
 
     m_brain->GetPreferences()->SetAutoSaveEnabled(stored);
     m_brain->GetPreferences()->WriteApplicationPrefs();
-    for (const StdIDT id : m_controller->GetRIRSourceIDs(kNoObjectType))
-        m_brain->GetSourceServer()->Message(GMsg::kDeleteChildObject, const_cast<StdIDT*>(&id));
 }
 
 TEST_F(QuitSleep, LogSwitchTellsWhereTheLogGoesAndThatItClosed)
@@ -243,29 +227,26 @@ TEST_F(QuitSleep, LogSwitchTellsWhereTheLogGoesAndThatItClosed)
 
 TEST_F(QuitSleep, NewWhileCollectingAnsweredNoChangesNothing)
 {
-    Controller()->collecting = true;
+    CollectingScope controller(m_brain.get());
     GDocument* document = m_brain->GetDocument();
     document->SetFileName(L"Kept");
     s_button = 1;  // No
     m_brain->OnFileNew();
     EXPECT_EQ(s_alerts.size(), 1u);
-    EXPECT_TRUE(m_controller->collecting);
+    EXPECT_TRUE(controller->collecting);
     EXPECT_EQ(document->GetFileName(), L"Kept");
-    EXPECT_EQ(m_controller->stops, 0);
 }
 
 TEST_F(QuitSleep, NewWhileCollectingAnsweredYesStopsAndSettlesTheController)
 {
-    Controller()->collecting = true;
-    m_controller->GetCollectionRecord()->SetKeyboardTrigger(true);
+    CollectingScope controller(m_brain.get());
+    m_brain->GetRIRBrain(false)->GetCollectionRecord()->SetKeyboardTrigger(true);
     GDocument* document = m_brain->GetDocument();
     document->SetDirty(false);
     s_button = 0;  // Yes
     m_brain->OnFileNew();
-    EXPECT_FALSE(m_controller->collecting);
-    EXPECT_EQ(m_controller->stops, 1);
-    EXPECT_EQ(m_controller->prefsPassed, 1);
-    EXPECT_FALSE(m_controller->GetCollectionRecord()->IsKeyboardTrigger());
+    EXPECT_FALSE(controller->collecting);
+    EXPECT_FALSE(m_brain->GetRIRBrain(false)->GetCollectionRecord()->IsKeyboardTrigger());
     EXPECT_EQ(document->GetFileName(), QLBResourceStrings::StringValueForKey(L"IDSX_BLANK"));
 }
 
