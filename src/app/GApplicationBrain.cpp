@@ -237,6 +237,8 @@ GApplicationBrain::GApplicationBrain(GraphoniAppController* appController)
     GMessenger::AppMessage(GMsg::kRefreshToolbar, nullptr);
     m_nLastAutoSaveTime = 0;
     GetAutoSaveFileRef();
+    // Started and stopped with collections.
+    m_autoSaveTimer.Initialize(60000, this, GMsg::kAutoSaveTimer, nullptr);
     // The device library is opened by the device layer; its trace threshold is a setting.
     if (void* library = GMBLNexbenchBaseSource::GetHVIOLibraryHandle())
     {

@@ -10,6 +10,7 @@
 #include "document/EAppType.h"
 #include "app/SUndo.h"
 #include "fileio/GFileRef.h"
+#include "objects/GQLBTimer.h"
 #include "objects/GMsgFwd.h"
 #include "prefs/EApplicationMode.h"
 #include "objects/GStdObject.h"
@@ -178,6 +179,24 @@ public:
 public:
     // ==== Quit, new document, sleep and wake ====
 
+    // The last steps of quitting, once the user and the document agreed: active edits end,
+    // every source is disconnected and the preferences are written.
+    void DoQuit();
+    // Requests to keep the computer awake, counted: each activity that needs it pairs one
+    // PreventSleep with one RestoreSleep. The count never goes below 0; a non-zero
+    // IDSX_QA_TEST_OVERRIDE_PREVENT_SLEEP turns both off.
+    void PreventSleep();
+    void RestoreSleep();
+    bool IsSleepOK() const { return m_nPreventSleepCount == 0; }
+    // The system is about to sleep, or woke up: the controller closes or reopens its sources.
+    void HandleSleepDemand();
+    void HandleWakeup();
+    void SetAppSleeping(bool sleeping) { m_bAppSleeping = sleeping; }
+    bool IsAppSleeping() const { return m_bAppSleeping; }
+    // Closes the log file when it is open, else opens it; tells the user either way (nothing
+    // when it could not be opened).
+    void OnToggleLog();
+
     // ==== end quit ====
 
 public:
@@ -211,6 +230,20 @@ public:
     bool DeleteAutoSaveFile();
     // The dump of the autosave file: its path with ".bin" appended.
     cppstring GetAutoSaveDumpPath() const { return m_autoSaveFileRef.GetFilePath() + L".bin"; }
+    // Autosave runs while data are collected: the controller starts the timer with a collection
+    // (when the preference allows) and stops it at the end, which queues one last autosave of a
+    // document with unsaved changes.
+    void StartAutoSaveTimerIfEnabled();
+    void StopAutoSaveTimerAndSave();
+    // Each tick of the autosave timer (GMsg::kAutoSaveTimer): queues an autosave
+    // (GMsg::kAutoSave) once the interval of IDSX_AUTOSAVE_INTERVAL_MINUTES has passed since the
+    // timer started or the last autosave, unless a file is being read or written.
+    void CheckForTimeToAutoSave();
+    // At start (GMsg::kCheckAutoSaveRecovery): an autosave file left by a run that did not end
+    // normally is offered to the user, opened with its dump or not, then deleted. Waits while a
+    // modal dialog shows.
+    void HandleAutoSaveFileOnInit();
+    const GQLBTimer& GetAutoSaveTimer() const { return m_autoSaveTimer; }
 
     // ==== New and open ====
 
@@ -306,6 +339,9 @@ private:
 private:
     // ==== Members of quit, new document, sleep and wake ====
 
+    std::int32_t m_nPreventSleepCount = 0;
+    bool m_bAppSleeping = false;
+
     // ==== end members of quit ====
 
 private:
@@ -321,6 +357,8 @@ private:
     GFileRef m_autoSaveFileRef;
     // Seconds since 1970 of the last autosave; 0 none yet, 1 one is requested.
     std::int64_t m_nLastAutoSaveTime = 0;
+    // Every 60 s while running: GMsg::kAutoSaveTimer to the brain.
+    GQLBTimer m_autoSaveTimer;
 
     // ==== Members of new and open ====
 

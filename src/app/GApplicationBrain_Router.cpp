@@ -190,6 +190,9 @@ bool GApplicationBrain::HandleOwnMessage(GMsg::EMessage message, void* data, lon
     // Some numbers have no name: the switch is over the plain number.
     switch (static_cast<int>(message))
     {
+    case GMsg::kQuit:
+        DoQuit();
+        return true;
     case 2:
         // No sender may use this number: a message to the brain that nobody can answer.
         GSTD_ASSERT_INFO(false, L"message 2 is not accepted by the application");
@@ -250,6 +253,12 @@ bool GApplicationBrain::HandleOwnMessage(GMsg::EMessage message, void* data, lon
         return true;
     case GMsg::kRetryDeleteAutoSaveFile:
         DeleteAutoSaveFile();
+        return true;
+    case GMsg::kAutoSaveTimer:
+        CheckForTimeToAutoSave();
+        return true;
+    case GMsg::kCheckAutoSaveRecovery:
+        HandleAutoSaveFileOnInit();
         return true;
     case GMsg::kPreferences:
         OnFileUserPreferences();

@@ -151,6 +151,7 @@ enum EMessage : int
     kStartReplay = 181,            // SReplayOptions* (owned when posted; low priority)
     kUpdateToolbar = 192,          // no data (low priority when posted)
     kRefreshToolbar = 193,         // no data: every toolbar is rebuilt (the large-toolbars setting changed)
+    kHideInterfaceWindows = 567,   // no data: the main window hides every source's interface window
     kPreferencesChanged = 202,     // no data: graphs, tables, thermometers and fits refresh
     kHelperObjectClosed = 259,     // StdIDT*
     kDestroySource = 274,          // StdIDT* (owned when posted)
