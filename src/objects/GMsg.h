@@ -270,6 +270,12 @@ enum EMessage : int
     kSizeObjectsToNewScreen = 477, // GRealRect*: the page bounds the objects were placed in
     kCheckAutoSaveRecovery = 387,  // no data: the application offers an autosave file left behind
 
+    // ---- Live readouts and keys, from the application controller ----
+    kIsGettingLiveReadouts = 288,  // bool*: the controller sets it while live readouts or a collection run
+    kStartLiveReadouts = 313,      // no data: live readouts start when wanted and not running
+    kStopLiveReadouts = 314,       // no data: live readouts stop when they run
+    kKeyboardEvent = 612,          // EKeyboardEvent*: a key for the page on show
+
     kRunFunction = 646,            // a posted record's action runs instead of a dispatch
     kWarnCorruptIncommingData = 648,
 };

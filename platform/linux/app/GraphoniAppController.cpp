@@ -1,10 +1,7 @@
 #include "app/GraphoniAppController.h"
 
 #include <QMainWindow>
-#include <QMetaObject>
 #include <QString>
-
-#include <utility>
 
 #include "app/GApplicationBrain.h"
 #include "core/GQLBSimpleTimer.h"
@@ -30,13 +27,13 @@ constexpr int kDeliveryIntervalMs = 500;
 GraphoniAppController::GraphoniAppController()
 {
     s_controller = this;
-    MCApplicationState::SetLastModalDialogClosedHandler([this] { postDeferredOpenRequests(); });
+    installServices();
 }
 
 GraphoniAppController::~GraphoniAppController()
 {
     cleanUp();
-    MCApplicationState::SetLastModalDialogClosedHandler(nullptr);
+    removeServices();
     if (s_controller == this)
         s_controller = nullptr;
 }
@@ -80,34 +77,3 @@ void GraphoniAppController::cleanUp()
 }
 
 QMainWindow* GraphoniAppController::mainWindow() const { return m_mainWindow.get(); }
-
-void GraphoniAppController::setIsShowingModalDialog(bool showing)
-{
-    MCApplicationState::SetIsShowingModalDialog(showing);
-}
-
-int GraphoniAppController::modalDialogCount() const { return MCApplicationState::ModalDialogCount(); }
-
-void GraphoniAppController::postDeferredOpenRequests()
-{
-    const QStringList requests = std::exchange(m_deferredOpenRequests, QStringList());
-    for (const QString& path : requests)
-    {
-        postOpenDocument(path);
-        GUtils::OSTrace(L"### Posted deferred file open: " + CppStringFromQString(path));
-    }
-}
-
-void GraphoniAppController::requestOpenDocument(const QString& path)
-{
-    if (modalDialogCount() > 0)
-        m_deferredOpenRequests.append(path);
-    else
-        postOpenDocument(path);
-}
-
-void GraphoniAppController::postOpenDocument(const QString& path)
-{
-    QMetaObject::invokeMethod(
-        this, [this, path] { emit openDocumentRequested(path); }, Qt::QueuedConnection);
-}
