@@ -1,5 +1,18 @@
 #include "app/GApplicationBrain.h"
+#include <cstdlib>
 #include <functional>
+
+#include "collection/GMBLBrain.h"
+#include "core/GException.h"
+#include "dataserver/QLBDataServer.h"
+#include "devices/nexbench/GMBLNexbenchBaseSource.h"
+#include "devices/spectrometer/GMBLSpectrometerSource.h"
+#include "export/GExportManager.h"
+#include "gx/GDrawing.h"
+#include "gx/GXDrawing.h"
+#include "text/GDeviceRect.h"
+#include "ui/GMainWindow.h"
+#include "units/GTimeUtils.h"
 
 #include "collection/GSourceServer.h"
 #include "core/GUtils.h"
@@ -30,6 +43,9 @@
 namespace
 {
 GApplicationBrain* g_pBrain = nullptr;
+
+// The DNS service-discovery type under which the data-sharing server advertises itself.
+const wchar_t* const kDataSharingServiceType = L"_graphoni-share._tcp.";
 
 // What the lower layers ask of the application, installed while the brain lives.
 struct SInstalledHooks
@@ -176,50 +192,220 @@ void RemoveHooks()
 }
 }  // namespace
 
-GApplicationBrain::GApplicationBrain() : GStdObject(kApplicationBrainType, nullptr)
+GApplicationBrain::GApplicationBrain(GraphoniAppController* appController)
+    : GStdObject(kApplicationBrainType, nullptr), m_appController(appController)
 {
     // Set first, so that the core objects made below already find the brain.
     g_pBrain = this;
     AllocateLowMemoryBuffer();
+    SetDoingFileNewOrOpen(false);
+    SetSecondInstance(false);
+    std::srand(static_cast<unsigned>(static_cast<std::uint32_t>(GTimeUtils::OSTime())));
     m_pPreferences = std::make_unique<GPreferences>();
     InstallHooks(this, m_pPreferences.get());
     InstallOpenServices();
     GFileIO::InitTagTypes();
+    // Only exactly 1 turns the manual sensor configuration on.
+    if (QLBResourceStrings::GetRealFromStringsFile(L"IDSX_MANUAL_SENSOR_CONFIG", 0) == 1.0)
+        m_eApplicationMode = kApplicationModeManualSensorConfig;
     m_pPreferences->ReadApplicationPrefs();
     GXColor::InitializeColors();
-    m_pDataWorld = std::make_unique<GDataWorld>(this);
-    m_pSourceServer = std::make_unique<GSourceServer>(this);
-    NewDocument();
-    GetAutoSaveFileRef();
-    m_pTemporaryObjects = std::make_unique<GTemporaryObjects>();
-    m_pAccessibility = std::make_unique<GAccessibility>(this);
-    m_pPreferences->ReadAccessibilityPreferences(m_pAccessibility.get());
-    GHelp::InitHelp();
+    NewCoreObjects();
+    // Screen and client metrics come from the main window just shown.
+    GDrawing::Initialize();
+    GXDrawing::SetGoldenLogicalPageRect(GDrawing::GetRealMaxClientRect());
+    try
+    {
+        NewDocument();
+    }
+    catch (std::bad_alloc& failure)
+    {
+        FailStartUpOutOfMemory(failure, true);
+    }
+    OSInitialize();
+    GUtils::OSSetCurrentDirectory(m_pPreferences->GetDefaultOpenFolderRef());
+    const bool helpLoaded = GHelp::InitHelp();
+    GSTD_ASSERT(helpLoaded);
+    const GDeviceRect windowPosition = m_pPreferences->GetMainWindowPosition();
+    OSSetMainWindowPosition(&windowPosition, m_pPreferences->GetMainWindowState() == 2);
     m_pPreferences->OSSetupLocale();
+    m_pRIRBrain = std::make_unique<GMBLBrain>(this);
+    GMessenger::AppMessage(GMsg::kRefreshToolbar, nullptr);
+    m_nLastAutoSaveTime = 0;
+    GetAutoSaveFileRef();
+    // Started and stopped with collections.
+    m_autoSaveTimer.Initialize(60000, this, GMsg::kAutoSaveTimer, nullptr);
+    // The device library is opened by the device layer; its trace threshold is a setting.
+    if (void* library = GMBLNexbenchBaseSource::GetHVIOLibraryHandle())
+    {
+        const int threshold =
+            HVIOTraceThresholdForSeverity(QLBResourceStrings::StringValueForKey(L"IDSX_HVIO_TRACE_SEVERITY"));
+        if (threshold != 0)
+            GMBLNexbenchBaseSource::SetHVIODebugTraceThreshold(library, threshold);
+    }
+    CheckRequiredResourceStrings();
+    EnableBroadcasting();
+    StartDataSharing();
     // Made last: its month names and decimal point come from the locale set up above.
     GNumericFormatValidator::GetNumericValidator();
+    GExportManager::GetExportManager();
 }
 
 GApplicationBrain::~GApplicationBrain()
 {
-    GUtils::CloseLog();
-    // Posted messages name objects that are about to go.
-    GMessenger::DeleteAllPendingMessages();
+    // A brain made while another was current (never in the program) leaves that one's hooks.
+    const bool isCurrentBrain = g_pBrain == this;
+    QLBDataServer::DestroySharedServer();
     GNumericFormatValidator::DestroyNumericValidator();
+    GExportManager::DestroyExportManager();
+    OSUnitialize();
+    m_pMainWindow.reset();
+    // From here on the objects deleted below find no brain, and application messages answer -1.
+    if (isCurrentBrain)
+    {
+        g_pBrain = nullptr;
+        GMessenger::SetApplicationObject(s_replaced.applicationObject);
+    }
+    m_pRIRBrain.reset();
     m_pAccessibility.reset();
     m_pTemporaryObjects.reset();
+    // The pages and the sources point into the data world's columns: they go before it.
     m_pDocument.reset();
-    // Sources fill the data world's columns: they go first.
     m_pSourceServer.reset();
     m_pDataWorld.reset();
     GDSInterface::DestroySharedInterface();
-    if (g_pBrain == this)
+    FreeLowMemoryBuffer();
+    if (isCurrentBrain)
     {
         RemoveOpenServices();
         RemoveHooks();
-        g_pBrain = nullptr;
     }
     m_pPreferences.reset();
+    // The temporary folder is shared by every copy of the program of this user: a second copy
+    // would delete the first one's autosave file and its dump.
+    if (!m_bSecondInstance)
+        CleanUpTemporaryFolder();
+    GMBLSpectrometerSource::DeleteAllSpectrometers();
+    GUtils::CloseLog();
+    GMessenger::DeleteAllPendingMessages();
+}
+
+void GApplicationBrain::NewCoreObjects()
+{
+    try
+    {
+        m_pDataWorld = std::make_unique<GDataWorld>(this);
+        m_pMainWindow = std::make_unique<GMainWindow>();
+        m_pSourceServer = std::make_unique<GSourceServer>(this);
+        m_pTemporaryObjects = std::make_unique<GTemporaryObjects>();
+        m_pAccessibility = std::make_unique<GAccessibility>(this);
+    }
+    catch (std::bad_alloc& failure)
+    {
+        FailStartUpOutOfMemory(failure, false);
+    }
+    m_pPreferences->ReadAccessibilityPreferences(m_pAccessibility.get());
+    m_pMainWindow->Show();
+}
+
+void GApplicationBrain::FailStartUpOutOfMemory(std::bad_alloc& failure, bool includingDocument)
+{
+    m_pDataWorld.reset();
+    m_pMainWindow.reset();
+    m_pSourceServer.reset();
+    if (includingDocument)
+        m_pDocument.reset();
+    m_pTemporaryObjects.reset();
+    m_pAccessibility.reset();
+    GException::OSHandleBadAllocObject(failure);
+    FreeLowMemoryBuffer();
+    GUtils::MessageBox(QLBResourceStrings::StringValueForKey(L"IDSX_NOT_ENOUGH_MEMORY"));
+    OSEmergencyExit();
+}
+
+const std::vector<const wchar_t*>& GApplicationBrain::RequiredResourceKeys()
+{
+    static const std::vector<const wchar_t*> keys = {
+        L"IDSX_SENSORMAP_USB_MD_COLUMN_NAME",
+        L"IDSX_SENSORMAP_UNITS_CELSIUS",
+        L"IDSX_SENSORMAP_UNITS_FARENHEIT",
+        L"IDSX_SENSORMAP_UNITS_KELVIN",
+        L"IDSX_SENSORMAP_UNITS_VOLTS",
+        L"IDSX_SENSORMAP_UNITS_DEGREES",
+        L"IDSX_SENSORMAP_UNITS_METERS",
+        L"IDSX_SENSORMAP_UNITS_PERCENT",
+        L"IDSX_SENSORMAP_UNITS_FEET_PER_SECOND",
+        L"IDSX_SENSORMAP_UNITS_METERS_PER_SECOND",
+        L"IDSX_SENSORMAP_UNITS_ABSORBANCE",
+        L"IDSX_SENSORMAP_UNITS_INTENSITY",
+        L"IDSX_SENSORMAP_GPS_LAT_COLUMN_NAME",
+        L"IDSX_SENSORMAP_GPS_LAT_COLUMN_NAME_ENGLISH",
+        L"IDSX_SENSORMAP_GPS_LONG_COLUMN_NAME",
+        L"IDSX_SENSORMAP_GPS_LONG_COLUMN_NAME_ENGLISH",
+        L"IDSX_SENSORMAP_GPS_SPEED_COLUMN_NAME",
+        L"IDSX_SENSORMAP_GPS_SPEED_COLUMN_NAME_ENGLISH",
+        L"IDSX_SENSORMAP_GPS_DIRECTION_COLUMN_NAME",
+        L"IDSX_SENSORMAP_GPS_DIRECTION_COLUMN_NAME_ENGLISH",
+        L"IDSX_SENSORMAP_GPS_ALT_COLUMN_NAME",
+        L"IDSX_SENSORMAP_GPS_ALT_COLUMN_NAME_ENGLISH",
+        L"IDSX_SENSORMAP_GPS_LAT_SNAME_BASE",
+        L"IDSX_SENSORMAP_GPS_LONG_SNAME_BASE",
+        L"IDSX_SENSORMAP_FAMILY_TEMPERATURE",
+        L"IDSX_SENSORMAP_FAMILY_THERMOCOUPLE",
+        L"IDSX_SENSORMAP_FAMILY_INTERNAL_TEMPERATURE",
+        L"IDSX_SENSORMAP_FAMILY_CO2",
+        L"IDSX_SENSORMAP_NO_LONGER_SOLD",
+        L"IDSX_SENSORMAP_NO_LONGER_SOLD_ENGLISH",
+        L"IDSX_SENSORMAP_CAL_USER_NAME_TRANSMITTANCE",
+    };
+    return keys;
+}
+
+void GApplicationBrain::CheckRequiredResourceStrings()
+{
+    // A key without text looks itself up: the first one missing ends the run.
+    for (const wchar_t* key : RequiredResourceKeys())
+        GSTD_ASSERT(QLBResourceStrings::StringValueForKey(key) != cppstring(key));
+}
+
+int GApplicationBrain::HVIOTraceThresholdForSeverity(const cppstring& severity)
+{
+    if (severity == L"lowest")
+        return 1;
+    if (severity == L"low")
+        return 10;
+    if (severity == L"medium")
+        return 50;
+    if (severity == L"high")
+        return 100;
+    return 0;
+}
+
+void GApplicationBrain::StartDataSharing()
+{
+    if (!QLBDataServer::IsDataServerSupported())
+        return;
+    QLBDataServer* server = QLBDataServer::GetSharedServer();
+    server->SetServiceType(kDataSharingServiceType);
+}
+
+void GApplicationBrain::CleanUpTemporaryFolder() { GFileRef::RecursiveDeleteAll(GUtils::OSGetApplicationTemporaryFolder()); }
+
+GMBLBrain* GApplicationBrain::GetRIRBrain(bool /*assertPresence*/) const { return m_pRIRBrain.get(); }
+
+GPage* GApplicationBrain::GetCurrentPage() const
+{
+    const GDocument* document = GetDocument();
+    return document ? document->GetCurrentPage() : nullptr;
+}
+
+GDataWorld* GApplicationBrain::GetRequiredAccessToDataWorld()
+{
+    GApplicationBrain* brain = GetAppBrain();
+    GSTD_ASSERT(brain != nullptr);
+    GDataWorld* world = brain ? brain->GetDataWorld() : nullptr;
+    GSTD_ASSERT(world != nullptr);
+    return world;
 }
 
 long GApplicationBrain::Message(GMsg::EMessage message, void* data)
@@ -332,4 +518,15 @@ void GApplicationBrain::DebugTrace()
 cppstring GApplicationBrain::GetApplicationName() { return GEdition::kApplicationName; }
 
 GApplicationBrain* GetAppBrain() { return g_pBrain; }
+
+GPage* GetCurrentPage(bool assertPresence)
+{
+    GApplicationBrain* brain = GetAppBrain();
+    if (assertPresence)
+        GSTD_ASSERT(brain != nullptr);
+    GPage* page = brain ? brain->GetCurrentPage() : nullptr;
+    if (assertPresence)
+        GSTD_ASSERT(page != nullptr);
+    return page;
+}
 

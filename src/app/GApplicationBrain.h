@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "document/EAppType.h"
 #include "app/SUndo.h"
 #include "fileio/GFileRef.h"
+#include "objects/GQLBTimer.h"
 #include "objects/GMsgFwd.h"
 #include "prefs/EApplicationMode.h"
 #include "objects/GStdObject.h"
@@ -17,6 +19,11 @@
 
 class GAccessibility;
 class GDataWorld;
+class GMainWindow;
+class GMBLBrain;
+class GPage;
+class GraphoniAppController;
+class GDeviceRect;
 class GDocument;
 class GFileIO;
 class GPreferences;
@@ -27,7 +34,9 @@ class GTemporaryObjects;
 class GApplicationBrain : public GStdObject
 {
 public:
-    GApplicationBrain();
+    // The application controller is the platform's delegate that made the brain (none in tests);
+    // the platform layer asks it about dialogs, printing and the main window.
+    explicit GApplicationBrain(GraphoniAppController* appController = nullptr);
     ~GApplicationBrain() override;
 
     // GMsg::kDebugTrace traces the text given as data, or without data the dump of the whole
@@ -82,6 +91,26 @@ private:
 public:
     // ==== Construction, core objects and teardown ====
 
+    GMainWindow* GetMainWindow() const { return m_pMainWindow.get(); }
+    // The data-collection controller; the flag is only for the global function's assertion.
+    GMBLBrain* GetRIRBrain(bool assertPresence) const;
+    // The document's page on show, or null without a document.
+    GPage* GetCurrentPage() const;
+    // Asserts that the brain and its data world exist.
+    static GDataWorld* GetRequiredAccessToDataWorld();
+    GraphoniAppController* GetAppController() const { return m_appController; }
+    // Another copy of the program was already running when this one started: this copy then
+    // leaves the shared temporary folder and the device library alone at its end.
+    bool IsSecondInstance() const { return m_bSecondInstance; }
+    void SetSecondInstance(bool second) { m_bSecondInstance = second; }
+    // Empties the program's temporary folder (the autosave file and its dump with it).
+    static void CleanUpTemporaryFolder();
+    // The device library's trace threshold for the text of IDSX_HVIO_TRACE_SEVERITY; 0 when
+    // the text names none (the library keeps its own).
+    static int HVIOTraceThresholdForSeverity(const cppstring& severity);
+    // The resource keys the sensor catalogue and the device code need in every language.
+    static const std::vector<const wchar_t*>& RequiredResourceKeys();
+
     // ==== end construction ====
 
 public:
@@ -92,10 +121,50 @@ public:
 public:
     // ==== Platform layer ====
 
+    bool OSInitialize() override;
+    void OSUnitialize();
+    // Whether live readouts and collection may redraw now: always on this platform.
+    bool OSCanUpdateUI() const { return true; }
+    // A modal dialog runs (the controller's count).
+    bool OSIsInADialog() const;
+    bool OSIsMainWindowVisible() const;
+    bool OSIsVideoCaptureSupported() const;
+    // Asks the application to quit through its one gate.
+    void OSDoQuit();
+    void OSLiveReadoutsChanged() {}
+    void OSPulseVideoTask();
+    cppstring OSGetRootRegistryKey() const;
+    void OSHandleBLEWake() {}
+    // Places the main window at the stored frame (screen coordinates, y down); a frame whose
+    // right edge lies beyond the visible area of its screen is narrowed to end there. An empty
+    // frame leaves the window where it is; the zoomed flag is not used.
+    void OSSetMainWindowPosition(const GDeviceRect* rect, bool zoomed);
+    // The main window's frame and whether it is maximised; false, with nothing written,
+    // without a main window.
+    bool OSGetMainWindowPosition(GDeviceRect* rect, bool* zoomed) const;
+
     // ==== end platform layer ====
 
 public:
     // ==== Quit, new document, sleep and wake ====
+
+    // The last steps of quitting, once the user and the document agreed: active edits end,
+    // every source is disconnected and the preferences are written.
+    void DoQuit();
+    // Requests to keep the computer awake, counted: each activity that needs it pairs one
+    // PreventSleep with one RestoreSleep. The count never goes below 0; a non-zero
+    // IDSX_QA_TEST_OVERRIDE_PREVENT_SLEEP turns both off.
+    void PreventSleep();
+    void RestoreSleep();
+    bool IsSleepOK() const { return m_nPreventSleepCount == 0; }
+    // The system is about to sleep, or woke up: the controller closes or reopens its sources.
+    void HandleSleepDemand();
+    void HandleWakeup();
+    void SetAppSleeping(bool sleeping) { m_bAppSleeping = sleeping; }
+    bool IsAppSleeping() const { return m_bAppSleeping; }
+    // Closes the log file when it is open, else opens it; tells the user either way (nothing
+    // when it could not be opened).
+    void OnToggleLog();
 
     // ==== end quit ====
 
@@ -130,6 +199,20 @@ public:
     bool DeleteAutoSaveFile();
     // The dump of the autosave file: its path with ".bin" appended.
     cppstring GetAutoSaveDumpPath() const { return m_autoSaveFileRef.GetFilePath() + L".bin"; }
+    // Autosave runs while data are collected: the controller starts the timer with a collection
+    // (when the preference allows) and stops it at the end, which queues one last autosave of a
+    // document with unsaved changes.
+    void StartAutoSaveTimerIfEnabled();
+    void StopAutoSaveTimerAndSave();
+    // Each tick of the autosave timer (GMsg::kAutoSaveTimer): queues an autosave
+    // (GMsg::kAutoSave) once the interval of IDSX_AUTOSAVE_INTERVAL_MINUTES has passed since the
+    // timer started or the last autosave, unless a file is being read or written.
+    void CheckForTimeToAutoSave();
+    // At start (GMsg::kCheckAutoSaveRecovery): an autosave file left by a run that did not end
+    // normally is offered to the user, opened with its dump or not, then deleted. Waits while a
+    // modal dialog shows.
+    void HandleAutoSaveFileOnInit();
+    const GQLBTimer& GetAutoSaveTimer() const { return m_autoSaveTimer; }
 
     // ==== New and open ====
 
@@ -182,6 +265,21 @@ public:
 private:
     // ==== Members of construction, core objects and teardown ====
 
+    // The main window, the source server, the holders of temporary objects and accessibility;
+    // out of memory they all go again and the program ends.
+    void NewCoreObjects();
+    // Asserts that every required resource key has a text.
+    void CheckRequiredResourceStrings();
+    // Out of memory while the core objects or the document were made: the objects made so far
+    // go (the preferences stay), the reserve is freed, the user is told and the program ends.
+    [[noreturn]] void FailStartUpOutOfMemory(std::bad_alloc& failure, bool includingDocument);
+    // Data sharing at launch, when its web package is present.
+    void StartDataSharing();
+    GraphoniAppController* m_appController = nullptr;
+    std::unique_ptr<GMainWindow> m_pMainWindow;
+    std::unique_ptr<GMBLBrain> m_pRIRBrain;
+    bool m_bSecondInstance = false;
+
     // ==== end members of construction ====
 
 private:
@@ -196,6 +294,9 @@ private:
 
 private:
     // ==== Members of quit, new document, sleep and wake ====
+
+    std::int32_t m_nPreventSleepCount = 0;
+    bool m_bAppSleeping = false;
 
     // ==== end members of quit ====
 
@@ -212,6 +313,8 @@ private:
     GFileRef m_autoSaveFileRef;
     // Seconds since 1970 of the last autosave; 0 none yet, 1 one is requested.
     std::int64_t m_nLastAutoSaveTime = 0;
+    // Every 60 s while running: GMsg::kAutoSaveTimer to the brain.
+    GQLBTimer m_autoSaveTimer;
 
     // ==== Members of new and open ====
 
@@ -250,6 +353,10 @@ private:
 // The single application brain, or null before it is made and after it is destroyed.
 GApplicationBrain* GetAppBrain();
 // ==== Global access ====
+
+// The data-collection controller is answered by GetRIRBrain (collection/GMBLBrain.h).
+// The brain's page on show: with assertPresence, the brain and the page must exist.
+GPage* GetCurrentPage(bool assertPresence);
 
 // ==== end global access ====
 // The application's preferences (prefs/GPreferences.h) are registered by the brain while it lives.

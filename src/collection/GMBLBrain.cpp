@@ -225,6 +225,17 @@ long GMBLBrain::Message(GMsg::EMessage message, void* data)
             ReadFromFile(static_cast<GFileIO*>(data));
         return 0;
     }
+    if (message == GMsg::kIsCollecting)
+    {
+        if (data != nullptr)
+            *static_cast<bool*>(data) = IsUserCollecting();
+        return 0;
+    }
+    if (message == GMsg::kStopCollection)
+    {
+        m_bUserCollecting = false;
+        return 0;
+    }
     if (message == GMsg::kSaveSensorColumnIDs)
     {
         m_vSensorColumnIDs.clear();
@@ -262,3 +273,24 @@ bool GMBLBrain::IsOKToQuit()
 }
 
 void GMBLBrain::StopEverything() { m_bUserCollecting = false; }
+
+// No source runs worker threads or live readouts yet: stopping them leaves the collection.
+void GMBLBrain::StopWorkerThreads(StdIDT /*sourceID*/) { m_bUserCollecting = false; }
+
+// No online source reads preferences yet.
+void GMBLBrain::SetAppPrefs() {}
+
+void GMBLBrain::HandleSleepDemand()
+{
+    m_bCollectionInterruptedBySleep = m_bUserCollecting;
+    StopWorkerThreads(0);
+    for (const StdIDT id : GetRIRSourceIDs(kNoObjectType))
+        if (GMBLSource* source = GetSourceByID(id, false))
+            source->Disconnect();
+}
+
+void GMBLBrain::HandleWakeup()
+{
+    // The sources come back as their devices are found again.
+    m_bCollectionInterruptedBySleep = false;
+}

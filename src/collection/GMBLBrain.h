@@ -76,6 +76,18 @@ public:
     virtual bool IsOKToQuit();
     // Stops all collection activity.
     virtual void StopEverything();
+    // ---- Quit, New and system sleep ----
+    // Stops live readouts and collection, then the worker threads of the source with that ID
+    // (0: of every source).
+    virtual void StopWorkerThreads(StdIDT sourceID);
+    // Passes the application preferences on to every online source.
+    virtual void SetAppPrefs();
+    // Before the system sleeps: notes a collection that the sleep interrupts, stops the worker
+    // threads and closes the sources. After waking: the sources come back and an interrupted
+    // collection is reported.
+    virtual void HandleSleepDemand();
+    virtual void HandleWakeup();
+    bool IsCollectionInterruptedBySleep() const { return m_bCollectionInterruptedBySleep; }
     // Whether reading a document with its sensor set-up, and setting up a new document, are done.
     bool IsCompletedFileRead() const { return m_bCompletedFileRead; }
     void SetCompletedFileRead(bool completed) { m_bCompletedFileRead = completed; }
@@ -93,7 +105,8 @@ public:
     // Every tag is offered to the collection settings first.
     bool ProcessTag(GFileIO* io, ETagType tag) override;
     void StartRead() override;
-    // GMsg::kReadFromFile reads the controller's block from the reader given as data (nothing
+    // GMsg::kIsCollecting writes whether a collection runs where data points; GMsg::kStopCollection
+    // stops it. GMsg::kReadFromFile reads the controller's block from the reader given as data (nothing
     // without one). GMsg::kSaveSensorColumnIDs keeps the column of every sensor before an undo
     // restore empties the data world; GMsg::kRestoreSensorColumnIDs gives the sensors those
     // columns back once they are read again.
@@ -106,6 +119,7 @@ private:
     GCollectionRecord m_collectionRecord;
     SAnalogOutSettings m_tempAnalogOut;
     bool m_bUserCollecting = false;
+    bool m_bCollectionInterruptedBySleep = false;
     // The sensors' columns kept across an undo restore, in sensor order.
     std::vector<StdIDT> m_vSensorColumnIDs;
     bool m_bCompletedFileRead = true;

@@ -29,6 +29,9 @@ public:
     bool IsOffline() const { return m_portType == kOfflinePortType; }
     // The identifier name of the sensor built into the interface; empty when it has none.
     virtual cppstring GetFixedSensorID() const { return cppstring(); }
+    // Releases the device: worker threads stopped, port offline. A source without a port holds
+    // nothing to release.
+    virtual void Disconnect() {}
     // The source's own element is not built yet, and the server's reader passes device sources
     // over. The object base's bare common tags would land in the server's block and be taken
     // there as the server's own (its listeners, its visibility), so the source writes nothing.

@@ -151,6 +151,7 @@ enum EMessage : int
     kStartReplay = 181,            // SReplayOptions* (owned when posted; low priority)
     kUpdateToolbar = 192,          // no data (low priority when posted)
     kRefreshToolbar = 193,         // no data: every toolbar is rebuilt (the large-toolbars setting changed)
+    kHideInterfaceWindows = 567,   // no data: the main window hides every source's interface window
     kPreferencesChanged = 202,     // no data: graphs, tables, thermometers and fits refresh
     kHelperObjectClosed = 259,     // StdIDT*
     kDestroySource = 274,          // StdIDT* (owned when posted)
@@ -214,6 +215,7 @@ enum EMessage : int
     kSaveDocumentAs = 131,         // no data
     kDocumentWillBeSaved = 132,    // GFileRef*: the file about to be written (application message)
     kAutoSave = 133,               // no data: the brain writes the autosave file (always posted)
+    kAutoSaveTimer = 386,          // no data: the autosave timer's tick to the brain
     kDocumentWasSaved = 135,       // no data: to the data-collection controller after a save
     kRetryDeleteAutoSaveFile = 388,  // no data: the brain deletes the autosave file and its dump
     kResumeLocalEdit = 597,        // no data: an object whose edit a save ended resumes it

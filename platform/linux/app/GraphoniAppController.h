@@ -1,19 +1,24 @@
 #pragma once
 
-#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
+#include "objects/GMsgFwd.h"
+
 class QDialog;
+class QLocalServer;
 class QMainWindow;
 class QWidget;
 class GApplicationBrain;
+class GPreferences;
+class GQLBFunctionTimer;
 
 // The application delegate: creates the application brain and the main window at start, holds
 // requests to open documents while a modal dialog shows, and tears everything down at quit.
@@ -28,14 +33,56 @@ public:
     // The shared delegate, or null before it is made and after it is gone.
     static GraphoniAppController* appController();
 
-    // Builds the application brain and shows the main window.
+    // Builds the application brain, which shows the main window; opens the start-up document or
+    // sets up a new one, then starts the service timers.
     void startUp();
     // Releases what start-up made; safe to call more than once.
     void cleanUp();
 
+    // The main window, or null before start-up and after clean-up.
     QMainWindow* mainWindow() const;
 
     // ==== Start-up, service timers and teardown ====
+
+    // Device access: the Bluetooth client library. A library that does not start is logged and
+    // left off for the run, and is then not ended at quit.
+    void init();
+    bool initDeviceAccess();
+    bool isBluetoothEnabled() const { return m_bBluetoothEnabled; }
+    bool isStartupComplete() const { return m_bAppStartupComplete; }
+    // The brain; asserts that it exists.
+    GApplicationBrain* appBrain() const;
+
+    // The messages that open the start-up document: 128 to the document when the preferences
+    // name an existing start-up file, 143 to the document when that file is to stay untitled,
+    // 142 to the application when no file opened.
+    struct SStartupMessages
+    {
+        std::function<long(GMsg::EMessage, void*)> toDocument;
+        std::function<long(GMsg::EMessage, void*)> toApplication;
+    };
+    static void openStartupDocument(GPreferences* preferences, const SStartupMessages& messages);
+    static SStartupMessages startupMessagesThroughMessenger();
+
+    // The one gate of quitting: refused while a modal dialog shows; a quit the user asked for
+    // through the Quit command has asked the document already; otherwise the page objects end
+    // their edits and the document is asked.
+    bool applicationShouldTerminate();
+    // Quits through the gate (the main window's close, the session's end, the brain's DoQuit).
+    void terminate();
+    bool isUserQuitting() const { return m_bUserQuitting; }
+    void setIsUserQuitting(bool quitting) { m_bUserQuitting = quitting; }
+
+    // One copy runs per user. A later launch hands its files to the running copy over a local
+    // socket, before it touches any device, and ends. Answers true when the files were handed
+    // over (the caller then exits); false when this is the first copy or no copy answered.
+    static bool handOverToRunningCopy(const QStringList& files);
+    // The first copy listens for later launches; each file they name is opened as if asked here.
+    bool listenForOtherLaunches();
+    // The socket name both ends use: per user, in the runtime folder.
+    static QString instanceSocketName();
+    // The files a later launch names: one absolute path per line, UTF-8; other lines are dropped.
+    static QStringList filesFromLaunchMessage(const QByteArray& message);
 
     // ==== end start-up ====
 
@@ -96,6 +143,15 @@ public:
 private:
     // ==== Members of start-up, service timers and teardown ====
 
+    void serviceAsyncMessages();
+    void readOtherLaunch();
+    bool m_bAppStartupComplete = false;
+    bool m_bUserQuitting = false;
+    bool m_bBluetoothEnabled = false;
+    bool m_bCleanedUp = false;
+    std::unique_ptr<GQLBFunctionTimer> m_serviceAsyncMessagesTimer;
+    QLocalServer* m_instanceServer = nullptr;
+
     // ==== end members of start-up ====
 
     // ==== Members of services ====
@@ -114,5 +170,4 @@ private:
     // ==== end members of USB notifications ====
 
     std::unique_ptr<GApplicationBrain> m_brain;
-    std::unique_ptr<QMainWindow> m_mainWindow;
 };

@@ -220,10 +220,14 @@ void GraphoniAppController::orderFrontAboutTalwickPanel() { GDialogs::OSAboutTal
 
 void GraphoniAppController::receiveSleepNote(const QString& name)
 {
+    if (GApplicationBrain* brain = GetAppBrain())
+        brain->HandleSleepDemand();
     GUtils::OSTrace(L"receiveSleepNote: " + Wide(name));
 }
 
 void GraphoniAppController::receiveWakeNote(const QString& name)
 {
+    if (GApplicationBrain* brain = GetAppBrain())
+        brain->HandleWakeup();
     GUtils::OSTrace(L"receiveWakeNote: " + Wide(name));
 }

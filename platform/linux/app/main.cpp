@@ -20,13 +20,23 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("Graphoni"));
     QApplication::setApplicationName(QStringFromCppString(GApplicationBrain::GetApplicationName()));
 
-    const bool quitAfterStart = QApplication::arguments().contains(QStringLiteral("--quit-after-start"));
+    QStringList arguments = QApplication::arguments();
+    arguments.removeFirst();
+    const bool quitAfterStart = arguments.removeAll(QStringLiteral("--quit-after-start")) > 0;
+
+    // A copy already runs: it gets the files, and this one ends before touching any device.
+    if (GraphoniAppController::handOverToRunningCopy(arguments))
+        return 0;
 
     GraphoniAppController controller;
+    controller.init();
+    controller.listenForOtherLaunches();
     controller.startUp();
     QObject::connect(&app, &QApplication::aboutToQuit, &controller, &GraphoniAppController::cleanUp);
+    for (const QString& file : arguments)
+        controller.requestOpenDocument(file);
 
     if (quitAfterStart)
-        QTimer::singleShot(0, &app, &QApplication::quit);
+        QTimer::singleShot(0, &controller, &GraphoniAppController::terminate);
     return QApplication::exec();
 }

@@ -198,8 +198,20 @@ private:
 };
 }  // namespace
 
-TEST_F(Services, LiveReadoutsStopForADialogAndStartAgainAfterItOnlyWhenTheyRan)
+// Without a brain, whose own controller would hold the controller's ID.
+class ModalServices : public ::testing::Test
 {
+protected:
+    ModalServices() { GMessenger::DeleteAllPendingMessages(); }
+    ~ModalServices() override { GMessenger::DeleteAllPendingMessages(); }
+
+    GraphoniTest::MessageDeliveryScope m_delivering{true};
+    GraphoniAppController m_controller;
+};
+
+TEST_F(ModalServices, LiveReadoutsStopForADialogAndStartAgainAfterItOnlyWhenTheyRan)
+{
+    ASSERT_EQ(GetAppBrain(), nullptr);
     QMainWindow main;
     main.setGeometry(100, 100, 800, 600);
     main.show();
@@ -237,7 +249,7 @@ TEST_F(Services, LiveReadoutsStopForADialogAndStartAgainAfterItOnlyWhenTheyRan)
     }
 }
 
-TEST_F(Services, DialogsOfTheDialogFrameworkRunThroughTheController)
+TEST_F(ModalServices, DialogsOfTheDialogFrameworkRunThroughTheController)
 {
     StandInCollectionController collection(true);
     QDialog dialog;
@@ -328,4 +340,16 @@ TEST_F(Services, TheSystemVersionIsTheSameEveryTimeAndTracedOnce)
     const cppstring traced = L"****** osReleaseVersion " + std::to_wstring(major) + L"." + std::to_wstring(minor) +
                              L"." + std::to_wstring(bugFix) + L" ******";
     EXPECT_EQ(Count(m_log.Lines(), traced), 1u) << GTextUtils::ConvertUTF16WideStringToUTF8String(m_log.All());
+}
+
+// ---- Sleep and wake ----
+
+TEST_F(Services, SleepAndWakeNotesReachTheBrainAndAreLogged)
+{
+    m_controller.receiveSleepNote(QStringLiteral("PrepareForSleep"));
+    EXPECT_TRUE(m_brain->IsAppSleeping());
+    m_controller.receiveWakeNote(QStringLiteral("PrepareForSleep"));
+    EXPECT_FALSE(m_brain->IsAppSleeping());
+    EXPECT_EQ(Count(m_log.Lines(), L"receiveSleepNote: PrepareForSleep"), 1u);
+    EXPECT_EQ(Count(m_log.Lines(), L"receiveWakeNote: PrepareForSleep"), 1u);
 }

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include "app/GraphoniAppController.h"
+
+TEST(InstanceHandOver, LaunchMessageKeepsOnlyAbsolutePathLines)
+{
+    const struct
+    {
+        const char* message;
+        QStringList files;
+    } cases[] = {
+        {"/home/a/one.gmbl\n/home/a/two.gmbl\n", {"/home/a/one.gmbl", "/home/a/two.gmbl"}},
+        {"/home/a/last without newline", {"/home/a/last without newline"}},
+        {"relative.gmbl\n\n/ok.gmbl\n", {"/ok.gmbl"}},
+        {"", {}},
+        {"\n\n\n", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GraphoniAppController::filesFromLaunchMessage(QByteArray(c.message)), c.files) << c.message;
+
+    QByteArray tooLong = "/" + QByteArray(20000, 'a') + "\n/short.gmbl\n";
+    EXPECT_EQ(GraphoniAppController::filesFromLaunchMessage(tooLong), QStringList{"/short.gmbl"});
+    EXPECT_EQ(GraphoniAppController::filesFromLaunchMessage(QByteArray("/a\0b\n", 5)), QStringList());
+}
+
+namespace
+{
+// The program in a private home of its own, so its lock, socket and settings meet only the
+// copies this test starts.
+QProcessEnvironment ProgramEnvironment(const QString& home)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home);
+    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME",
+                                 "XDG_RUNTIME_DIR", "TMPDIR"})
+    {
+        const QString folder = home + "/" + variable;
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        environment.insert(variable, folder);
+    }
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("GRAPHONI_RESOURCES", GRAPHONI_SOURCE_RESOURCES_DIR);
+    return environment;
+}
+
+// Reads the process's merged output until it holds text or the time is up.
+bool WaitForOutput(QProcess* process, QByteArray* output, const QByteArray& text, int milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!output->contains(text) && timer.elapsed() < milliseconds)
+    {
+        process->waitForReadyRead(100);
+        *output += process->readAll();
+    }
+    return output->contains(text);
+}
+}  // namespace
+
+TEST(InstanceHandOver, SecondLaunchHandsItsFileToTheRunningCopyAndTouchesNoDevice)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QProcessEnvironment environment = ProgramEnvironment(home.path());
+
+    QProcess first;
+    first.setProcessEnvironment(environment);
+    first.setProcessChannelMode(QProcess::MergedChannels);
+    first.start(GRAPHONI_PROGRAM, {});
+    ASSERT_TRUE(first.waitForStarted(10000));
+    QByteArray firstOutput;
+    ASSERT_TRUE(WaitForOutput(&first, &firstOutput, "Later launches reach this copy", 20000)) << firstOutput.toStdString();
+
+    const QString file = home.path() + "/handed over.gmbl";
+    QProcess second;
+    second.setProcessEnvironment(environment);
+    second.setProcessChannelMode(QProcess::MergedChannels);
+    second.start(GRAPHONI_PROGRAM, {file});
+    ASSERT_TRUE(second.waitForFinished(20000));
+    const QByteArray secondOutput = second.readAll();
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0) << secondOutput.toStdString();
+    EXPECT_FALSE(secondOutput.contains("Starting device access")) << secondOutput.toStdString();
+    EXPECT_FALSE(secondOutput.contains("awakeFromNib")) << secondOutput.toStdString();
+
+    EXPECT_TRUE(WaitForOutput(&first, &firstOutput, "File from another launch: " + file.toUtf8(), 20000))
+        << firstOutput.toStdString();
+    first.terminate();
+    first.waitForFinished(10000);
+}

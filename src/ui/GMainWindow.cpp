@@ -1,0 +1,12 @@
+#include "ui/GMainWindow.h"
+
+#include "objects/GMessenger.h"
+
+GMainWindow::GMainWindow() : GStdObject(kMainWindowType, GMessenger::GetApplicationObject())
+{
+    OSCreateController();
+}
+
+GMainWindow::~GMainWindow() { OSDestroyController(); }
+
+void GMainWindow::Show() { OSShow(); }
