@@ -114,10 +114,6 @@ public:
     // texts are made afresh and the page on show redraws.
     void localeChanged();
 
-    // Called with the title of the Edit menu's item about to act. Before Paste, a data table that
-    // is the selected object gets Escape, so that an open cell edit ends first.
-    void editMenuWillSendAction(const QString& itemTitle);
-
     // The visible top-level windows other than the main window, in the application's order.
     QList<QWidget*> visibleNonMainWindows() const;
 

@@ -2,7 +2,6 @@
 
 #include <sys/utsname.h>
 
-#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -22,13 +21,11 @@
 #include "dialogs/GAboutTalwickDlg.h"
 #include "document/GDocument.h"
 #include "fileio/GFileRef.h"
-#include "gx/GXEditClient.h"
 #include "objects/EStdObjectType.h"
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
 #include "objects/SMessage.h"
 #include "page/GPage.h"
-#include "text/QLBResourceStrings.h"
 #include "text/QLBStringConversion.h"
 #include "units/MCDateCategories.h"
 
@@ -159,7 +156,7 @@ bool GraphoniAppController::requestOpenDocument(const QString& path) { return op
 
 void GraphoniAppController::printFiles(const QStringList& /*paths*/) {}
 
-// ---- Locale, Edit menu, windows ----
+// ---- Locale, windows ----
 
 void GraphoniAppController::localeChanged()
 {
@@ -168,18 +165,6 @@ void GraphoniAppController::localeChanged()
     const GDocument* document = brain ? brain->GetDocument() : nullptr;
     if (GPage* page = document ? document->GetCurrentPage() : nullptr)
         page->Refresh();
-}
-
-void GraphoniAppController::editMenuWillSendAction(const QString& itemTitle)
-{
-    if (itemTitle != QStringFromCppString(QLBResourceStrings::StringValueForKey(L"IDSX_MENU_EDIT_PASTE")))
-        return;
-    const GStdObject* target = nullptr;
-    if (target == nullptr || target->GetType() != kPageTableType)
-        return;
-    // A cell edit in progress would take the paste as typed text; Escape ends it first.
-    EKeyboardEvent escape = kKeyboardEscape;
-    GMessenger::AppMessage(GMsg::kKeyboardEvent, &escape);
 }
 
 QList<QWidget*> GraphoniAppController::visibleNonMainWindows() const

@@ -315,9 +315,10 @@ TEST(ServicesWithoutBrain, ALocaleChangeWithoutABrainOnlyDropsTheDateFormatters)
 
 TEST_F(Services, VisibleNonMainWindowsLeaveOutTheMainWindowAndHiddenOnes)
 {
-    QMainWindow main;
-    main.show();
-    GraphoniTest::MainWindowScope window(&main);
+    // The brain's own main window.
+    QMainWindow* main = MCApplicationState::MainWindow();
+    ASSERT_NE(main, nullptr);
+    main->show();
     EXPECT_TRUE(m_controller.visibleNonMainWindows().isEmpty());
 
     QWidget shown;
