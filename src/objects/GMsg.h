@@ -294,6 +294,11 @@ enum EMessage : int
     kDataServices = 643,           // no data: the data-services dialog
     kWarnNexbenchViewerMode = 645, // no data (posted)
     kWarnSpectrometerResponseTime = 649, // no data (posted)
+    // ---- Live readouts and keys, from the application controller ----
+    kIsGettingLiveReadouts = 288,  // bool*: the controller sets it while live readouts or a collection run
+    kStartLiveReadouts = 313,      // no data: live readouts start when wanted and not running
+    kStopLiveReadouts = 314,       // no data: live readouts stop when they run
+    kKeyboardEvent = 612,          // EKeyboardEvent*: a key for the page on show
 
     kRunFunction = 646,            // a posted record's action runs instead of a dispatch
     kWarnCorruptIncommingData = 648,

@@ -38,13 +38,13 @@ constexpr int kServiceIntervalMs = 500;
 GraphoniAppController::GraphoniAppController()
 {
     s_controller = this;
-    MCApplicationState::SetLastModalDialogClosedHandler([this] { postDeferredOpenRequests(); });
+    installServices();
 }
 
 GraphoniAppController::~GraphoniAppController()
 {
     cleanUp();
-    MCApplicationState::SetLastModalDialogClosedHandler(nullptr);
+    removeServices();
     if (s_controller == this)
         s_controller = nullptr;
 }
@@ -182,35 +182,4 @@ QMainWindow* GraphoniAppController::mainWindow() const
 {
     const GMainWindow* window = m_brain ? m_brain->GetMainWindow() : nullptr;
     return window && window->GetController() ? window->GetController()->window() : nullptr;
-}
-
-void GraphoniAppController::setIsShowingModalDialog(bool showing)
-{
-    MCApplicationState::SetIsShowingModalDialog(showing);
-}
-
-int GraphoniAppController::modalDialogCount() const { return MCApplicationState::ModalDialogCount(); }
-
-void GraphoniAppController::postDeferredOpenRequests()
-{
-    const QStringList requests = std::exchange(m_deferredOpenRequests, QStringList());
-    for (const QString& path : requests)
-    {
-        postOpenDocument(path);
-        GUtils::OSTrace(L"### Posted deferred file open: " + CppStringFromQString(path));
-    }
-}
-
-void GraphoniAppController::requestOpenDocument(const QString& path)
-{
-    if (modalDialogCount() > 0)
-        m_deferredOpenRequests.append(path);
-    else
-        postOpenDocument(path);
-}
-
-void GraphoniAppController::postOpenDocument(const QString& path)
-{
-    QMetaObject::invokeMethod(
-        this, [this, path] { emit openDocumentRequested(path); }, Qt::QueuedConnection);
 }

@@ -1,7 +1,10 @@
 #include "core/MCApplicationState.h"
 
+#include <QDialog>
 #include <QMainWindow>
 #include <QPointer>
+
+#include <utility>
 
 #include "core/GUtils.h"
 
@@ -10,6 +13,7 @@ namespace
 QPointer<QMainWindow> s_mainWindow;
 int s_modalCount = 0;
 std::function<void()> s_lastModalClosed;
+MCApplicationState::ModalWindowRunner s_modalWindowRunner;
 }  // namespace
 
 QMainWindow* MCApplicationState::MainWindow() { return s_mainWindow.data(); }
@@ -37,4 +41,17 @@ int MCApplicationState::ModalDialogCount() { return s_modalCount; }
 void MCApplicationState::SetLastModalDialogClosedHandler(std::function<void()> handler)
 {
     s_lastModalClosed = std::move(handler);
+}
+
+MCApplicationState::ModalWindowRunner MCApplicationState::SetModalWindowRunner(ModalWindowRunner runner)
+{
+    return std::exchange(s_modalWindowRunner, std::move(runner));
+}
+
+int MCApplicationState::RunModalForWindow(QDialog& window)
+{
+    if (s_modalWindowRunner)
+        return s_modalWindowRunner(window);
+    const ModalScope counted;
+    return window.exec();
 }

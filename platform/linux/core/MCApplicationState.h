@@ -2,6 +2,7 @@
 
 #include <functional>
 
+class QDialog;
 class QMainWindow;
 
 // What the platform halves of the lower layers need of the running application: its main window
@@ -19,6 +20,13 @@ void SetIsShowingModalDialog(bool showing);
 int ModalDialogCount();
 // Called on the main thread each time the last modal dialog closes; null for none.
 void SetLastModalDialogClosedHandler(std::function<void()> handler);
+
+// Runs a dialog of the dialog framework modally and answers its result. The application
+// controller installs its own run (it also pauses live readouts); without one the dialog is
+// counted and run. Returns the runner it replaces.
+using ModalWindowRunner = std::function<int(QDialog& window)>;
+ModalWindowRunner SetModalWindowRunner(ModalWindowRunner runner);
+int RunModalForWindow(QDialog& window);
 
 // Counts one modal dialog for its lifetime.
 class ModalScope

@@ -35,21 +35,6 @@ QString Caption(const wchar_t* key)
     return key && *key ? QStringFromCppString(QLBResourceStrings::StringValueForKey(key)) : QString();
 }
 
-// Counts the dialog as a modal one for as long as it runs.
-class ModalCount
-{
-public:
-    ModalCount()
-    {
-        MCApplicationState::SetIsShowingModalDialog(true);
-    }
-    ~ModalCount()
-    {
-        MCApplicationState::SetIsShowingModalDialog(false);
-    }
-    ModalCount(const ModalCount&) = delete;
-    ModalCount& operator=(const ModalCount&) = delete;
-};
 }  // namespace
 
 QtDlgHost::QtDlgHost(const DlgLayout& layout, QWidget* parent) : QDialog(parent), DlgHost(layout)
@@ -309,11 +294,11 @@ void QtDlgHost::EndDialog(int result) { done(result); }
 
 int QtDlgHost::RunModal()
 {
-    ModalCount counted;
     if (s_runObserver)
         QMetaObject::invokeMethod(
             this, [this, observer = s_runObserver] { observer(*this); }, Qt::QueuedConnection);
-    return exec();
+    // Counted as a modal dialog for as long as it runs.
+    return MCApplicationState::RunModalForWindow(*this);
 }
 
 QtDlgHost::RunObserver QtDlgHost::SetRunObserver(RunObserver observer)

@@ -259,31 +259,6 @@ TEST_F(BoxTest, AMissingOKKeyDoesNotMakeTheBoxAndTheLookupCallEachOther)
     EXPECT_EQ(s_requests[1].buttons, std::vector<cppstring>{L"IDSX_OK"});
 }
 
-TEST_F(BoxTest, ADocumentOpenRequestWaitsForTheLastModalDialog)
-{
-    GraphoniAppController controller;
-    QStringList opened;
-    QObject::connect(&controller, &GraphoniAppController::openDocumentRequested,
-                     [&](const QString& path) { opened.append(path); });
-
-    controller.setIsShowingModalDialog(true);
-    controller.setIsShowingModalDialog(true);
-    controller.requestOpenDocument(QStringLiteral("/data/run 1.gmbl"));
-    controller.setIsShowingModalDialog(false);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(opened.isEmpty());
-    EXPECT_TRUE(s_systemLog.empty());
-
-    controller.setIsShowingModalDialog(false);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(opened, QStringList{QStringLiteral("/data/run 1.gmbl")});
-    EXPECT_EQ(s_systemLog, std::vector<cppstring>{L"### Posted deferred file open: /data/run 1.gmbl"});
-
-    controller.setIsShowingModalDialog(false);
-    EXPECT_EQ(controller.modalDialogCount(), 0);
-    EXPECT_EQ(s_systemLog.back(), L"*** Warning: modal dialog count went negative.");
-}
-
 // ---- Real boxes, operated as a user would ----
 
 namespace
