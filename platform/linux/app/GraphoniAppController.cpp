@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/GApplicationBrain.h"
+#include "app/LogindSleepMonitor.h"
 #include "core/GQLBSimpleTimer.h"
 #include "core/GQLBThread.h"
 #include "core/GUtils.h"
@@ -93,7 +94,28 @@ void GraphoniAppController::startUp()
     m_serviceAsyncMessagesTimer =
         std::make_unique<GQLBFunctionTimer>([this](GQLBFunctionTimer*) { serviceAsyncMessages(); });
     m_serviceAsyncMessagesTimer->OSStart(kServiceIntervalMs);
+    startSleepWatch();
     GQLBThread::OSSetCurrentThreadPriority(kThreadPriorityLow);
+}
+
+void GraphoniAppController::startSleepWatch()
+{
+    // The system's sleep notices reach the brain while its work is still allowed to finish.
+    m_sleepMonitor = std::make_unique<LogindSleepMonitor>();
+    connect(m_sleepMonitor.get(), &LogindSleepMonitor::systemWillSleep, this,
+            [this] { receiveSleepNote(QStringLiteral("PrepareForSleep")); }, Qt::DirectConnection);
+    connect(m_sleepMonitor.get(), &LogindSleepMonitor::systemDidWake, this,
+            [this] { receiveWakeNote(QStringLiteral("PrepareForSleep")); }, Qt::DirectConnection);
+    m_preventProcessorCyclingTimer =
+        std::make_unique<GQLBFunctionTimer>([this](GQLBFunctionTimer*) { conditionallyPreventPowerCycling(); });
+    m_preventProcessorCyclingTimer->OSStart(kServiceIntervalMs);
+}
+
+void GraphoniAppController::conditionallyPreventPowerCycling()
+{
+    // Keeps the computer awake exactly while the brain counts requests for it.
+    if (m_sleepMonitor && modalDialogCount() == 0)
+        m_sleepMonitor->updateKeepAwakeFromBrain();
 }
 
 void GraphoniAppController::serviceAsyncMessages()
@@ -161,6 +183,8 @@ void GraphoniAppController::cleanUp()
     // Any replay stops for good, a pending repeat with it.
     GMessenger::DispatchMessage(kReplayWindowType, GMsg::kStopReplayAndPlayback, nullptr);
     m_serviceAsyncMessagesTimer.reset();
+    m_preventProcessorCyclingTimer.reset();
+    m_sleepMonitor.reset();
     // Until the quit command stores them, the settings are kept here.
     if (wasStarted && m_brain->GetPreferences())
         m_brain->GetPreferences()->WriteApplicationPrefs();

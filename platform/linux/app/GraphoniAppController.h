@@ -19,6 +19,7 @@ class QWidget;
 class GApplicationBrain;
 class GPreferences;
 class GQLBFunctionTimer;
+class LogindSleepMonitor;
 
 // The application delegate: creates the application brain and the main window at start, holds
 // requests to open documents while a modal dialog shows, and tears everything down at quit.
@@ -140,6 +141,11 @@ private:
     // ==== Members of start-up, service timers and teardown ====
 
     void serviceAsyncMessages();
+    // The keep-awake tick and the watch of the system's sleep notices.
+    void startSleepWatch();
+    void conditionallyPreventPowerCycling();
+    std::unique_ptr<LogindSleepMonitor> m_sleepMonitor;
+    std::unique_ptr<GQLBFunctionTimer> m_preventProcessorCyclingTimer;
     void readOtherLaunch();
     bool m_bAppStartupComplete = false;
     bool m_bUserQuitting = false;

@@ -33,8 +33,8 @@ int main(int argc, char* argv[])
     controller.listenForOtherLaunches();
     controller.startUp();
     QObject::connect(&app, &QApplication::aboutToQuit, &controller, &GraphoniAppController::cleanUp);
-    for (const QString& file : arguments)
-        controller.requestOpenDocument(file);
+    if (!arguments.isEmpty())
+        controller.openFiles(arguments);
 
     if (quitAfterStart)
         QTimer::singleShot(0, &controller, &GraphoniAppController::terminate);
