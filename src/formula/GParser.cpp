@@ -13,6 +13,7 @@
 #include "text/GBasePreferences.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
+#include "text/QLBResourceStringsGeneration.h"
 
 std::string GParser::m_sStringToParse;
 int GParser::m_nPosition = 0;
@@ -117,14 +118,14 @@ const std::unordered_map<std::string, ENodeType>& FunctionsByName()
     static uint64_t generation = 0;
     static bool made = false;
     QLBResourceStrings::LoadResourceStrings();
-    if (!made || generation != QLBResourceStrings::GetGeneration())
+    if (!made || generation != GetResourceStringsGeneration())
     {
         functions.clear();
         for (ENodeType function : GTreeNode::GetFunctionsInLexingOrder())
             functions.emplace(QLBResourceStrings::GetNarrowStringByKey(GTreeNode::GetFunctionEnglishKey(function)),
                               function);
         // After the lookups, which may have loaded the strings.
-        generation = QLBResourceStrings::GetGeneration();
+        generation = GetResourceStringsGeneration();
         made = true;
     }
     return functions;

@@ -256,7 +256,9 @@ bool EvaluateByBlocks(const GTreeNode* node, const std::vector<ColumnIDValue>& c
     std::size_t rows = std::numeric_limits<std::size_t>::max();
     bool anyColumn = false;
     std::size_t depth = 0;
-    if (!ComputableByBlocks(node, columns, &rows, &anyColumn, &depth) || !anyColumn)
+    // Very deep nesting would need a buffer per level: node by node instead.
+    constexpr std::size_t kMaxDepth = 64;
+    if (!ComputableByBlocks(node, columns, &rows, &anyColumn, &depth) || !anyColumn || depth > kMaxDepth)
         return false;
     GTreeValue value;
     value.m_bIsReal = false;

@@ -1,4 +1,5 @@
 #include "text/QLBResourceStrings.h"
+#include "text/QLBResourceStringsGeneration.h"
 
 #include <algorithm>
 #include <atomic>
@@ -603,7 +604,7 @@ void QLBResourceStrings::PostReadStringFixUp()
     s_generation.fetch_add(1, std::memory_order_relaxed);
 }
 
-uint64_t QLBResourceStrings::GetGeneration() { return s_generation.load(std::memory_order_relaxed); }
+uint64_t GetResourceStringsGeneration() { return s_generation.load(std::memory_order_relaxed); }
 
 // ---------------------------------------------------------------------------------------------
 // Lookups

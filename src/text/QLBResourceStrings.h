@@ -89,9 +89,6 @@ public:
     static cppstring GetStringByIndex(uint64_t index);
     static cppstring StringValueForKeyOrDefault(const wchar_t* key, cppstring defaultValue);
     static std::string GetNarrowStringByKey(const wchar_t* key);
-    // Changes whenever the tables change (loaded, read into, freed): what was read from them
-    // with another number may be out of date.
-    static uint64_t GetGeneration();
     // A numeric setting, read once per key and cached for the rest of the run (the first caller's
     // default wins). Safe from any thread.
     static double GetRealFromStringsFile(const cppstring& key, double defaultValue);

@@ -223,6 +223,13 @@ TEST(TreeEvaluation, LongColumnsGiveWhatEachNodeGivesAlone)
     const GTreeValue quotient = Evaluate("1/!1.", columns);
     EXPECT_TRUE(std::isnan(quotient.m_vfVector[0]) && std::isnan(quotient.m_vfVector[1400]));
     EXPECT_EQ(quotient.m_vfVector[1], 1 / columns[0].m_vfValues[1]);
+    // Nested deeper than blocks go: node by node, the same numbers.
+    std::string nested = "!1.";
+    for (int level = 0; level < 100; ++level)
+        nested = "1+(" + nested + ")";
+    const GTreeValue deep = Evaluate(nested, columns);
+    ASSERT_EQ(deep.m_vfVector.size(), 1500U);
+    EXPECT_NEAR(deep.m_vfVector[1], columns[0].m_vfValues[1] + 100, 1e-9);
     // A column the evaluation was not given: nothing to compute by blocks.
     EXPECT_TRUE(Evaluate("!1.+!9.", columns).m_vfVector.empty());
 }
