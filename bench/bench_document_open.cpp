@@ -1,25 +1,21 @@
 // Opening a gzip-compressed document of 10^6 cells (10 columns of 100,000 rows, numbers of 12
 // significant digits) as opening reads it: the whole file through the application brain, which
 // hands the Document block to the document, which makes the data sets and their columns. Beside
-// it, zcat expands the same file to /dev/null in the same run; the ratio of the two times is
-// printed at the end.
+// it, zcat expands the same file to /dev/null in the same run; "vs_zcat" is our time over zcat's.
 
 #include <benchmark/benchmark.h>
-
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <sstream>
+#include <random>
 #include <string>
 
 #include "app/GApplicationBrain.h"
 #include "collection/GSourceServer.h"
 #include "core/GUtils.h"
-#include "data/GColumn.h"
 #include "data/GDataSet.h"
 #include "data/GDataWorld.h"
 #include "document/GDocument.h"
@@ -29,44 +25,39 @@
 #include "objects/GMsg.h"
 #include "text/GTextUtils.h"
 
+#include "BenchSupport.h"
+
 namespace
 {
-constexpr int kColumns = 10;
-constexpr int kRows = 100000;
-
-double g_openSeconds = 0.0;
-double g_zcatSeconds = 0.0;
+using Clock = std::chrono::steady_clock;
+constexpr std::size_t kColumns = 10;
+constexpr std::size_t kRows = 100000;
 
 int DropAlert(const GUtils::SAlertRequest&) { return GUtils::kAlertDismissed; }
 void DropTrace(const cppstring&) {}
 
-GApplicationBrain* Brain()
+// Made on first use, destroyed at the end of main while the program's services still run.
+std::unique_ptr<GApplicationBrain>& BrainHolder()
 {
-    // Lives for the whole run, so nothing depends on the order in which statics go at exit.
-    static GApplicationBrain* const brain = [] {
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        GUtils::OSSetAlertResponder(&DropAlert);
-        GUtils::OSSetSystemLogSink(&DropTrace);
-        return new GApplicationBrain();
-    }();
+    static std::unique_ptr<GApplicationBrain> brain;
     return brain;
 }
 
-std::string Folder()
+GApplicationBrain* Brain()
 {
-    static const std::string folder = [] {
-        char pattern[] = "/tmp/bench-document-open-XXXXXX";
-        if (::mkdtemp(pattern) == nullptr)
-        {
-            std::perror("mkdtemp");
-            std::exit(1);
-        }
-        return std::string(pattern);
-    }();
-    return folder;
+    if (!BrainHolder())
+    {
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        GUtils::OSSetAlertResponder(&DropAlert);
+        GUtils::OSSetSystemLogSink(&DropTrace);
+        BrainHolder() = std::make_unique<GApplicationBrain>();
+    }
+    return BrainHolder().get();
 }
 
-std::string DocumentPath() { return Folder() + "/document.gmbl"; }
+std::string DocumentPath() { return GraphoniBench::ScratchFolder() + "/document.gmbl"; }
+
+cppstring Wide(const std::string& path) { return GTextUtils::ConvertUTF8StringToUTF16WideString(path); }
 
 void EmptyDocument(GApplicationBrain* brain)
 {
@@ -82,23 +73,16 @@ std::int64_t WriteDocumentOnce()
     static const std::int64_t bytes = [] {
         GApplicationBrain* brain = Brain();
         EmptyDocument(brain);
-        GDataSet* dataSet = brain->GetDataWorld()->AddNewDataSet(cppstring(L"Run 1"));
-        unsigned seed = 12345;
-        for (int c = 0; c < kColumns; ++c)
-        {
-            GColumn* column = dataSet->AddNewColumn(L"Column " + std::to_wstring(c));
-            for (int r = 0; r < kRows; ++r)
-            {
-                seed = seed * 1103515245u + 12345u;
-                char text[32];
-                std::snprintf(text, sizeof text, "%.12g", (static_cast<double>(seed) - 2147483648.0) / 7919.0);
-                column->AddValueCell(std::strtod(text, nullptr));
-            }
-        }
+        std::mt19937_64 random(2026);
+        std::uniform_real_distribution<double> any(-1000, 1000);
+        GraphoniBench::AddNumericRun(brain->GetDataWorld(), kColumns, kRows, [&](std::size_t, std::size_t) {
+            char text[32];
+            std::snprintf(text, sizeof text, "%.12g", any(random));
+            return std::strtod(text, nullptr);
+        });
         GQLBStream out;
         out.SetDoCompression(true);
-        out.open(GTextUtils::ConvertUTF8StringToUTF16WideString(DocumentPath()).c_str(),
-                 static_cast<unsigned>(std::ios_base::out));
+        out.open(Wide(DocumentPath()).c_str(), static_cast<unsigned>(std::ios_base::out));
         GFileIO::nTab = 0;
         GFileIO::WriteStartTag(&out, kTagDocument, true);
         GFileIO::WriteLeafTag(&out, kTagFileCoherence, L"1");
@@ -113,62 +97,51 @@ std::int64_t WriteDocumentOnce()
     return bytes;
 }
 
-void BM_OpenDocument(benchmark::State& state)
+void BM_OpenDocumentVsZcat(benchmark::State& state)
 {
     GApplicationBrain* brain = Brain();
     const std::int64_t bytes = WriteDocumentOnce();
-    double total = 0.0;
+    const std::string zcatCommand = "zcat '" + DocumentPath() + "' > /dev/null";
+    double ours = 0;
+    double zcat = 0;
     for (auto _ : state)
     {
+        state.PauseTiming();
         EmptyDocument(brain);
-        const auto start = std::chrono::steady_clock::now();
-        GQLBStream in;
-        in.SetDoCompression(true);
-        in.open(GTextUtils::ConvertUTF8StringToUTF16WideString(DocumentPath()).c_str(),
-                static_cast<unsigned>(std::ios_base::in | std::ios_base::binary));
-        GFileIO reader(&in, 0, cppstring());
-        brain->ReadFromFile(&reader);
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.ResumeTiming();
+        const auto start = Clock::now();
+        {
+            GQLBStream in;
+            in.SetDoCompression(true);
+            in.open(Wide(DocumentPath()).c_str(), static_cast<unsigned>(std::ios_base::in | std::ios_base::binary));
+            GFileIO reader(&in, 0, cppstring());
+            brain->ReadFromFile(&reader);
+        }
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        ours += seconds;
+
+        state.PauseTiming();
         const GDataSet* read = brain->GetDataWorld()->GetDataSet(cppstring(L"Run 1"));
         if (read == nullptr || read->GetNumChildren() != kColumns)
             state.SkipWithError("the document did not read back");
+        const auto toolStart = Clock::now();
+        if (std::system(zcatCommand.c_str()) != 0)
+            state.SkipWithError("zcat did not run");
+        zcat += std::chrono::duration<double>(Clock::now() - toolStart).count();
+        state.ResumeTiming();
     }
-    g_openSeconds = state.iterations() ? total / static_cast<double>(state.iterations()) : 0.0;
+    state.counters["vs_zcat"] = zcat > 0 ? ours / zcat : 0;
+    state.counters["zcat_ms"] = 1000 * zcat / static_cast<double>(state.iterations());
     state.SetBytesProcessed(state.iterations() * bytes);
-    state.counters["cells"] = static_cast<double>(kColumns) * kRows;
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kColumns * kRows));
     EmptyDocument(brain);
-}
-
-void BM_ZcatSameFile(benchmark::State& state)
-{
-    const std::int64_t bytes = WriteDocumentOnce();
-    const std::string command = "zcat '" + DocumentPath() + "' > /dev/null";
-    double total = 0.0;
-    for (auto _ : state)
-    {
-        const auto start = std::chrono::steady_clock::now();
-        if (std::system(command.c_str()) != 0)
-            state.SkipWithError("zcat failed");
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    g_zcatSeconds = state.iterations() ? total / static_cast<double>(state.iterations()) : 0.0;
-    state.SetBytesProcessed(state.iterations() * bytes);
 }
 }  // namespace
 
-BENCHMARK(BM_OpenDocument)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_ZcatSameFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_OpenDocumentVsZcat)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    if (g_zcatSeconds > 0.0)
-        std::printf("open / zcat time ratio: %.2f (%.3f s / %.3f s)\n", g_openSeconds / g_zcatSeconds, g_openSeconds,
-                    g_zcatSeconds);
-    benchmark::Shutdown();
-    std::filesystem::remove_all(Folder());
-    return 0;
+    return GraphoniBench::RunBenchmarks(argc, argv, [] { BrainHolder().reset(); });
 }

@@ -94,9 +94,9 @@ bool GDocument::OSInitialize()
     return true;
 }
 
-bool GDocument::IsRadians() const { return GMathEngine::kbRadians; }
+bool GDocument::IsRadians() const { return GMathEngine::kbRadians.load(std::memory_order_relaxed); }
 
-void GDocument::SetRadians(bool radians) { GMathEngine::kbRadians = radians; }
+void GDocument::SetRadians(bool radians) { GMathEngine::kbRadians.store(radians, std::memory_order_relaxed); }
 
 void GDocument::ResetFileSettings()
 {

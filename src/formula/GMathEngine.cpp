@@ -10,8 +10,8 @@ namespace
 {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-double AngleIn(double x) { return GMathEngine::kbRadians ? x : x * std::numbers::pi / 180.0; }
-double AngleOut(double y) { return GMathEngine::kbRadians ? y : y * 180.0 / std::numbers::pi; }
+double AngleIn(double x) { return GMathEngine::kbRadians.load(std::memory_order_relaxed) ? x : x * std::numbers::pi / 180.0; }
+double AngleOut(double y) { return GMathEngine::kbRadians.load(std::memory_order_relaxed) ? y : y * 180.0 / std::numbers::pi; }
 
 template <double (*F)(double)>
 double OfAngle(double x)

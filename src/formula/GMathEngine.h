@@ -13,7 +13,7 @@ class GMathEngine
 public:
     // True while angles are in radians, false for degrees; radians when the program starts. The
     // document owns the setting (GDocument::SetRadians); the functions read it at each call, on
-    // collection threads too.
+    // collection threads too. Read and written relaxed: the flag orders nothing else.
     static std::atomic<bool> kbRadians;
 
     // The point counts offered for derivatives and smoothing, ascending; a document keeps its
@@ -47,6 +47,14 @@ public:
     // get a comma between them, "..." goes, and (unless the decimal character is a comma) every
     // comma gets exactly one blank after it. Column names in double quotes are left alone.
     static void FixupEquationString(cppstring* equation, const cppstring& variable);
+
+    // ---- Entries of columns ----
+    // What the calculation function of a node type does to each entry of a column (and to a
+    // real), for the functions that work entry by entry; null for the other types.
+    using EntryFunction = double (*)(double);
+    using PairedEntryFunction = double (*)(double, double);
+    static EntryFunction GetEntryFunction(int nodeType);
+    static PairedEntryFunction GetPairedEntryFunction(int nodeType);
 
     // ---- Calculation functions over tree values (element-wise over vectors) ----
     static GTreeValue tv_pow(const GTreeValue& base, const GTreeValue& exponent);

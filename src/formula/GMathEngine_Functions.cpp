@@ -28,9 +28,12 @@ GTreeValue Each(const GTreeValue& a, F f)
         result.SetValue(f(a.m_fReal));
         return result;
     }
-    result.m_vfVector.reserve(a.m_vfVector.size());
-    for (double v : a.m_vfVector)
-        result.m_vfVector.push_back(f(v));
+    const std::size_t n = a.m_vfVector.size();
+    result.m_vfVector.resize(n);
+    const double* in = a.m_vfVector.data();
+    double* out = result.m_vfVector.data();
+    for (std::size_t i = 0; i < n; ++i)
+        out[i] = f(in[i]);
     result.m_bIsReal = false;
     return result;
 }
@@ -72,7 +75,7 @@ void ReportArgumentError(const wchar_t* templateKey, const wchar_t* ordinalKey, 
     GTreeNode::SetError(text);
 }
 
-double Angle(double t) { return GMathEngine::kbRadians ? t : (180.0 * t) / std::numbers::pi; }
+double Angle(double t) { return GMathEngine::kbRadians.load(std::memory_order_relaxed) ? t : (180.0 * t) / std::numbers::pi; }
 
 // A logic entry is true only when exactly 1 and false only when exactly 0.
 bool IsTruth(double x) { return x == 0.0 || x == 1.0; }
@@ -136,7 +139,59 @@ GTreeValue Extreme(const GTreeValue& a, const GTreeValue& b, const wchar_t* func
     result.m_bIsReal = false;
     return result;
 }
+// The entry functions of the calculation functions that work entry by entry.
+double SqrtEntry(double x) { return Valid(x) && x >= 0.0 ? std::sqrt(x) : kNaN; }
+double AbsEntry(double x) { return Valid(x) ? std::fabs(x) : kNaN; }
+double LnEntry(double x) { return Valid(x) && x > 0.0 ? std::log(x) : kNaN; }
+// An overflow gives +infinity, which goes into the result.
+double ExpEntry(double x) { return Valid(x) ? std::exp(x) : kNaN; }
+double LogEntry(double x) { return Valid(x) && x > 0.0 ? std::log10(x) : kNaN; }
+double CeilingEntry(double x) { return Valid(x) ? std::ceil(x) : kNaN; }
+double FloorEntry(double x) { return Valid(x) ? std::floor(x) : kNaN; }
+// Halves go up, toward +infinity.
+double RoundEntry(double x) { return Valid(x) ? std::floor(x + 0.5) : kNaN; }
+// Invalid entries pass unchanged.
+double IntegerEntry(double x) { return Valid(x) ? (x > 0.0 ? std::floor(x) : -std::floor(std::fabs(x))) : x; }
+double PowEntry(double b, double e) { return Valid(b) && Valid(e) ? std::pow(b, e) : kNaN; }
+// The remainder takes the sign of the divisor.
+double ModuloEntry(double x, double y) { return Valid(x) && Valid(y) && y != 0.0 ? x - std::floor(x / y) * y : kNaN; }
 }  // namespace
+
+GMathEngine::EntryFunction GMathEngine::GetEntryFunction(int nodeType)
+{
+    switch (nodeType)
+    {
+    case kNodeSin: return r_sin;
+    case kNodeCos: return r_cos;
+    case kNodeTan: return r_tan;
+    case kNodeAsin: return r_asin;
+    case kNodeAcos: return r_acos;
+    case kNodeAtan: return r_atan;
+    case kNodeSinh: return r_sinh;
+    case kNodeCosh: return r_cosh;
+    case kNodeTanh: return r_tanh;
+    case kNodeSqrt: return SqrtEntry;
+    case kNodeAbs: return AbsEntry;
+    case kNodeLn: return LnEntry;
+    case kNodeExp: return ExpEntry;
+    case kNodeLog: return LogEntry;
+    case kNodeCeil: return CeilingEntry;
+    case kNodeFloor: return FloorEntry;
+    case kNodeRound: return RoundEntry;
+    case kNodeInteger: return IntegerEntry;
+    default: return nullptr;
+    }
+}
+
+GMathEngine::PairedEntryFunction GMathEngine::GetPairedEntryFunction(int nodeType)
+{
+    switch (nodeType)
+    {
+    case kNodePower: return PowEntry;
+    case kNodeModulo: return ModuloEntry;
+    default: return nullptr;
+    }
+}
 
 GTreeValue GMathEngine::tv_sin(const GTreeValue& a) { return Each(a, r_sin); }
 GTreeValue GMathEngine::tv_cos(const GTreeValue& a) { return Each(a, r_cos); }
@@ -147,47 +202,17 @@ GTreeValue GMathEngine::tv_atan(const GTreeValue& a) { return Each(a, r_atan); }
 GTreeValue GMathEngine::tv_sinh(const GTreeValue& a) { return Each(a, r_sinh); }
 GTreeValue GMathEngine::tv_cosh(const GTreeValue& a) { return Each(a, r_cosh); }
 GTreeValue GMathEngine::tv_tanh(const GTreeValue& a) { return Each(a, r_tanh); }
-
-GTreeValue GMathEngine::tv_sqrt(const GTreeValue& a)
-{
-    return Each(a, [](double x) { return Valid(x) && x >= 0.0 ? std::sqrt(x) : kNaN; });
-}
-GTreeValue GMathEngine::tv_abs(const GTreeValue& a) { return Each(a, [](double x) { return Valid(x) ? std::fabs(x) : kNaN; }); }
-GTreeValue GMathEngine::tv_ln(const GTreeValue& a)
-{
-    return Each(a, [](double x) { return Valid(x) && x > 0.0 ? std::log(x) : kNaN; });
-}
-// An overflow gives +infinity, which goes into the result.
-GTreeValue GMathEngine::tv_exp(const GTreeValue& a) { return Each(a, [](double x) { return Valid(x) ? std::exp(x) : kNaN; }); }
-GTreeValue GMathEngine::tv_log(const GTreeValue& a)
-{
-    return Each(a, [](double x) { return Valid(x) && x > 0.0 ? std::log10(x) : kNaN; });
-}
-GTreeValue GMathEngine::tv_ceiling(const GTreeValue& a) { return Each(a, [](double x) { return Valid(x) ? std::ceil(x) : kNaN; }); }
-GTreeValue GMathEngine::tv_floor(const GTreeValue& a) { return Each(a, [](double x) { return Valid(x) ? std::floor(x) : kNaN; }); }
-// Halves go up, toward +infinity.
-GTreeValue GMathEngine::tv_round(const GTreeValue& a)
-{
-    return Each(a, [](double x) { return Valid(x) ? std::floor(x + 0.5) : kNaN; });
-}
-// Invalid entries pass unchanged.
-GTreeValue GMathEngine::tv_integer(const GTreeValue& a)
-{
-    return Each(a, [](double x) { return Valid(x) ? (x > 0.0 ? std::floor(x) : -std::floor(std::fabs(x))) : x; });
-}
-
-GTreeValue GMathEngine::tv_pow(const GTreeValue& base, const GTreeValue& exponent)
-{
-    return Paired(base, exponent, [](double b, double e) { return Valid(b) && Valid(e) ? std::pow(b, e) : kNaN; });
-}
-
-GTreeValue GMathEngine::tv_modulo(const GTreeValue& a, const GTreeValue& b)
-{
-    // The remainder takes the sign of the divisor.
-    return Paired(a, b, [](double x, double y) {
-        return Valid(x) && Valid(y) && y != 0.0 ? x - std::floor(x / y) * y : kNaN;
-    });
-}
+GTreeValue GMathEngine::tv_sqrt(const GTreeValue& a) { return Each(a, SqrtEntry); }
+GTreeValue GMathEngine::tv_abs(const GTreeValue& a) { return Each(a, AbsEntry); }
+GTreeValue GMathEngine::tv_ln(const GTreeValue& a) { return Each(a, LnEntry); }
+GTreeValue GMathEngine::tv_exp(const GTreeValue& a) { return Each(a, ExpEntry); }
+GTreeValue GMathEngine::tv_log(const GTreeValue& a) { return Each(a, LogEntry); }
+GTreeValue GMathEngine::tv_ceiling(const GTreeValue& a) { return Each(a, CeilingEntry); }
+GTreeValue GMathEngine::tv_floor(const GTreeValue& a) { return Each(a, FloorEntry); }
+GTreeValue GMathEngine::tv_round(const GTreeValue& a) { return Each(a, RoundEntry); }
+GTreeValue GMathEngine::tv_integer(const GTreeValue& a) { return Each(a, IntegerEntry); }
+GTreeValue GMathEngine::tv_pow(const GTreeValue& base, const GTreeValue& exponent) { return Paired(base, exponent, PowEntry); }
+GTreeValue GMathEngine::tv_modulo(const GTreeValue& a, const GTreeValue& b) { return Paired(a, b, ModuloEntry); }
 
 GTreeValue GMathEngine::tv_atan2(const GTreeValue& y, const GTreeValue& x)
 {

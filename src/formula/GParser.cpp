@@ -4,6 +4,7 @@
 #include <cctype>
 #include <climits>
 #include <new>
+#include <unordered_map>
 
 #include "core/GUtils.h"
 #include "formula/GFormulaDocument.h"
@@ -12,6 +13,7 @@
 #include "text/GBasePreferences.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
+#include "text/QLBResourceStringsGeneration.h"
 
 std::string GParser::m_sStringToParse;
 int GParser::m_nPosition = 0;
@@ -106,17 +108,40 @@ std::string GParser::PopFunctionName()
     return name;
 }
 
+namespace
+{
+// The function of each English name, the first in lexing order where names repeat; made again
+// when the strings change. Main thread only, as the parser.
+const std::unordered_map<std::string, ENodeType>& FunctionsByName()
+{
+    static std::unordered_map<std::string, ENodeType> functions;
+    static uint64_t generation = 0;
+    static bool made = false;
+    QLBResourceStrings::LoadResourceStrings();
+    if (!made || generation != GetResourceStringsGeneration())
+    {
+        functions.clear();
+        for (ENodeType function : GTreeNode::GetFunctionsInLexingOrder())
+            functions.emplace(QLBResourceStrings::GetNarrowStringByKey(GTreeNode::GetFunctionEnglishKey(function)),
+                              function);
+        // After the lookups, which may have loaded the strings.
+        generation = GetResourceStringsGeneration();
+        made = true;
+    }
+    return functions;
+}
+}  // namespace
+
 int GParser::LexFunction(ENodeType* type, std::string* tokenValue, const char* name)
 {
     const std::string scanned = name ? name : "";
-    for (ENodeType function : GTreeNode::GetFunctionsInLexingOrder())
+    const auto& functions = FunctionsByName();
+    if (const auto found = functions.find(scanned); found != functions.end())
     {
-        if (QLBResourceStrings::GetNarrowStringByKey(GTreeNode::GetFunctionEnglishKey(function)) != scanned)
-            continue;
         if (type)
-            *type = function;
+            *type = found->second;
         m_slFunctionNames.push_back(scanned);
-        return GTreeNode::GetFunctionArgumentCount(function);
+        return GTreeNode::GetFunctionArgumentCount(found->second);
     }
     if (tokenValue)
         *tokenValue = scanned;

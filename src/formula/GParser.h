@@ -62,6 +62,9 @@ public:
     static constexpr char kConstantPrefix = 'z';
     static constexpr char kFullColumnPrefix = '@';
     static constexpr char kColumnPrefix = '!';
+    // A name or column reference of this many bytes or more is a parse error: the tokens of an
+    // equation stay below this size wherever they are kept.
+    static constexpr int kMaxTokenBytes = 256;
 
     static std::string m_sStringToParse;
     static int m_nPosition;

@@ -50,6 +50,8 @@ void GParsererror(GParserContext* context, const char* message);
 %token <nodeType> kTokenFunction7 267
 %token <text> kTokenSeparator 268
 %token kTokenNegate 269
+/* A name or column reference too long for a token: no rule takes it, so the parse fails there. */
+%token kTokenTooLong 270
 
 %type <node> expression
 

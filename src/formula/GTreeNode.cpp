@@ -411,10 +411,28 @@ void GTreeNode::RecursiveEvaluateTreeAtX(const GTreeNode* node, double x, const 
     if (!node)
         return;
     const ENodeType type = node->m_eNodeType;
+    // As EvaluateTreeAtX does for the whole tree, without its checks: a node is called per
+    // sample of every calibrated reading.
     auto operand = [&](std::size_t index)
     {
         double value = kNoValue;
-        EvaluateTreeAtX(node->GetChild(index), x, coefficients, &value);
+        if (index >= node->m_vpChildren.size())
+            return value;
+        const GTreeNode* child = node->m_vpChildren[index];
+        switch (child ? child->m_eNodeType : kUnsetNodeType)
+        {
+        case kNodeVariable: return x;
+        case kNodeConstant: return child->m_fValue;
+        default: break;
+        }
+        try
+        {
+            RecursiveEvaluateTreeAtX(child, x, coefficients, &value);
+        }
+        catch (...)
+        {
+            return kNoValue;  // a domain error: the operand has no number
+        }
         return value;
     };
 
@@ -446,7 +464,9 @@ void GTreeNode::RecursiveEvaluateTreeAtX(const GTreeNode* node, double x, const 
                 throw GCurveFitException(GCurveFitException::kDivisionByZero);
             if (std::floor(right) - right < 0.0 && left < 0.0)
                 throw GCurveFitException(GCurveFitException::kNegativeBaseFractionalPower);
-            *result = GUtils::RestrictReal(std::pow(left, right));
+            // A square, the commonest power of calibrations, needs no call: x*x is the correctly
+            // rounded square.
+            *result = GUtils::RestrictReal(right == 2.0 ? left * left : std::pow(left, right));
         }
         return;
     }

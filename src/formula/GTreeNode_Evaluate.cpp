@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "core/GUtils.h"
@@ -8,13 +10,297 @@
 
 // Evaluation over whole columns, and the searches for nodes.
 
+namespace
+{
+// An operand of an arithmetic operator. An input column is read where it lies rather than
+// copied, and a vector the operand computed for itself is reused for the result: a column of
+// 10^6 rows costs a pass over memory per copy.
+struct Operand
+{
+    GTreeValue own;
+    const std::vector<double>* column = nullptr;  // an input column, not owned
+
+    bool IsReal() const { return !column && own.IsReal(); }
+    const std::vector<double>& Values() const { return column ? *column : own.m_vfVector; }
+    std::vector<double>* Storage() { return column || own.IsReal() ? nullptr : &own.m_vfVector; }
+};
+
+void EvaluateOperand(const GTreeNode* node, const std::vector<ColumnIDValue>& columns, Operand* operand)
+{
+    if (node && node->GetNodeType() == kNodeColumn)
+    {
+        const auto id = static_cast<std::uint64_t>(node->GetValue());
+        for (const ColumnIDValue& column : columns)
+        {
+            if (column.m_nID == id)
+            {
+                operand->column = &column.m_vfValues;
+                return;
+            }
+        }
+    }
+    GTreeNode::EvaluateTree(node, columns, &operand->own);
+}
+
+// The operator entry by entry, as GTreeValue's operators compute it (a vector with a vector as
+// long as the shorter), into the storage of an operand that owns its vector when there is one.
+template <typename Op>
+void Combine(Operand& a, Operand& b, Op op, GTreeValue* result)
+{
+    if (a.IsReal() && b.IsReal())
+    {
+        *result = GTreeValue(op(a.own.m_fReal, b.own.m_fReal));
+        return;
+    }
+    std::vector<double> out;
+    if (a.IsReal())
+    {
+        const double x = a.own.m_fReal;
+        const std::vector<double>& y = b.Values();
+        if (std::vector<double>* storage = b.Storage())
+            out = std::move(*storage);
+        else
+            out.resize(y.size());
+        const double* in = out.empty() ? nullptr : (b.column ? y.data() : out.data());
+        for (std::size_t i = 0; i < out.size(); ++i)
+            out[i] = op(x, in[i]);
+    }
+    else if (b.IsReal())
+    {
+        const double y = b.own.m_fReal;
+        const std::vector<double>& x = a.Values();
+        if (std::vector<double>* storage = a.Storage())
+            out = std::move(*storage);
+        else
+            out.resize(x.size());
+        const double* in = out.empty() ? nullptr : (a.column ? x.data() : out.data());
+        for (std::size_t i = 0; i < out.size(); ++i)
+            out[i] = op(in[i], y);
+    }
+    else
+    {
+        const std::size_t n = std::min(a.Values().size(), b.Values().size());
+        if (std::vector<double>* storage = a.Storage())
+        {
+            const double* y = b.Values().data();
+            out = std::move(*storage);
+            out.resize(n);
+            for (std::size_t i = 0; i < n; ++i)
+                out[i] = op(out[i], y[i]);
+        }
+        else if (std::vector<double>* storage = b.Storage())
+        {
+            const double* x = a.Values().data();
+            out = std::move(*storage);
+            out.resize(n);
+            for (std::size_t i = 0; i < n; ++i)
+                out[i] = op(x[i], out[i]);
+        }
+        else
+        {
+            const double* x = a.Values().data();
+            const double* y = b.Values().data();
+            out.resize(n);
+            for (std::size_t i = 0; i < n; ++i)
+                out[i] = op(x[i], y[i]);
+        }
+    }
+    GTreeValue value;
+    value.m_bIsReal = false;
+    value.m_vfVector = std::move(out);
+    *result = std::move(value);
+}
+
+double Quotient(double a, double b)
+{
+    // A zero divisor gives no number rather than an infinity, as GTreeValue's division does.
+    return b == 0.0 ? std::numeric_limits<double>::quiet_NaN() : a / b;
+}
+
+// ---- Evaluation by blocks of rows ----
+// An equation made only of numbers, input columns, the four operators, powers, minus signs,
+// parentheses and functions that work entry by entry gives each row from the same row of its
+// columns. It is computed a block of rows at a time through buffers that stay in the cache, into
+// the one vector of the result, instead of one column-long vector per node.
+
+constexpr std::size_t kBlockRows = 512;
+
+const ColumnIDValue* FindColumn(const GTreeNode* node, const std::vector<ColumnIDValue>& columns)
+{
+    const auto id = static_cast<std::uint64_t>(node->GetValue());
+    for (const ColumnIDValue& column : columns)
+        if (column.m_nID == id)
+            return &column;
+    return nullptr;
+}
+
+// The inner nodes computation by blocks takes.
+bool IsBlockOperation(ENodeType type)
+{
+    return type == kNodeParentheses || type == kNodeUnaryMinus || (type >= kNodeAdd && type <= kNodePower) ||
+           GMathEngine::GetEntryFunction(type) || GMathEngine::GetPairedEntryFunction(type);
+}
+
+// Whether the subtree can be computed by blocks; rows becomes the length of its shortest input
+// column, depth the number of buffers it needs.
+bool ComputableByBlocks(const GTreeNode* node, const std::vector<ColumnIDValue>& columns, std::size_t* rows,
+                        bool* anyColumn, std::size_t* depth)
+{
+    if (!node)
+        return false;
+    const ENodeType type = node->GetNodeType();
+    const std::size_t children = node->GetNumberOfChildren();
+    std::size_t needed = 0;
+    bool ok = true;
+    auto child = [&](std::size_t index) {
+        std::size_t childDepth = 0;
+        ok = ok && ComputableByBlocks(node->GetChild(index), columns, rows, anyColumn, &childDepth);
+        needed = std::max(needed, childDepth + index);
+    };
+    if (type == kNodeConstant)
+        ok = children == 0;
+    else if (type == kNodeColumn)
+    {
+        const ColumnIDValue* column = FindColumn(node, columns);
+        ok = children == 0 && column != nullptr;
+        if (ok)
+        {
+            *rows = std::min(*rows, column->m_vfValues.size());
+            *anyColumn = true;
+        }
+    }
+    else if ((type == kNodeParentheses || type == kNodeUnaryMinus || GMathEngine::GetEntryFunction(type)) &&
+             children == 1)
+        child(0);
+    else if (((type >= kNodeAdd && type <= kNodePower) || GMathEngine::GetPairedEntryFunction(type)) && children == 2)
+    {
+        child(0);
+        child(1);
+    }
+    else
+        ok = false;
+    *depth = needed;
+    return ok;
+}
+
+class BlockEvaluation
+{
+public:
+    BlockEvaluation(const std::vector<ColumnIDValue>& columns, std::size_t depth)
+        : m_columns(columns), m_buffers(depth * kBlockRows)
+    {
+    }
+
+    // Rows start to start + count of the subtree into out; buffer is the first buffer it may use.
+    void Evaluate(const GTreeNode* node, std::size_t start, std::size_t count, double* out, std::size_t buffer)
+    {
+        const ENodeType type = node->GetNodeType();
+        switch (type)
+        {
+        case kNodeConstant: std::fill_n(out, count, node->GetValue()); return;
+        case kNodeColumn: std::copy_n(FindColumn(node, m_columns)->m_vfValues.data() + start, count, out); return;
+        case kNodeParentheses: Evaluate(node->GetChild(0), start, count, out, buffer); return;
+        case kNodeUnaryMinus:
+            Evaluate(node->GetChild(0), start, count, out, buffer);
+            for (std::size_t i = 0; i < count; ++i)
+                out[i] = -out[i];
+            return;
+        default: break;
+        }
+        if (const GMathEngine::EntryFunction f = GMathEngine::GetEntryFunction(type))
+        {
+            Evaluate(node->GetChild(0), start, count, out, buffer);
+            for (std::size_t i = 0; i < count; ++i)
+                out[i] = f(out[i]);
+            return;
+        }
+        double* right = m_buffers.data() + buffer * kBlockRows;
+        Evaluate(node->GetChild(0), start, count, out, buffer);
+        Evaluate(node->GetChild(1), start, count, right, buffer + 1);
+        switch (type)
+        {
+        case kNodeAdd: Apply(out, right, count, [](double x, double y) { return x + y; }); return;
+        case kNodeSubtract: Apply(out, right, count, [](double x, double y) { return x - y; }); return;
+        case kNodeMultiply: Apply(out, right, count, [](double x, double y) { return x * y; }); return;
+        case kNodeDivide: Apply(out, right, count, Quotient); return;
+        case kNodePower: Apply(out, right, count, GMathEngine::GetPairedEntryFunction(kNodePower)); return;
+        default: Apply(out, right, count, GMathEngine::GetPairedEntryFunction(type)); return;
+        }
+    }
+
+private:
+    template <typename Op>
+    static void Apply(double* out, const double* right, std::size_t count, Op op)
+    {
+        for (std::size_t i = 0; i < count; ++i)
+            out[i] = op(out[i], right[i]);
+    }
+
+    const std::vector<ColumnIDValue>& m_columns;
+    std::vector<double> m_buffers;
+};
+
+// Computes the node by blocks when it is an operator or an entry-by-entry function over input
+// columns only; false, with the result untouched, otherwise.
+bool EvaluateByBlocks(const GTreeNode* node, const std::vector<ColumnIDValue>& columns, GTreeValue* result)
+{
+    // Only where the result is a new vector: a column alone, or in parentheses or under a minus
+    // sign, keeps its own ways.
+    const ENodeType type = node->GetNodeType();
+    if (type == kNodeColumn || type == kNodeParentheses || type == kNodeUnaryMinus || type == kNodeConstant)
+        return false;
+    // Under an operation that was not computed by blocks the subtree was looked at already: no
+    // second look at every level of a long equation.
+    if (node->GetParent() && IsBlockOperation(node->GetParent()->GetNodeType()))
+        return false;
+    std::size_t rows = std::numeric_limits<std::size_t>::max();
+    bool anyColumn = false;
+    std::size_t depth = 0;
+    // Very deep nesting would need a buffer per level: node by node instead.
+    constexpr std::size_t kMaxDepth = 64;
+    if (!ComputableByBlocks(node, columns, &rows, &anyColumn, &depth) || !anyColumn || depth > kMaxDepth)
+        return false;
+    GTreeValue value;
+    value.m_bIsReal = false;
+    value.m_vfVector.resize(rows);
+    BlockEvaluation evaluation(columns, depth + 1);
+    for (std::size_t start = 0; start < rows; start += kBlockRows)
+        evaluation.Evaluate(node, start, std::min(kBlockRows, rows - start), value.m_vfVector.data() + start, 0);
+    *result = std::move(value);
+    return true;
+}
+
+// +, -, * and / of two operands, as GTreeValue's operators compute them.
+void EvaluateArithmetic(const GTreeNode* node, const std::vector<ColumnIDValue>& columns, GTreeValue* result)
+{
+    Operand a;
+    Operand b;
+    EvaluateOperand(node->GetChild(0), columns, &a);
+    EvaluateOperand(node->GetChild(1), columns, &b);
+    switch (node->GetNodeType())
+    {
+    case kNodeAdd:
+        // Texts are joined; only computed values hold texts.
+        if (a.own.IsStringVector() && b.own.IsStringVector() && !a.IsReal() && !b.IsReal() && !a.column &&
+            !b.column)
+            *result = a.own + b.own;
+        else
+            Combine(a, b, [](double x, double y) { return x + y; }, result);
+        return;
+    case kNodeSubtract: Combine(a, b, [](double x, double y) { return x - y; }, result); return;
+    case kNodeMultiply: Combine(a, b, [](double x, double y) { return x * y; }, result); return;
+    default: Combine(a, b, Quotient, result); return;
+    }
+}
+}  // namespace
+
 void GTreeNode::EvaluateTree(const GTreeNode* root, const std::vector<ColumnIDValue>& columns, GTreeValue* result)
 {
     if (!GSTD_ASSERT(result != nullptr))
         return;
-    GTreeValue working = *result;
+    GTreeValue working = std::move(*result);
     RecursiveEvaluateTree(root, columns, &working);
-    *result = working;
+    *result = std::move(working);
 }
 
 void GTreeNode::RecursiveEvaluateTree(const GTreeNode* node, const std::vector<ColumnIDValue>& columns,
@@ -50,7 +336,7 @@ void GTreeNode::RecursiveEvaluateTree(const GTreeNode* node, const std::vector<C
         GTreeValue a;
         EvaluateTree(node->GetChild(0), columns, &a);
         if (type == kNodeParentheses)
-            *result = a;
+            *result = std::move(a);
         else if (a.IsReal())
             result->SetValue(-a.m_fReal);
         else
@@ -65,7 +351,14 @@ void GTreeNode::RecursiveEvaluateTree(const GTreeNode* node, const std::vector<C
         break;
     }
 
-    const bool isOperator = type >= kNodeAdd && type <= kNodePower;
+    if (EvaluateByBlocks(node, columns, result))
+        return;
+    if (type >= kNodeAdd && type <= kNodeDivide)
+    {
+        EvaluateArithmetic(node, columns, result);
+        return;
+    }
+    const bool isOperator = type == kNodePower;
     const int count = isOperator ? 2 : GetFunctionArgumentCount(type);
     if (count == 0)
     {
@@ -84,10 +377,6 @@ void GTreeNode::RecursiveEvaluateTree(const GTreeNode* node, const std::vector<C
 
     switch (type)
     {
-    case kNodeAdd: *result = A + B; return;
-    case kNodeSubtract: *result = A - B; return;
-    case kNodeMultiply: *result = A * B; return;
-    case kNodeDivide: *result = A / B; return;
     case kNodePower: *result = GMathEngine::tv_pow(A, B); return;
     case kNodeSin: *result = GMathEngine::tv_sin(A); return;
     case kNodeCos: *result = GMathEngine::tv_cos(A); return;

@@ -23,6 +23,9 @@ public:
     GTreeValue(double x) : m_fReal(x) {}  // NOLINT: a real converts implicitly, as in arithmetic
     GTreeValue(const GTreeValue&) = default;
     GTreeValue& operator=(const GTreeValue&) = default;
+    // Declared, since the destructor is: a value of a whole column moves without a copy.
+    GTreeValue(GTreeValue&&) noexcept = default;
+    GTreeValue& operator=(GTreeValue&&) noexcept = default;
     virtual ~GTreeValue() = default;
 
     bool IsReal() const { return m_bIsReal; }

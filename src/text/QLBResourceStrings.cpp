@@ -1,4 +1,5 @@
 #include "text/QLBResourceStrings.h"
+#include "text/QLBResourceStringsGeneration.h"
 
 #include <algorithm>
 #include <atomic>
@@ -35,6 +36,8 @@ namespace
 // nested lookups must not wait (they would deadlock) nor start the load again.
 std::mutex s_loadMutex;
 std::atomic<bool> s_loaded{false};
+// Counts the changes of the tables, for those who keep what they read from them.
+std::atomic<uint64_t> s_generation{0};
 std::atomic<std::thread::id> s_loadingThread{};
 
 // Marks the calling thread as the loader for the duration of a load. The tables count as loaded
@@ -406,6 +409,7 @@ void QLBResourceStrings::ReloadResourceStringsFromFolder(const cppstring& folder
         s_loaded.store(false, std::memory_order_release);
         stringData.clear();
         stringIndices.clear();
+        s_generation.fetch_add(1, std::memory_order_relaxed);
         {
             std::lock_guard<std::mutex> cacheLock(s_realCacheMutex);
             stringToReal.clear();
@@ -424,6 +428,7 @@ void QLBResourceStrings::FreeResourceStrings()
     stringData.clear();
     stringIndices.clear();
     s_loaded.store(false, std::memory_order_release);
+    s_generation.fetch_add(1, std::memory_order_relaxed);
 }
 
 void QLBResourceStrings::InitResourceStringsFromFolder(const cppstring& folder)
@@ -562,6 +567,7 @@ void QLBResourceStrings::ReadStringsFromStream(std::wistream& in, const cppstrin
             stringToReal.erase(key);
         }
     }
+    s_generation.fetch_add(1, std::memory_order_relaxed);
 }
 
 void QLBResourceStrings::PostReadStringFixUp()
@@ -595,7 +601,10 @@ void QLBResourceStrings::PostReadStringFixUp()
         if (index < stringData.size())
             stringData[index] = filter;
     }
+    s_generation.fetch_add(1, std::memory_order_relaxed);
 }
+
+uint64_t GetResourceStringsGeneration() { return s_generation.load(std::memory_order_relaxed); }
 
 // ---------------------------------------------------------------------------------------------
 // Lookups

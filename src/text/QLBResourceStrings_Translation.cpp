@@ -53,18 +53,29 @@ cppstring Translate(const cppstring& text, std::vector<TranslationPair>& list, c
         list = BuildList(block, fromEnglish);
 
     // Every source name goes out before any target name comes in, so a target name is never
-    // translated again by another pair.
+    // translated again by another pair. Only the pairs whose source occurs take part: an
+    // equation holds a few of the names, and is parsed often.
     cppstring result = text;
+    // A text that holds a placeholder's fence already gets every placeholder translated.
+    const bool fenced = result.find(QLBResourceStrings::GetReplacementString(0).substr(0, 9)) != cppstring::npos;
+    std::vector<std::size_t> replaced;
     for (std::size_t i = 0; i < list.size(); ++i)
     {
         const cppstring& source = fromEnglish ? list[i].englishName : list[i].localizedName;
+        if (source.empty() || result.find(source) == cppstring::npos)
+        {
+            if (fenced)
+                replaced.push_back(i);
+            continue;
+        }
+        replaced.push_back(i);
         const cppstring placeholder = QLBResourceStrings::GetReplacementString(i);
         if (shortNamesOnlyBeforeParenthesis && source.size() < 2)
             GTextUtils::StringReplace(&result, source, placeholder, L"", L"(");
         else
             GTextUtils::StringReplace(&result, source, placeholder);
     }
-    for (std::size_t i = 0; i < list.size(); ++i)
+    for (std::size_t i : replaced)
     {
         const cppstring& target = fromEnglish ? list[i].localizedName : list[i].englishName;
         GTextUtils::StringReplace(&result, QLBResourceStrings::GetReplacementString(i), target);

@@ -104,6 +104,34 @@ TEST(Parser, RejectsTextThatIsNoEquation)
     }
 }
 
+
+TEST(Parser, RefusesNamesAndColumnReferencesOfTokenSizeOrMore)
+{
+    const auto name = [](std::size_t bytes) { return std::string(bytes, 'k'); };
+    // The prefix, the digits and the character that ends the reference.
+    const auto column = [](std::size_t bytes) { return "!" + std::string(bytes - 2, '7') + "."; };
+    const struct
+    {
+        std::string equation;
+        bool parses;
+    } cases[] = {
+        {name(255), true},
+        {"2*" + name(255) + "+1", true},
+        {name(256), false},
+        {"2*" + name(256) + "+1", false},
+        {"sin(" + name(4000) + ")", false},
+        {column(255), true},
+        {column(256), false},
+        {"1+" + column(300), false},
+    };
+    for (const auto& c : cases)
+    {
+        const GTreeNode::TreeOwner tree = Parse(c.equation);
+        EXPECT_EQ(tree != nullptr, c.parses) << c.equation.size();
+        EXPECT_EQ(GParser::IsError(), !c.parses) << c.equation.size();
+        EXPECT_TRUE(GParser::m_vpNode.empty() || c.parses) << c.equation.size();
+    }
+}
 TEST(Parser, NumbersCoefficientsAfterTheVariableAndStopsAt33)
 {
     std::string equation;
@@ -142,8 +170,10 @@ TEST(Parser, ScannerThatRunsOutOfMemoryFailsTheParseNotTheProgram)
     EXPECT_EQ(GParser::m_pRoot, nullptr);
     EXPECT_TRUE(traces.Contains(L"Equation not parsed"));
     GParser::SetScannerMemoryLimit(limit);
-    // Long tokens and long equations have no limit of their own.
-    EXPECT_EQ(ParsedShape("1+" + longName), "Add(1," + longName + ":88)");
+    // Without the limit the same text fails only for its name's length; long equations have no
+    // limit of their own.
+    EXPECT_EQ(Parse("1+" + longName), nullptr);
+    EXPECT_TRUE(GParser::IsError());
     std::string sum = "1";
     for (int i = 0; i < 3000; ++i)
         sum += "+1";

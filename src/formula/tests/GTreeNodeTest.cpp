@@ -1,10 +1,12 @@
 // Expression trees built in code: their nodes, ownership and evaluation at x.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Hooks.h"
@@ -174,6 +176,32 @@ TEST(TreeNode, AnglesFollowTheDocumentsUnit)
     EXPECT_NEAR(At(sine, std::acos(-1.0) / 2), 1.0, 1e-12);
     EXPECT_NEAR(At(arcTangent, 1.0), std::acos(-1.0) / 4, 1e-12);
     EXPECT_TRUE(std::isnan(At(sine, std::numeric_limits<double>::infinity(), 5.0)));
+}
+
+TEST(TreeNode, CollectionThreadsReadTheAngleUnitWhileTheMainThreadChangesIt)
+{
+    // Unit conversions on collection threads while the user switches the document's unit: each
+    // value is the sine in one unit or the other, and under TSan the flag must not race.
+    const GTreeNode::TreeOwner sine(GTreeNode::Function1(kNodeSin, X()));
+    const AngleUnitScope restore(GMathEngine::kbRadians);
+    std::atomic<bool> done{false};
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 2; ++t)
+        threads.emplace_back([&] {
+            while (!done.load())
+            {
+                const double value = At(sine, 30.0);
+                if (!(value == std::sin(30.0) || std::fabs(value - 0.5) < 1e-12))
+                    ++wrong;
+            }
+        });
+    for (int i = 0; i < 20000; ++i)
+        GMathEngine::kbRadians.store(i % 2 == 0, std::memory_order_relaxed);
+    done = true;
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(wrong.load(), 0);
 }
 
 TEST(TreeNode, NodesTheEvaluationAtXDoesNotKnowAreTracedAndLeaveTheResult)

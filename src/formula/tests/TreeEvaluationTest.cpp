@@ -190,6 +190,50 @@ TEST(CalculationFunctions, EntryByEntry)
     GTreeNode::ClearError();
 }
 
+TEST(TreeEvaluation, LongColumnsGiveWhatEachNodeGivesAlone)
+{
+    // Columns longer than a block of rows, of unequal lengths, holding zeros, negatives, NaN and
+    // infinities. An equation of operators and entry-by-entry functions is computed by blocks of
+    // rows; in parentheses, node by node. Both must agree entry for entry.
+    std::vector<ColumnIDValue> columns = {{1, {}}, {2, {}}};
+    for (int row = 0; row < 1500; ++row)
+        columns[0].m_vfValues.push_back(row % 7 == 0 ? 0.0 : (row % 5) - 2.5 + row / 100.0);
+    for (int row = 0; row < 1300; ++row)
+        columns[1].m_vfValues.push_back(row % 11 == 0 ? kNaN : row % 13 == 0 ? 0.0 : row % 17 == 0 ? -1e308 * 10 : row / 7.0 - 20);
+    const char* const equations[] = {
+        "2.5*!1.+!2./3-1",
+        "!1./!2.",
+        "-(!1.)*sin(!2.)",
+        "sqrt(!1.)+ln(!2.)^2",
+        "modulo(!1., 3)+abs(!2.)-integer(!1.)",
+        "(1+2)*!1.",
+        "!2.^!1.+exp(log(!1.))",
+        "arcsin(!1./100)+cosh(!2./50)*round(!1.)",
+    };
+    for (const char* equation : equations)
+    {
+        const GTreeValue byBlocks = Evaluate(equation, columns);
+        const GTreeValue byNodes = Evaluate("(" + std::string(equation) + ")", columns);
+        EXPECT_FALSE(byBlocks.IsReal()) << equation;
+        EXPECT_TRUE(Same(byBlocks.m_vfVector, byNodes.m_vfVector)) << equation;
+        EXPECT_EQ(byBlocks.m_nID, 0U) << equation;
+    }
+    EXPECT_EQ(Evaluate("!1.+!2.", columns).m_vfVector.size(), 1300U);
+    EXPECT_EQ(Evaluate("2*!1.", columns).m_vfVector.size(), 1500U);
+    const GTreeValue quotient = Evaluate("1/!1.", columns);
+    EXPECT_TRUE(std::isnan(quotient.m_vfVector[0]) && std::isnan(quotient.m_vfVector[1400]));
+    EXPECT_EQ(quotient.m_vfVector[1], 1 / columns[0].m_vfValues[1]);
+    // Nested deeper than blocks go: node by node, the same numbers.
+    std::string nested = "!1.";
+    for (int level = 0; level < 100; ++level)
+        nested = "1+(" + nested + ")";
+    const GTreeValue deep = Evaluate(nested, columns);
+    ASSERT_EQ(deep.m_vfVector.size(), 1500U);
+    EXPECT_NEAR(deep.m_vfVector[1], columns[0].m_vfValues[1] + 100, 1e-9);
+    // A column the evaluation was not given: nothing to compute by blocks.
+    EXPECT_TRUE(Evaluate("!1.+!9.", columns).m_vfVector.empty());
+}
+
 TEST(TreeEvaluation, AtX)
 {
     EXPECT_EQ(At("A*x+B", 2, kNaN, {3, 1}), 7.0);
