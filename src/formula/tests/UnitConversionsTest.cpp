@@ -15,10 +15,12 @@
 #include "FormulaTestKit.h"
 #include "Hooks.h"
 #include "OutsideTools.h"
+#include "ResourceStringScope.h"
 #include "TestEnvironment.h"
 #include "fileio/GFileRef.h"
 #include "formula/GTreeNode.h"
 #include "formula/GUnitConversions.h"
+#include "text/QLBLocalizableSensorStrings.h"
 
 using FormulaTest::Narrow;
 
@@ -96,6 +98,36 @@ TEST_F(UnitConversionsTest, AFamilyKeepsItsConversionsAndNamePairsInFileOrder)
     EXPECT_EQ(family.realNames, (std::vector<cppstring>{L"°C", L"K"}));
     EXPECT_EQ(family.displayedNames, (std::vector<cppstring>{L"Celsius", L"kelvin"}));
     EXPECT_EQ(m_traces.CountContaining(L"Unit"), 0u) << Narrow(m_traces.All());
+}
+
+// Family names, units and shown names follow the installation's language; stored names and
+// equations stay as written, so documents and menus of any language meet on them.
+TEST_F(UnitConversionsTest, NamesForPeopleAreTranslatedAndStoredOnesAreNot)
+{
+    struct Translations
+    {
+        Translations()
+        {
+            std::wistringstream in(L"\"Widget\"\t\"Bidule\"\n\"wu\"\t\"bu\"\n\"ww\"\t\"bb\"\n");
+            QLBLocalizableSensorStrings::ReadStringsFromStream(in);
+        }
+        ~Translations()
+        {
+            std::wistringstream in(L"\"Widget\"\t\"Widget\"\n\"wu\"\t\"wu\"\n\"ww\"\t\"ww\"\n");
+            QLBLocalizableSensorStrings::ReadStringsFromStream(in);
+        }
+    } translations;
+    GraphoniTest::ResourceStringScope language(L"IDSX_LOCALIZED_LANGUAGE", L"_FRENCH");
+    ASSERT_TRUE(Load(Document(L"<Widget><UnitConversion From=\"wu\" To=\"ww\" Equation=\"x*2\" />"
+                              L"<UnitName RealName=\"wu\" DisplayedName=\"ww\" /></Widget>\n")));
+    const SUnitConversionFamily& family = GUnitConversions::gvUnitConversions.at(0);
+    EXPECT_EQ(family.name, L"Bidule");
+    EXPECT_EQ(family.conversions.at(0).fromUnits, L"bu");
+    EXPECT_EQ(family.conversions.at(0).toUnits, L"bb");
+    EXPECT_EQ(family.conversions.at(0).equation, L"x*2");
+    EXPECT_EQ(family.realNames, std::vector<cppstring>{L"wu"});
+    EXPECT_EQ(family.displayedNames, std::vector<cppstring>{L"bb"});
+    EXPECT_EQ(GUnitConversions::GetRealNameFromDisplayedName(L"Bidule", L"  bb"), L"wu");
 }
 
 TEST_F(UnitConversionsTest, TheAxisFlagIsReadAsANumberAndReachesEveryConversion)
