@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "text/cppstring.h"
 
@@ -19,5 +20,16 @@ struct SUnitConversion
     cppstring equation{};
     std::shared_ptr<const GTreeNode> tree{};
     // Whether an axis in the "from" units may be shown in the "to" units through it.
+    bool useForAxisConversion = true;
+};
+
+// One family of the unit-conversion table: the conversions a kind of sensor offers, in file order,
+// and the unit names the program stores (real) paired by position with those menus show.
+struct SUnitConversionFamily
+{
+    cppstring name;
+    std::vector<SUnitConversion> conversions;
+    std::vector<cppstring> realNames;
+    std::vector<cppstring> displayedNames;
     bool useForAxisConversion = true;
 };
