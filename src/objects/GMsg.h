@@ -270,6 +270,15 @@ enum EMessage : int
     kSizeObjectsToNewScreen = 477, // GRealRect*: the page bounds the objects were placed in
     kCheckAutoSaveRecovery = 387,  // no data: the application offers an autosave file left behind
 
+    // ---- Page objects: making them, and what graphing new columns sends ----
+    kCreateGraphCartesian = 203,   // create message: the page makes a Cartesian graph
+    kPageObjectCreated = 265,      // the create message's data: a new page object sets itself up; -1 refuses
+    kInitNewObject = kPageObjectCreated,
+    kCreateTable = 415,            // create message: the page makes a data table
+    kDeleteAutoCreatedText = 459,  // std::vector<StdIDT>*: pages that deleted their automatic text add their ID
+    kSetAutoCreatedText = 532,     // cppstring*: automatically made text objects take the text
+    kAutoscaleGraph = 639,         // no data: a graph autoscales in the default mode
+
     kRunFunction = 646,            // a posted record's action runs instead of a dispatch
     kWarnCorruptIncommingData = 648,
 };
