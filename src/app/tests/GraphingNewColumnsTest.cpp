@@ -407,6 +407,8 @@ TEST(GraphingRetrieved, GraphsShowingTheMotionDetectorsColumnOrACalculationFromI
     source->SetOutputColumnID(doubled->GetID());
     GCalcColumnSource* added = source.get();
     ASSERT_NE(GetSourceServer()->AddNewSource(std::move(source)), nullptr);
+    doubled->SetDataSourceID(added->GetID());
+    doubled->SetCalculationInputs({position}, 1);
     ASSERT_TRUE(doubled->IsCalculatedColumn());
     ASSERT_TRUE(doubled->IsDependentOn(position));
     GUIGraph2D* calculated = scope.AddGraph(scope.Page(), x, {doubled->GetID()});
