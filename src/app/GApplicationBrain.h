@@ -9,6 +9,7 @@
 
 #include "document/EAppType.h"
 #include "app/SUndo.h"
+#include "core/SStdIDPair.h"
 #include "fileio/GFileRef.h"
 #include "objects/GQLBTimer.h"
 #include "objects/GMsgFwd.h"
@@ -28,6 +29,7 @@ class GraphoniAppController;
 class GDeviceRect;
 class GDocument;
 class GFileIO;
+class GPage;
 class GPreferences;
 class GReplayWindow;
 class GSourceServer;
@@ -202,10 +204,32 @@ public:
 public:
     // ==== Graphing new and imported columns ====
 
+    // After an import: the first two columns of each data set (null: the data world's last data
+    // set) go onto a suitable Cartesian graph of the page on show, or a new one.
+    void EnsureImportIsGraphed(const StdIDVector* dataSetIDs);
+    // After retrieved data became data sets: each (x, y) pair goes to the graph of the document
+    // that shows columns of the same names (or units) over the same x, else to a graph without a
+    // base column, else, when allowed, to a new graph on the page on show. The graphs showing the
+    // motion detector's column are x-linked, every graph that took data autoscales, and a
+    // document without a table gets one.
+    void EnsureColumnsAreGraphed(const std::vector<SStdIDPair>& pairs, bool allowNewGraphs);
+    // The data sets a new calculated or manual column may go into.
+    StdIDVector GetDataSetsForAddingColumn() const;
+    // The two autoscale commands: normal (false) and from zero (true).
+    void DoHandleAutoscale(bool from0);
+
     // ==== end graphing ====
 
 public:
     // ==== Page footers ====
+
+    // The footer line of a printed document page, from the footer preferences; empty when the
+    // footer is off.
+    cppstring GetFooterString(const GPage* page) const;
+    // The footer of a printed sheet that has only a number: as above with the page on show's
+    // title and the number given. With the footer off, the page-number text when
+    // numberWhenFooterOff is set, else nothing.
+    cppstring GetNumberedFooterString(std::uint64_t pageNumber, bool numberWhenFooterOff) const;
 
     // ==== end page footers ====
 

@@ -9,9 +9,11 @@
 #include "objects/GStdObject.h"
 #include "text/cppstring.h"
 
+class GColumn;
 class GDataSet;
 class GMBLSensor;
 class GMBLSource;
+class GUIGraph2D;
 
 // The data-collection controller, a singleton object (its ID is its kind). So far what the
 // preferences and the data objects ask of it: while it lives, it answers the data objects'
@@ -99,6 +101,17 @@ public:
     // The length Extend Collection proposes, in the settings' time unit, to 3 significant
     // figures: half as long again as now. The settings keep their own length.
     double GetExtendCollectionTime() const;
+
+    // ---- Graphs for sensor columns ----
+    // The graph of the list that suits the (x, y) pair: the first one whose traces the pair fits,
+    // else the last one without traces, else null. Traces fit when the x column's name with units
+    // is the graph's base column's and every trace column has y's units; a graph with a right y
+    // axis fits y there when its right-axis traces all have y's units and either the names
+    // matched or it has no left-axis traces (*rightAxis is then set). With a sensor, a trace of a
+    // connected sensor of another family makes a graph unfit. The graph chosen joins its points
+    // by lines without point protectors.
+    GUIGraph2D* CheckGraphSuitability(const StdIDVector& graphIDs, StdIDT xColumnID, const GMBLSensor* sensor,
+                                      const GColumn* yColumn, bool* rightAxis) const;
 
     // The controller's block in the document: the collection settings' tags come first.
     void WriteToXMBLStream(std::wostream* stream) override;

@@ -1,6 +1,8 @@
 #include "document/GDocument.h"
+#include "graph/GUIGraphCartesian.h"
 #include "page/GPage.h"
 #include "page/GUIStoredPageObject.h"
+#include "table/GUITable.h"
 
 // The one place where pages and page objects are made from their kind number: what a file, a
 // command or dropped data names only by number.
@@ -11,7 +13,11 @@ std::unique_ptr<GStdObject> GDocument::FactoryCreate(EStdObjectType type, GStdOb
         return std::make_unique<GPage>(parent);
     if (type < kPageGraphCartesianType || type > kPageConstantType)
         return nullptr;
-    // Graphs, tables, meters, movies, texts, shapes and helpers come as their areas are built;
+    if (type == kPageGraphCartesianType)
+        return std::make_unique<GUIGraphCartesian>(parent);
+    if (type == kPageTableType)
+        return std::make_unique<GUITable>(parent);
+    // Other graphs, meters, movies, texts, shapes and helpers come as their areas are built;
     // until then the object keeps what it was read from and writes it back unchanged.
     return std::make_unique<GUIStoredPageObject>(type, parent);
 }

@@ -299,6 +299,14 @@ enum EMessage : int
     kStartLiveReadouts = 313,      // no data: live readouts start when wanted and not running
     kStopLiveReadouts = 314,       // no data: live readouts stop when they run
     kKeyboardEvent = 612,          // EKeyboardEvent*: a key for the page on show
+    // ---- Page objects: making them, and what graphing new columns sends ----
+    kCreateGraphCartesian = 203,   // create message: the page makes a Cartesian graph
+    kPageObjectCreated = 265,      // the create message's data: a new page object sets itself up; -1 refuses
+    kInitNewObject = kPageObjectCreated,
+    kCreateTable = 415,            // create message: the page makes a data table
+    kDeleteAutoCreatedText = 459,  // std::vector<StdIDT>*: pages that deleted their automatic text add their ID
+    kSetAutoCreatedText = 532,     // cppstring*: automatically made text objects take the text
+    kAutoscaleGraph = 639,         // no data: a graph autoscales in the default mode
 
     kRunFunction = 646,            // a posted record's action runs instead of a dispatch
     kWarnCorruptIncommingData = 648,

@@ -28,11 +28,12 @@ public:
     bool ProcessTag(GFileIO* io, ETagType tag) override;
     // The kind of page object an element of a page's block makes; 0 for any other tag.
     static EStdObjectType PageObjectTypeForTag(ETagType tag);
-    // Makes a page object of a kind for a page being read, with the page as its parent but not
-    // in its list. The document installs its factory; without one, every page object keeps its
-    // stored block.
+    // Makes a page object of a kind, for a page being read or a create message, with the page as
+    // its parent but not in its list. The document installs its factory; without one, every page
+    // object read keeps its stored block and none can be made new.
     using PageObjectFactory = std::function<std::unique_ptr<GStdObject>(EStdObjectType, GStdObject*)>;
     static PageObjectFactory SetPageObjectFactory(PageObjectFactory factory);
+    static PageObjectFactory GetPageObjectFactory();
     // Where the replay window stood while this page was on show, and whether it was shown.
     GDeviceRect GetReplayPosition() const { return m_replayPosition; }
     void SetReplayPosition(const GDeviceRect& position) { m_replayPosition = position; }
@@ -67,6 +68,18 @@ public:
     // Every object of the page is told to redraw itself (GMsg::kRefresh).
     void Refresh();
 
+    // ---- Making page objects ----
+    // Makes the page object a create message asks for (GMsg::kCreateGraphCartesian,
+    // GMsg::kCreateTable) through the document's factory, lets it set itself up with the data
+    // (GMsg::kPageObjectCreated) and puts it frontmost. Answers its ID, or 0 when it refused.
+    StdIDT CreateNewUIObject(GMsg::EMessage message, void* data);
+    // The kind of page object a create message makes; 0 for any other message.
+    static EStdObjectType PageObjectTypeForCreateMessage(GMsg::EMessage message);
+    // Asks for the page's objects to be arranged on their own at the next drawing.
+    void AutoArrange() { m_bAutoArrangePending = true; }
+    bool IsAutoArrangePending() const { return m_bAutoArrangePending; }
+    void ClearAutoArrangePending() { m_bAutoArrangePending = false; }
+
     // The Page block: the object's common tags, the page's options, then every page object in
     // page order (GMsg::kWriteToStream); nothing when the page is not to be written.
     void WriteToXMBLStream(std::wostream* stream) override;
@@ -77,4 +90,5 @@ private:
     bool m_bShown = false;
     GDeviceRect m_replayPosition;
     bool m_bReplayShowing = false;
+    bool m_bAutoArrangePending = false;
 };

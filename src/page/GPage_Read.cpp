@@ -9,6 +9,7 @@
 
 #include "fileio/GFileIO.h"
 #include "page/GPage.h"
+#include "page/GUIObject.h"
 #include "page/GUIStoredPageObject.h"
 #include "text/GTextUtils.h"
 
@@ -37,6 +38,8 @@ GPage::PageObjectFactory GPage::SetPageObjectFactory(PageObjectFactory factory)
 {
     return std::exchange(Factory(), std::move(factory));
 }
+
+GPage::PageObjectFactory GPage::GetPageObjectFactory() { return Factory(); }
 
 EStdObjectType GPage::PageObjectTypeForTag(ETagType tag)
 {
@@ -82,6 +85,9 @@ bool GPage::ProcessTag(GFileIO* io, ETagType tag)
             Factory() ? Factory()(type, this) : std::make_unique<GUIStoredPageObject>(type, this);
         if (object == nullptr)
             return false;  // passed over with its content
+        // A kind whose own reading is not built yet keeps its block as it stands instead.
+        if (const auto* uiObject = dynamic_cast<const GUIObject*>(object.get()); uiObject && !uiObject->ReadsItsBlock())
+            object = std::make_unique<GUIStoredPageObject>(type, this);
         DisableBroadcasting();
         if (auto* stored = dynamic_cast<GUIStoredPageObject*>(object.get()))
             stored->ReadStoredBlock(io, tag);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "page/GUIObject.h"
+
+// The base of every graph on a page. So far only the page object it is.
+class GUIGraph : public GUIObject
+{
+public:
+    GUIGraph(EStdObjectType type, GStdObject* parent) : GUIObject(type, parent) {}
+    ~GUIGraph() override = default;
+
+    std::string GetClassnameString() const override { return "GUIGraph"; }
+};
