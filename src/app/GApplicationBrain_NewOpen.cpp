@@ -84,6 +84,9 @@ bool GApplicationBrain::RouteNewAndOpenMessage(GMsg::EMessage message, void* dat
         if (data == nullptr)
             data = &request;
         *result = m_pSourceServer->Message(message, data);
+        // What was imported shows at once, on a graph that suits it or a new one.
+        if (*result != -1)
+            EnsureImportIsGraphed(nullptr);
         return true;
     }
     default:

@@ -264,6 +264,13 @@ bool GApplicationBrain::HandleOwnMessage(GMsg::EMessage message, void* data, lon
         OnFileUserPreferences();
         return true;
 
+    case GMsg::kAutoscale:
+        DoHandleAutoscale(false);
+        return true;
+    case GMsg::kAutoscaleFromZero:
+        DoHandleAutoscale(true);
+        return true;
+
     case GMsg::kUndo:
         DoAppUndo();
         return true;
