@@ -84,8 +84,9 @@ std::string GraphoniTest::UdevTestbed::AddUSBDevice(const std::string& name, int
 }
 
 std::string GraphoniTest::UdevTestbed::AddUSBHIDDevice(const std::string& name, int vendorID, int productID,
-                                                       int interfaceNumber, int hidrawNumber)
+                                                       int interfaceNumber)
 {
+    const int hidrawNumber = m_nextHidraw++;
     std::string device = "/sys/devices/" + name;
     if (!g_file_test(device.c_str(), G_FILE_TEST_IS_DIR))
         device = AddUSBDevice(name, vendorID, productID);

@@ -34,9 +34,9 @@ public:
     // Answers its system path.
     std::string AddUSBDevice(const std::string& name, int vendorID, int productID, const std::string& parent = {});
     // A USB HID device at that place with one hidraw node below its first interface; answers the
-    // hidraw node's system path. interfaceNumber names the interface (several give several nodes).
-    std::string AddUSBHIDDevice(const std::string& name, int vendorID, int productID, int interfaceNumber = 0,
-                                int hidrawNumber = 0);
+    // hidraw node's system path. interfaceNumber names the interface (several give several nodes);
+    // each node gets a number of its own.
+    std::string AddUSBHIDDevice(const std::string& name, int vendorID, int productID, int interfaceNumber = 0);
     // Sends the device's uevent ("add", "remove" ...).
     void Uevent(const std::string& syspath, const std::string& action);
     // Sends "remove" for the device and takes it (and what lies below it) out of sysfs.
@@ -44,5 +44,6 @@ public:
 
 private:
     _UMockdevTestbed* m_testbed;  // a GObject, released with the testbed
+    int m_nextHidraw = 0;
 };
 }  // namespace GraphoniTest

@@ -89,8 +89,8 @@ TEST(USBHotPlugTest, HIDDevicesArriveWithTheirFirstHidrawNodeAndLeaveWithTheLast
     // The plain registration saw the device present at its start? None yet.
     EXPECT_EQ(MUSBX::GetDeviceAdded(plainView.Get()), 0u);
 
-    const std::string first = testbed.AddUSBHIDDevice("3-4.2", 0x08F7, 0x0002, 0, 0);
-    const std::string second = testbed.AddUSBHIDDevice("3-4.2", 0x08F7, 0x0002, 1, 1);
+    const std::string first = testbed.AddUSBHIDDevice("3-4.2", 0x08F7, 0x0002, 0);
+    const std::string second = testbed.AddUSBHIDDevice("3-4.2", 0x08F7, 0x0002, 1);
     testbed.Uevent(first, "add");
     testbed.Uevent(second, "add");
     EXPECT_EQ(Drain(probe.Get(), true, 1), (std::vector<std::uint32_t>{0x03420000}));
