@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <optional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -34,38 +35,58 @@ struct SUSBNotification
 
 const char* Text(const char* text) { return text ? text : ""; }
 
-// The identifiers and location of a device node as this registration's kind sees it; false
-// when the node is not of that kind or not a USB device.
-bool DescribeNode(udev_device* device, bool isHID, GUdevProperties::SUSBIdentifiers* ids, std::uint32_t* location)
+// A device node that a registration may watch: a USB device, or the hidraw node of a USB HID
+// device.
+struct SNode
 {
+    bool isHID = false;
+    GUdevProperties::SUSBIdentifiers ids;
+    std::uint32_t location = GUSBLocation::kNoLocation;
+};
+
+// What the node is, or nothing when it is neither kind or has no USB location.
+std::optional<SNode> DescribeNode(udev_device* device)
+{
+    SNode node;
     const std::string subsystem = Text(udev_device_get_subsystem(device));
-    if (isHID)
+    if (subsystem == "hidraw")
     {
-        if (subsystem != "hidraw")
-            return false;
         udev_device* hid = udev_device_get_parent_with_subsystem_devtype(device, "hid", nullptr);
         if (hid == nullptr)
-            return false;
+            return std::nullopt;
         const auto parsed = GUdevProperties::ParseUSBHIDIdentifiers(Text(udev_device_get_property_value(hid, "HID_ID")));
         if (!parsed)
-            return false;
-        *ids = *parsed;
+            return std::nullopt;
+        node.isHID = true;
+        node.ids = *parsed;
     }
-    else
+    else if (subsystem == "usb" && std::string(Text(udev_device_get_devtype(device))) == "usb_device")
     {
-        if (subsystem != "usb" || std::string(Text(udev_device_get_devtype(device))) != "usb_device")
-            return false;
         const auto vendor = GUdevProperties::ParseHexIdentifier(Text(udev_device_get_sysattr_value(device, "idVendor")));
         const auto product = GUdevProperties::ParseHexIdentifier(Text(udev_device_get_sysattr_value(device, "idProduct")));
         if (!vendor || !product)
-            return false;
-        *ids = {*vendor, *product};
+            return std::nullopt;
+        node.ids = {*vendor, *product};
     }
-    *location = GUSBLocation::FromDevicePath(Text(udev_device_get_devpath(device)));
-    return *location != GUSBLocation::kNoLocation;
+    else
+    {
+        return std::nullopt;
+    }
+    node.location = GUSBLocation::FromDevicePath(Text(udev_device_get_devpath(device)));
+    if (node.location == GUSBLocation::kNoLocation)
+        return std::nullopt;
+    return node;
 }
 
-// One udev monitor for every registration, made with the first and closed with the last.
+bool Matches(const SUSBNotification& notification, const SNode& node)
+{
+    return node.isHID == notification.isHID && node.ids.vendorID == notification.vendorID &&
+           node.ids.productID == notification.productID;
+}
+
+// One udev monitor for every registration, made with the first and closed with the last. It keeps
+// the table of attached nodes, read once when it starts and kept current from its events, so each
+// registration finds the devices present without scanning sysfs again.
 class UdevWatcher : public QObject
 {
 public:
@@ -93,26 +114,10 @@ public:
     {
         SUSBNotification* notification = owned.get();
         m_notifications.push_back(std::move(owned));
-        // The monitor listens already, so nothing plugged in meanwhile is missed; a device seen
-        // both ways is queued once.
-        udev_enumerate* enumerate = udev_enumerate_new(m_udev);
-        if (enumerate == nullptr)
-            return notification;
-        if (notification->isHID)
-            udev_enumerate_add_match_subsystem(enumerate, "hidraw");
-        else
-            udev_enumerate_add_match_subsystem(enumerate, "usb");
-        udev_enumerate_scan_devices(enumerate);
-        for (udev_list_entry* entry = udev_enumerate_get_list_entry(enumerate); entry != nullptr;
-             entry = udev_list_entry_get_next(entry))
-        {
-            udev_device* device = udev_device_new_from_syspath(m_udev, udev_list_entry_get_name(entry));
-            if (device == nullptr)
-                continue;
-            Arrived(notification, device);
-            udev_device_unref(device);
-        }
-        udev_enumerate_unref(enumerate);
+        // Take in what the monitor has read so far, so the table is current.
+        ReadEvents();
+        for (const auto& [path, node] : m_nodes)
+            Arrived(notification, path, node);
         return notification;
     }
 
@@ -162,33 +167,51 @@ private:
         }
         m_notifier = std::make_unique<QSocketNotifier>(udev_monitor_get_fd(m_monitor), QSocketNotifier::Read);
         QObject::connect(m_notifier.get(), &QSocketNotifier::activated, this, [this] { ReadEvents(); });
+        // The monitor listens already, so nothing plugged in meanwhile is missed; a node seen both
+        // ways is taken once.
+        ScanAttachedNodes();
     }
 
-    static void Arrived(SUSBNotification* notification, udev_device* device)
+    void ScanAttachedNodes()
     {
-        GUdevProperties::SUSBIdentifiers ids;
-        std::uint32_t location = 0;
-        if (!DescribeNode(device, notification->isHID, &ids, &location) || ids.vendorID != notification->vendorID ||
-            ids.productID != notification->productID)
+        udev_enumerate* enumerate = udev_enumerate_new(m_udev);
+        if (enumerate == nullptr)
             return;
-        const std::string path = Text(udev_device_get_syspath(device));
-        if (notification->present.count(path) != 0)
+        udev_enumerate_add_match_subsystem(enumerate, "usb");
+        udev_enumerate_add_match_subsystem(enumerate, "hidraw");
+        udev_enumerate_scan_devices(enumerate);
+        for (udev_list_entry* entry = udev_enumerate_get_list_entry(enumerate); entry != nullptr;
+             entry = udev_list_entry_get_next(entry))
+        {
+            udev_device* device = udev_device_new_from_syspath(m_udev, udev_list_entry_get_name(entry));
+            if (device == nullptr)
+                continue;
+            if (const std::optional<SNode> node = DescribeNode(device))
+                m_nodes.emplace(Text(udev_device_get_syspath(device)), *node);
+            udev_device_unref(device);
+        }
+        udev_enumerate_unref(enumerate);
+    }
+
+    static void Arrived(SUSBNotification* notification, const std::string& path, const SNode& node)
+    {
+        if (!Matches(*notification, node) || notification->present.count(path) != 0)
             return;
+        const std::uint32_t location = node.location;
         const bool locationNew = std::none_of(notification->present.begin(), notification->present.end(),
-                                              [location](const auto& node) { return node.second == location; });
+                                              [location](const auto& other) { return other.second == location; });
         notification->present.emplace(path, location);
         if (locationNew)
             notification->added.push_back(location);
     }
 
-    static void Departed(SUSBNotification* notification, udev_device* device)
+    static void Departed(SUSBNotification* notification, const std::string& path)
     {
-        // The node is gone from sysfs: what it was is known from its arrival.
-        const auto node = notification->present.find(Text(udev_device_get_syspath(device)));
-        if (node == notification->present.end())
+        const auto found = notification->present.find(path);
+        if (found == notification->present.end())
             return;
-        const std::uint32_t location = node->second;
-        notification->present.erase(node);
+        const std::uint32_t location = found->second;
+        notification->present.erase(found);
         const bool locationGone = std::none_of(notification->present.begin(), notification->present.end(),
                                                [location](const auto& other) { return other.second == location; });
         if (locationGone)
@@ -200,12 +223,22 @@ private:
         while (udev_device* device = udev_monitor_receive_device(m_monitor))
         {
             const std::string action = Text(udev_device_get_action(device));
-            for (const auto& notification : m_notifications)
+            const std::string path = Text(udev_device_get_syspath(device));
+            if (action == "add")
             {
-                if (action == "add")
-                    Arrived(notification.get(), device);
-                else if (action == "remove")
-                    Departed(notification.get(), device);
+                if (const std::optional<SNode> node = DescribeNode(device))
+                {
+                    m_nodes[path] = *node;
+                    for (const auto& notification : m_notifications)
+                        Arrived(notification.get(), path, *node);
+                }
+            }
+            else if (action == "remove")
+            {
+                // The node is gone from sysfs: what it was is known from its arrival.
+                m_nodes.erase(path);
+                for (const auto& notification : m_notifications)
+                    Departed(notification.get(), path);
             }
             udev_device_unref(device);
         }
@@ -215,6 +248,7 @@ private:
     udev* m_udev = nullptr;
     udev_monitor* m_monitor = nullptr;
     std::unique_ptr<QSocketNotifier> m_notifier;
+    std::map<std::string, SNode> m_nodes;  // the attached nodes, by system path
     std::vector<std::unique_ptr<SUSBNotification>> m_notifications;  // the registrations, owned here
 };
 }  // namespace
