@@ -14,6 +14,7 @@ class GDataSet;
 class GMBLSensor;
 class GMBLSource;
 class GUIGraph2D;
+class GPortRef;
 
 // The data-collection controller, a singleton object (its ID is its kind). So far what the
 // preferences and the data objects ask of it: while it lives, it answers the data objects'
@@ -44,6 +45,10 @@ public:
     // The source with that object ID, in the roster or not; null when the ID names none (an
     // assertion failure with assertPresence).
     GMBLSource* GetSourceByID(StdIDT id, bool assertPresence) const;
+    // The source whose port has the port's type and location, or null.
+    GMBLSource* GetSourceByPortRef(const GPortRef& port) const;
+    // Whether any source is updating its device's firmware.
+    bool IsUpdatingFirmware() const;
     // A new source of that kind without a port, its built-in sensor on channel 1; the document
     // is marked changed. Answers its ID, 0 when none could be made.
     StdIDT AddOfflineSource(EStdObjectType type);

@@ -47,6 +47,28 @@ GMBLSource* GMBLBrain::GetSourceByID(StdIDT id, bool assertPresence) const
     return source;
 }
 
+GMBLSource* GMBLBrain::GetSourceByPortRef(const GPortRef& port) const
+{
+    for (const StdIDT id : GetRIRSourceIDs(kNoObjectType))
+    {
+        GMBLSource* source = GetSourceByID(id, false);
+        if (source != nullptr && source->GetPortRefPtr()->IsSamePort(port))
+            return source;
+    }
+    return nullptr;
+}
+
+bool GMBLBrain::IsUpdatingFirmware() const
+{
+    for (const StdIDT id : GetRIRSourceIDs(kNoObjectType))
+    {
+        const GMBLSource* source = GetSourceByID(id, false);
+        if (source != nullptr && source->IsUpdatingFirmware())
+            return true;
+    }
+    return false;
+}
+
 StdIDT GMBLBrain::AddOfflineSource(EStdObjectType type)
 {
     GSourceServer* server = GetSourceServer();

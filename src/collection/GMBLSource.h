@@ -5,12 +5,13 @@
 #include <string>
 
 #include "data/GDataSource.h"
+#include "deviceio/GPortRef.h"
 #include "text/cppstring.h"
 #include "units/SColumnHeader.h"
 
 // A data-collection source: one interface that sensors plug into, a child of the source server
-// with its sensors as its children. So far its kind and whether a port is behind it: a source
-// without one (port type -1) is offline, kept for the sensors a document names.
+// with its sensors as its children. So far its kind and the port behind it: a source without one
+// (port type -1) is offline, kept for the sensors a document names.
 class GMBLSource : public GDataSource
 {
 public:
@@ -18,15 +19,22 @@ public:
 
     // The source server takes the source in (GSourceServer::AddNewSource).
     GMBLSource(EStdObjectType type, GStdObject* parent, std::int32_t portType = kOfflinePortType)
-        : GDataSource(type, parent), m_portType(portType)
+        : GDataSource(type, parent)
     {
+        m_portRef.SetPortType(static_cast<EPortType>(portType));
     }
     ~GMBLSource() override = default;
 
     std::string GetClassnameString() const override { return "GMBLSource"; }
 
-    std::int32_t GetPortType() const { return m_portType; }
-    bool IsOffline() const { return m_portType == kOfflinePortType; }
+    std::int32_t GetPortType() const { return m_portRef.GetPortType(); }
+    bool IsOffline() const { return GetPortType() == kOfflinePortType; }
+    // The port the device is reached through.
+    GPortRef GetPortRef() const { return m_portRef; }
+    GPortRef* GetPortRefPtr() { return &m_portRef; }
+    void SetPortRef(const GPortRef& port) { m_portRef = port; }
+    // Whether the device is taking new firmware now: the sources that can update it say so.
+    virtual bool IsUpdatingFirmware() const { return false; }
     // The identifier name of the sensor built into the interface; empty when it has none.
     virtual cppstring GetFixedSensorID() const { return cppstring(); }
     // Releases the device: worker threads stopped, port offline. A source without a port holds
@@ -38,5 +46,5 @@ public:
     void WriteToXMBLStream(std::wostream* /*stream*/) override {}
 
 private:
-    std::int32_t m_portType;
+    GPortRef m_portRef;
 };

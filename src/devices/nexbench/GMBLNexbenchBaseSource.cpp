@@ -20,3 +20,11 @@ void GMBLNexbenchBaseSource::SetHVIODebugTraceThreshold(void* handle, int thresh
     if (handle && handle == GUtils::GetHVIOLibrary())
         GUtils::SetHVIOTraceThreshold(threshold);
 }
+
+void GMBLNexbenchBaseSource::GetUnusedPortsOfType(ENexbenchDeviceType /*model*/, bool /*captions*/,
+                                                  std::vector<cppstring>* /*ports*/,
+                                                  std::vector<std::int32_t>* /*connectTypes*/)
+{
+    // The device list comes from the HVIO library's enumeration, which is not opened yet: no
+    // attached handheld is known, so none is listed.
+}

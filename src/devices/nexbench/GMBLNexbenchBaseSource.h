@@ -1,7 +1,23 @@
 #pragma once
 
-// The base of the handheld-interface sources. For now it only keeps the process-wide handle of the
-// outside HVIO device library, which the log file uses to set that library's diagnostic level.
+#include <cstdint>
+#include <vector>
+
+#include "text/cppstring.h"
+
+// The models of the handheld interfaces; the numbers are stored and passed to the HVIO library.
+enum ENexbenchDeviceType : std::int32_t
+{
+    kNexbenchDeviceFirst = 0,
+    kNexbenchDeviceMini = 1,
+    kNexbenchDeviceTwo = 2,
+    kNexbenchDeviceStreamUSB = 3,
+    kNexbenchDeviceStreamBluetooth = 4,
+};
+
+// The base of the handheld-interface sources. For now it keeps the process-wide handle of the
+// outside HVIO device library, which the log file uses to set that library's diagnostic level,
+// and answers which attached handhelds are free.
 class GMBLNexbenchBaseSource
 {
 public:
@@ -20,4 +36,10 @@ public:
     // Sets the diagnostic trace threshold of the library behind handle; callers pass the handle
     // from GetHVIOLibraryHandle and call only when it is not null.
     static void SetHVIODebugTraceThreshold(void* handle, int threshold);
+
+    // Appends the port names of the attached handhelds of that model that no open source uses
+    // (with captions, the names shown to the user; connectTypes, when given, receives how each
+    // one connects). The attached devices are listed by the HVIO library: without it, none.
+    static void GetUnusedPortsOfType(ENexbenchDeviceType model, bool captions, std::vector<cppstring>* ports,
+                                     std::vector<std::int32_t>* connectTypes);
 };
