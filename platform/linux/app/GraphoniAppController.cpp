@@ -65,6 +65,8 @@ void GraphoniAppController::init()
         if (GUtils::IsLogOpen())
             GUtils::WriteToLog(line, nullptr, nullptr, -1);
     }
+    if (usbNotifications() == nullptr)
+        registerForUSBNotifications();
 }
 
 bool GraphoniAppController::initDeviceAccess()
@@ -88,6 +90,8 @@ void GraphoniAppController::startUp()
         m_brain->SetSecondInstance(MCarbonUtils::IsAnotherGraphoniAppRunning());
     }
     m_bAppStartupComplete = true;
+    // The controller connects the devices present at start itself.
+    _forgetUSBNotifications();
 
     openStartupDocument(m_brain->GetPreferences(), startupMessagesThroughMessenger());
 
@@ -95,6 +99,11 @@ void GraphoniAppController::startUp()
         std::make_unique<GQLBFunctionTimer>([this](GQLBFunctionTimer*) { serviceAsyncMessages(); });
     m_serviceAsyncMessagesTimer->OSStart(kServiceIntervalMs);
     startSleepWatch();
+    m_checkUSBNotificationsTimer = std::make_unique<GQLBFunctionTimer>([this](GQLBFunctionTimer*) {
+        if (modalDialogCount() == 0)
+            _checkUSBNotifications();
+    });
+    m_checkUSBNotificationsTimer->OSStart(kServiceIntervalMs);
     GQLBThread::OSSetCurrentThreadPriority(kThreadPriorityLow);
 }
 
@@ -185,6 +194,8 @@ void GraphoniAppController::cleanUp()
     m_serviceAsyncMessagesTimer.reset();
     m_preventProcessorCyclingTimer.reset();
     m_sleepMonitor.reset();
+    m_checkUSBNotificationsTimer.reset();
+    _cleanUpUSBNotifications();
     // Until the quit command stores them, the settings are kept here.
     if (wasStarted && m_brain->GetPreferences())
         m_brain->GetPreferences()->WriteApplicationPrefs();

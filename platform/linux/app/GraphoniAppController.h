@@ -179,6 +179,7 @@ private:
     void conditionallyPreventPowerCycling();
     std::unique_ptr<LogindSleepMonitor> m_sleepMonitor;
     std::unique_ptr<GQLBFunctionTimer> m_preventProcessorCyclingTimer;
+    std::unique_ptr<GQLBFunctionTimer> m_checkUSBNotificationsTimer;
     void readOtherLaunch();
     bool m_bAppStartupComplete = false;
     bool m_bUserQuitting = false;

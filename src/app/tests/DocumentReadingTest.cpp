@@ -18,6 +18,7 @@
 #include "fileio/GFileIO.h"
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
+#include "page/GPage.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
@@ -162,6 +163,8 @@ TEST_F(DocumentReading, ATextImportRequestMakesDataSetsThroughATemporaryImportSo
         std::ofstream file(path, std::ios::binary);
         file << "0\t21.5\n1\t22\n2\t22.5\n";
     }
+    // What is imported goes onto a graph of the page on show.
+    Document()->CreateDummyFirstPage();
     GSourceServer* server = m_brain->GetSourceServer();
     ASSERT_NE(server, nullptr);
     SImportText request;
@@ -176,6 +179,7 @@ TEST_F(DocumentReading, ATextImportRequestMakesDataSetsThroughATemporaryImportSo
     ASSERT_NE(imported, nullptr);
     ASSERT_EQ(imported->GetNumChildren(), 2u);
     EXPECT_EQ(imported->GetColumnByIndex(1)->GetCellValue(2), 22.5);
+    EXPECT_EQ(Document()->GetCurrentPage()->GetObjectIDsOfType(kPageGraphCartesianType).size(), 1u);
 
     SImportText missing;
     missing.m_FilePath = GTextUtils::ConvertUTF8StringToUTF16WideString(GraphoniTest::TemporaryHome() + "/no such file.txt");
