@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 
 #include "text/cppstring.h"
 
@@ -87,4 +88,27 @@ public:
     static GTreeValue tv_XOR(const GTreeValue& a, const GTreeValue& b);
     static GTreeValue tv_NOT(const GTreeValue& a);
     static GTreeValue tv_TTest(const GTreeValue& a, const GTreeValue& b, const GTreeValue& c, const GTreeValue& d);
+
+    // Reports an argument of the wrong form or range as the user's message: the template's markers
+    // replaced by the argument's ordinal and the function's localized name.
+    static void ReportArgumentError(const wchar_t* templateKey, const wchar_t* ordinalKey, const wchar_t* functionKey);
+
+    // ---- Generated sequences (GMathEngine_Sequences.cpp) ----
+    // The most rows one generating function makes, leading and empty rows included: ten times what
+    // a column may hold, so no sensible equation meets it, while a typing slip cannot exhaust memory.
+    static constexpr std::uint64_t kMostGeneratedRows = 10'000'000;
+    // start, start + increment, ... count values (a column stands for its length), from the first
+    // row on (1-based), each followed by the given number of empty rows.
+    static GTreeValue tv_step(const GTreeValue& start, const GTreeValue& increment, const GTreeValue& count,
+                              const GTreeValue& firstRow, const GTreeValue& emptyRows);
+    // The same sequence laid over the guide's valid rows: the first value on the given valid row,
+    // then one every rowsBetween + 1 valid rows.
+    static GTreeValue tv_stepColumnBased(const GTreeValue& guide, const GTreeValue& start,
+                                         const GTreeValue& increment, const GTreeValue& firstPosition,
+                                         const GTreeValue& rowsBetween);
+    // The value repeated count times.
+    static GTreeValue tv_constant(const GTreeValue& value, const GTreeValue& count);
+    // Random whole numbers from floor(a) to floor(b), both included, or reals from a to b.
+    static GTreeValue tv_randInt(const GTreeValue& a, const GTreeValue& b, const GTreeValue& count);
+    static GTreeValue tv_randReal(const GTreeValue& a, const GTreeValue& b, const GTreeValue& count);
 };

@@ -13,6 +13,16 @@
 // The calculation functions that work entry by entry: one argument, two paired arguments, and
 // the logic functions. Invalid entries (NaN, infinities) stand for empty cells and give NaN.
 
+void GMathEngine::ReportArgumentError(const wchar_t* templateKey, const wchar_t* ordinalKey, const wchar_t* functionKey)
+{
+    cppstring text = QLBResourceStrings::StringValueForKey(templateKey);
+    text = GTextUtils::StringReplace(text, QLBResourceStrings::StringValueForKey(L"IDSX_WRONG_ARGUMENT_NUMBER_SUB"),
+                                     QLBResourceStrings::StringValueForKey(ordinalKey));
+    text = GTextUtils::StringReplace(text, QLBResourceStrings::StringValueForKey(L"IDSX_WRONG_ARGUMENT_SUB"),
+                                     QLBResourceStrings::StringValueForKey(functionKey));
+    GTreeNode::SetError(text);
+}
+
 namespace
 {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -63,18 +73,6 @@ GTreeValue Paired(const GTreeValue& a, const GTreeValue& b, F f)
     return result;
 }
 
-// The user's message for an argument of the wrong form: the template with the argument's
-// ordinal and the function's name put in.
-void ReportArgumentError(const wchar_t* templateKey, const wchar_t* ordinalKey, const wchar_t* functionKey)
-{
-    cppstring text = QLBResourceStrings::StringValueForKey(templateKey);
-    text = GTextUtils::StringReplace(text, QLBResourceStrings::StringValueForKey(L"IDSX_WRONG_ARGUMENT_NUMBER_SUB"),
-                                     QLBResourceStrings::StringValueForKey(ordinalKey));
-    text = GTextUtils::StringReplace(text, QLBResourceStrings::StringValueForKey(L"IDSX_WRONG_ARGUMENT_SUB"),
-                                     QLBResourceStrings::StringValueForKey(functionKey));
-    GTreeNode::SetError(text);
-}
-
 double Angle(double t) { return GMathEngine::kbRadians.load(std::memory_order_relaxed) ? t : (180.0 * t) / std::numbers::pi; }
 
 // A logic entry is true only when exactly 1 and false only when exactly 0.
@@ -86,12 +84,12 @@ GTreeValue Logic(const GTreeValue& a, const GTreeValue& b, const wchar_t* functi
     GTreeValue result;
     if (a.IsReal())
     {
-        ReportArgumentError(L"IDSX_ARGUMENT_SHOULD_BE_COLUMN", L"IDSX_FIRST", functionKey);
+        GMathEngine::ReportArgumentError(L"IDSX_ARGUMENT_SHOULD_BE_COLUMN", L"IDSX_FIRST", functionKey);
         return result;
     }
     if (b.IsReal())
     {
-        ReportArgumentError(L"IDSX_ARGUMENT_SHOULD_BE_COLUMN", L"IDSX_SECOND_NUM", functionKey);
+        GMathEngine::ReportArgumentError(L"IDSX_ARGUMENT_SHOULD_BE_COLUMN", L"IDSX_SECOND_NUM", functionKey);
         return result;
     }
     result.m_bIsReal = false;
@@ -117,7 +115,7 @@ GTreeValue Extreme(const GTreeValue& a, const GTreeValue& b, const wchar_t* func
     GTreeValue result(kNaN);
     if (a.IsReal())
     {
-        ReportArgumentError(L"IDSX_ARGUMENT_SHOULD_BE_COLUMN", L"IDSX_FIRST", functionKey);
+        GMathEngine::ReportArgumentError(L"IDSX_ARGUMENT_SHOULD_BE_COLUMN", L"IDSX_FIRST", functionKey);
         return result;
     }
     // The first argument's entry wins a tie; a NaN real second argument passes every entry.
@@ -294,7 +292,7 @@ GTreeValue GMathEngine::tv_NOT(const GTreeValue& a)
     GTreeValue result;
     if (a.IsReal())
     {
-        ReportArgumentError(L"IDSX_ARGUMENT_SHOULD_BE_COLUMN", L"IDSX_FIRST", L"IDSX_NOT");
+        GMathEngine::ReportArgumentError(L"IDSX_ARGUMENT_SHOULD_BE_COLUMN", L"IDSX_FIRST", L"IDSX_NOT");
         return result;
     }
     result.m_bIsReal = false;

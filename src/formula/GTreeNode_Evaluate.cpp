@@ -374,6 +374,7 @@ void GTreeNode::RecursiveEvaluateTree(const GTreeNode* node, const std::vector<C
     const GTreeValue& B = v[1];
     const GTreeValue& D = v[3];
     const GTreeValue& C = v[2];
+    const GTreeValue& E = v[4];
 
     switch (type)
     {
@@ -405,6 +406,11 @@ void GTreeNode::RecursiveEvaluateTree(const GTreeNode* node, const std::vector<C
     case kNodeNot: *result = GMathEngine::tv_NOT(A); return;
     case kNodeXor: *result = GMathEngine::tv_XOR(A, B); return;
     case kNodeTTest: *result = GMathEngine::tv_TTest(A, B, C, D); return;
+    case kNodeStep: *result = GMathEngine::tv_step(A, B, C, D, E); return;
+    case kNodeStepColumnBased: *result = GMathEngine::tv_stepColumnBased(A, B, C, D, E); return;
+    case kNodeRandInt: *result = GMathEngine::tv_randInt(A, B, C); return;
+    case kNodeRandReal: *result = GMathEngine::tv_randReal(A, B, C); return;
+    case kNodeConstantFunction: *result = GMathEngine::tv_constant(A, B); return;
     default:
         // The column functions of the calculation library that are not available yet.
         GUtils::Trace(L"Function not available in EvaluateTree", __FILE__, __func__, __LINE__);
