@@ -87,4 +87,17 @@ public:
     static GTreeValue tv_XOR(const GTreeValue& a, const GTreeValue& b);
     static GTreeValue tv_NOT(const GTreeValue& a);
     static GTreeValue tv_TTest(const GTreeValue& a, const GTreeValue& b, const GTreeValue& c, const GTreeValue& d);
+
+    // ---- Geodesy ----
+    // Distances in km from each row's position to the last earlier row with a usable one (NaN
+    // for the first usable row and for unusable rows). Latitudes and longitudes in degrees
+    // whatever the angle unit, altitudes in metres; every argument must be a column (else an
+    // argument error and the real 0).
+    static GTreeValue tv_GreatCircleDistance(const GTreeValue& latitudes, const GTreeValue& longitudes);
+    static GTreeValue tv_StraightLineDistance(const GTreeValue& latitudes, const GTreeValue& longitudes,
+                                              const GTreeValue& altitudes);
+
+    // Passes the user's message for an argument of the wrong form to the evaluator: the
+    // template with the argument's ordinal and the function's localized name put in.
+    static void ReportArgumentError(const wchar_t* templateKey, const wchar_t* ordinalKey, const wchar_t* functionKey);
 };

@@ -214,6 +214,11 @@ GTreeValue GMathEngine::tv_integer(const GTreeValue& a) { return Each(a, Integer
 GTreeValue GMathEngine::tv_pow(const GTreeValue& base, const GTreeValue& exponent) { return Paired(base, exponent, PowEntry); }
 GTreeValue GMathEngine::tv_modulo(const GTreeValue& a, const GTreeValue& b) { return Paired(a, b, ModuloEntry); }
 
+void GMathEngine::ReportArgumentError(const wchar_t* templateKey, const wchar_t* ordinalKey, const wchar_t* functionKey)
+{
+    ::ReportArgumentError(templateKey, ordinalKey, functionKey);
+}
+
 GTreeValue GMathEngine::tv_atan2(const GTreeValue& y, const GTreeValue& x)
 {
     std::vector<double> ys;

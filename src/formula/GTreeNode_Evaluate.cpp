@@ -405,6 +405,8 @@ void GTreeNode::RecursiveEvaluateTree(const GTreeNode* node, const std::vector<C
     case kNodeNot: *result = GMathEngine::tv_NOT(A); return;
     case kNodeXor: *result = GMathEngine::tv_XOR(A, B); return;
     case kNodeTTest: *result = GMathEngine::tv_TTest(A, B, C, D); return;
+    case kNodeGreatCircleDistance: *result = GMathEngine::tv_GreatCircleDistance(A, B); return;
+    case kNodeStraightLineDistance: *result = GMathEngine::tv_StraightLineDistance(A, B, C); return;
     default:
         // The column functions of the calculation library that are not available yet.
         GUtils::Trace(L"Function not available in EvaluateTree", __FILE__, __func__, __LINE__);
