@@ -111,4 +111,14 @@ public:
     // Random whole numbers from floor(a) to floor(b), both included, or reals from a to b.
     static GTreeValue tv_randInt(const GTreeValue& a, const GTreeValue& b, const GTreeValue& count);
     static GTreeValue tv_randReal(const GTreeValue& a, const GTreeValue& b, const GTreeValue& count);
+
+    // ---- Geodesy ----
+    // Distances in km from each row's position to the last earlier row with a usable one (NaN
+    // for the first usable row and for unusable rows). Latitudes and longitudes in degrees
+    // whatever the angle unit, altitudes in metres; every argument must be a column (else an
+    // argument error and the real 0).
+    static GTreeValue tv_GreatCircleDistance(const GTreeValue& latitudes, const GTreeValue& longitudes);
+    static GTreeValue tv_StraightLineDistance(const GTreeValue& latitudes, const GTreeValue& longitudes,
+                                              const GTreeValue& altitudes);
+
 };

@@ -411,6 +411,8 @@ void GTreeNode::RecursiveEvaluateTree(const GTreeNode* node, const std::vector<C
     case kNodeRandInt: *result = GMathEngine::tv_randInt(A, B, C); return;
     case kNodeRandReal: *result = GMathEngine::tv_randReal(A, B, C); return;
     case kNodeConstantFunction: *result = GMathEngine::tv_constant(A, B); return;
+    case kNodeGreatCircleDistance: *result = GMathEngine::tv_GreatCircleDistance(A, B); return;
+    case kNodeStraightLineDistance: *result = GMathEngine::tv_StraightLineDistance(A, B, C); return;
     default:
         // The column functions of the calculation library that are not available yet.
         GUtils::Trace(L"Function not available in EvaluateTree", __FILE__, __func__, __LINE__);
