@@ -117,11 +117,12 @@ void GraphoniAppController::readOtherLaunch()
             message->append(socket->readAll());
             if (message->size() <= kMaxLaunchBytes)
             {
-                for (const QString& path : filesFromLaunchMessage(*message))
-                {
+                const QStringList files = filesFromLaunchMessage(*message);
+                for (const QString& path : files)
                     GUtils::OSTrace(L"### File from another launch: " + CppStringFromQString(path));
-                    requestOpenDocument(path);
-                }
+                // The same entry as the command line's files: the program holds one document.
+                if (!files.isEmpty())
+                    openFiles(files);
             }
             socket->deleteLater();
         });
