@@ -121,4 +121,24 @@ public:
     static GTreeValue tv_StraightLineDistance(const GTreeValue& latitudes, const GTreeValue& longitudes,
                                               const GTreeValue& altitudes);
 
+    // ==== section stats: column statistics and row functions (GMathEngine_Statistics.cpp) ====
+    // ==== end section stats ====
+
+    // ==== section derivatives: derivatives, integral, smoothing (GMathEngine_Derivatives.cpp); cross-data-set functions (GMathEngine_DataSets.cpp) ====
+    // ==== end section derivatives ====
+
+    // ==== section filters: signal filters (GMathEngine_Filters.cpp) ====
+    // ==== end section filters ====
+
+    // ==== section spectrum: spectrum and histogram computations (GMathEngine_Spectrum.cpp) ====
+    // ==== end section spectrum ====
+
+    // ==== section timing: photogate and event timing (GMathEngine_Timing.cpp); blood pressure (GMathEngine_BloodPressure.cpp) ====
+    // ==== end section timing ====
+
+    // ==== section rate: rate, beats per minute, period and amplitude (GMathEngine_Rate.cpp, GDataWindow) ====
+    // ==== end section rate ====
+
+    // ==== section equations: equation texts and checks, column name lists (GMathEngine_Equations.cpp) ====
+    // ==== end section equations ====
 };

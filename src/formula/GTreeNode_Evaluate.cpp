@@ -347,6 +347,21 @@ void GTreeNode::RecursiveEvaluateTree(const GTreeNode* node, const std::vector<C
         }
         return;
     }
+    // Functions that read a node's children themselves (column IDs in place of arguments).
+    // ==== early section stats ====
+    // ==== end early section stats ====
+    // ==== early section derivatives ====
+    // ==== end early section derivatives ====
+    // ==== early section filters ====
+    // ==== end early section filters ====
+    // ==== early section spectrum ====
+    // ==== end early section spectrum ====
+    // ==== early section timing ====
+    // ==== end early section timing ====
+    // ==== early section rate ====
+    // ==== end early section rate ====
+    // ==== early section equations ====
+    // ==== end early section equations ====
     default:
         break;
     }
@@ -375,6 +390,8 @@ void GTreeNode::RecursiveEvaluateTree(const GTreeNode* node, const std::vector<C
     const GTreeValue& D = v[3];
     const GTreeValue& C = v[2];
     const GTreeValue& E = v[4];
+    [[maybe_unused]] const GTreeValue& F = v[5];
+    [[maybe_unused]] const GTreeValue& G = v[6];
 
     switch (type)
     {
@@ -413,6 +430,20 @@ void GTreeNode::RecursiveEvaluateTree(const GTreeNode* node, const std::vector<C
     case kNodeConstantFunction: *result = GMathEngine::tv_constant(A, B); return;
     case kNodeGreatCircleDistance: *result = GMathEngine::tv_GreatCircleDistance(A, B); return;
     case kNodeStraightLineDistance: *result = GMathEngine::tv_StraightLineDistance(A, B, C); return;
+    // ==== section stats ====
+    // ==== end section stats ====
+    // ==== section derivatives ====
+    // ==== end section derivatives ====
+    // ==== section filters ====
+    // ==== end section filters ====
+    // ==== section spectrum ====
+    // ==== end section spectrum ====
+    // ==== section timing ====
+    // ==== end section timing ====
+    // ==== section rate ====
+    // ==== end section rate ====
+    // ==== section equations ====
+    // ==== end section equations ====
     default:
         // The column functions of the calculation library that are not available yet.
         GUtils::Trace(L"Function not available in EvaluateTree", __FILE__, __func__, __LINE__);
