@@ -174,6 +174,28 @@ public:
     // ==== end section filters ====
 
     // ==== section spectrum: spectrum and histogram computations (GMathEngine_Spectrum.cpp) ====
+    // What a spectrum asks for besides the transform, as bits: the high-pass filter (the mean
+    // removed) and the window that the setting IDSX_FFT_WINDOW_TYPE names ("Hann", "Bartlett" or
+    // "Welch"; any other text, no window).
+    enum EFFTFilterType : unsigned
+    {
+        kFFTNoFilter = 0,
+        kFFTHighPass = 1,
+        kFFTWindow = 2
+    };
+    // The amplitude spectrum of the first min(|x|, |y|) pairs (x the base values in seconds, y the
+    // signal): frequencies and amplitudes (S2Vectors.h). Empty with fewer than two pairs, or when
+    // the analysis library refuses them (the status then goes to the system log).
+    static struct S2Vectors FFT(const std::vector<double>& x, const std::vector<double>& y, unsigned filter);
+
+    // A histogram needing this many bins or more is not computed.
+    static constexpr unsigned kTooManyBins = 100000;
+    // Bin centres (ascending) and counts of the valid values, on the grid of edges binStart + k·w
+    // for whole k, w = |binWidth|: each bin from its lower edge (inclusive) to its upper edge
+    // (exclusive), a value short of an edge by less than w/10^9 counted above it; from the bin of
+    // the smallest value to that of the largest. Empty for an invalid width or start, a width of
+    // 0, no valid value, or kTooManyBins bins or more.
+    static struct S2Vectors histogram(double binWidth, double binStart, const std::vector<double>& values);
     // ==== end section spectrum ====
 
     // ==== section timing: photogate and event timing (GMathEngine_Timing.cpp); blood pressure (GMathEngine_BloodPressure.cpp) ====
