@@ -95,7 +95,7 @@ struct SPeak
 
 // Takes out the slow deflation block by block (the least-squares line of each block), then lifts
 // each block so its least value is 0.
-void Flatten(const std::vector<double>& times, std::vector<double>* signal, std::size_t blockSize)
+void Flatten(const double* times, std::vector<double>* signal, std::size_t blockSize)
 {
     std::vector<double>& values = *signal;
     std::vector<SRealPoint> points;
@@ -205,23 +205,24 @@ void GMathEngine::FindSystolicAndDiastolic(const GTreeValue& pressure, const GTr
     // It ends where the cuff is taken off (a sudden fall) or the pressure is low, once the
     // recording is long enough. A fall is measured over the rows before: the first rows have too
     // few before them to measure one.
-    std::vector<double> windowTimes;
-    std::vector<double> signal;
-    for (std::size_t i = start; i < n; ++i)
+    std::size_t end = start;
+    for (; end < n; ++end)
     {
-        const bool late = t[i] - t[0] > settings.minExperimentLength;
-        if (late && i >= settings.errorDropRows && p[i - settings.errorDropRows] - settings.errorDrop > p[i])
+        const bool late = t[end] - t[0] > settings.minExperimentLength;
+        if (late && end >= settings.errorDropRows && p[end - settings.errorDropRows] - settings.errorDrop > p[end])
         {
-            Trace(L"Assume cuff removal at index: " + GTextUtils::Size_tToCPPString(i));
+            Trace(L"Assume cuff removal at index: " + GTextUtils::Size_tToCPPString(end));
             break;
         }
-        if (late && p[i] < settings.lowPressureEnd)
+        if (late && p[end] < settings.lowPressureEnd)
             break;
-        windowTimes.push_back(t[i]);
-        signal.push_back(p[i]);
     }
-    if (signal.empty())
+    if (end == start)
         return;
+    // Window sample j is input row start + j: its time is read in place, its pressure becomes the
+    // oscillation signal.
+    const double* windowTimes = t.data() + start;
+    std::vector<double> signal(p.begin() + static_cast<std::ptrdiff_t>(start), p.begin() + static_cast<std::ptrdiff_t>(end));
 
     // A block longer than the window works as one of the window's length, and keeps the block
     // arithmetic far from overflow.
