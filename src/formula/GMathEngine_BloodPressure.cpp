@@ -222,7 +222,8 @@ void GMathEngine::FindSystolicAndDiastolic(const GTreeValue& pressure, const GTr
     // Window sample j is input row start + j: its time is read in place, its pressure becomes the
     // oscillation signal.
     const double* windowTimes = t.data() + start;
-    std::vector<double> signal(p.begin() + static_cast<std::ptrdiff_t>(start), p.begin() + static_cast<std::ptrdiff_t>(end));
+    std::vector<double> signal(p.begin() + static_cast<std::ptrdiff_t>(start),
+                               p.begin() + static_cast<std::ptrdiff_t>(end));
 
     // A block longer than the window works as one of the window's length, and keeps the block
     // arithmetic far from overflow.
@@ -232,8 +233,7 @@ void GMathEngine::FindSystolicAndDiastolic(const GTreeValue& pressure, const GTr
     if (peaks.size() < settings.minPeaks)
     {
         Trace(L"Found less than " +
-              GTextUtils::RealToCPPString(static_cast<double>(settings.minPeaks), 3, kFloatStyleGeneral) +
-              L" peaks.");
+              GTextUtils::RealToCPPString(static_cast<double>(settings.minPeaks), 3, kFloatStyleGeneral) + L" peaks.");
         return;
     }
 

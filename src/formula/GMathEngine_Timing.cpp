@@ -161,7 +161,8 @@ GTreeValue GMathEngine::tv_StateToState(int fromState, int toState, bool measure
     return result;
 }
 
-GTreeValue GMathEngine::tv_BlockedToBlocked(const GTreeValue& time, const GTreeValue& opening, const GTreeValue& closing)
+GTreeValue GMathEngine::tv_BlockedToBlocked(const GTreeValue& time, const GTreeValue& opening,
+                                            const GTreeValue& closing)
 {
     return tv_StateToState(1, 1, true, 0, time, opening, closing, L"IDSX_BlockedToBlocked");
 }
