@@ -199,6 +199,55 @@ public:
     // ==== end section spectrum ====
 
     // ==== section timing: photogate and event timing (GMathEngine_Timing.cpp); blood pressure (GMathEngine_BloodPressure.cpp) ====
+    // Photogate times from rows of state changes (1 blocked, 0 unblocked). The scan behind the
+    // eight gate functions and the pendulum: an interval opens on a row whose opening-state entry
+    // is fromState and closes on a row whose closing-state entry is toState, after passOver such
+    // rows have been passed over; its difference (measure) or middle time stands at the closing
+    // row, NaN elsewhere. A real where a column belongs is an argument error named after
+    // functionKey (an IDSX_ key), and gives the real NaN.
+    static GTreeValue tv_StateToState(int fromState, int toState, bool measure, int passOver, const GTreeValue& time,
+                                      const GTreeValue& openingStates, const GTreeValue& closingStates,
+                                      const wchar_t* functionKey);
+    static GTreeValue tv_BlockedToBlocked(const GTreeValue& time, const GTreeValue& opening, const GTreeValue& closing);
+    static GTreeValue tv_BlockedToUnblocked(const GTreeValue& time, const GTreeValue& opening,
+                                            const GTreeValue& closing);
+    static GTreeValue tv_UnblockedToBlocked(const GTreeValue& time, const GTreeValue& opening,
+                                            const GTreeValue& closing);
+    static GTreeValue tv_UnblockedToUnblocked(const GTreeValue& time, const GTreeValue& opening,
+                                              const GTreeValue& closing);
+    static GTreeValue tv_BlockedMidTimes(const GTreeValue& time, const GTreeValue& opening, const GTreeValue& closing);
+    static GTreeValue tv_BlockedToUnblockedMidTimes(const GTreeValue& time, const GTreeValue& opening,
+                                                    const GTreeValue& closing);
+    static GTreeValue tv_UnblockedToBlockedMidTimes(const GTreeValue& time, const GTreeValue& opening,
+                                                    const GTreeValue& closing);
+    static GTreeValue tv_UnblockedMidTimes(const GTreeValue& time, const GTreeValue& opening,
+                                           const GTreeValue& closing);
+    // From each blocking to the second blocking after it, at that row.
+    static GTreeValue tv_PendulumPeriod(const GTreeValue& time, const GTreeValue& states);
+    // Events (state 1) counted in consecutive intervals of the given length: the intervals'
+    // start times, and the counts. More intervals than kMostGeneratedRows, an interval that is not
+    // a number, or (for the counts) an event more than an interval before the first event in row
+    // order are argument errors, giving the real NaN.
+    static GTreeValue tv_CountEventsOverTimeX(const GTreeValue& time, const GTreeValue& states,
+                                              const GTreeValue& interval);
+    static GTreeValue tv_CountEventsOverTimeY(const GTreeValue& time, const GTreeValue& states,
+                                              const GTreeValue& interval);
+
+    // Oscillometric blood pressure from a cuff's pressure and time columns. Every output given is
+    // computed (absent ones are not): the reals become NaN first and get a value only when the
+    // analysis reaches it; the vectors are replaced only when the analysis finds its peaks, and
+    // are aligned to the input rows. Never reports an argument error.
+    static void FindSystolicAndDiastolic(const GTreeValue& pressure, const GTreeValue& time, double* systolic,
+                                         double* diastolic, double* pulse, double* meanArterialPressure,
+                                         std::vector<double>* oscillations, std::vector<double>* peaks);
+    static GTreeValue tv_systolic(const GTreeValue& pressure, const GTreeValue& time);
+    static GTreeValue tv_diastolic(const GTreeValue& pressure, const GTreeValue& time);
+    static GTreeValue tv_pulse(const GTreeValue& pressure, const GTreeValue& time);
+    static GTreeValue tv_meanArterialPressure(const GTreeValue& pressure, const GTreeValue& time);
+    // The oscillation signal and the accepted peaks, one entry per row up to the last one known;
+    // a single NaN when the analysis finds nothing.
+    static GTreeValue tv_Oscillations(const GTreeValue& pressure, const GTreeValue& time);
+    static GTreeValue tv_OscillatoryPeaks(const GTreeValue& pressure, const GTreeValue& time);
     // ==== end section timing ====
 
     // ==== section rate: rate, beats per minute, period and amplitude (GMathEngine_Rate.cpp, GDataWindow) ====

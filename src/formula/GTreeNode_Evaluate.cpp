@@ -452,6 +452,23 @@ void GTreeNode::RecursiveEvaluateTree(const GTreeNode* node, const std::vector<C
     // ==== section spectrum ====
     // ==== end section spectrum ====
     // ==== section timing ====
+    case kNodeBlockedToBlocked: *result = GMathEngine::tv_BlockedToBlocked(A, B, C); return;
+    case kNodeBlockedToUnblocked: *result = GMathEngine::tv_BlockedToUnblocked(A, B, C); return;
+    case kNodeUnblockedToBlocked: *result = GMathEngine::tv_UnblockedToBlocked(A, B, C); return;
+    case kNodeUnblockedToUnblocked: *result = GMathEngine::tv_UnblockedToUnblocked(A, B, C); return;
+    case kNodeBlockedMidTimes: *result = GMathEngine::tv_BlockedMidTimes(A, B, C); return;
+    case kNodeBlockedToUnblockedMidTimes: *result = GMathEngine::tv_BlockedToUnblockedMidTimes(A, B, C); return;
+    case kNodeUnblockedToBlockedMidTimes: *result = GMathEngine::tv_UnblockedToBlockedMidTimes(A, B, C); return;
+    case kNodeUnblockedMidTimes: *result = GMathEngine::tv_UnblockedMidTimes(A, B, C); return;
+    case kNodePendulumPeriod: *result = GMathEngine::tv_PendulumPeriod(A, B); return;
+    case kNodeCountEventsOverTimeX: *result = GMathEngine::tv_CountEventsOverTimeX(A, B, C); return;
+    case kNodeCountEventsOverTimeY: *result = GMathEngine::tv_CountEventsOverTimeY(A, B, C); return;
+    case kNodeSystolic: *result = GMathEngine::tv_systolic(A, B); return;
+    case kNodeDiastolic: *result = GMathEngine::tv_diastolic(A, B); return;
+    case kNodePulse: *result = GMathEngine::tv_pulse(A, B); return;
+    case kNodeMeanArterialPressure: *result = GMathEngine::tv_meanArterialPressure(A, B); return;
+    case kNodeOscillations: *result = GMathEngine::tv_Oscillations(A, B); return;
+    case kNodeOscillatoryPeaks: *result = GMathEngine::tv_OscillatoryPeaks(A, B); return;
     // ==== end section timing ====
     // ==== section rate ====
     // ==== end section rate ====
