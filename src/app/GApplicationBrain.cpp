@@ -156,6 +156,10 @@ void InstallHooks(GApplicationBrain* brain, GPreferences* preferences)
         GDocument* document = GetAppBrain() ? GetAppBrain()->GetDocument() : nullptr;
         return document ? static_cast<unsigned>(document->GetNumDerivativePoints()) : 1U;
     };
+    formulaDocument.isLocaleChangedForWrite = [] {
+        GDocument* document = GetAppBrain() ? GetAppBrain()->GetDocument() : nullptr;
+        return document && document->IsLocaleChangedForWrite();
+    };
     s_replaced.formulaDocument = GFormulaDocument::Install(formulaDocument);
     s_replaced.textEdited = GXEdit::SetTextEditedHandler([] {
         if (GDocument* document = GetAppBrain() ? GetAppBrain()->GetDocument() : nullptr)

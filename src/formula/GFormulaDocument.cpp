@@ -45,3 +45,8 @@ unsigned GFormulaDocument::NumDerivativePoints()
 {
     return s_queries.numDerivativePoints ? s_queries.numDerivativePoints() : 1;
 }
+
+bool GFormulaDocument::IsLocaleChangedForWrite()
+{
+    return s_queries.isLocaleChangedForWrite && s_queries.isLocaleChangedForWrite();
+}

@@ -6,8 +6,9 @@
 #include "text/cppstring.h"
 
 // What the expression trees ask of the open document, which stands above them: its math
-// constants and its numbers of smoothing and derivative points. The application installs the
-// answers; without them the document has no constants and both numbers are 1.
+// constants, its numbers of smoothing and derivative points and whether it is saving under a
+// decimal comma. The application installs the answers; without them the document has no
+// constants, both numbers are 1 and no save is under way.
 struct SFormulaDocumentQueries
 {
     std::vector<SMathConstant> (*mathConstants)() = nullptr;
@@ -15,6 +16,9 @@ struct SFormulaDocumentQueries
     long (*mathConstantIndex)(const cppstring& name) = nullptr;
     unsigned (*numSmoothingPoints)() = nullptr;
     unsigned (*numDerivativePoints)() = nullptr;
+    // Whether the document is being saved under a number locale with a decimal comma, while the
+    // locale in force is switched to the full stop for the write.
+    bool (*isLocaleChangedForWrite)() = nullptr;
 };
 
 class GFormulaDocument
@@ -32,4 +36,6 @@ public:
     static bool MathConstant(const cppstring& name, SMathConstant* found);
     static unsigned NumSmoothingPoints();
     static unsigned NumDerivativePoints();
+    // False without a document.
+    static bool IsLocaleChangedForWrite();
 };
