@@ -1,12 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "formula/SMathConstant.h"
 #include "text/cppstring.h"
 
 // What the expression trees ask of the open document, which stands above them: its math
-// constants and its numbers of smoothing and derivative points. The application installs the
+// constants and its numbers of smoothing and derivative points; and a choice the user makes
+// when an equation's constant is gone. The application installs the
 // answers; without them the document has no constants and both numbers are 1.
 struct SFormulaDocumentQueries
 {
@@ -15,6 +17,10 @@ struct SFormulaDocumentQueries
     long (*mathConstantIndex)(const cppstring& name) = nullptr;
     unsigned (*numSmoothingPoints)() = nullptr;
     unsigned (*numDerivativePoints)() = nullptr;
+    // Asks the user to pick one of the names (one only, the first picked to begin with); false
+    // when the user cancels or there is no one to ask.
+    bool (*chooseOneName)(const cppstring& title, const cppstring& instructions, const std::vector<cppstring>& names,
+                          std::size_t* chosen) = nullptr;
 };
 
 class GFormulaDocument
@@ -32,4 +38,6 @@ public:
     static bool MathConstant(const cppstring& name, SMathConstant* found);
     static unsigned NumSmoothingPoints();
     static unsigned NumDerivativePoints();
+    static bool ChooseOneName(const cppstring& title, const cppstring& instructions,
+                              const std::vector<cppstring>& names, std::size_t* chosen);
 };
