@@ -171,6 +171,10 @@ void InstallHooks(GApplicationBrain* brain, GPreferences* preferences)
         *chosen = static_cast<std::size_t>(options.m_selectedIndices.front());
         return true;
     };
+    formulaDocument.isLocaleChangedForWrite = [] {
+        GDocument* document = GetAppBrain() ? GetAppBrain()->GetDocument() : nullptr;
+        return document && document->IsLocaleChangedForWrite();
+    };
     s_replaced.formulaDocument = GFormulaDocument::Install(formulaDocument);
     s_replaced.textEdited = GXEdit::SetTextEditedHandler([] {
         if (GDocument* document = GetAppBrain() ? GetAppBrain()->GetDocument() : nullptr)

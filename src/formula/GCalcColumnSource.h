@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
 #include <utility>
 #include <vector>
@@ -56,9 +57,6 @@ public:
     void RebuildTree();
     // Registers the source with each input column and its data set.
     void ListenToInputColumns();
-    // The display text made into the parser's form: columns and constants as tokens, default
-    // arguments filled in.
-    static cppstring PreprocessEquation(cppstring equation, unsigned long dataSetID);
 
     // ---- The data filter source ----
     StdIDVector GetInputIDs() const override;
@@ -103,6 +101,29 @@ public:
     // a real column ID or a valid number), since this program ends every item with a blank.
     static void AppendStoredColumnIDs(const cppstring& text, bool fileVM4, StdIDVector* ids);
     static void AppendStoredCoefficients(const cppstring& text, bool fileVM4, std::vector<cppstring>* coefficients);
+
+    // ---- Equation preprocessing (GCalcColumnSource_Preprocess.cpp) ----
+    // The token forms the parser reads: "!" + ID + "." a column of the output's data set,
+    // "@" + ID + "." a column named by its full name, "z" + index a document constant, and
+    // "#NAN" a missing argument.
+    static inline const cppstring ksPrependToColumnID = L"!";
+    static inline const cppstring ksPrependToFullColumnID = L"@";
+    static inline const cppstring ksAppendToColumnID = L".";
+    static inline const cppstring ksPrependToConstant = L"z";
+    static inline const cppstring ksNAN = L"#NAN";
+    // The equation as the user sees it, turned into the parser's token form: quoted column names
+    // become column tokens, document constants constant tokens, the omitted trailing arguments of
+    // some functions their defaults, and ", " the separator ";". The data set holds the output
+    // column (0 for none).
+    static cppstring PreprocessEquation(cppstring equation, unsigned long dataSetID);
+    // Whether the first occurrence of the call text at or after start is a call: it starts the
+    // text or follows a character that is not a letter.
+    static bool FindFunctionName(const cppstring& text, std::size_t start, const cppstring& call);
+    // From just after a call's "(": its closing parenthesis (-1 when the text ends first), the
+    // number of its arguments and where each starts (the first at position, then each separating
+    // comma).
+    static long ScanForNumArguments(const cppstring& text, std::size_t position, int* numArguments,
+                                    std::vector<std::size_t>* argumentStarts = nullptr);
 
 private:
     // Re-listens and recomputes when the equation reaches columns by name through analysis().

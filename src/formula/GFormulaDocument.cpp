@@ -53,3 +53,8 @@ bool GFormulaDocument::ChooseOneName(const cppstring& title, const cppstring& in
         return false;
     return s_queries.chooseOneName(title, instructions, names, chosen) && *chosen < names.size();
 }
+
+bool GFormulaDocument::IsLocaleChangedForWrite()
+{
+    return s_queries.isLocaleChangedForWrite && s_queries.isLocaleChangedForWrite();
+}

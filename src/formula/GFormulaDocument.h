@@ -7,9 +7,10 @@
 #include "text/cppstring.h"
 
 // What the expression trees ask of the open document, which stands above them: its math
-// constants and its numbers of smoothing and derivative points; and a choice the user makes
-// when an equation's constant is gone. The application installs the
-// answers; without them the document has no constants and both numbers are 1.
+// constants, its numbers of smoothing and derivative points and whether it is saving under a
+// decimal comma; and a choice the user makes when an equation's constant is gone. The
+// application installs the answers; without them the document has no constants, both numbers
+// are 1, no save is under way and no one is asked.
 struct SFormulaDocumentQueries
 {
     std::vector<SMathConstant> (*mathConstants)() = nullptr;
@@ -21,6 +22,9 @@ struct SFormulaDocumentQueries
     // when the user cancels or there is no one to ask.
     bool (*chooseOneName)(const cppstring& title, const cppstring& instructions, const std::vector<cppstring>& names,
                           std::size_t* chosen) = nullptr;
+    // Whether the document is being saved under a number locale with a decimal comma, while the
+    // locale in force is switched to the full stop for the write.
+    bool (*isLocaleChangedForWrite)() = nullptr;
 };
 
 class GFormulaDocument
@@ -40,4 +44,6 @@ public:
     static unsigned NumDerivativePoints();
     static bool ChooseOneName(const cppstring& title, const cppstring& instructions,
                               const std::vector<cppstring>& names, std::size_t* chosen);
+    // False without a document.
+    static bool IsLocaleChangedForWrite();
 };

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "text/cppstring.h"
 
@@ -140,5 +142,40 @@ public:
     // ==== end section rate ====
 
     // ==== section equations: equation texts and checks, column name lists (GMathEngine_Equations.cpp) ====
+    // Column names in double quotes are shielded from the conversions below by placeholders: the
+    // protection list holds every quoted short and full column name of the data world, and the
+    // placeholder of index n (a double quote, ";", n, a double quote) stands for entry n.
+    // Quoted text that names no column is not shielded. Without a data world nothing is.
+    static cppstring ReplaceColumnNames(const cppstring& equation, std::vector<cppstring>* protectionList, bool replace);
+    static cppstring RestoreColumnNames(const cppstring& equation, const std::vector<cppstring>& protectionList);
+    static cppstring GetColumnNameReplacementString(std::size_t index);
+    // The localized function names, each followed by "(", longest first.
+    static std::vector<cppstring> GetFunctionNames();
+    // Every function name replaced by its placeholder (a double quote, "?", n, a double quote),
+    // and back.
+    static cppstring ReplaceFunctionNames(const cppstring& equation);
+    static cppstring RestoreFunctionNames(const cppstring& equation);
+    static cppstring GetFunctionReplacementString(std::size_t index);
+    // The checks of a typed equation: the first failure's message, empty when it passes.
+    static cppstring ParseCalcColumnEquationForErrors(const cppstring& equation);
+    static cppstring TestForMatchingQuotes(const cppstring& equation);
+    static cppstring TestColumnNames(const cppstring& equation);
+    static cppstring TestForMatchingParens(const cppstring& equation);
+    // Like TestColumnNames, knowing short names only.
+    static cppstring TestForGoodColumnNames(const cppstring& equation);
+    static bool IsCharOKBeforeX(wchar_t c);
+    // ASCII letters and digits only.
+    static bool IsAlphaNumeric(wchar_t c);
+
+    // ---- Column names to offer for an equation (GMathEngine_ColumnNames.cpp) ----
+    // The names the calculated column with those columns may read (full names, or the short
+    // names every data set concerned has), without those that name nothing or would make it
+    // depend on itself. The data sets count only when no column is given.
+    static std::vector<cppstring> GetColumnNames(const std::vector<std::uint64_t>& columnIDs,
+                                                 const std::vector<std::uint64_t>& dataSetIDs, bool fullNames);
+    // The names that resolve for some column, without a circular reference, each once; all of
+    // them, as given, when no column is given.
+    static std::vector<cppstring> FilterColumnNames(const std::vector<std::uint64_t>& columnIDs,
+                                                    const std::vector<cppstring>& names);
     // ==== end section equations ====
 };

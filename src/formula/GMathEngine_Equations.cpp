@@ -1,104 +1,284 @@
-#include <cwctype>
+#include <utility>
 
+#include "data/GColumn.h"
+#include "data/GDataWorld.h"
+#include "formula/GFormulaDocument.h"
 #include "formula/GMathEngine.h"
+#include "objects/EStdObjectType.h"
 #include "text/GBasePreferences.h"
+#include "text/GDiagnostics.h"
+#include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
-// The equation texts: English and localized forms, and the tidying of a typed equation. Column
-// names stand in double quotes and are never touched.
+// The equation texts: the English form stored in files and the localized form the user types,
+// the tidying of a curve-fit equation, and the checks of a typed equation. Quoted names of
+// existing columns are shielded by placeholders while a conversion runs, so nothing in them
+// is translated.
 
 namespace
 {
-// Applies the change to the text outside double quotes, piece by piece.
-template <typename Change>
-cppstring OutsideQuotes(const cppstring& text, Change change)
+const GDataWorld* DataWorld()
 {
-    cppstring result;
-    std::size_t start = 0;
-    while (start < text.size())
-    {
-        const std::size_t quote = text.find(L'"', start);
-        if (quote == cppstring::npos)
-        {
-            result += change(text.substr(start));
-            break;
-        }
-        result += change(text.substr(start, quote - start));
-        const std::size_t closing = text.find(L'"', quote + 1);
-        if (closing == cppstring::npos)
-        {
-            result += text.substr(quote);  // an open quote keeps the rest as it is
-            break;
-        }
-        result += text.substr(quote, closing - quote + 1);
-        start = closing + 1;
-    }
-    return result;
+    return dynamic_cast<const GDataWorld*>(GStdObject::GetStdObjectPtr(kDataWorldType));
+}
+
+cppstring Quoted(const cppstring& name) { return L"\"" + name + L"\""; }
+
+cppstring Text(const wchar_t* key) { return QLBResourceStrings::StringValueForKey(key); }
+
+// Every occurrence replaced, inserted text never searched again.
+cppstring ReplaceAll(const cppstring& text, const cppstring& pattern, const cppstring& replacement)
+{
+    return GTextUtils::StringReplace(text, pattern, replacement);
+}
+
+bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
+
+// The quoted name that the checks could not recognise: from the first double quote left up to
+// the next one, or to the end.
+cppstring FirstQuotedName(const cppstring& text)
+{
+    const std::size_t open = text.find(L'"');
+    if (open == cppstring::npos)
+        return cppstring();
+    const std::size_t close = text.find(L'"', open + 1);
+    return close == cppstring::npos ? text.substr(open + 1) : text.substr(open + 1, close - open - 1);
+}
+
+// The quoted short names deleted: what a quote is left of names no short name.
+cppstring WithoutShortNames(const cppstring& equation, const GDataWorld& world)
+{
+    cppstring text = equation;
+    for (const cppstring& name : world.GetUniqueColumnNames(true, false, false))
+        text = ReplaceAll(text, Quoted(name), cppstring());
+    return text;
 }
 }  // namespace
 
+cppstring GMathEngine::GetColumnNameReplacementString(std::size_t index)
+{
+    return L"\";" + GTextUtils::Size_tToCPPString(index) + L"\"";
+}
+
+cppstring GMathEngine::GetFunctionReplacementString(std::size_t index)
+{
+    return L"\"?" + GTextUtils::Size_tToCPPString(index) + L"\"";
+}
+
+cppstring GMathEngine::ReplaceColumnNames(const cppstring& equation, std::vector<cppstring>* protectionList, bool replace)
+{
+    if (protectionList)
+        protectionList->clear();
+    // Equations are also converted where no data world exists (unit conversions, fits in a
+    // program without documents): there is then no column to shield.
+    const GDataWorld* world = DataWorld();
+    if (!world)
+        return equation;
+
+    cppstring text = equation;
+    std::size_t next = 0;
+    auto shield = [&](const cppstring& name) {
+        const cppstring quoted = Quoted(name);
+        const cppstring replacement = replace ? GetColumnNameReplacementString(next) : cppstring();
+        if (protectionList)
+            protectionList->push_back(quoted);
+        ++next;
+        text = ReplaceAll(text, quoted, replacement);
+    };
+    for (const cppstring& name : world->GetUniqueColumnNames(true, false, false))
+        shield(name);
+    for (StdIDT id : world->GetAllColumnIDs())
+    {
+        if (const auto* column = dynamic_cast<const GColumn*>(GStdObject::GetStdObjectPtr(id)))
+            shield(column->GetFullName());
+    }
+    return text;
+}
+
+cppstring GMathEngine::RestoreColumnNames(const cppstring& equation, const std::vector<cppstring>& protectionList)
+{
+    cppstring text = equation;
+    for (std::size_t n = 0; n < protectionList.size(); ++n)
+        text = ReplaceAll(text, GetColumnNameReplacementString(n), protectionList[n]);
+    return text;
+}
+
+std::vector<cppstring> GMathEngine::GetFunctionNames()
+{
+    std::vector<cppstring> names;
+    const std::uint64_t first = QLBResourceStrings::GetStringIndexByKey(L"IDSX_sin");
+    const std::uint64_t last = QLBResourceStrings::GetStringIndexByKey(L"IDSX_last_function");
+    if (first == QLBResourceStrings::kNotFoundIndex || last == QLBResourceStrings::kNotFoundIndex || first >= last)
+        return names;
+    for (std::uint64_t index = first; index < last; ++index)
+        names.push_back(QLBResourceStrings::GetStringByIndex(index) + L"(");
+    // Longest first, so a name is shielded before a shorter one can match inside it.
+    for (std::size_t i = 0; i + 1 < names.size(); ++i)
+    {
+        for (std::size_t j = i + 1; j < names.size(); ++j)
+        {
+            if (names[j].size() > names[i].size())
+                std::swap(names[i], names[j]);
+        }
+    }
+    return names;
+}
+
+cppstring GMathEngine::ReplaceFunctionNames(const cppstring& equation)
+{
+    cppstring text = equation;
+    const std::vector<cppstring> names = GetFunctionNames();
+    for (std::size_t n = 0; n < names.size(); ++n)
+        text = ReplaceAll(text, names[n], GetFunctionReplacementString(n));
+    return text;
+}
+
+cppstring GMathEngine::RestoreFunctionNames(const cppstring& equation)
+{
+    cppstring text = equation;
+    const std::vector<cppstring> names = GetFunctionNames();
+    for (std::size_t n = 0; n < names.size(); ++n)
+        text = ReplaceAll(text, GetFunctionReplacementString(n), names[n]);
+    return text;
+}
+
 cppstring GMathEngine::TranslateEquationToEnglish(const cppstring& equation)
 {
-    const wchar_t point = GBasePreferences::DecimalPoint();
-    return OutsideQuotes(equation, [point](const cppstring& piece) {
-        cppstring text = QLBResourceStrings::ReplaceLocalFunctionWithEnglishFunction(piece);
-        text = QLBResourceStrings::ReplaceLocalConstantWithEnglishConstant(text);
-        if (point != L'.')
+    std::vector<cppstring> protection;
+    cppstring text = ReplaceColumnNames(equation, &protection, true);
+    text = QLBResourceStrings::ReplaceLocalFunctionWithEnglishFunction(text);
+    text = ReplaceFunctionNames(text);
+    text = QLBResourceStrings::ReplaceLocalConstantWithEnglishConstant(text);
+    // While a document saves under a decimal comma the locale in force reads ".", but the
+    // equations it writes were typed with ",".
+    const wchar_t point = GFormulaDocument::IsLocaleChangedForWrite() ? L',' : GBasePreferences::DecimalPoint();
+    if (point != L'.')
+    {
+        for (std::size_t i = 0; i + 1 < text.size(); ++i)
         {
-            for (std::size_t i = 0; i + 1 < text.size(); ++i)
-                if (text[i] == point && std::iswdigit(static_cast<wint_t>(text[i + 1])))
-                    text[i] = L'.';
+            if (text[i] == point && IsDigit(text[i + 1]))
+                text[i] = L'.';
         }
-        return text;
-    });
+    }
+    text = RestoreFunctionNames(text);
+    return RestoreColumnNames(text, protection);
 }
 
 cppstring GMathEngine::TranslateEquationFromEnglish(const cppstring& equation)
 {
+    std::vector<cppstring> protection;
+    cppstring text = ReplaceColumnNames(equation, &protection, true);
+    text = QLBResourceStrings::ReplaceEnglishFunctionWithLocalFunction(text);
+    text = ReplaceFunctionNames(text);
+    text = QLBResourceStrings::ReplaceEnglishConstantWithLocalConstant(text);
     const wchar_t point = GBasePreferences::DecimalPoint();
-    return OutsideQuotes(equation, [point](const cppstring& piece) {
-        cppstring text = QLBResourceStrings::ReplaceEnglishFunctionWithLocalFunction(piece);
-        text = QLBResourceStrings::ReplaceEnglishConstantWithLocalConstant(text);
-        if (point != L'.')
+    if (point != L'.')
+    {
+        for (wchar_t& c : text)
         {
-            for (wchar_t& c : text)
-                if (c == L'.')
-                    c = point;
+            if (c == L'.')
+                c = point;
         }
-        return text;
-    });
+    }
+    text = RestoreFunctionNames(text);
+    return RestoreColumnNames(text, protection);
 }
 
 void GMathEngine::FixupEquationString(cppstring* equation, const cppstring& /*variable*/)
 {
-    if (!equation)
+    if (!GSTD_ASSERT(equation != nullptr))
         return;
     // Two quoted names side by side are two arguments.
-    cppstring text;
-    for (std::size_t i = 0; i < equation->size(); ++i)
+    cppstring text = ReplaceAll(*equation, L"\"\"", L"\",\"");
+    std::vector<cppstring> protection;
+    text = ReplaceColumnNames(text, &protection, true);
+    text = ReplaceAll(text, L"...", cppstring());
+    if (GBasePreferences::DecimalPoint() != L',' && !GFormulaDocument::IsLocaleChangedForWrite())
     {
-        text.push_back((*equation)[i]);
-        if ((*equation)[i] == L'"' && i + 1 < equation->size() && (*equation)[i + 1] == L'"')
-            text.push_back(L',');
+        // A comma without a blank gets one; one with blanks keeps the blanks it had.
+        text = ReplaceAll(text, L",", L", ");
+        text = ReplaceAll(text, L",  ", L", ");
     }
-    const bool commaIsDecimal = GBasePreferences::DecimalPoint() == L',';
-    *equation = OutsideQuotes(text, [commaIsDecimal](const cppstring& piece) {
-        cppstring result;
-        for (std::size_t i = 0; i < piece.size(); ++i)
+    *equation = RestoreColumnNames(text, protection);
+}
+
+cppstring GMathEngine::TestForMatchingQuotes(const cppstring& equation)
+{
+    std::size_t count = 0;
+    for (wchar_t c : equation)
+        count += c == L'"' ? 1 : 0;
+    if (count % 2 == 0)
+        return cppstring();
+    return Text(L"IDSX_UNMATCHED_QUOTE") + equation.substr(0, equation.find(L'"') + 1);
+}
+
+cppstring GMathEngine::TestColumnNames(const cppstring& equation)
+{
+    const cppstring remaining = ReplaceColumnNames(equation, nullptr, false);
+    if (remaining.find(L'"') == cppstring::npos)
+        return cppstring();
+    return ReplaceAll(Text(L"IDSX_ERROR_IN_EXPRESSION_STRING"), Text(L"IDSX_ERROR_IN_EXPRESSION_STRING_SUB"),
+                      FirstQuotedName(remaining));
+}
+
+cppstring GMathEngine::TestForMatchingParens(const cppstring& equation)
+{
+    std::vector<std::size_t> open;
+    bool insideQuotes = false;
+    std::size_t error = cppstring::npos;
+    for (std::size_t i = 0; i < equation.size() && error == cppstring::npos; ++i)
+    {
+        const wchar_t c = equation[i];
+        if (c == L'"')
+            insideQuotes = !insideQuotes;
+        else if (insideQuotes)
+            continue;
+        else if (c == L'(')
+            open.push_back(i);
+        else if (c == L')')
         {
-            if (piece.compare(i, 3, L"...") == 0)
-            {
-                i += 2;
-                continue;
-            }
-            result.push_back(piece[i]);
-            if (piece[i] == L',' && !commaIsDecimal)
-            {
-                while (i + 1 < piece.size() && piece[i + 1] == L' ')
-                    ++i;
-                result.push_back(L' ');
-            }
+            if (open.empty())
+                error = i;
+            else
+                open.pop_back();
         }
-        return result;
-    });
+    }
+    // The earliest parenthesis still open.
+    if (error == cppstring::npos && !open.empty())
+        error = open.front();
+    if (error == cppstring::npos)
+        return cppstring();
+    return Text(L"IDSX_MISMATCHED_PAREN") + equation.substr(0, error + 1);
+}
+
+cppstring GMathEngine::TestForGoodColumnNames(const cppstring& equation)
+{
+    const GDataWorld* world = DataWorld();
+    const cppstring remaining = world ? WithoutShortNames(equation, *world) : equation;
+    if (remaining.find(L'"') == cppstring::npos)
+        return cppstring();
+    return ReplaceAll(Text(L"IDSX_INVALID_COLUMN_NAME"), Text(L"IDSX_INVALID_COLUMN_NAME_SUB"),
+                      FirstQuotedName(remaining));
+}
+
+cppstring GMathEngine::ParseCalcColumnEquationForErrors(const cppstring& equation)
+{
+    if (equation.empty())
+        return Text(L"IDSX_EXPRESSION_IS_EMPTY");
+    cppstring message = TestForMatchingQuotes(equation);
+    if (message.empty())
+        message = TestColumnNames(equation);
+    if (message.empty())
+        message = TestForMatchingParens(equation);
+    return message;
+}
+
+bool GMathEngine::IsCharOKBeforeX(wchar_t c)
+{
+    return c == L'^' || c == L'*' || c == L'/' || c == L'+' || c == L'-' || c == L'(' || c == L',';
+}
+
+bool GMathEngine::IsAlphaNumeric(wchar_t c)
+{
+    return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || IsDigit(c);
 }

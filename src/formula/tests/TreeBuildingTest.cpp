@@ -8,6 +8,7 @@
 
 #include "BasePreferences.h"
 #include "CommaLocale.h"
+#include "DataWorldScene.h"
 #include "FormulaHooks.h"
 #include "FormulaTestKit.h"
 #include "formula/GMathEngine.h"
@@ -136,6 +137,9 @@ TEST(TreeBuilding, ConstantReferencesNeedTheDocumentsConstant)
 TEST(TreeBuilding, EquationsInTheUsersNumberFormat)
 {
     GraphoniTest::BasePreferencesScope preferences(GraphoniTest::CommaLocale());
+    // Names of existing columns keep their decimal characters.
+    GDataWorld world(nullptr);
+    GraphoniTest::AddDataSet(&world, L"Run 1", {L"a,1", L"a.1"});
     EXPECT_EQ(FormulaTest::Narrow(GMathEngine::TranslateEquationToEnglish(L"2,5*max2(1,5; \"a,1\")")),
               "2.5*max2(1.5; \"a,1\")");
     EXPECT_EQ(FormulaTest::Narrow(GMathEngine::TranslateEquationFromEnglish(L"2.5*\"a.1\"")), "2,5*\"a.1\"");
@@ -151,5 +155,6 @@ TEST(TreeBuilding, TypedEquationsAreTidiedBeforeAFit)
 {
     cppstring equation = L"max2(\"a\"\"b\"),1,   2...";
     GMathEngine::FixupEquationString(&equation, L"x");
-    EXPECT_EQ(FormulaTest::Narrow(equation), "max2(\"a\", \"b\"), 1, 2");
+    // A comma followed by blanks keeps them.
+    EXPECT_EQ(FormulaTest::Narrow(equation), "max2(\"a\", \"b\"), 1,   2");
 }
