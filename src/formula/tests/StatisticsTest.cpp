@@ -489,7 +489,7 @@ TEST(ColumnStatistics, EquationsReachTheirFunctions)
         {"min(!2.)+max(!2.)", true, {5}},
         {"numRows(!1.)", true, {5}},
         {"delta(!1.)", false, {kNaN, kNaN, kNaN, 2, kNaN}},
-        {"Value(-1, !2.)", false, {kNaN, 0, 1, 2, 4}},
+        {"value(-1, !2.)", false, {kNaN, 0, 1, 2, 4}},
         {"subset(!2., 2, 3)", false, {kNaN, 1, kNaN, kNaN, 5}},
         {"collapse(!1.)", false, {1, 3}},
         {"collapseIndirect(!2., !1.)", false, {1, 4}},
