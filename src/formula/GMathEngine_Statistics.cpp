@@ -86,28 +86,6 @@ std::vector<double> ValidEntries(const std::vector<double>& values)
 
 bool IsWhole(const GTreeValue& a) { return a.IsReal() && a.m_fReal == std::floor(a.m_fReal); }
 
-template <bool Smaller>
-GTreeValue Extremum(const GTreeValue& a, const wchar_t* functionKey)
-{
-    GTreeValue result(kNaN);
-    if (a.IsReal())
-    {
-        GMathEngine::ReportArgumentError(L"IDSX_ARGUMENT_SHOULD_BE_COLUMN", L"IDSX_FIRST", functionKey);
-        return result;
-    }
-    bool found = false;
-    double current = kNaN;
-    for (double v : a.m_vfVector)
-    {
-        if (!Valid(v))
-            continue;
-        if (!found || (Smaller ? v < current : v > current))
-            current = v;
-        found = true;
-    }
-    result.SetValue(current);
-    return result;
-}
 }  // namespace
 
 GTreeValue GMathEngine::tv_sum(const GTreeValue& a)
@@ -130,17 +108,7 @@ GTreeValue GMathEngine::tv_mean(const GTreeValue& a)
 {
     if (a.IsReal())
         return GTreeValue(a.m_fReal);
-    double total = 0.0;
-    std::size_t count = 0;
-    for (double v : a.m_vfVector)
-    {
-        if (Valid(v))
-        {
-            total += v;
-            ++count;
-        }
-    }
-    return GTreeValue(count ? total / static_cast<double>(count) : kNaN);
+    return GTreeValue(GUtils::ComputeMean(a.m_vfVector));
 }
 
 GTreeValue GMathEngine::tv_median(const GTreeValue& a)
@@ -171,21 +139,31 @@ GTreeValue GMathEngine::tv_stddev(const GTreeValue& a)
         return GTreeValue(kNaN);
     }
     const double mean = tv_mean(a).m_fReal;
-    double squares = 0.0;
-    std::size_t count = 0;
-    for (double v : a.m_vfVector)
-    {
-        if (Valid(v))
-        {
-            squares += (v - mean) * (v - mean);
-            ++count;
-        }
-    }
-    return GTreeValue(count > 1 ? std::sqrt(squares / static_cast<double>(count - 1)) : kNaN);
+    // NaN with fewer than two valid entries.
+    return GTreeValue(std::sqrt(GUtils::ComputeStdDeviationSquared(mean, a.m_vfVector)));
 }
 
-GTreeValue GMathEngine::tv_min(const GTreeValue& a) { return Extremum<true>(a, L"IDSX_min"); }
-GTreeValue GMathEngine::tv_max(const GTreeValue& a) { return Extremum<false>(a, L"IDSX_max"); }
+GTreeValue GMathEngine::tv_min(const GTreeValue& a)
+{
+    if (a.IsReal())
+    {
+        ReportArgumentError(L"IDSX_ARGUMENT_SHOULD_BE_COLUMN", L"IDSX_FIRST", L"IDSX_min");
+        return GTreeValue(kNaN);
+    }
+    std::size_t index = 0;
+    return GTreeValue(GUtils::Min(a.m_vfVector, &index));
+}
+
+GTreeValue GMathEngine::tv_max(const GTreeValue& a)
+{
+    if (a.IsReal())
+    {
+        ReportArgumentError(L"IDSX_ARGUMENT_SHOULD_BE_COLUMN", L"IDSX_FIRST", L"IDSX_max");
+        return GTreeValue(kNaN);
+    }
+    std::size_t index = 0;
+    return GTreeValue(GUtils::Max(a.m_vfVector, &index));
+}
 
 GTreeValue GMathEngine::tv_numRows(const GTreeValue& a)
 {

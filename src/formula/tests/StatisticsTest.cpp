@@ -468,3 +468,45 @@ TEST(ColumnStatistics, NistUnivariateAccuracySets)
         EXPECT_EQ(E::tv_median(column).m_fReal, set.count == 3 ? set.above : set.first) << set.name;
     }
 }
+
+TEST(ColumnStatistics, EquationsReachTheirFunctions)
+{
+    // Column 1 holds gaps; column 2 is its x. Through the parser and the evaluator, a column
+    // reference keeps its ID, so the same column twice goes over the rows while a computed y
+    // keeps its x.
+    const std::vector<ColumnIDValue> columns = {{1, {kNaN, 1, kNaN, 3, kNaN}}, {2, {0, 1, 2, 4, 5}}};
+    struct Case
+    {
+        const char* equation;
+        bool real;
+        std::vector<double> expected;
+    };
+    const Case cases[] = {
+        {"sum(!1.)", false, {0, 1, 1, 4, 4}},
+        {"mean(!1.)", true, {2}},
+        {"median(!2.)", true, {2}},
+        {"stddev(!2.)", true, {std::sqrt(4.3)}},
+        {"min(!2.)+max(!2.)", true, {5}},
+        {"numRows(!1.)", true, {5}},
+        {"delta(!1.)", false, {kNaN, kNaN, kNaN, 2, kNaN}},
+        {"value(-1, !2.)", false, {kNaN, 0, 1, 2, 4}},
+        {"subset(!2., 2, 3)", false, {kNaN, 1, kNaN, kNaN, 5}},
+        {"collapse(!1.)", false, {1, 3}},
+        {"collapseIndirect(!2., !1.)", false, {1, 4}},
+        {"interpolate(!1., !1.)", false, {kNaN, 1, 2, 3, 3}},
+        {"interpolate(!1., !2.)", false, {kNaN, 1, 1 + 2.0 / 3, 3, 3}},
+        {"interpolate(!1.*1, !2.*1)", false, {kNaN, 1, 1 + 2.0 / 3, 3, 3}},
+    };
+    for (const Case& c : cases)
+    {
+        const GTreeNode::TreeOwner tree = FormulaTest::Parse(c.equation);
+        ASSERT_NE(tree, nullptr) << c.equation;
+        GTreeValue value;
+        GTreeNode::EvaluateTree(tree.get(), columns, &value);
+        EXPECT_EQ(value.IsReal(), c.real) << c.equation;
+        if (value.IsReal())
+            EXPECT_NEAR(value.m_fReal, c.expected[0], 1e-12) << c.equation;
+        else
+            EXPECT_TRUE(Same(value.m_vfVector, c.expected)) << c.equation << ": " << Show(value.m_vfVector);
+    }
+}
