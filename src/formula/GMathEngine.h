@@ -125,6 +125,48 @@ public:
                                               const GTreeValue& altitudes);
 
     // ==== section stats: column statistics and row functions (GMathEngine_Statistics.cpp) ====
+    // f of x, x read in the angle unit (turned from degrees into radians first); NaN for an x
+    // that is not a finite number. The hyperbolic functions go this way too.
+    static double r_trig(double x, double (*f)(double));
+    // f of x, its angle given in the angle unit; NaN for an x that is not a finite number.
+    static double r_arc_trig(double x, double (*f)(double));
+    // The function applied to the real, or to each entry of the column.
+    static GTreeValue tv_trig(const GTreeValue& a, double (*f)(double));
+    // The floored remainder a - floor(a / b) * b, with the sign of the divisor; NaN for an
+    // invalid operand or a zero divisor.
+    static double mod(double a, double b);
+    // The rows where x and y are both valid, in row order, over the shorter of the two; for each
+    // kept pair, the number of rows dropped just before it (rows dropped after the last kept pair
+    // are counted nowhere). The outputs are appended to; each must be given.
+    static void StripOutNANs(const std::vector<double>& x, const std::vector<double>& y, std::vector<double>* keptX,
+                             std::vector<double>* keptY, std::vector<std::uint64_t>* gapCounts);
+    // Puts results computed one per kept pair back in their rows: for each pair, its gap count of
+    // NaN entries and then its result (NaN where results run short). The column ends at the last
+    // kept row.
+    static std::vector<double> ReinsertNANs(const std::vector<double>& results,
+                                            const std::vector<std::uint64_t>& gapCounts);
+    // Statistics over a column's valid entries. sum: the running sum (a real gives itself); mean
+    // and median of a real give that real; stddev (sample, divisor n - 1), min and max need a
+    // column (else an argument error and NaN); numRows: the rows, invalid ones included.
+    static GTreeValue tv_sum(const GTreeValue& a);
+    static GTreeValue tv_mean(const GTreeValue& a);
+    static GTreeValue tv_median(const GTreeValue& a);
+    static GTreeValue tv_stddev(const GTreeValue& a);
+    static GTreeValue tv_min(const GTreeValue& a);
+    static GTreeValue tv_max(const GTreeValue& a);
+    static GTreeValue tv_numRows(const GTreeValue& a);
+    // Each valid entry less the nearest earlier valid one; NaN elsewhere.
+    static GTreeValue tv_delta(const GTreeValue& a);
+    // Row i of the result is row i + offset of the column (NaN outside it).
+    static GTreeValue tv_Value(const GTreeValue& offset, const GTreeValue& column);
+    // Every step-th valid entry from the first-th valid one on, in its own row; NaN elsewhere.
+    static GTreeValue tv_subset(const GTreeValue& column, const GTreeValue& first, const GTreeValue& step);
+    // The valid entries only (shorter), or those whose key entry is valid.
+    static GTreeValue tv_collapse(const GTreeValue& a);
+    static GTreeValue tv_collapseIndirect(const GTreeValue& data, const GTreeValue& key);
+    // y's gaps filled: inner gaps linearly over x (over the row index when y and x are the same
+    // column), the rows after the last valid one with it.
+    static GTreeValue tv_interpolate(const GTreeValue& y, const GTreeValue& x);
     // ==== end section stats ====
 
     // ==== section derivatives: derivatives, integral, smoothing (GMathEngine_Derivatives.cpp); cross-data-set functions (GMathEngine_DataSets.cpp) ====

@@ -453,6 +453,19 @@ void GTreeNode::RecursiveEvaluateTree(const GTreeNode* node, const std::vector<C
     case kNodeGreatCircleDistance: *result = GMathEngine::tv_GreatCircleDistance(A, B); return;
     case kNodeStraightLineDistance: *result = GMathEngine::tv_StraightLineDistance(A, B, C); return;
     // ==== section stats ====
+    case kNodeSum: *result = GMathEngine::tv_sum(A); return;
+    case kNodeMean: *result = GMathEngine::tv_mean(A); return;
+    case kNodeMedian: *result = GMathEngine::tv_median(A); return;
+    case kNodeStddev: *result = GMathEngine::tv_stddev(A); return;
+    case kNodeMin: *result = GMathEngine::tv_min(A); return;
+    case kNodeMax: *result = GMathEngine::tv_max(A); return;
+    case kNodeNumRows: *result = GMathEngine::tv_numRows(A); return;
+    case kNodeDelta: *result = GMathEngine::tv_delta(A); return;
+    case kNodeValue: *result = GMathEngine::tv_Value(A, B); return;
+    case kNodeSubset: *result = GMathEngine::tv_subset(A, B, C); return;
+    case kNodeCollapse: *result = GMathEngine::tv_collapse(A); return;
+    case kNodeCollapseIndirect: *result = GMathEngine::tv_collapseIndirect(A, B); return;
+    case kNodeInterpolate: *result = GMathEngine::tv_interpolate(A, B); return;
     // ==== end section stats ====
     // ==== section derivatives ====
     case kNodeSmoothAve:
