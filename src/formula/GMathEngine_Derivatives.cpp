@@ -5,7 +5,6 @@
 #include <limits>
 #include <vector>
 
-#include "core/GUtils.h"
 #include "core/SRealPoint.h"
 #include "formula/GFormulaDocument.h"
 #include "formula/GMathEngine.h"
