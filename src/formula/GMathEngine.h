@@ -7,7 +7,9 @@
 
 #include "text/cppstring.h"
 
+class GTreeNode;
 class GTreeValue;
+struct SRealPoint;
 
 // The calculation engine: the program-wide angle unit and the real-valued functions that the
 // evaluators share.
@@ -169,6 +171,52 @@ public:
     // ==== end section stats ====
 
     // ==== section derivatives: derivatives, integral, smoothing (GMathEngine_Derivatives.cpp); cross-data-set functions (GMathEngine_DataSets.cpp) ====
+    // The slope at one point of a series: a mean of difference quotients over pairs placed
+    // symmetrically about the index (pulled onto the ends near them), the nearest pair weighing
+    // most. (numPoints - 1) / 2 pairs; fewer than 3 points, or a pair with no x step, give NaN.
+    // The graph's tangent tool and fitted models' tangents use it too.
+    static double FindSlopeAtPoint(const std::vector<double>& x, const std::vector<double>& y, std::uint64_t index,
+                                   std::uint64_t numPoints);
+    static double FindSlopeAtPoint(const std::vector<SRealPoint>& points, std::uint64_t index, std::uint64_t numPoints);
+    // derivative (and derivativeSG): the windowed slope over the document's derivative points,
+    // computed on the valid (x, y) rows and put back in their rows. Both arguments must be
+    // columns (else an argument error and the real NaN); so for the four below.
+    static GTreeValue tv_derivative(const GTreeValue& y, const GTreeValue& x);
+    // The derivative of the derivative (secondDerivative, secondDerivativeSG).
+    static GTreeValue tv_secondDerivative(const GTreeValue& y, const GTreeValue& x);
+    // Three-point forms for unequal spacing; the first and last valid rows read NaN, and fewer
+    // than four valid rows give an empty column.
+    static GTreeValue tv_derivativeTimeShift(const GTreeValue& y, const GTreeValue& x);
+    static GTreeValue tv_secondDerivativeTimeShift(const GTreeValue& y, const GTreeValue& x);
+    // The running trapezoid sum, 0 at the first valid row; invalid rows read NaN and are bridged.
+    static GTreeValue tv_integral(const GTreeValue& y, const GTreeValue& x);
+    // A triangularly weighted moving average over the document's smoothing points (smoothAve,
+    // smoothSG); a real comes back unchanged.
+    static GTreeValue tv_smoothAve(const GTreeValue& values);
+
+    // Cross-data-set functions. The evaluator hands over the IDs of the referenced columns.
+    // The most rows analysis reaches: a last row beyond it is refused, since every requested row
+    // past a column's end becomes an empty entry.
+    static constexpr std::uint64_t kMostAnalysisRows = kMostGeneratedRows;
+    // The rows first to last (1-based; a last row of 0 or less runs to each column's end) of every
+    // column that bears the referenced column's name, data set after data set.
+    static GTreeValue tv_analysis(std::uint64_t columnID, const GTreeValue& firstRow, const GTreeValue& lastRow);
+    // The names of the data sets that hold a column of the referenced column's name.
+    static GTreeValue tv_dataSets(std::uint64_t columnID);
+    // The user's curve fit on the graph of the trace column against the base column, at each of
+    // the values; an empty column when there is none.
+    static GTreeValue tv_ElectrophoresisInterpolate(std::uint64_t baseColumnID, std::uint64_t traceColumnID,
+                                                    const GTreeValue& values);
+    // The curve fits belong to the graphs, above the calculations: the graphs install the answer.
+    // It fills values with the fitted model at each entry of at (NaN while the model holds a fit
+    // error) and answers true, or answers false when no curve fit of that trace against that
+    // base exists. Without it no curve fit exists.
+    using StandardCurveQuery = bool (*)(std::uint64_t baseColumnID, std::uint64_t traceColumnID,
+                                        const std::vector<double>& at, std::vector<double>* values);
+    static StandardCurveQuery InstallStandardCurveQuery(StandardCurveQuery query);
+    // Whether the tree reads a curve fit, which a message still posted may change: its owner
+    // delivers the posted messages before it evaluates the tree, never while it does.
+    static bool TreeNeedsPostedMessagesFirst(const GTreeNode* root);
     // ==== end section derivatives ====
 
     // ==== section filters: signal filters (GMathEngine_Filters.cpp) ====
