@@ -220,6 +220,23 @@ public:
     // ==== end section derivatives ====
 
     // ==== section filters: signal filters (GMathEngine_Filters.cpp) ====
+    // The recursive filters of the analysis library over the valid (x, y) rows of y: the sampling
+    // rate is 1 / (x[1] - x[0]) of the first two valid rows, and dropped rows close up while the
+    // filter runs and read NaN in the result. Frequencies are in cycles per unit of x, the ripple
+    // in percent (0 for the maximally flat response). lowPassFilter and highPassFilter take
+    // (y, x, ripple, cutoff); bandPassFilter and bandStopFilter (y, x, first edge, second edge)
+    // with the ripple of the tuning key IDSX_FILTER_PASS_RIPPLE. An argument of the wrong form,
+    // a ripple outside [0, 100), a sampling rate that is not positive and finite, a frequency not
+    // strictly between 0 and half the sampling rate, or band edges out of order is an argument
+    // error, and the result the real 0. Fewer than 2 valid rows give an empty column.
+    static GTreeValue tv_lowhighPassFilter(const GTreeValue& y, const GTreeValue& x, const GTreeValue& ripple,
+                                           const GTreeValue& cutoff, bool highPass);
+    static GTreeValue tv_bandPassFilter(const GTreeValue& y, const GTreeValue& x, const GTreeValue& firstEdge,
+                                        const GTreeValue& secondEdge, bool bandStop);
+    // The upper envelope of y: the signal wherever it reaches above the last peak, elsewhere that
+    // peak decaying as exp(-(x - x_peak) / timeConstant). Rows as for the filters above; only the
+    // argument forms are checked.
+    static GTreeValue tv_timeDecayFilter(const GTreeValue& y, const GTreeValue& x, const GTreeValue& timeConstant);
     // ==== end section filters ====
 
     // ==== section spectrum: spectrum and histogram computations (GMathEngine_Spectrum.cpp) ====

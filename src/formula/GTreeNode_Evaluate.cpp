@@ -479,6 +479,11 @@ void GTreeNode::RecursiveEvaluateTree(const GTreeNode* node, const std::vector<C
     case kNodeIntegral: *result = GMathEngine::tv_integral(A, B); return;
     // ==== end section derivatives ====
     // ==== section filters ====
+    case kNodeLowPassFilter: *result = GMathEngine::tv_lowhighPassFilter(A, B, C, D, false); return;
+    case kNodeHighPassFilter: *result = GMathEngine::tv_lowhighPassFilter(A, B, C, D, true); return;
+    case kNodeBandPassFilter: *result = GMathEngine::tv_bandPassFilter(A, B, C, D, false); return;
+    case kNodeBandStopFilter: *result = GMathEngine::tv_bandPassFilter(A, B, C, D, true); return;
+    case kNodeTimeDecayFilter: *result = GMathEngine::tv_timeDecayFilter(A, B, C); return;
     // ==== end section filters ====
     // ==== section spectrum ====
     // ==== end section spectrum ====
