@@ -3,10 +3,13 @@
 // Guards of the formula area's hooks.
 
 #include "HookScope.h"
+#include "formula/GBinnedGraphQueries.h"
 #include "formula/GFormulaDocument.h"
 
 namespace GraphoniTest
 {
 // GFormulaDocument::Install: the open document's math constants and smoothing and derivative points.
 using FormulaDocumentQueriesScope = HookScope<&GFormulaDocument::Install>;
+// GBinnedGraphQueries::Install: the histogram and FFT graphs that own their sources.
+using BinnedGraphQueriesScope = HookScope<&GBinnedGraphQueries::Install>;
 }  // namespace GraphoniTest
