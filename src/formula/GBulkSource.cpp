@@ -114,8 +114,8 @@ void GBulkSource::WriteToXMBLStream(std::wostream* stream)
     if (!GSTD_ASSERT(stream != nullptr))
         return;
     GStdObject::WriteToXMBLStream(stream);
-    GFileIO::WriteLeafTag(stream, kTagBulkSourceInIDs, GUtils::ConvertIDVectorToString(m_InputIDs, false, false));
-    GFileIO::WriteLeafTag(stream, kTagBulkSourceOutIDs, GUtils::ConvertIDVectorToString(m_OutputIDs, false, false));
+    GFileIO::WriteLeafTag(stream, kTagBulkSourceInIDs, GUtils::ConvertIDVectorToString(m_InputIDs, true, false));
+    GFileIO::WriteLeafTag(stream, kTagBulkSourceOutIDs, GUtils::ConvertIDVectorToString(m_OutputIDs, true, false));
     GFileIO::WriteLeafTag(stream, kTagBulkSourceOutDataSetID, GTextUtils::Size_tToCPPString(m_OutputDataSetID));
 }
 
@@ -134,8 +134,9 @@ bool GBulkSource::ProcessTag(GFileIO* io, ETagType tag)
         return true;
     case kTagBulkSourceOutDataSetID:
     {
-        const StdIDVector ids = GUtils::ConvertStringToIDVector(io->GetTagContent(tag));
-        m_OutputDataSetID = ids.size() == 1 ? ids.front() : 0;
+        long id = 0;
+        GTextUtils::IsStringLong(io->GetTagContent(tag), &id);
+        m_OutputDataSetID = id > 0 ? static_cast<StdIDT>(id) : 0;
         return true;
     }
     default:
@@ -167,9 +168,13 @@ void GBulkSource::DeleteOutputColumns(StdIDT firstID, StdIDT secondID)
     GStdObject* dataSet = nullptr;
     for (StdIDT id : {firstID, secondID})
     {
-        GStdObject* column = GStdObject::GetStdObjectPtr(id);
+        auto* column = dynamic_cast<GQLBData*>(GStdObject::GetStdObjectPtr(id));
         if (column == nullptr || column->GetParent() == nullptr)
             continue;
+        // A column about to go asks its filter source to go too (a calculated column's source
+        // lives only for it); this source keeps its other outputs, so the column forgets it first.
+        if (column->GetDataSourceID() == GetID())
+            column->SetDataSourceID(0);
         dataSet = column->GetParent();
         GStdObject::DeleteObject(dataSet, id);
     }

@@ -26,7 +26,8 @@ public:
     long Message(GMsg::EMessage message, void* data) override;
     // The filter source's trace and the output data set's ID.
     void DebugTrace() override;
-    // The object's own block, then the input IDs, the output IDs and the output data set's ID.
+    // The object's own block, then the input IDs, the output IDs (counted lists) and the output
+    // data set's ID.
     // A kind writes its container tags around this.
     void WriteToXMBLStream(std::wostream* stream) override;
     // The three list tags (with broadcasting held off); other tags go to the object base.
