@@ -12,6 +12,8 @@
 #include "data/SImportText.h"
 #include "fileio/GFileIO.h"
 #include "formula/GCalcColumnSource.h"
+#include "formula/GFFTSource.h"
+#include "formula/GHistogramSource.h"
 #include "formula/UDMUtility.h"
 #include "objects/EStdObjectType.h"
 #include "objects/GMessenger.h"
@@ -69,6 +71,16 @@ bool GSourceServer::ProcessTag(GFileIO* io, ETagType tag)
         ReadCalcColumnSource(io);
         return true;
     }
+    if (tag == kTagHistogramSource || tag == kTagFFTSource)
+    {
+        std::unique_ptr<GDataSource> source;
+        if (tag == kTagHistogramSource)
+            source = std::make_unique<GHistogramSource>(this);
+        else
+            source = std::make_unique<GFFTSource>(this);
+        ReadDerivedSource(io, std::move(source));
+        return true;
+    }
     return GStdObject::ProcessTag(io, tag);
 }
 
@@ -106,6 +118,22 @@ GDataSource* GSourceServer::ReadCalcColumnSource(GFileIO* io)
     // The other application stores a fixed function in place of an equation.
     if (GDocumentFileQueries::IsFileVM4() && source->GetEquation().empty())
         UDMUtility::FunctionStringToTZCalcColumnEquation(source.get());
+    GDataSource* added = AddNewSource(std::move(source));
+    if (added == nullptr)
+        return nullptr;
+    added->EnableBroadcasting();
+    GMessenger::PostAsyncMessage(added->GetID(), GMsg::kGenerateData, __FILE__, __func__, __LINE__);
+    return added;
+}
+
+GDataSource* GSourceServer::ReadDerivedSource(GFileIO* io, std::unique_ptr<GDataSource> source)
+{
+    if (io == nullptr || source == nullptr)
+        return nullptr;
+    // Nothing hears of the source while it reads its block; its outputs are computed once the
+    // main loop runs, when every input column has been read too.
+    source->DisableBroadcasting();
+    source->ReadFromFile(io);
     GDataSource* added = AddNewSource(std::move(source));
     if (added == nullptr)
         return nullptr;

@@ -46,6 +46,8 @@ public:
     // the server and has its column computed once the main loop runs, when every input column has
     // been read too. Answers the source, or null when one with its ID is already here.
     GDataSource* ReadCalcColumnSource(GFileIO* io);
+    // The same for a histogram or FFT source whose start tag the reader has just passed.
+    GDataSource* ReadDerivedSource(GFileIO* io, std::unique_ptr<GDataSource> source);
     // Deletes every source, each out of the list before it goes.
     void DeleteAllSources();
     // Deletes every source that is not a device source (the digital-control source stays too).

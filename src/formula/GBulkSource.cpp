@@ -3,6 +3,18 @@
 #include "formula/GBulkSource.h"
 
 #include <algorithm>
+#include <ostream>
+
+#include "core/GUtils.h"
+#include "data/GColumn.h"
+#include "data/GDataSet.h"
+#include "data/SColumnDataChange.h"
+#include "fileio/GFileIO.h"
+#include "formula/GBinnedGraphQueries.h"
+#include "objects/GBroadcastingHeld.h"
+#include "objects/GMessenger.h"
+#include "objects/GMsg.h"
+#include "text/GTextUtils.h"
 
 GBulkSource::GBulkSource(EStdObjectType type, GStdObject* parent) : GDataFilterSource(type, parent)
 {
@@ -27,3 +39,161 @@ void GBulkSource::ChangeOldIDToNewID(const SStdIDPair* pair)
     if (m_OutputDataSetID == pair->first)
         m_OutputDataSetID = pair->second;
 }
+
+long GBulkSource::Message(GMsg::EMessage message, void* data)
+{
+    switch (message)
+    {
+    case GMsg::kDependentObjectChanged:
+    case GMsg::kFileSettingsChanged:
+        FilterData(nullptr);
+        return 0;
+    case GMsg::kDebugTrace:
+        DebugTrace();
+        return 0;
+    case GMsg::kLatestRunStored:
+    case GMsg::kDataChanged:
+        // The sender is the data; only a column of ours narrows the recomputation.
+        FilterData(dynamic_cast<GColumn*>(static_cast<GStdObject*>(data)));
+        return 0;
+    case GMsg::kColumnDataChanged:
+        if (data != nullptr)
+        {
+            const StdIDT id = static_cast<const SColumnDataChange*>(data)->column;
+            FilterData(dynamic_cast<GColumn*>(GStdObject::GetStdObjectPtr(id)));
+        }
+        return 0;
+    case GMsg::kDataSetVisibilityChanged:
+    {
+        if (data == nullptr)
+            return 0;
+        const StdIDT dataSetID = *static_cast<const StdIDT*>(data);
+        const GStdObject* dataSet = GStdObject::GetStdObjectPtr(dataSetID);
+        if (dataSet == nullptr)
+            return 0;
+        for (StdIDT input : GetInputIDs())
+        {
+            const GStdObject* column = GStdObject::GetStdObjectPtr(input);
+            if (column == nullptr || column->GetParent() == nullptr || column->GetParent()->GetID() != dataSetID)
+                continue;
+            for (StdIDT output : GetOutputIDsFromInputID(input))
+            {
+                GStdObject* outputColumn = GStdObject::GetStdObjectPtr(output);
+                if (outputColumn == nullptr)
+                    continue;
+                outputColumn->SetVisible(dataSet->IsVisible());
+                if (outputColumn->GetParent() != nullptr)
+                    outputColumn->GetParent()->SetVisible(dataSet->IsVisible());
+            }
+        }
+        return 0;
+    }
+    case GMsg::kGetOutputDataSetID:
+        if (data != nullptr)
+            *static_cast<StdIDT*>(data) = m_OutputDataSetID;
+        return 0;
+    case GMsg::kObjectIDChanged:
+    {
+        const long answer = GDataFilterSource::Message(message, data);
+        ChangeOldIDToNewID(static_cast<const SStdIDPair*>(data));
+        return answer;
+    }
+    default:
+        return GDataFilterSource::Message(message, data);
+    }
+}
+
+void GBulkSource::DebugTrace()
+{
+    GDataFilterSource::DebugTrace();
+    GUtils::Trace(L"    OutputDataSetID: " + GTextUtils::Size_tToCPPString(m_OutputDataSetID), nullptr, nullptr, -1);
+}
+
+void GBulkSource::WriteToXMBLStream(std::wostream* stream)
+{
+    if (!GSTD_ASSERT(stream != nullptr))
+        return;
+    GStdObject::WriteToXMBLStream(stream);
+    GFileIO::WriteLeafTag(stream, kTagBulkSourceInIDs, GUtils::ConvertIDVectorToString(m_InputIDs, true, false));
+    GFileIO::WriteLeafTag(stream, kTagBulkSourceOutIDs, GUtils::ConvertIDVectorToString(m_OutputIDs, true, false));
+    GFileIO::WriteLeafTag(stream, kTagBulkSourceOutDataSetID, GTextUtils::Size_tToCPPString(m_OutputDataSetID));
+}
+
+bool GBulkSource::ProcessTag(GFileIO* io, ETagType tag)
+{
+    if (!GSTD_ASSERT(io != nullptr))
+        return false;
+    GBroadcastingHeld held(this);
+    switch (tag)
+    {
+    case kTagBulkSourceInIDs:
+        SetInputIDs(GUtils::ConvertStringToIDVector(io->GetTagContent(tag)));
+        return true;
+    case kTagBulkSourceOutIDs:
+        SetOutputIDs(GUtils::ConvertStringToIDVector(io->GetTagContent(tag)));
+        return true;
+    case kTagBulkSourceOutDataSetID:
+    {
+        long id = 0;
+        GTextUtils::IsStringLong(io->GetTagContent(tag), &id);
+        m_OutputDataSetID = id > 0 ? static_cast<StdIDT>(id) : 0;
+        return true;
+    }
+    default:
+        return GStdObject::ProcessTag(io, tag);
+    }
+}
+
+void GBulkSource::AddDataObjectInputs(const StdIDVector& ids)
+{
+    auto* dataSet = dynamic_cast<GDataSet*>(GStdObject::GetStdObjectPtr(m_OutputDataSetID));
+    if (dataSet == nullptr)
+        dataSet = MakeNewDataSet();
+    if (dataSet == nullptr)
+        return;
+    StdIDVector addedInputs;
+    StdIDVector addedOutputs;
+    NewInputs(ids, dataSet, &addedInputs, &addedOutputs);
+    m_InputIDs.insert(m_InputIDs.end(), addedInputs.begin(), addedInputs.end());
+    m_OutputIDs.insert(m_OutputIDs.end(), addedOutputs.begin(), addedOutputs.end());
+    m_OutputDataSetID = dataSet->GetID();
+    if (addedOutputs.empty())
+        return;
+    GMessenger::AppMessage(GMsg::kNewDataObjects, &addedOutputs);
+    GMessenger::PostAsyncMessage(GetID(), GMsg::kGenerateData, __FILE__, __func__, __LINE__);
+}
+
+void GBulkSource::DeleteOutputColumns(StdIDT firstID, StdIDT secondID)
+{
+    GStdObject* dataSet = nullptr;
+    for (StdIDT id : {firstID, secondID})
+    {
+        auto* column = dynamic_cast<GQLBData*>(GStdObject::GetStdObjectPtr(id));
+        if (column == nullptr || column->GetParent() == nullptr)
+            continue;
+        // A column about to go asks its filter source to go too (a calculated column's source
+        // lives only for it); this source keeps its other outputs, so the column forgets it first.
+        if (column->GetDataSourceID() == GetID())
+            column->SetDataSourceID(0);
+        dataSet = column->GetParent();
+        GStdObject::DeleteObject(dataSet, id);
+    }
+    if (dataSet != nullptr && dataSet->GetNumChildren() == 0 && dataSet->GetParent() != nullptr)
+    {
+        if (dataSet->GetID() == m_OutputDataSetID)
+            m_OutputDataSetID = 0;
+        GStdObject::DeleteObject(dataSet->GetParent(), dataSet->GetID());
+    }
+}
+
+StdIDT GBulkSource::GetGraphID() const
+{
+    for (StdIDT listener : GetBroadcastingToVector())
+    {
+        if (GBinnedGraphQueries::IsBinnedGraphOf(listener, GetID()))
+            return listener;
+    }
+    return 0;
+}
+
+void GBulkSource::RefreshGraph() const { GBinnedGraphQueries::AutoscaleAndRefresh(GetGraphID()); }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <iosfwd>
 #include <utility>
 
 #include "formula/GDataFilterSource.h"
 
 class GDataSet;
+class GFileIO;
 
 // The base of the sources that derive a whole data set of their own from their inputs (the
 // histogram and FFT sources): one list of input IDs and one of output IDs, and the data set that
@@ -16,6 +18,31 @@ public:
     ~GBulkSource() override;
 
     std::string GetClassnameString() const override { return "GBulkSource"; }
+
+    // Change notices recompute (54, 141: everything; 92, 94: what depends on the sending column;
+    // 95: what depends on the record's column), 57 traces, 102 gives the outputs of a data set's
+    // inputs its visibility, 530 answers the output data set's ID, 574 follows a renumbered
+    // object; the rest goes to GDataFilterSource.
+    long Message(GMsg::EMessage message, void* data) override;
+    // The filter source's trace and the output data set's ID.
+    void DebugTrace() override;
+    // The object's own block, then the input IDs, the output IDs (counted lists) and the output
+    // data set's ID.
+    // A kind writes its container tags around this.
+    void WriteToXMBLStream(std::wostream* stream) override;
+    // The three list tags (with broadcasting held off); other tags go to the object base.
+    bool ProcessTag(GFileIO* io, ETagType tag) override;
+
+    // Takes the columns as inputs: the output data set (found by its stored ID, or made) receives
+    // the kind's output columns; new outputs are announced to the application and a
+    // recomputation is posted to the source.
+    void AddDataObjectInputs(const StdIDVector& ids);
+    // Deletes the two output columns, and the output data set once it holds nothing else.
+    void DeleteOutputColumns(StdIDT firstID, StdIDT secondID);
+    // The histogram or FFT graph among the listeners whose source this is; 0 when there is none.
+    StdIDT GetGraphID() const;
+    // Autoscales and redraws the owning graph, when there is one.
+    void RefreshGraph() const;
 
     // Copies of the held lists.
     StdIDVector GetInputIDs() const override { return m_InputIDs; }

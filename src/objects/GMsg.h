@@ -87,9 +87,11 @@ enum EMessage : int
     kStopGeneratingData = 509,     // no data
     kConfigure = 510,              // the source's own argument
     kUserConfigure = 511,          // the source's own argument: the source asks the user
+    kAddInputs = 517,              // StdIDVector*: columns a histogram source takes as inputs
     kColumnCellsRead = 521,        // no data
     kGetInputIDs = 522,            // StdIDVector*: filled with the IDs a data filter source reads
     kGetOutputIDs = 523,           // StdIDVector*: filled with the IDs a data filter source fills
+    kGetOutputDataSetID = 530,     // StdIDT*: filled with the ID of a bulk source's output data set
     kWriteToStream = 568,          // std::wostream*
     kWriteToXMBLStream = kWriteToStream,
     kDidWriteDocument = 614,       // no data

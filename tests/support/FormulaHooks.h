@@ -3,6 +3,7 @@
 // Guards of the formula area's hooks.
 
 #include "HookScope.h"
+#include "formula/GBinnedGraphQueries.h"
 #include "formula/GFormulaDocument.h"
 #include "formula/GMathEngine.h"
 
@@ -12,4 +13,6 @@ namespace GraphoniTest
 using FormulaDocumentQueriesScope = HookScope<&GFormulaDocument::Install>;
 // GMathEngine::InstallStandardCurveQuery: the curve fits of the graphs, for ElectrophoresisInterpolate.
 using StandardCurveQueryScope = HookScope<&GMathEngine::InstallStandardCurveQuery>;
+// GBinnedGraphQueries::Install: the histogram and FFT graphs that own their sources.
+using BinnedGraphQueriesScope = HookScope<&GBinnedGraphQueries::Install>;
 }  // namespace GraphoniTest

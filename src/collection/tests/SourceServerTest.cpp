@@ -13,6 +13,7 @@
 #include "data/GDataSource.h"
 #include "data/GDataWorld.h"
 #include "fileio/GFileIO.h"
+#include "formula/GBulkSource.h"
 #include "formula/GCalcColumnSource.h"
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
@@ -224,6 +225,44 @@ TEST_F(SourceServerTest, ACalculatedColumnsSourceIsReadAddedAndAskedToComputeIts
         for (const SMessage& record : GMessenger::GetPendingMessages())
             posted = posted || (record.targetID == source->GetID() && record.message == GMsg::kGenerateData);
         EXPECT_TRUE(posted);
+        m_server.DeleteAllSources();
+        GMessenger::DeleteAllPendingMessages();
+    }
+}
+
+// Histogram and FFT sources come back with their lists, under the server, broadcasting, and are
+// asked to compute their outputs once the main loop runs.
+TEST_F(SourceServerTest, HistogramAndFFTSourcesAreReadAddedAndAskedToCompute)
+{
+    const struct
+    {
+        const wchar_t* tag;
+        EStdObjectType type;
+    } kinds[] = {{L"HistogramSource", kSourceHistogramType}, {L"FFTSource", kSourceFFTType}};
+    for (const auto& kind : kinds)
+    {
+        GMessenger::DeleteAllPendingMessages();
+        std::wistringstream input(L"<DataSourceServer>\n<" + std::wstring(kind.tag) +
+                                  L">\n<BulkSourceInIDs>2 11 12 </BulkSourceInIDs>\n<BulkSourceOutIDs>2 21 22 "
+                                  L"</BulkSourceOutIDs>\n<BulkSourceOutDataSetID>30</BulkSourceOutDataSetID>\n</" +
+                                  std::wstring(kind.tag) + L">\n</DataSourceServer>\n");
+        GFileIO reader(&input, 0, cppstring());
+        ASSERT_EQ(reader.GetNextTag(), kTagDataSourceServer);
+        m_server.ReadFromFile(&reader);
+
+        ASSERT_EQ(m_server.GetNumChildren(), 1u) << kind.tag;
+        auto* source = dynamic_cast<GBulkSource*>(m_server.GetChildPtrList().front());
+        ASSERT_NE(source, nullptr) << kind.tag;
+        EXPECT_EQ(source->GetType(), kind.type);
+        EXPECT_EQ(source->GetParent(), &m_server);
+        EXPECT_EQ(source->GetInputIDs(), StdIDVector({11, 12}));
+        EXPECT_EQ(source->GetOutputIDs(), StdIDVector({21, 22}));
+        EXPECT_EQ(source->GetOutputDataSetID(), 30u);
+        EXPECT_TRUE(source->IsBroadcastingEnabled());
+        bool posted = false;
+        for (const SMessage& record : GMessenger::GetPendingMessages())
+            posted = posted || (record.targetID == source->GetID() && record.message == GMsg::kGenerateData);
+        EXPECT_TRUE(posted) << kind.tag;
         m_server.DeleteAllSources();
         GMessenger::DeleteAllPendingMessages();
     }

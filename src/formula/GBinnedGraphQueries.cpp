@@ -1,0 +1,45 @@
+#include "formula/GBinnedGraphQueries.h"
+
+namespace
+{
+SBinnedGraphQueries& Installed()
+{
+    static SBinnedGraphQueries queries;
+    return queries;
+}
+}  // namespace
+
+SBinnedGraphQueries GBinnedGraphQueries::Install(const SBinnedGraphQueries& queries)
+{
+    const SBinnedGraphQueries previous = Installed();
+    Installed() = queries;
+    return previous;
+}
+
+SBinnedGraphQueries GBinnedGraphQueries::Get() { return Installed(); }
+
+bool GBinnedGraphQueries::IsBinnedGraphOf(StdIDT objectID, StdIDT sourceID)
+{
+    const SBinnedGraphQueries& queries = Installed();
+    return queries.isBinnedGraphOf != nullptr && queries.isBinnedGraphOf(objectID, sourceID);
+}
+
+bool GBinnedGraphQueries::GetHistogramBins(StdIDT graphID, double* binSize, double* binDivide)
+{
+    const SBinnedGraphQueries& queries = Installed();
+    return queries.getHistogramBins != nullptr && binSize != nullptr && binDivide != nullptr &&
+           queries.getHistogramBins(graphID, binSize, binDivide);
+}
+
+bool GBinnedGraphQueries::GetFFTOptions(StdIDT graphID, SFFTGraphOptions* options)
+{
+    const SBinnedGraphQueries& queries = Installed();
+    return queries.getFFTOptions != nullptr && options != nullptr && queries.getFFTOptions(graphID, options);
+}
+
+void GBinnedGraphQueries::AutoscaleAndRefresh(StdIDT graphID)
+{
+    const SBinnedGraphQueries& queries = Installed();
+    if (queries.autoscaleAndRefresh != nullptr && graphID != 0)
+        queries.autoscaleAndRefresh(graphID);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "objects/GStdObject.h"
+
+// The options of an FFT graph that shape its spectrum.
+struct SFFTGraphOptions
+{
+    bool selectedRegion = false;  // only the base range from regionStart to regionEnd
+    double regionStart = 0.0;
+    double regionEnd = 0.0;
+    bool highPass = false;
+    bool window = false;
+};
+
+// What the histogram and FFT sources ask of the graph that owns them, which lives above the
+// calculations: the graphs install the answers. Without them no object is a binned graph, so a
+// source has no bin settings (NaN), no FFT options, and nothing to autoscale.
+struct SBinnedGraphQueries
+{
+    // Whether the object of the ID is a histogram or FFT graph whose data source is the source.
+    bool (*isBinnedGraphOf)(StdIDT objectID, StdIDT sourceID) = nullptr;
+    // A histogram graph's bin width and bin start; false (both untouched) for any other ID.
+    bool (*getHistogramBins)(StdIDT graphID, double* binSize, double* binDivide) = nullptr;
+    // An FFT graph's options; false (options untouched) for any other ID.
+    bool (*getFFTOptions)(StdIDT graphID, SFFTGraphOptions* options) = nullptr;
+    // Autoscales the graph, each axis by its stored mode, then redraws it.
+    void (*autoscaleAndRefresh)(StdIDT graphID) = nullptr;
+};
+
+class GBinnedGraphQueries
+{
+public:
+    GBinnedGraphQueries() = delete;
+
+    // Answers the queries it replaces.
+    static SBinnedGraphQueries Install(const SBinnedGraphQueries& queries);
+    static SBinnedGraphQueries Get();
+
+    static bool IsBinnedGraphOf(StdIDT objectID, StdIDT sourceID);
+    static bool GetHistogramBins(StdIDT graphID, double* binSize, double* binDivide);
+    static bool GetFFTOptions(StdIDT graphID, SFFTGraphOptions* options);
+    static void AutoscaleAndRefresh(StdIDT graphID);
+};
