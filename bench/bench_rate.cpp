@@ -6,16 +6,23 @@
 // - period, whose window slides one row at a time and is walked afresh at each row: its cost is
 //   the rows times the rows per window, stated here as 21 (a 2 s window at 10 samples per second,
 //   a 1.2 Hz signal). Reference: the bare loop again.
+// Freed memory stays with the allocator (mallopt below), as it does in a program that recomputes
+// its columns over and over: otherwise each run pays for fresh pages from the kernel, which on a
+// loaded virtual machine cost ten times the computation and land on whichever side allocates
+// first.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <random>
 #include <string>
 #include <vector>
+
+#include <malloc.h>
 
 #include "formula/GMathEngine.h"
 #include "formula/GTreeNode.h"
@@ -132,19 +139,27 @@ void BM_PeriodWindowOf21Rows(benchmark::State& state)
     });
 }
 
-// numpy's mean time over a few runs of the window ranges on the same rows, and their sum.
+// numpy's mean time over a few runs of the same column, and the sum of its ranges: the rows whose
+// signal and time are both finite, the ranges of windows of w rows with one row between them, and
+// the result column of NaN with each range at the row after its window.
 bool NumpyRanges(const std::string& file, std::size_t window, double* seconds, double* sum)
 {
     const std::string script =
         "import sys, time, numpy as np\n"
-        "v = np.fromfile(sys.argv[1], dtype='<f8')\n"
+        "v = np.fromfile(sys.argv[1], dtype='<f8').reshape(2, -1)\n"
         "w = " + std::to_string(window) + "\n"
-        "m = (v.size - 1 - w) // (w + 1) + 1\n"
-        "def ranges(): return np.ptp(v[:m * (w + 1)].reshape(m, w + 1)[:, :w], axis=1)\n"
-        "r = ranges()\n"
+        "def column():\n"
+        "    ok = np.isfinite(v[0]) & np.isfinite(v[1])\n"
+        "    y = v[0][ok]\n"
+        "    m = (y.size - 1 - w) // (w + 1) + 1\n"
+        "    r = np.ptp(y[:m * (w + 1)].reshape(m, w + 1)[:, :w], axis=1)\n"
+        "    out = np.full(m * (w + 1), np.nan)\n"
+        "    out[w::w + 1] = r\n"
+        "    return out\n"
+        "r = column()\n"
         "start = time.perf_counter()\n"
-        "for _ in range(5): r = ranges()\n"
-        "print((time.perf_counter() - start) / 5, repr(float(np.sum(r))))\n";
+        "for _ in range(5): r = column()\n"
+        "print((time.perf_counter() - start) / 5, repr(float(np.nansum(r))))\n";
     const std::string command = "/usr/bin/python3 - '" + file + "' <<'EOF'\n" + script + "EOF\n";
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe)
@@ -162,8 +177,9 @@ void BM_AmplitudeVsNumpy(benchmark::State& state)
     const std::string file = GraphoniBench::ScratchFolder() + "/signal.bin";
     {
         std::ofstream out(file, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(s.values.m_vfVector.data()),
-                  static_cast<std::streamsize>(kRows * sizeof(double)));
+        for (const GTreeValue* column : {&s.values, &s.times})
+            out.write(reinterpret_cast<const char*>(column->m_vfVector.data()),
+                      static_cast<std::streamsize>(kRows * sizeof(double)));
     }
     double numpy = 0;
     double numpySum = 0;
@@ -199,4 +215,9 @@ BENCHMARK(BM_RateConsecutiveWindows)->UseManualTime()->Unit(benchmark::kMillisec
 BENCHMARK(BM_AmplitudeVsNumpy)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PeriodWindowOf21Rows)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) { return GraphoniBench::RunBenchmarks(argc, argv); }
+int main(int argc, char** argv)
+{
+    ::mallopt(M_MMAP_THRESHOLD, INT_MAX);
+    ::mallopt(M_TRIM_THRESHOLD, INT_MAX);
+    return GraphoniBench::RunBenchmarks(argc, argv);
+}

@@ -154,8 +154,11 @@ void GDataWindow::CountPeaksAndValleys(std::vector<std::uint64_t>* valleys, std:
 
 double GDataWindow::PeriodInWindow(double lowFraction, double highFraction) const
 {
-    std::vector<std::uint64_t> valleys;
-    std::vector<std::uint64_t> peaks;
+    // period asks once per row: the lists keep their room from one window to the next.
+    thread_local std::vector<std::uint64_t> valleys;
+    thread_local std::vector<std::uint64_t> peaks;
+    valleys.clear();
+    peaks.clear();
     CountPeaksAndValleys(&valleys, &peaks, lowFraction, highFraction);
     const std::vector<std::uint64_t>& marks = peaks.size() > valleys.size() ? peaks : valleys;
     if (marks.size() < 2)

@@ -22,6 +22,9 @@ namespace
 {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
+// A valid entry: finite, as GUtils::OSIsValidNumber has it, inline for the walks over every row.
+inline bool Valid(double x) { return std::isfinite(x); }
+
 struct ArgumentForm
 {
     const GTreeValue* value;
@@ -46,28 +49,48 @@ bool ArgumentsFit(std::initializer_list<ArgumentForm> arguments, const wchar_t* 
 }
 
 // The rows where signal and time both hold valid numbers, in row order, as two parallel lists.
-struct Pairs
+// When every row is valid and the columns are equally long the lists are the columns themselves,
+// so the common case copies nothing.
+class Pairs
 {
-    std::vector<double> signal;
-    std::vector<double> time;
-};
-
-Pairs ValidPairs(const std::vector<double>& signal, const std::vector<double>& time)
-{
-    Pairs pairs;
-    const std::size_t rows = std::min(signal.size(), time.size());
-    pairs.signal.reserve(rows);
-    pairs.time.reserve(rows);
-    for (std::size_t i = 0; i < rows; ++i)
+public:
+    Pairs(const std::vector<double>& signal, const std::vector<double>& time)
     {
-        if (GUtils::OSIsValidNumber(signal[i]) && GUtils::OSIsValidNumber(time[i]))
+        const std::size_t rows = std::min(signal.size(), time.size());
+        std::size_t row = 0;
+        while (row < rows && Valid(signal[row]) && Valid(time[row]))
+            ++row;
+        if (row == rows && signal.size() == time.size())
         {
-            pairs.signal.push_back(signal[i]);
-            pairs.time.push_back(time[i]);
+            m_pSignal = &signal;
+            m_pTime = &time;
+            return;
+        }
+        m_ownSignal.reserve(rows);
+        m_ownTime.reserve(rows);
+        m_ownSignal.assign(signal.begin(), signal.begin() + static_cast<std::ptrdiff_t>(row));
+        m_ownTime.assign(time.begin(), time.begin() + static_cast<std::ptrdiff_t>(row));
+        for (; row < rows; ++row)
+        {
+            if (Valid(signal[row]) && Valid(time[row]))
+            {
+                m_ownSignal.push_back(signal[row]);
+                m_ownTime.push_back(time[row]);
+            }
         }
     }
-    return pairs;
-}
+    Pairs(const Pairs&) = delete;
+    Pairs& operator=(const Pairs&) = delete;
+
+    const std::vector<double>& Signal() const { return *m_pSignal; }
+    const std::vector<double>& Time() const { return *m_pTime; }
+
+private:
+    std::vector<double> m_ownSignal;
+    std::vector<double> m_ownTime;
+    const std::vector<double>* m_pSignal = &m_ownSignal;
+    const std::vector<double>* m_pTime = &m_ownTime;
+};
 
 // The window width that the pairs allow: the asked width, or a tenth of the time span when it is
 // 0 or less. NaN when no window fits: no pairs, a width that is not a positive number, or one
@@ -109,6 +132,8 @@ std::vector<double> WalkWindows(const std::vector<double>& times, double width, 
     if (n == 0)
         return result;
     const double lastTime = times.back();
+    // At most one entry per pair in the usual case: one allocation.
+    result.reserve(n);
     std::size_t s = 0;
     while (s < n && width <= lastTime - times[s])
     {
@@ -137,14 +162,14 @@ GTreeValue ColumnOf(std::vector<double> values)
 GTreeValue RateOf(const std::vector<double>& signal, const std::vector<double>& time, double width, double percentA,
                   double percentB, double minRange, double step)
 {
-    const Pairs pairs = ValidPairs(signal, time);
-    width = FittingWidth(pairs.time, width);
+    const Pairs pairs(signal, time);
+    width = FittingWidth(pairs.Time(), width);
     if (std::isnan(width))
         return ColumnOf({});
     // A step that is not a number fails the comparison and leaves step mode off.
     const bool stepMode = step != 0.0 && width > step;
-    return ColumnOf(WalkWindows(pairs.time, width, stepMode, step, [&](std::size_t first, std::size_t last) {
-        return GMathEngine::FindRateOnInterval(pairs.signal, pairs.time, percentA, percentB, minRange, first, last);
+    return ColumnOf(WalkWindows(pairs.Time(), width, stepMode, step, [&](std::size_t first, std::size_t last) {
+        return GMathEngine::FindRateOnInterval(pairs.Signal(), pairs.Time(), percentA, percentB, minRange, first, last);
     }));
 }
 }  // namespace
@@ -316,14 +341,14 @@ GTreeValue GMathEngine::tv_amplitude(const GTreeValue& signal, const GTreeValue&
                        {&lowPercent, false, L"IDSX_THIRD"}},
                       L"IDSX_amplitude"))
         return GTreeValue(kNaN);
-    const Pairs pairs = ValidPairs(signal.m_vfVector, time.m_vfVector);
-    const double fitting = FittingWidth(pairs.time, width.m_fReal);
+    const Pairs pairs(signal.m_vfVector, time.m_vfVector);
+    const double fitting = FittingWidth(pairs.Time(), width.m_fReal);
     if (std::isnan(fitting))
         return ColumnOf({});
-    return ColumnOf(WalkWindows(pairs.time, fitting, false, 0.0, [&](std::size_t first, std::size_t last) {
+    return ColumnOf(WalkWindows(pairs.Time(), fitting, false, 0.0, [&](std::size_t first, std::size_t last) {
         // A flat window has no range above 0 to hand out: its amplitude is 0.
         double range = 0.0;
-        GMathEngine::FindRateOnInterval(pairs.signal, pairs.time, lowPercent.m_fReal, highPercent.m_fReal, 0.0, first,
+        GMathEngine::FindRateOnInterval(pairs.Signal(), pairs.Time(), lowPercent.m_fReal, highPercent.m_fReal, 0.0, first,
                                         last, nullptr, &range);
         return range;
     }));
