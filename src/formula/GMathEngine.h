@@ -317,6 +317,34 @@ public:
     // ==== end section timing ====
 
     // ==== section rate: rate, beats per minute, period and amplitude (GMathEngine_Rate.cpp, GDataWindow) ====
+    // The rate of one window of a periodic signal, rows first to last inclusive: the number of peak
+    // to peak intervals over the time they span, or 0 (a range not above minRange, fewer than two
+    // peaks, no time between them). Peaks are found with hysteresis: a peak is the highest point
+    // of an excursion to at least the upper threshold, the next one needs a fall to at most the
+    // lower threshold first; the thresholds lie at the two percentages of the window's range. The
+    // peaks' rows and the range go to the optional out-values when the range counts.
+    static double FindRateOnInterval(const std::vector<double>& values, const std::vector<double>& times,
+                                     double percentA, double percentB, double minRange, std::size_t first,
+                                     std::size_t last, std::vector<std::size_t>* peaks = nullptr,
+                                     double* range = nullptr);
+    // Repetitions per unit of time, window by window over the valid (signal, time) pairs: each
+    // window's rate stands at the pair that closes it, NaN before. Arguments: signal and time
+    // columns, window width (0 or less: a tenth of the time span), the two threshold percentages,
+    // the least range that counts, and the window step (0: consecutive windows).
+    static GTreeValue tv_rate(const GTreeValue& signal, const GTreeValue& time, const GTreeValue& width,
+                              const GTreeValue& percentA, const GTreeValue& percentB, const GTreeValue& minRange,
+                              const GTreeValue& step);
+    // The same per minute; the time column (found by its ID) is read in seconds whatever its unit.
+    static GTreeValue tv_beatsPerMinute(const GTreeValue& signal, const GTreeValue& time, const GTreeValue& width,
+                                        const GTreeValue& percentA, const GTreeValue& percentB,
+                                        const GTreeValue& minRange, const GTreeValue& step);
+    // The mean spacing of the peaks (or valleys) in a time window sliding one row at a time, at the
+    // window's last row. Arguments: signal and time columns, low and high percentages, width.
+    static GTreeValue tv_period(const GTreeValue& signal, const GTreeValue& time, const GTreeValue& lowPercent,
+                                const GTreeValue& highPercent, const GTreeValue& width);
+    // The signal's range in consecutive time windows, at the row that closes each window.
+    static GTreeValue tv_amplitude(const GTreeValue& signal, const GTreeValue& time, const GTreeValue& lowPercent,
+                                   const GTreeValue& highPercent, const GTreeValue& width);
     // ==== end section rate ====
 
     // ==== section equations: equation texts and checks, column name lists (GMathEngine_Equations.cpp) ====

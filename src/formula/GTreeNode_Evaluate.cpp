@@ -507,6 +507,10 @@ void GTreeNode::RecursiveEvaluateTree(const GTreeNode* node, const std::vector<C
     case kNodeOscillatoryPeaks: *result = GMathEngine::tv_OscillatoryPeaks(A, B); return;
     // ==== end section timing ====
     // ==== section rate ====
+    case kNodeRate: *result = GMathEngine::tv_rate(A, B, C, D, E, F, G); return;
+    case kNodeBeatsPerMinute: *result = GMathEngine::tv_beatsPerMinute(A, B, C, D, E, F, G); return;
+    case kNodePeriod: *result = GMathEngine::tv_period(A, B, C, D, E); return;
+    case kNodeAmplitude: *result = GMathEngine::tv_amplitude(A, B, C, D, E); return;
     // ==== end section rate ====
     // ==== section equations ====
     // ==== end section equations ====
