@@ -98,7 +98,12 @@ protected:
     {
         std::vector<SMathConstant> constants;
         for (const cppstring& name : names)
-            constants.push_back(SMathConstant{name, 2.0});
+        {
+            SMathConstant constant;
+            constant.name = name;
+            constant.value = 2.0;
+            constants.push_back(constant);
+        }
         m_brain->GetDocument()->SetMathConstants(constants);
     }
 
@@ -112,6 +117,7 @@ protected:
 TEST_F(CalcColumnSources, ANewSourceHasNothingAndBuildsNoTreeUntilAsked)
 {
     GCalcColumnSource source(m_run);
+    GColumn* output = m_run->AddNewColumn(L"Out");
     EXPECT_TRUE(source.GetEquation().empty());
     EXPECT_EQ(source.GetOutputColumnID(), 0u);
     EXPECT_TRUE(source.IsEquationUserEditable());
@@ -119,6 +125,7 @@ TEST_F(CalcColumnSources, ANewSourceHasNothingAndBuildsNoTreeUntilAsked)
     EXPECT_EQ(source.GetTreeRoot(), nullptr);
     EXPECT_TRUE(source.IsBroadcastingEnabled());
     source.SetEquation(L"\"Time\"*2");
+    source.SetOutputColumnID(output->GetID());
     EXPECT_EQ(source.GetTreeRoot(), nullptr);
     source.InitSource();
     const GTreeNode* built = source.GetTreeRoot();
@@ -183,8 +190,10 @@ TEST_F(CalcColumnSources, ComputesItsColumnAndFollowsItsInputsDownAChain)
     EXPECT_EQ(Values(plusOne), (std::vector<double>{1, 3, 15}));
     ASSERT_EQ(listener.ranges.size(), 1u);
     EXPECT_EQ(listener.ranges[0].column, plusOne->GetID());
-    EXPECT_EQ(listener.ranges[0].firstRow, 2u - plusOne->GetNumDependentPoints());
-    EXPECT_EQ(listener.ranges[0].lastRow, 2u + plusOne->GetNumDependentPoints());
+    // Each link of the chain widens it by one row either side.
+    ASSERT_EQ(plusOne->GetNumDependentPoints(), 1);
+    EXPECT_EQ(listener.ranges[0].firstRow, 0u);
+    EXPECT_EQ(listener.ranges[0].lastRow, 4u);
 
     // A single real fills row 0 only.
     GColumn* single = nullptr;
@@ -407,7 +416,9 @@ TEST_F(CalcColumnSources, AGoneConstantIsReplacedByTheUsersChoiceOrTheColumnGoes
             continue;
         }
         if (c.asked > 0)
+        {
             EXPECT_EQ(gChoice.offered, c.after);
+        }
         EXPECT_EQ(source->GetEquation(), c.rewritten) << c.equation;
         EXPECT_NE(source->GetTreeRoot(), nullptr);
         GetSourceServer()->DeleteAllSources();
