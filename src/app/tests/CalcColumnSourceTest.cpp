@@ -442,3 +442,62 @@ TEST_F(CalcColumnSources, RemovedConstantsRenumberTheTreeAndAnUnbuiltTextStays)
     source->Message(GMsg::kConstantsRenumbered, &oldPositions);
     EXPECT_EQ(source->GetEquation(), L"c*\"Time\"");
 }
+
+namespace
+{
+// Whether posted messages were still waiting when the equation read its standard curve.
+bool gPendingWhileEvaluating = false;
+int gCurveReads = 0;
+
+bool StraightCurve(std::uint64_t, std::uint64_t, const std::vector<double>& at, std::vector<double>* values)
+{
+    ++gCurveReads;
+    gPendingWhileEvaluating = gPendingWhileEvaluating || !GMessenger::GetPendingMessages().empty();
+    *values = at;
+    return true;
+}
+}  // namespace
+
+TEST_F(CalcColumnSources, PostedMessagesAreDeliveredBeforeAStandardCurveIsReadNeverDuring)
+{
+    GraphoniTest::StandardCurveQueryScope curves(&StraightCurve);
+    struct Case
+    {
+        const wchar_t* equation;
+        bool delivered;  // the posted message reached its target before the computation ended
+    };
+    const Case cases[] = {
+        {L"ElectrophoresisInterpolate(\"Time\", \"Speed\", \"Time\")*2", true},
+        {L"\"Time\"*2", false},
+    };
+    for (const Case& c : cases)
+    {
+        Listener target;
+        gPendingWhileEvaluating = false;
+        gCurveReads = 0;
+        GColumn* output = nullptr;
+        GCalcColumnSource* source = AddCalculated(L"Out", c.equation, &output);
+        GMessenger::PostAsyncMessage(target.GetID(), GMsg::kDataChanged, __FILE__, __func__, __LINE__);
+        source->FilterData(nullptr);
+        EXPECT_EQ(target.dataChanged, c.delivered ? 1 : 0) << c.equation;
+        EXPECT_FALSE(gPendingWhileEvaluating) << c.equation;
+        EXPECT_EQ(Values(output), (std::vector<double>{0, 2, 4, 6})) << c.equation;
+        GMessenger::DeleteAllPendingMessages();
+        GetSourceServer()->DeleteAllSources();
+    }
+}
+
+TEST_F(CalcColumnSources, ASourceDeletedByAPostedMessageStopsBeforeEvaluating)
+{
+    GraphoniTest::StandardCurveQueryScope curves(&StraightCurve);
+    gCurveReads = 0;
+    GColumn* output = nullptr;
+    GCalcColumnSource* source =
+        AddCalculated(L"Out", L"ElectrophoresisInterpolate(\"Time\", \"Speed\", \"Time\")", &output);
+    const int readsBefore = gCurveReads;
+    const StdIDT sourceID = source->GetID();
+    source->DeleteSelf();
+    source->FilterData(nullptr);
+    EXPECT_EQ(GStdObject::GetStdObjectPtr(sourceID), nullptr);
+    EXPECT_EQ(gCurveReads, readsBefore);
+}
