@@ -34,6 +34,7 @@
 #include "page/GAccessibility.h"
 #include "page/GPage.h"
 #include "prefs/GPreferences.h"
+#include "prefs/GSelectNamesDlg.h"
 #include "text/GBasePreferences.h"
 #include "text/GDeviceRect.h"
 #include "text/QLBResourceStrings.h"
@@ -155,6 +156,20 @@ void InstallHooks(GApplicationBrain* brain, GPreferences* preferences)
     formulaDocument.numDerivativePoints = [] {
         GDocument* document = GetAppBrain() ? GetAppBrain()->GetDocument() : nullptr;
         return document ? static_cast<unsigned>(document->GetNumDerivativePoints()) : 1U;
+    };
+    // A calculated column whose constant is gone asks the user for another.
+    formulaDocument.chooseOneName = [](const cppstring& title, const cppstring& instructions,
+                                       const std::vector<cppstring>& names, std::size_t* chosen) {
+        SSelectNamesOptions options;
+        options.m_names = names;
+        options.m_selectOne = true;
+        options.m_title = title;
+        options.m_instructions = instructions;
+        options.m_selectedIndices = {0};
+        if (!GDialogs::OSSelectNamesDialog(&options) || options.m_selectedIndices.empty())
+            return false;
+        *chosen = static_cast<std::size_t>(options.m_selectedIndices.front());
+        return true;
     };
     formulaDocument.isLocaleChangedForWrite = [] {
         GDocument* document = GetAppBrain() ? GetAppBrain()->GetDocument() : nullptr;

@@ -6,7 +6,6 @@
 #include <cwctype>
 #include <ostream>
 
-#include "core/SStdIDPair.h"
 #include "data/GDocumentFileQueries.h"
 #include "fileio/GFileIO.h"
 #include "objects/EStdObjectType.h"
@@ -14,6 +13,7 @@
 #include "objects/GMsg.h"
 #include "text/GDiagnostics.h"
 #include "text/GTextUtils.h"
+#include "text/QLBResourceStrings.h"
 
 namespace
 {
@@ -86,27 +86,22 @@ bool ReadUnsignedID(const cppstring& item, StdIDT* value)
 }
 }  // namespace
 
-GCalcColumnSource::GCalcColumnSource(GStdObject* parent) : GDataSource(kSourceCalcColumnType, parent) {}
+GCalcColumnSource::GCalcColumnSource(GStdObject* parent) : GDataFilterSource(kSourceCalcColumnType, parent)
+{
+    EnableBroadcasting();
+}
 
 GCalcColumnSource::~GCalcColumnSource() = default;
 
-long GCalcColumnSource::Message(GMsg::EMessage message, void* data)
+void GCalcColumnSource::SetEquation(const cppstring& equation)
 {
-    if (message == GMsg::kObjectIDChanged && data != nullptr)
-    {
-        const auto* pair = static_cast<const SStdIDPair*>(data);
-        if (pair->first != 0)
-        {
-            if (m_OutputColumnID == pair->first)
-                m_OutputColumnID = pair->second;
-            for (StdIDT& id : m_InputColumnIDsFromNMBL)
-            {
-                if (id == pair->first)
-                    id = pair->second;
-            }
-        }
-    }
-    return GDataSource::Message(message, data);
+    m_pTreeRoot.reset();
+    cppstring text = GTextUtils::StringReplace(equation, L", #NAN", QLBResourceStrings::StringValueForKey(L"IDSX_BLANK"));
+    // Older files wrote full column names with another separator.
+    if (GDocumentFileQueries::FileVersionOlderThan(L"1.3", L"3.4", L"3.4"))
+        text = GTextUtils::StringReplace(text, QLBResourceStrings::StringValueForKey(L"IDSX_OLD_SEPARATOR"),
+                                         QLBResourceStrings::StringValueForKey(L"IDSX_SEPARATOR"));
+    m_Equation = text;
 }
 
 void GCalcColumnSource::AppendStoredColumnIDs(const cppstring& text, bool fileVM4, StdIDVector* ids)
@@ -145,8 +140,8 @@ void GCalcColumnSource::WriteToXMBLStream(std::wostream* stream)
     GStdObject::WriteToXMBLStream(stream);
     GFileIO::WriteLeafTag(stream, kTagCalcEquation, EscapeEquation(m_Equation));
     GFileIO::WriteLeafTag(stream, kTagCalcOutColumnID, GTextUtils::Size_tToCPPString(m_OutputColumnID));
-    GFileIO::WriteLeafTag(stream, kTagCalcWantNANs, GFileIO::FlagText(m_bWantNaNs));
-    GFileIO::WriteLeafTag(stream, kTagCalcEquationEditable, GFileIO::FlagText(m_bEquationEditable));
+    GFileIO::WriteLeafTag(stream, kTagCalcWantNANs, GFileIO::FlagText(m_bWantNANs));
+    GFileIO::WriteLeafTag(stream, kTagCalcEquationEditable, GFileIO::FlagText(m_bEquationUserEditable));
     GFileIO::WriteEndTag(stream, kTagCalcColumnSource2, true);
 }
 
@@ -170,12 +165,12 @@ bool GCalcColumnSource::ProcessTag(GFileIO* io, ETagType tag)
         return true;
     }
     case kTagCalcWantNANs:
-        m_bWantNaNs = GTextUtils::CPPStringToLong(io->GetTagContent(tag)) == 1;
+        m_bWantNANs = GTextUtils::CPPStringToLong(io->GetTagContent(tag)) == 1;
         return true;
     case kTagCalcEquationEditable:
     {
         const double value = GTextUtils::CPPStringToReal(io->GetTagContent(tag));
-        m_bEquationEditable = !std::isnan(value) && value != 0;
+        m_bEquationUserEditable = !std::isnan(value) && value != 0;
         return true;
     }
     case kTagCalcFunction:

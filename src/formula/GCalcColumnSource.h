@@ -2,50 +2,95 @@
 
 #include <cstddef>
 #include <iosfwd>
+#include <utility>
 #include <vector>
 
-#include "data/GDataSource.h"
+#include "formula/GDataFilterSource.h"
+#include "formula/GTreeNode.h"
+#include "formula/SMathConstant.h"
 #include "text/cppstring.h"
 
 class GFileIO;
+class GTreeValue;
+struct SChannelReadout;
 
 // The source of a calculated column: an equation in the program's formula language that fills
 // one output column from other columns. It belongs to the source server; the output column
-// names it by ID. Documents of the other analysis application store a fixed function, its
-// coefficient texts and its input column IDs in place of an equation; those are kept as read so
-// that the document's reader can turn them into an equation.
-class GCalcColumnSource : public GDataSource
+// names it by ID. The equation is held in the form the user sees; the tree parsed from it is
+// built when first needed and dropped whenever the text changes. Documents of the other analysis
+// application store a fixed function, its coefficient texts and its input column IDs in place of
+// an equation; those are kept as read so that the document's reader can turn them into one.
+class GCalcColumnSource : public GDataFilterSource
 {
 public:
-    // A new, empty source (no equation, no output column) under the parent.
+    // A new, empty source (no equation, no output column, no tree) under the parent.
     explicit GCalcColumnSource(GStdObject* parent);
     ~GCalcColumnSource() override;
 
     std::string GetClassnameString() const override { return "GCalcColumnSource"; }
-    // Follows renumbered columns (the output and the stored inputs) when a read remaps IDs.
     long Message(GMsg::EMessage message, void* data) override;
+    void DebugTrace() override;
 
     // ---- The equation ----
     cppstring GetEquation() const { return m_Equation; }
-    // Stores a new equation; it is parsed again when next needed.
-    void SetEquation(const cppstring& equation) { m_Equation = equation; }
-    bool IsEquationEditable() const { return m_bEquationEditable; }
-    void SetEquationEditable(bool editable) { m_bEquationEditable = editable; }
+    // Stores a new equation (dropping the tree); nothing is recomputed here.
+    void SetEquation(const cppstring& equation);
+    bool IsEquationUserEditable() const { return m_bEquationUserEditable; }
+    void SetIsEquationUserEditable(bool editable) { m_bEquationUserEditable = editable; }
     // Whether invalid input cells reach the equation as NaN rather than being left out.
-    bool IsWantNaNs() const { return m_bWantNaNs; }
-    void SetWantNaNs(bool want) { m_bWantNaNs = want; }
+    bool IsWantNANs() const { return m_bWantNANs; }
+    void SetWantNANs(bool want) { m_bWantNANs = want; }
 
     // The ID of the column the source fills; 0 for none.
     StdIDT GetOutputColumnID() const { return m_OutputColumnID; }
     void SetOutputColumnID(StdIDT id) { m_OutputColumnID = id; }
+    // The data set holding the output column; 0 when the column or its parent is missing.
+    StdIDT GetOutputDataSetID() const;
+
+    // ---- The parsed equation ----
+    // Null until something builds it; this does not.
+    GTreeNode* GetTreeRoot() const { return m_pTreeRoot.get(); }
+    // Builds the tree when there is none.
+    void InitSource() override;
+    // Builds the tree from the current text, replacing any present one; a text that does not
+    // parse leaves none.
+    void RebuildTree();
+    // Registers the source with each input column and its data set.
+    void ListenToInputColumns();
+
+    // ---- The data filter source ----
+    StdIDVector GetInputIDs() const override;
+    StdIDVector GetOutputIDs() const override;
+    // Evaluates the whole column; the column given is not looked at.
+    void FilterData(GColumn* column) override;
+    // Evaluates the whole column, then tells the output's listeners which rows may have changed.
+    void FilterRangeOfData(const SColumnDataChange* change) override;
+    // An input of the equation going away takes the calculated column and this source with it.
+    void DependentObjectDeleted(StdIDT id) override;
+
+    // ---- Live readings and renumbered objects ----
+    // The output column's live reading from the inputs' live readings.
+    void HandleLiveDataValueChange(SChannelReadout* readout);
+    void ChangeOldIDToNewID(SStdIDPair* pair);
+
+    // ---- Keeping the text in step with names and constants ----
+    // A column or data set the equation may name changed its name or attributes.
+    void DataAttributesChanged(StdIDT id);
+    bool IsUsingConstant(const cppstring& name);
+    // The document's constants changed; the list is the one before the change.
+    void HandleMathConstantsChange(const std::vector<SMathConstant>* oldConstants);
+    // Constants were removed: oldPositions[k] is the old position of the constant now at k.
+    void HandleConstantsRenumbered(const std::vector<int>* oldPositions);
 
     // ---- What a handheld or other-application document stored instead of an equation ----
     // The stored function name (read only from the other application's version 4 files).
+    void SetVM4Function(cppstring function) { m_VM4Function = std::move(function); }
     cppstring GetVM4Function() const { return m_VM4Function; }
     // The coefficient texts, in stored order.
     std::vector<cppstring> GetVM4Coefficients() const { return m_VM4Coefficients; }
-    // The input column IDs, in stored order.
+    // The input column IDs, in stored order; used once after such a read.
     StdIDVector GetInputColumnIDsFromNMBL() const { return m_InputColumnIDsFromNMBL; }
+    void ClearInputColumnIDsFromNMBL() { m_InputColumnIDsFromNMBL.clear(); }
 
     // ---- The block in the document ----
     void WriteToXMBLStream(std::wostream* stream) override;
@@ -81,11 +126,29 @@ public:
                                     std::vector<std::size_t>* argumentStarts = nullptr);
 
 private:
+    // Delivers the posted messages when the tree reads what they may change; false when this
+    // source was deleted meanwhile, or its equation no longer parses.
+    bool DeliverPostedMessagesFirst();
+    // Evaluates the tree into the output column with its broadcasts held; the column, or null
+    // when nothing was computed.
+    GColumn* EvaluateIntoOutputColumn();
+    // Re-listens and recomputes when the equation reaches columns by name through analysis().
+    void RefreshAnalysisInputs();
+    // The inputs' cells for the evaluation; false when an input is no column.
+    bool GatherInputs(std::vector<ColumnIDValue>* inputs) const;
+    // Writes the result into the output column, as numbers or texts, row by row from 0.
+    static void WriteResult(GColumn* output, const GTreeValue& result);
+    // The output column goes from its data set and the source asks its parent to delete it.
+    void DeleteCalculatedColumn();
+    // The tree written back as display text, constants named by the document's current list.
+    cppstring TreeAsDisplayText() const;
+
     cppstring m_Equation;
-    bool m_bEquationEditable = true;
-    bool m_bWantNaNs = false;
+    bool m_bEquationUserEditable = true;
     StdIDT m_OutputColumnID = 0;
+    bool m_bWantNANs = true;
+    StdIDVector m_InputColumnIDsFromNMBL;
     cppstring m_VM4Function;
     std::vector<cppstring> m_VM4Coefficients;
-    StdIDVector m_InputColumnIDsFromNMBL;
+    GTreeNode::TreeOwner m_pTreeRoot;
 };

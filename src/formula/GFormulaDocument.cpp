@@ -46,6 +46,14 @@ unsigned GFormulaDocument::NumDerivativePoints()
     return s_queries.numDerivativePoints ? s_queries.numDerivativePoints() : 1;
 }
 
+bool GFormulaDocument::ChooseOneName(const cppstring& title, const cppstring& instructions,
+                                     const std::vector<cppstring>& names, std::size_t* chosen)
+{
+    if (s_queries.chooseOneName == nullptr || names.empty() || chosen == nullptr)
+        return false;
+    return s_queries.chooseOneName(title, instructions, names, chosen) && *chosen < names.size();
+}
+
 bool GFormulaDocument::IsLocaleChangedForWrite()
 {
     return s_queries.isLocaleChangedForWrite && s_queries.isLocaleChangedForWrite();

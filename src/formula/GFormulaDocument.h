@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "formula/SMathConstant.h"
@@ -7,8 +8,9 @@
 
 // What the expression trees ask of the open document, which stands above them: its math
 // constants, its numbers of smoothing and derivative points and whether it is saving under a
-// decimal comma. The application installs the answers; without them the document has no
-// constants, both numbers are 1 and no save is under way.
+// decimal comma; and a choice the user makes when an equation's constant is gone. The
+// application installs the answers; without them the document has no constants, both numbers
+// are 1, no save is under way and no one is asked.
 struct SFormulaDocumentQueries
 {
     std::vector<SMathConstant> (*mathConstants)() = nullptr;
@@ -16,6 +18,10 @@ struct SFormulaDocumentQueries
     long (*mathConstantIndex)(const cppstring& name) = nullptr;
     unsigned (*numSmoothingPoints)() = nullptr;
     unsigned (*numDerivativePoints)() = nullptr;
+    // Asks the user to pick one of the names (one only, the first picked to begin with); false
+    // when the user cancels or there is no one to ask.
+    bool (*chooseOneName)(const cppstring& title, const cppstring& instructions, const std::vector<cppstring>& names,
+                          std::size_t* chosen) = nullptr;
     // Whether the document is being saved under a number locale with a decimal comma, while the
     // locale in force is switched to the full stop for the write.
     bool (*isLocaleChangedForWrite)() = nullptr;
@@ -36,6 +42,8 @@ public:
     static bool MathConstant(const cppstring& name, SMathConstant* found);
     static unsigned NumSmoothingPoints();
     static unsigned NumDerivativePoints();
+    static bool ChooseOneName(const cppstring& title, const cppstring& instructions,
+                              const std::vector<cppstring>& names, std::size_t* chosen);
     // False without a document.
     static bool IsLocaleChangedForWrite();
 };

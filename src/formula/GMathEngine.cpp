@@ -10,21 +10,6 @@ namespace
 {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-double AngleIn(double x) { return GMathEngine::kbRadians.load(std::memory_order_relaxed) ? x : x * std::numbers::pi / 180.0; }
-double AngleOut(double y) { return GMathEngine::kbRadians.load(std::memory_order_relaxed) ? y : y * 180.0 / std::numbers::pi; }
-
-template <double (*F)(double)>
-double OfAngle(double x)
-{
-    return std::isfinite(x) ? F(AngleIn(x)) : kNaN;
-}
-
-template <double (*F)(double)>
-double AngleOf(double x)
-{
-    return std::isfinite(x) ? AngleOut(F(x)) : kNaN;
-}
-
 double Sin(double x) { return std::sin(x); }
 double Cos(double x) { return std::cos(x); }
 double Tan(double x) { return std::tan(x); }
@@ -36,12 +21,31 @@ double Acos(double x) { return std::acos(x); }
 double Atan(double x) { return std::atan(x); }
 }  // namespace
 
-double GMathEngine::r_sin(double x) { return OfAngle<Sin>(x); }
-double GMathEngine::r_cos(double x) { return OfAngle<Cos>(x); }
-double GMathEngine::r_tan(double x) { return OfAngle<Tan>(x); }
-double GMathEngine::r_sinh(double x) { return OfAngle<Sinh>(x); }
-double GMathEngine::r_cosh(double x) { return OfAngle<Cosh>(x); }
-double GMathEngine::r_tanh(double x) { return OfAngle<Tanh>(x); }
-double GMathEngine::r_asin(double x) { return AngleOf<Asin>(x); }
-double GMathEngine::r_acos(double x) { return AngleOf<Acos>(x); }
-double GMathEngine::r_atan(double x) { return AngleOf<Atan>(x); }
+double GMathEngine::r_trig(double x, double (*f)(double))
+{
+    if (!std::isfinite(x))
+        return kNaN;
+    if (!kbRadians.load(std::memory_order_relaxed))
+        x = (std::numbers::pi * x) / 180.0;
+    return f(x);
+}
+
+double GMathEngine::r_arc_trig(double x, double (*f)(double))
+{
+    if (!std::isfinite(x))
+        return kNaN;
+    double y = f(x);
+    if (!kbRadians.load(std::memory_order_relaxed))
+        y = (180.0 * y) / std::numbers::pi;
+    return y;
+}
+
+double GMathEngine::r_sin(double x) { return r_trig(x, Sin); }
+double GMathEngine::r_cos(double x) { return r_trig(x, Cos); }
+double GMathEngine::r_tan(double x) { return r_trig(x, Tan); }
+double GMathEngine::r_sinh(double x) { return r_trig(x, Sinh); }
+double GMathEngine::r_cosh(double x) { return r_trig(x, Cosh); }
+double GMathEngine::r_tanh(double x) { return r_trig(x, Tanh); }
+double GMathEngine::r_asin(double x) { return r_arc_trig(x, Asin); }
+double GMathEngine::r_acos(double x) { return r_arc_trig(x, Acos); }
+double GMathEngine::r_atan(double x) { return r_arc_trig(x, Atan); }

@@ -7,7 +7,9 @@
 
 #include "text/cppstring.h"
 
+class GTreeNode;
 class GTreeValue;
+struct SRealPoint;
 
 // The calculation engine: the program-wide angle unit and the real-valued functions that the
 // evaluators share.
@@ -124,9 +126,97 @@ public:
                                               const GTreeValue& altitudes);
 
     // ==== section stats: column statistics and row functions (GMathEngine_Statistics.cpp) ====
+    // f of x, x read in the angle unit (turned from degrees into radians first); NaN for an x
+    // that is not a finite number. The hyperbolic functions go this way too.
+    static double r_trig(double x, double (*f)(double));
+    // f of x, its angle given in the angle unit; NaN for an x that is not a finite number.
+    static double r_arc_trig(double x, double (*f)(double));
+    // The function applied to the real, or to each entry of the column.
+    static GTreeValue tv_trig(const GTreeValue& a, double (*f)(double));
+    // The floored remainder a - floor(a / b) * b, with the sign of the divisor; NaN for an
+    // invalid operand or a zero divisor.
+    static double mod(double a, double b);
+    // The rows where x and y are both valid, in row order, over the shorter of the two; for each
+    // kept pair, the number of rows dropped just before it (rows dropped after the last kept pair
+    // are counted nowhere). The outputs are appended to; each must be given.
+    static void StripOutNANs(const std::vector<double>& x, const std::vector<double>& y, std::vector<double>* keptX,
+                             std::vector<double>* keptY, std::vector<std::uint64_t>* gapCounts);
+    // Puts results computed one per kept pair back in their rows: for each pair, its gap count of
+    // NaN entries and then its result (NaN where results run short). The column ends at the last
+    // kept row.
+    static std::vector<double> ReinsertNANs(const std::vector<double>& results,
+                                            const std::vector<std::uint64_t>& gapCounts);
+    // Statistics over a column's valid entries. sum: the running sum (a real gives itself); mean
+    // and median of a real give that real; stddev (sample, divisor n - 1), min and max need a
+    // column (else an argument error and NaN); numRows: the rows, invalid ones included.
+    static GTreeValue tv_sum(const GTreeValue& a);
+    static GTreeValue tv_mean(const GTreeValue& a);
+    static GTreeValue tv_median(const GTreeValue& a);
+    static GTreeValue tv_stddev(const GTreeValue& a);
+    static GTreeValue tv_min(const GTreeValue& a);
+    static GTreeValue tv_max(const GTreeValue& a);
+    static GTreeValue tv_numRows(const GTreeValue& a);
+    // Each valid entry less the nearest earlier valid one; NaN elsewhere.
+    static GTreeValue tv_delta(const GTreeValue& a);
+    // Row i of the result is row i + offset of the column (NaN outside it).
+    static GTreeValue tv_Value(const GTreeValue& offset, const GTreeValue& column);
+    // Every step-th valid entry from the first-th valid one on, in its own row; NaN elsewhere.
+    static GTreeValue tv_subset(const GTreeValue& column, const GTreeValue& first, const GTreeValue& step);
+    // The valid entries only (shorter), or those whose key entry is valid.
+    static GTreeValue tv_collapse(const GTreeValue& a);
+    static GTreeValue tv_collapseIndirect(const GTreeValue& data, const GTreeValue& key);
+    // y's gaps filled: inner gaps linearly over x (over the row index when y and x are the same
+    // column), the rows after the last valid one with it.
+    static GTreeValue tv_interpolate(const GTreeValue& y, const GTreeValue& x);
     // ==== end section stats ====
 
     // ==== section derivatives: derivatives, integral, smoothing (GMathEngine_Derivatives.cpp); cross-data-set functions (GMathEngine_DataSets.cpp) ====
+    // The slope at one point of a series: a mean of difference quotients over pairs placed
+    // symmetrically about the index (pulled onto the ends near them), the nearest pair weighing
+    // most. (numPoints - 1) / 2 pairs; fewer than 3 points, or a pair with no x step, give NaN.
+    // The graph's tangent tool and fitted models' tangents use it too.
+    static double FindSlopeAtPoint(const std::vector<double>& x, const std::vector<double>& y, std::uint64_t index,
+                                   std::uint64_t numPoints);
+    static double FindSlopeAtPoint(const std::vector<SRealPoint>& points, std::uint64_t index, std::uint64_t numPoints);
+    // derivative (and derivativeSG): the windowed slope over the document's derivative points,
+    // computed on the valid (x, y) rows and put back in their rows. Both arguments must be
+    // columns (else an argument error and the real NaN); so for the four below.
+    static GTreeValue tv_derivative(const GTreeValue& y, const GTreeValue& x);
+    // The derivative of the derivative (secondDerivative, secondDerivativeSG).
+    static GTreeValue tv_secondDerivative(const GTreeValue& y, const GTreeValue& x);
+    // Three-point forms for unequal spacing; the first and last valid rows read NaN, and fewer
+    // than four valid rows give an empty column.
+    static GTreeValue tv_derivativeTimeShift(const GTreeValue& y, const GTreeValue& x);
+    static GTreeValue tv_secondDerivativeTimeShift(const GTreeValue& y, const GTreeValue& x);
+    // The running trapezoid sum, 0 at the first valid row; invalid rows read NaN and are bridged.
+    static GTreeValue tv_integral(const GTreeValue& y, const GTreeValue& x);
+    // A triangularly weighted moving average over the document's smoothing points (smoothAve,
+    // smoothSG); a real comes back unchanged.
+    static GTreeValue tv_smoothAve(const GTreeValue& values);
+
+    // Cross-data-set functions. The evaluator hands over the IDs of the referenced columns.
+    // The most rows analysis reaches: a last row beyond it is refused, since every requested row
+    // past a column's end becomes an empty entry.
+    static constexpr std::uint64_t kMostAnalysisRows = kMostGeneratedRows;
+    // The rows first to last (1-based; a last row of 0 or less runs to each column's end) of every
+    // column that bears the referenced column's name, data set after data set.
+    static GTreeValue tv_analysis(std::uint64_t columnID, const GTreeValue& firstRow, const GTreeValue& lastRow);
+    // The names of the data sets that hold a column of the referenced column's name.
+    static GTreeValue tv_dataSets(std::uint64_t columnID);
+    // The user's curve fit on the graph of the trace column against the base column, at each of
+    // the values; an empty column when there is none.
+    static GTreeValue tv_ElectrophoresisInterpolate(std::uint64_t baseColumnID, std::uint64_t traceColumnID,
+                                                    const GTreeValue& values);
+    // The curve fits belong to the graphs, above the calculations: the graphs install the answer.
+    // It fills values with the fitted model at each entry of at (NaN while the model holds a fit
+    // error) and answers true, or answers false when no curve fit of that trace against that
+    // base exists. Without it no curve fit exists.
+    using StandardCurveQuery = bool (*)(std::uint64_t baseColumnID, std::uint64_t traceColumnID,
+                                        const std::vector<double>& at, std::vector<double>* values);
+    static StandardCurveQuery InstallStandardCurveQuery(StandardCurveQuery query);
+    // Whether the tree reads a curve fit, which a message still posted may change: its owner
+    // delivers the posted messages before it evaluates the tree, never while it does.
+    static bool TreeNeedsPostedMessagesFirst(const GTreeNode* root);
     // ==== end section derivatives ====
 
     // ==== section filters: signal filters (GMathEngine_Filters.cpp) ====

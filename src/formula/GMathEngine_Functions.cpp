@@ -151,8 +151,6 @@ double RoundEntry(double x) { return Valid(x) ? std::floor(x + 0.5) : kNaN; }
 // Invalid entries pass unchanged.
 double IntegerEntry(double x) { return Valid(x) ? (x > 0.0 ? std::floor(x) : -std::floor(std::fabs(x))) : x; }
 double PowEntry(double b, double e) { return Valid(b) && Valid(e) ? std::pow(b, e) : kNaN; }
-// The remainder takes the sign of the divisor.
-double ModuloEntry(double x, double y) { return Valid(x) && Valid(y) && y != 0.0 ? x - std::floor(x / y) * y : kNaN; }
 }  // namespace
 
 GMathEngine::EntryFunction GMathEngine::GetEntryFunction(int nodeType)
@@ -181,25 +179,30 @@ GMathEngine::EntryFunction GMathEngine::GetEntryFunction(int nodeType)
     }
 }
 
+// The remainder takes the sign of the divisor.
+double GMathEngine::mod(double a, double b) { return Valid(a) && Valid(b) && b != 0.0 ? a - std::floor(a / b) * b : kNaN; }
+
+GTreeValue GMathEngine::tv_trig(const GTreeValue& a, double (*f)(double)) { return Each(a, f); }
+
 GMathEngine::PairedEntryFunction GMathEngine::GetPairedEntryFunction(int nodeType)
 {
     switch (nodeType)
     {
     case kNodePower: return PowEntry;
-    case kNodeModulo: return ModuloEntry;
+    case kNodeModulo: return mod;
     default: return nullptr;
     }
 }
 
-GTreeValue GMathEngine::tv_sin(const GTreeValue& a) { return Each(a, r_sin); }
-GTreeValue GMathEngine::tv_cos(const GTreeValue& a) { return Each(a, r_cos); }
-GTreeValue GMathEngine::tv_tan(const GTreeValue& a) { return Each(a, r_tan); }
-GTreeValue GMathEngine::tv_asin(const GTreeValue& a) { return Each(a, r_asin); }
-GTreeValue GMathEngine::tv_acos(const GTreeValue& a) { return Each(a, r_acos); }
-GTreeValue GMathEngine::tv_atan(const GTreeValue& a) { return Each(a, r_atan); }
-GTreeValue GMathEngine::tv_sinh(const GTreeValue& a) { return Each(a, r_sinh); }
-GTreeValue GMathEngine::tv_cosh(const GTreeValue& a) { return Each(a, r_cosh); }
-GTreeValue GMathEngine::tv_tanh(const GTreeValue& a) { return Each(a, r_tanh); }
+GTreeValue GMathEngine::tv_sin(const GTreeValue& a) { return tv_trig(a, r_sin); }
+GTreeValue GMathEngine::tv_cos(const GTreeValue& a) { return tv_trig(a, r_cos); }
+GTreeValue GMathEngine::tv_tan(const GTreeValue& a) { return tv_trig(a, r_tan); }
+GTreeValue GMathEngine::tv_asin(const GTreeValue& a) { return tv_trig(a, r_asin); }
+GTreeValue GMathEngine::tv_acos(const GTreeValue& a) { return tv_trig(a, r_acos); }
+GTreeValue GMathEngine::tv_atan(const GTreeValue& a) { return tv_trig(a, r_atan); }
+GTreeValue GMathEngine::tv_sinh(const GTreeValue& a) { return tv_trig(a, r_sinh); }
+GTreeValue GMathEngine::tv_cosh(const GTreeValue& a) { return tv_trig(a, r_cosh); }
+GTreeValue GMathEngine::tv_tanh(const GTreeValue& a) { return tv_trig(a, r_tanh); }
 GTreeValue GMathEngine::tv_sqrt(const GTreeValue& a) { return Each(a, SqrtEntry); }
 GTreeValue GMathEngine::tv_abs(const GTreeValue& a) { return Each(a, AbsEntry); }
 GTreeValue GMathEngine::tv_ln(const GTreeValue& a) { return Each(a, LnEntry); }
@@ -210,7 +213,7 @@ GTreeValue GMathEngine::tv_floor(const GTreeValue& a) { return Each(a, FloorEntr
 GTreeValue GMathEngine::tv_round(const GTreeValue& a) { return Each(a, RoundEntry); }
 GTreeValue GMathEngine::tv_integer(const GTreeValue& a) { return Each(a, IntegerEntry); }
 GTreeValue GMathEngine::tv_pow(const GTreeValue& base, const GTreeValue& exponent) { return Paired(base, exponent, PowEntry); }
-GTreeValue GMathEngine::tv_modulo(const GTreeValue& a, const GTreeValue& b) { return Paired(a, b, ModuloEntry); }
+GTreeValue GMathEngine::tv_modulo(const GTreeValue& a, const GTreeValue& b) { return Paired(a, b, mod); }
 
 GTreeValue GMathEngine::tv_atan2(const GTreeValue& y, const GTreeValue& x)
 {

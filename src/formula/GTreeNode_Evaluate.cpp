@@ -351,6 +351,28 @@ void GTreeNode::RecursiveEvaluateTree(const GTreeNode* node, const std::vector<C
     // ==== early section stats ====
     // ==== end early section stats ====
     // ==== early section derivatives ====
+    case kNodeAnalysis:
+    case kNodeDataSets:
+    case kNodeElectrophoresisInterpolate:
+    {
+        // Every argument is evaluated, the column references too; the referenced columns go to
+        // the engine by ID, read from the references' tokens.
+        const int count = GetFunctionArgumentCount(type);
+        std::vector<GTreeValue> v(3);
+        for (int i = 0; i < count && i < 3; ++i)
+            EvaluateTree(node->GetChild(static_cast<std::size_t>(i)), columns, &v[static_cast<std::size_t>(i)]);
+        auto columnID = [node](std::size_t index) -> std::uint64_t {
+            const GTreeNode* child = node->GetChild(index);
+            return child ? GParser::LexColumnID(child->GetToken()) : 0;
+        };
+        if (type == kNodeAnalysis)
+            *result = GMathEngine::tv_analysis(columnID(0), v[1], v[2]);
+        else if (type == kNodeDataSets)
+            *result = GMathEngine::tv_dataSets(columnID(0));
+        else
+            *result = GMathEngine::tv_ElectrophoresisInterpolate(columnID(0), columnID(1), v[2]);
+        return;
+    }
     // ==== end early section derivatives ====
     // ==== early section filters ====
     // ==== end early section filters ====
@@ -431,8 +453,30 @@ void GTreeNode::RecursiveEvaluateTree(const GTreeNode* node, const std::vector<C
     case kNodeGreatCircleDistance: *result = GMathEngine::tv_GreatCircleDistance(A, B); return;
     case kNodeStraightLineDistance: *result = GMathEngine::tv_StraightLineDistance(A, B, C); return;
     // ==== section stats ====
+    case kNodeSum: *result = GMathEngine::tv_sum(A); return;
+    case kNodeMean: *result = GMathEngine::tv_mean(A); return;
+    case kNodeMedian: *result = GMathEngine::tv_median(A); return;
+    case kNodeStddev: *result = GMathEngine::tv_stddev(A); return;
+    case kNodeMin: *result = GMathEngine::tv_min(A); return;
+    case kNodeMax: *result = GMathEngine::tv_max(A); return;
+    case kNodeNumRows: *result = GMathEngine::tv_numRows(A); return;
+    case kNodeDelta: *result = GMathEngine::tv_delta(A); return;
+    case kNodeValue: *result = GMathEngine::tv_Value(A, B); return;
+    case kNodeSubset: *result = GMathEngine::tv_subset(A, B, C); return;
+    case kNodeCollapse: *result = GMathEngine::tv_collapse(A); return;
+    case kNodeCollapseIndirect: *result = GMathEngine::tv_collapseIndirect(A, B); return;
+    case kNodeInterpolate: *result = GMathEngine::tv_interpolate(A, B); return;
     // ==== end section stats ====
     // ==== section derivatives ====
+    case kNodeSmoothAve:
+    case kNodeSmoothSG: *result = GMathEngine::tv_smoothAve(A); return;
+    case kNodeDerivative:
+    case kNodeDerivativeSG: *result = GMathEngine::tv_derivative(A, B); return;
+    case kNodeSecondDerivative:
+    case kNodeSecondDerivativeSG: *result = GMathEngine::tv_secondDerivative(A, B); return;
+    case kNodeDerivativeTimeShift: *result = GMathEngine::tv_derivativeTimeShift(A, B); return;
+    case kNodeSecondDerivativeTimeShift: *result = GMathEngine::tv_secondDerivativeTimeShift(A, B); return;
+    case kNodeIntegral: *result = GMathEngine::tv_integral(A, B); return;
     // ==== end section derivatives ====
     // ==== section filters ====
     // ==== end section filters ====

@@ -60,6 +60,8 @@ enum EMessage : int
     kLatestRunStored = kRunStored,
     kDataChanged = 94,             // GColumn*: cells were deleted, cleared, struck or restored
     kColumnDataChanged = 95,       // SColumnDataChange*: rows of one column were filled
+    kCollectedDataAppended = 96,   // StdIDT*: the column that received collected points
+    kLiveReadoutChanged = 104,     // SChannelReadout*: a new live reading
     kErrorCalculationsChanged = 97, // GColumn*: error bars turn on for the column
     kErrorSettingsChanged = 98,    // GColumn*: the column's error bars are rebuilt
     kColumnVisibilityChanged = 103, // StdIDT*: the column whose visibility changed
@@ -86,6 +88,8 @@ enum EMessage : int
     kConfigure = 510,              // the source's own argument
     kUserConfigure = 511,          // the source's own argument: the source asks the user
     kColumnCellsRead = 521,        // no data
+    kGetInputIDs = 522,            // StdIDVector*: filled with the IDs a data filter source reads
+    kGetOutputIDs = 523,           // StdIDVector*: filled with the IDs a data filter source fills
     kWriteToStream = 568,          // std::wostream*
     kWriteToXMBLStream = kWriteToStream,
     kDidWriteDocument = 614,       // no data
@@ -109,6 +113,7 @@ enum EMessage : int
     kEditDataSet = 71,             // StdIDT*: the data set
     kClearAllData = 72,            // no data
     kNewDataObjects = 85,          // data objects were added
+    kDataObjectsCreated = kNewDataObjects,
     kGetIDByName = 100,            // SStdIDName*: the ID of the object of that name is filled in
     kDataSetVisibilityChanged = 102, // StdIDT*: the data set shown, hidden or edited
     kAddNewDataSet = 108,          // no data

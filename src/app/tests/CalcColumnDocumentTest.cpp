@@ -95,8 +95,8 @@ TEST(CalcColumnDocument, TheSourceComesBackWithItsEquationAndOutputAndIsAskedToC
         auto made = std::make_unique<GCalcColumnSource>(GetSourceServer());
         made->SetEquation(L"\"Time\"*2");
         made->SetOutputColumnID(outputID);
-        made->SetWantNaNs(true);
-        made->SetEquationEditable(false);
+        made->SetWantNANs(true);
+        made->SetIsEquationUserEditable(false);
         const StdIDT sourceID = made->GetID();
         ASSERT_NE(GetSourceServer()->AddNewSource(std::move(made)), nullptr);
 
@@ -110,8 +110,8 @@ TEST(CalcColumnDocument, TheSourceComesBackWithItsEquationAndOutputAndIsAskedToC
         EXPECT_EQ(source->GetID(), sourceID);
         EXPECT_EQ(source->GetEquation(), L"\"Time\"*2");
         EXPECT_EQ(source->GetOutputColumnID(), outputID);
-        EXPECT_TRUE(source->IsWantNaNs());
-        EXPECT_FALSE(source->IsEquationEditable());
+        EXPECT_TRUE(source->IsWantNANs());
+        EXPECT_FALSE(source->IsEquationUserEditable());
         ASSERT_NE(brain.World()->GetColumn(outputID), nullptr);
         EXPECT_EQ(brain.World()->GetColumn(outputID)->GetName(), L"Twice");
         EXPECT_TRUE(GenerateDataPosted(source->GetID()));

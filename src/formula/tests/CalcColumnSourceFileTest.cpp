@@ -58,8 +58,8 @@ TEST_F(CalcColumnSourceFileTest, ReadsEquationOutputAndFlags)
     EXPECT_EQ(source.GetType(), kSourceCalcColumnType);
     EXPECT_EQ(source.GetEquation(), L"derivative(\"Position\", \"Time\")");
     EXPECT_EQ(source.GetOutputColumnID(), 42u);
-    EXPECT_TRUE(source.IsWantNaNs());
-    EXPECT_FALSE(source.IsEquationEditable());
+    EXPECT_TRUE(source.IsWantNANs());
+    EXPECT_FALSE(source.IsEquationUserEditable());
 }
 
 TEST_F(CalcColumnSourceFileTest, CommasGetExactlyOneBlank)
@@ -83,8 +83,8 @@ TEST_F(CalcColumnSourceFileTest, FlagsReadStrictlyForNaNsAndLooselyForEditable)
     {
         GCalcColumnSource& source = Read(Block(std::wstring(L"<CalcWantNANs>") + c.text + L"</CalcWantNANs>\n<CalcEquationEditable>" +
                                                c.text + L"</CalcEquationEditable>\n"));
-        EXPECT_EQ(source.IsWantNaNs(), c.wantNaNs) << c.text;
-        EXPECT_EQ(source.IsEquationEditable(), c.editable) << c.text;
+        EXPECT_EQ(source.IsWantNANs(), c.wantNaNs) << c.text;
+        EXPECT_EQ(source.IsEquationUserEditable(), c.editable) << c.text;
     }
 }
 
@@ -117,7 +117,7 @@ TEST_F(CalcColumnSourceFileTest, StoredListsKeepTheirLastItemOnlyInVistamereFile
         EXPECT_EQ(source.GetVM4Coefficients(), c.texts) << c.coefficients;
         EXPECT_EQ(source.GetVM4Function(), c.vm4 ? L"AdotXaddB()" : L"");
         // The tags after the function still reach the same source.
-        EXPECT_TRUE(source.IsWantNaNs());
+        EXPECT_TRUE(source.IsWantNANs());
     }
 }
 
@@ -126,8 +126,8 @@ TEST_F(CalcColumnSourceFileTest, WrittenBlockReadsBack)
     GCalcColumnSource original(m_application.World());
     original.SetEquation(L"if(\"Time\"<3, \"a</b\"*2, \"x&#y\">1)");
     original.SetOutputColumnID(77);
-    original.SetWantNaNs(true);
-    original.SetEquationEditable(false);
+    original.SetWantNANs(true);
+    original.SetIsEquationUserEditable(false);
     std::wostringstream out;
     original.WriteToXMBLStream(&out);
     EXPECT_EQ(out.str().find(L"a</b"), std::wstring::npos) << "an equation's text must not end its element";
@@ -135,8 +135,8 @@ TEST_F(CalcColumnSourceFileTest, WrittenBlockReadsBack)
     GCalcColumnSource& copy = Read(out.str());
     EXPECT_EQ(copy.GetEquation(), original.GetEquation());
     EXPECT_EQ(copy.GetOutputColumnID(), 77u);
-    EXPECT_TRUE(copy.IsWantNaNs());
-    EXPECT_FALSE(copy.IsEquationEditable());
+    EXPECT_TRUE(copy.IsWantNANs());
+    EXPECT_FALSE(copy.IsEquationUserEditable());
 }
 
 TEST_F(CalcColumnSourceFileTest, RenumberedColumnsAreFollowed)

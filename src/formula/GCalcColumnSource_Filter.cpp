@@ -1,0 +1,329 @@
+// A calculated column's source at work: the lazily built tree, the evaluation into the output
+// column, the messages that start it, live readings and renumbered objects.
+
+#include <algorithm>
+#include <limits>
+
+#include "core/GUtils.h"
+#include "data/GColumn.h"
+#include "data/SChannelReadout.h"
+#include "data/SColumnDataChange.h"
+#include "formula/GCalcColumnSource.h"
+#include "formula/GMathEngine.h"
+#include "formula/GParser.h"
+#include "formula/GTreeValue.h"
+#include "objects/GMessenger.h"
+#include "objects/GMsg.h"
+#include "text/GCharacters.h"
+#include "text/GDiagnostics.h"
+#include "text/GTextUtils.h"
+
+namespace
+{
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+GColumn* FindColumn(StdIDT id) { return dynamic_cast<GColumn*>(GStdObject::GetStdObjectPtr(id)); }
+
+// Holds the column's broadcasts while its cells are rewritten, and lets them go again whatever
+// way the rewrite ends.
+class HeldBroadcasts
+{
+public:
+    explicit HeldBroadcasts(GStdObject* object) : m_object(object) { m_object->DisableBroadcasting(); }
+    ~HeldBroadcasts() { m_object->EnableBroadcasting(); }
+    HeldBroadcasts(const HeldBroadcasts&) = delete;
+    HeldBroadcasts& operator=(const HeldBroadcasts&) = delete;
+
+private:
+    GStdObject* m_object;
+};
+}  // namespace
+
+// ---- Messages ----
+
+long GCalcColumnSource::Message(GMsg::EMessage message, void* data)
+{
+    switch (message)
+    {
+    case GMsg::kTraceAll:
+        DebugTrace();
+        return 0;
+    case GMsg::kAttributesChanged:
+    case GMsg::kNameChanged:
+        if (GSTD_ASSERT(data != nullptr))
+            DataAttributesChanged(static_cast<GStdObject*>(data)->GetID());
+        return 0;
+    case GMsg::kDataObjectsCreated:
+    case GMsg::kObjectDeleted:
+        RefreshAnalysisInputs();
+        GDataFilterSource::Message(message, data);
+        return 0;
+    case GMsg::kCollectedDataAppended:
+    case GMsg::kUndoRestored:
+        FilterData(nullptr);
+        return 0;
+    case GMsg::kLiveReadoutChanged:
+        HandleLiveDataValueChange(static_cast<SChannelReadout*>(data));
+        return 0;
+    case GMsg::kIsConstantUsed:
+        if (GSTD_ASSERT(data != nullptr))
+        {
+            auto* record = static_cast<SIsConstantUsed*>(data);
+            if (IsUsingConstant(record->name))
+                record->bUsed = true;
+        }
+        return 0;
+    case GMsg::kConstantsRenumbered:
+        if (GSTD_ASSERT(data != nullptr))
+            HandleConstantsRenumbered(static_cast<const std::vector<int>*>(data));
+        return 0;
+    case GMsg::kChangeObjectID:
+        GDataFilterSource::Message(message, data);
+        ChangeOldIDToNewID(static_cast<SStdIDPair*>(data));
+        return 0;
+    case GMsg::kMathConstantsChanged:
+        if (GSTD_ASSERT(data != nullptr))
+            HandleMathConstantsChange(static_cast<const std::vector<SMathConstant>*>(data));
+        return 0;
+    default:
+        return GDataFilterSource::Message(message, data);
+    }
+}
+
+void GCalcColumnSource::DebugTrace()
+{
+    GDataFilterSource::DebugTrace();
+    const cppstring text = L"    Equation: " + m_Equation + kOSNewlineChar + L"    OutputColumnID: " +
+                           GTextUtils::Size_tToCPPString(m_OutputColumnID) + kOSNewlineChar;
+    GUtils::Trace(text, nullptr, nullptr, -1);
+}
+
+// ---- The tree ----
+
+StdIDT GCalcColumnSource::GetOutputDataSetID() const
+{
+    const GColumn* column = FindColumn(m_OutputColumnID);
+    return column != nullptr ? column->GetParentID() : 0;
+}
+
+void GCalcColumnSource::InitSource()
+{
+    if (!m_pTreeRoot)
+        RebuildTree();
+}
+
+void GCalcColumnSource::RebuildTree()
+{
+    m_pTreeRoot.reset();
+    const cppstring preprocessed = PreprocessEquation(m_Equation, GetOutputDataSetID());
+    m_pTreeRoot.reset(GParser::ParseString(preprocessed));
+    ListenToInputColumns();
+}
+
+void GCalcColumnSource::ListenToInputColumns()
+{
+    for (StdIDT id : GetInputIDs())
+    {
+        GColumn* column = FindColumn(id);
+        if (column == nullptr)
+            continue;
+        column->RegisterListener(GetID());
+        if (GStdObject* dataSet = column->GetParent())
+            dataSet->RegisterListener(GetID());
+    }
+}
+
+void GCalcColumnSource::RefreshAnalysisInputs()
+{
+    std::vector<GTreeNode*> analysisNodes;
+    GTreeNode::GetAnalysisNodes(m_pTreeRoot.get(), &analysisNodes);
+    if (analysisNodes.empty())
+        return;
+    // The columns that analysis() reaches by name may have come or gone.
+    ListenToInputColumns();
+    FilterData(nullptr);
+}
+
+// ---- The data filter source ----
+
+StdIDVector GCalcColumnSource::GetInputIDs() const
+{
+    StdIDVector ids;
+    GTreeNode::GetColumnIDs(m_pTreeRoot.get(), &ids);
+    return ids;
+}
+
+StdIDVector GCalcColumnSource::GetOutputIDs() const { return StdIDVector{m_OutputColumnID}; }
+
+bool GCalcColumnSource::GatherInputs(std::vector<ColumnIDValue>* inputs) const
+{
+    for (StdIDT id : GetInputIDs())
+    {
+        const GColumn* column = FindColumn(id);
+        if (column == nullptr)
+            return false;
+        ColumnIDValue input;
+        input.m_nID = id;
+        input.m_vfValues = m_bWantNANs ? column->GetValueCellVectorWithNANs() : column->GetValidCellVector();
+        inputs->push_back(std::move(input));
+    }
+    return true;
+}
+
+void GCalcColumnSource::WriteResult(GColumn* output, const GTreeValue& result)
+{
+    if (result.IsReal())
+    {
+        output->DeleteAllCells(false);
+        output->SetCellValue(0, result.m_fReal);
+        return;
+    }
+    std::size_t rows = 0;
+    if (result.IsStringVector())
+    {
+        rows = result.m_vsStringVector.size();
+        for (std::size_t row = 0; row < rows; ++row)
+            output->SetCellText(row, result.m_vsStringVector[row]);
+    }
+    else
+    {
+        rows = result.m_vfVector.size();
+        output->SetCellRangeValues(0, result.m_vfVector);
+    }
+    if (rows == 0)
+        output->DeleteAllCells(false);
+    else if (output->GetNumberOfCells() > rows)
+        output->DeleteCells(rows, GColumn::kNoCellRow);
+}
+
+bool GCalcColumnSource::DeliverPostedMessagesFirst()
+{
+    if (!GMathEngine::TreeNeedsPostedMessagesFirst(m_pTreeRoot.get()))
+        return true;
+    // What the tree reads may still change by a posted message; delivering it here, before the
+    // evaluation starts, keeps any handler from changing the tree while it is evaluated.
+    const StdIDT self = GetID();
+    GMessenger::DeliverAllPendingMessages();
+    // A delivered message may have deleted this source, or changed its equation.
+    if (GStdObject::GetStdObjectPtr(self) != this)
+        return false;
+    InitSource();
+    return m_pTreeRoot != nullptr;
+}
+
+GColumn* GCalcColumnSource::EvaluateIntoOutputColumn()
+{
+    InitSource();
+    if (!m_pTreeRoot || !DeliverPostedMessagesFirst())
+        return nullptr;
+    GColumn* output = FindColumn(m_OutputColumnID);
+    if (output == nullptr || !output->IsCalculationEnabled())
+        return nullptr;
+    HeldBroadcasts held(output);
+    std::vector<ColumnIDValue> inputs;
+    if (!GatherInputs(&inputs))
+        return nullptr;
+    GTreeValue result;
+    GTreeNode::EvaluateTree(m_pTreeRoot.get(), inputs, &result);
+    WriteResult(output, result);
+    return output;
+}
+
+void GCalcColumnSource::FilterData(GColumn* /*column*/)
+{
+    if (GColumn* output = EvaluateIntoOutputColumn())
+        output->Broadcast(GMsg::kDataChanged, output);
+}
+
+void GCalcColumnSource::FilterRangeOfData(const SColumnDataChange* change)
+{
+    GColumn* output = EvaluateIntoOutputColumn();
+    if (output == nullptr)
+        return;
+    // A row of the output reads its neighbours too: the rows that may differ reach that far.
+    SColumnDataChange outgoing;
+    outgoing.column = output->GetID();
+    if (change != nullptr)
+    {
+        const auto reach = static_cast<std::uint64_t>(std::max<long>(output->GetNumDependentPoints(), 0));
+        constexpr std::uint64_t kNotGiven = std::numeric_limits<std::uint64_t>::max();
+        outgoing.firstRow = change->firstRow == kNotGiven ? kNotGiven : change->firstRow > reach ? change->firstRow - reach : 0;
+        outgoing.lastRow = change->lastRow > kNotGiven - reach ? kNotGiven : change->lastRow + reach;
+        outgoing.appended = change->appended;
+    }
+    output->Broadcast(GMsg::kColumnDataChanged, &outgoing);
+}
+
+void GCalcColumnSource::DependentObjectDeleted(StdIDT id)
+{
+    StdIDVector treeColumns;
+    GTreeNode::GetColumnIDs(m_pTreeRoot.get(), &treeColumns);
+    if (std::find(treeColumns.begin(), treeColumns.end(), id) == treeColumns.end())
+        return;
+    DeleteCalculatedColumn();
+}
+
+void GCalcColumnSource::DeleteCalculatedColumn()
+{
+    if (GStdObject* dataSet = GStdObject::GetStdObjectPtr(GetOutputDataSetID()))
+        GStdObject::DeleteObject(dataSet, m_OutputColumnID);
+    if (GetParent() != nullptr)
+        DeleteSelf();
+}
+
+// ---- Live readings and renumbered objects ----
+
+void GCalcColumnSource::HandleLiveDataValueChange(SChannelReadout* readout)
+{
+    GColumn* output = FindColumn(m_OutputColumnID);
+    if (readout == nullptr || output == nullptr)
+        return;
+    std::vector<ColumnIDValue> inputs;
+    for (StdIDT id : GetInputIDs())
+    {
+        const GColumn* column = FindColumn(id);
+        if (column == nullptr)
+            return;
+        ColumnIDValue input;
+        input.m_nID = id;
+        input.m_vfValues = {column->GetLiveDataValue()};
+        inputs.push_back(std::move(input));
+    }
+    InitSource();
+    const StdIDT outputID = m_OutputColumnID;
+    if (!DeliverPostedMessagesFirst() || FindColumn(outputID) != output)
+        return;
+    GTreeValue result;
+    try
+    {
+        GTreeNode::EvaluateTree(m_pTreeRoot.get(), inputs, &result);
+    }
+    catch (...)
+    {
+        GUtils::OSFloatingPointExceptionReset();
+        result = GTreeValue(kNaN);
+    }
+    if (result.IsReal())
+        output->SetLiveDataValue(result.m_fReal);
+    else if (!result.IsStringVector() && !result.m_vfVector.empty())
+        output->SetLiveDataValue(result.m_vfVector.front());
+    else
+        return;
+    SChannelReadout outgoing;
+    outgoing.value = output->GetLiveDataValue();
+    outgoing.columnID = output->GetID();
+    outgoing.channel = readout->channel;
+    output->Broadcast(GMsg::kLiveReadoutChanged, &outgoing);
+}
+
+void GCalcColumnSource::ChangeOldIDToNewID(SStdIDPair* pair)
+{
+    if (pair == nullptr || pair->first == 0)
+        return;
+    if (m_OutputColumnID == pair->first)
+        m_OutputColumnID = pair->second;
+    // The columns a handheld file named are read once more after the read.
+    std::replace(m_InputColumnIDsFromNMBL.begin(), m_InputColumnIDsFromNMBL.end(), pair->first, pair->second);
+    if (m_pTreeRoot)
+        GTreeNode::ChangeOldIDToNewID(m_pTreeRoot.get(), *pair);
+}

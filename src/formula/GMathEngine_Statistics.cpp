@@ -1,0 +1,355 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "core/GUtils.h"
+#include "formula/GMathEngine.h"
+#include "formula/GTreeNode.h"
+#include "formula/GTreeValue.h"
+
+// Column statistics and the functions that relate a row to other rows. Invalid entries (NaN,
+// infinities) stand for empty cells.
+
+namespace
+{
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+bool Valid(double x) { return std::isfinite(x); }
+}  // namespace
+
+void GMathEngine::StripOutNANs(const std::vector<double>& x, const std::vector<double>& y, std::vector<double>* keptX,
+                               std::vector<double>* keptY, std::vector<std::uint64_t>* gapCounts)
+{
+    if (!GUtils::AssertPreamble(keptX && keptY && gapCounts, __FILE__, "StripOutNANs", __LINE__, cppstring()))
+        return;
+    const std::size_t n = std::min(x.size(), y.size());
+    std::uint64_t run = 0;
+    for (std::size_t i = 0; i < n; ++i)
+    {
+        if (Valid(x[i]) && Valid(y[i]))
+        {
+            keptX->push_back(x[i]);
+            keptY->push_back(y[i]);
+            gapCounts->push_back(run);
+            run = 0;
+        }
+        else
+            ++run;
+    }
+}
+
+std::vector<double> GMathEngine::ReinsertNANs(const std::vector<double>& results,
+                                              const std::vector<std::uint64_t>& gapCounts)
+{
+    std::vector<double> column;
+    std::uint64_t rows = gapCounts.size();
+    for (std::uint64_t gap : gapCounts)
+        rows += gap;
+    column.reserve(rows);
+    for (std::size_t j = 0; j < gapCounts.size(); ++j)
+    {
+        column.insert(column.end(), gapCounts[j], kNaN);
+        column.push_back(j < results.size() ? results[j] : kNaN);
+    }
+    return column;
+}
+
+namespace
+{
+// A column's entries; a real or a text vector has none.
+const std::vector<double>& Entries(const GTreeValue& a)
+{
+    static const std::vector<double> none;
+    return a.IsReal() ? none : a.m_vfVector;
+}
+
+GTreeValue Column(std::vector<double> values)
+{
+    GTreeValue result;
+    result.m_vfVector = std::move(values);
+    result.m_bIsReal = false;
+    return result;
+}
+
+// The valid entries of a column, in order.
+std::vector<double> ValidEntries(const std::vector<double>& values)
+{
+    std::vector<double> valid;
+    valid.reserve(values.size());
+    for (double v : values)
+        if (Valid(v))
+            valid.push_back(v);
+    return valid;
+}
+
+bool IsWhole(const GTreeValue& a) { return a.IsReal() && a.m_fReal == std::floor(a.m_fReal); }
+
+template <bool Smaller>
+GTreeValue Extremum(const GTreeValue& a, const wchar_t* functionKey)
+{
+    GTreeValue result(kNaN);
+    if (a.IsReal())
+    {
+        GMathEngine::ReportArgumentError(L"IDSX_ARGUMENT_SHOULD_BE_COLUMN", L"IDSX_FIRST", functionKey);
+        return result;
+    }
+    bool found = false;
+    double current = kNaN;
+    for (double v : a.m_vfVector)
+    {
+        if (!Valid(v))
+            continue;
+        if (!found || (Smaller ? v < current : v > current))
+            current = v;
+        found = true;
+    }
+    result.SetValue(current);
+    return result;
+}
+}  // namespace
+
+GTreeValue GMathEngine::tv_sum(const GTreeValue& a)
+{
+    if (a.IsReal())
+        return GTreeValue(a.m_fReal);
+    std::vector<double> sums(a.m_vfVector.size());
+    double total = 0.0;
+    for (std::size_t i = 0; i < sums.size(); ++i)
+    {
+        const double v = a.m_vfVector[i];
+        if (Valid(v))
+            total += v;
+        sums[i] = total;
+    }
+    return Column(std::move(sums));
+}
+
+GTreeValue GMathEngine::tv_mean(const GTreeValue& a)
+{
+    if (a.IsReal())
+        return GTreeValue(a.m_fReal);
+    double total = 0.0;
+    std::size_t count = 0;
+    for (double v : a.m_vfVector)
+    {
+        if (Valid(v))
+        {
+            total += v;
+            ++count;
+        }
+    }
+    return GTreeValue(count ? total / static_cast<double>(count) : kNaN);
+}
+
+GTreeValue GMathEngine::tv_median(const GTreeValue& a)
+{
+    if (a.IsReal())
+        return GTreeValue(a.m_fReal);
+    std::vector<double> valid = ValidEntries(a.m_vfVector);
+    const std::size_t n = valid.size();
+    if (n == 0)
+        return GTreeValue(kNaN);
+    // A selection finds the middle without sorting the whole column.
+    const auto middle = valid.begin() + static_cast<std::ptrdiff_t>(n / 2);
+    std::nth_element(valid.begin(), middle, valid.end());
+    const double upper = *middle;
+    if (n % 2 == 1)
+        return GTreeValue(upper);
+    // The entry below the middle is the largest of the lower half.
+    const double lower = *std::max_element(valid.begin(), middle);
+    const double mean = (lower + upper) / 2.0;
+    return GTreeValue(Valid(mean) ? mean : lower / 2.0 + upper / 2.0);
+}
+
+GTreeValue GMathEngine::tv_stddev(const GTreeValue& a)
+{
+    if (a.IsReal())
+    {
+        ReportArgumentError(L"IDSX_ARGUMENT_SHOULD_BE_COLUMN", L"IDSX_FIRST", L"IDSX_stddev");
+        return GTreeValue(kNaN);
+    }
+    const double mean = tv_mean(a).m_fReal;
+    double squares = 0.0;
+    std::size_t count = 0;
+    for (double v : a.m_vfVector)
+    {
+        if (Valid(v))
+        {
+            squares += (v - mean) * (v - mean);
+            ++count;
+        }
+    }
+    return GTreeValue(count > 1 ? std::sqrt(squares / static_cast<double>(count - 1)) : kNaN);
+}
+
+GTreeValue GMathEngine::tv_min(const GTreeValue& a) { return Extremum<true>(a, L"IDSX_min"); }
+GTreeValue GMathEngine::tv_max(const GTreeValue& a) { return Extremum<false>(a, L"IDSX_max"); }
+
+GTreeValue GMathEngine::tv_numRows(const GTreeValue& a)
+{
+    if (a.IsReal())
+        return GTreeValue(1.0);
+    return GTreeValue(a.m_vfVector.empty() ? kNaN : static_cast<double>(a.m_vfVector.size()));
+}
+
+GTreeValue GMathEngine::tv_delta(const GTreeValue& a)
+{
+    const std::vector<double>& values = Entries(a);
+    if (values.empty())
+        return GTreeValue(kNaN);
+    std::vector<double> deltas(values.size(), kNaN);
+    double previous = values[0];
+    for (std::size_t i = 1; i < values.size(); ++i)
+    {
+        const double v = values[i];
+        if (Valid(v) && Valid(previous))
+            deltas[i] = v - previous;
+        if (Valid(v))
+            previous = v;
+    }
+    return Column(std::move(deltas));
+}
+
+GTreeValue GMathEngine::tv_Value(const GTreeValue& offset, const GTreeValue& column)
+{
+    if (!IsWhole(offset))
+    {
+        ReportArgumentError(L"IDSX_ARGUMENT_SHOULD_BE_INTEGER", L"IDSX_FIRST", L"IDSX_Value");
+        return GTreeValue();
+    }
+    if (column.IsReal())
+    {
+        ReportArgumentError(L"IDSX_ARGUMENT_SHOULD_BE_COLUMN", L"IDSX_SECOND_NUM", L"IDSX_Value");
+        return GTreeValue();
+    }
+    const std::vector<double>& values = column.m_vfVector;
+    const std::size_t n = values.size();
+    std::vector<double> shifted(n, kNaN);
+    // Row and offset in 64 bits; an offset as long as the column or longer (an infinity too)
+    // reaches no row, and is never converted.
+    const double length = static_cast<double>(n);
+    if (std::fabs(offset.m_fReal) < length)
+    {
+        const auto step = static_cast<std::int64_t>(offset.m_fReal);
+        const auto rows = static_cast<std::int64_t>(n);
+        const std::int64_t from = std::max<std::int64_t>(0, -step);
+        const std::int64_t to = std::min(rows, rows - step);
+        for (std::int64_t i = from; i < to; ++i)
+            shifted[static_cast<std::size_t>(i)] = values[static_cast<std::size_t>(i + step)];
+    }
+    return Column(std::move(shifted));
+}
+
+GTreeValue GMathEngine::tv_subset(const GTreeValue& column, const GTreeValue& first, const GTreeValue& step)
+{
+    if (column.IsReal())
+    {
+        ReportArgumentError(L"IDSX_ARGUMENT_SHOULD_BE_COLUMN", L"IDSX_FIRST", L"IDSX_subset");
+        return GTreeValue(kNaN);
+    }
+    if (!IsWhole(first))
+    {
+        ReportArgumentError(L"IDSX_ARGUMENT_SHOULD_BE_INTEGER", L"IDSX_SECOND_NUM", L"IDSX_subset");
+        return GTreeValue(kNaN);
+    }
+    if (!step.IsReal())
+    {
+        ReportArgumentError(L"IDSX_ARGUMENT_SHOULD_BE_REAL", L"IDSX_THIRD", L"IDSX_subset");
+        return GTreeValue(kNaN);
+    }
+    const std::vector<double>& values = column.m_vfVector;
+    const std::size_t n = values.size();
+    // Ranks beyond the column (an infinite first or step among them) are bounded by its length
+    // before they are converted: no rank past it can be met.
+    const double length = static_cast<double>(n);
+    const double startRank = std::max(0.0, std::floor(std::fabs(first.m_fReal) - 1.0));
+    const double strideRank = std::max(1.0, std::floor(std::fabs(step.m_fReal)));
+    std::size_t wanted = startRank < length ? static_cast<std::size_t>(startRank) : n;
+    const std::size_t stride = strideRank < length ? static_cast<std::size_t>(strideRank) : std::max<std::size_t>(n, 1);
+    std::vector<double> picked(n, kNaN);
+    std::size_t rank = 0;
+    for (std::size_t i = 0; i < n; ++i)
+    {
+        if (!Valid(values[i]))
+            continue;
+        if (rank == wanted)
+        {
+            picked[i] = values[i];
+            wanted += stride;
+        }
+        ++rank;
+    }
+    return Column(std::move(picked));
+}
+
+GTreeValue GMathEngine::tv_collapse(const GTreeValue& a)
+{
+    if (a.IsReal())
+        return GTreeValue(Valid(a.m_fReal) ? a.m_fReal : kNaN);
+    return Column(ValidEntries(a.m_vfVector));
+}
+
+GTreeValue GMathEngine::tv_collapseIndirect(const GTreeValue& data, const GTreeValue& key)
+{
+    if (data.IsReal())
+    {
+        ReportArgumentError(L"IDSX_ARGUMENT_SHOULD_BE_COLUMN", L"IDSX_FIRST", L"IDSX_collapseIndirect");
+        return GTreeValue(kNaN);
+    }
+    if (key.IsReal())
+    {
+        ReportArgumentError(L"IDSX_ARGUMENT_SHOULD_BE_COLUMN", L"IDSX_SECOND", L"IDSX_collapseIndirect");
+        return GTreeValue(kNaN);
+    }
+    const std::size_t n = std::min(data.m_vfVector.size(), key.m_vfVector.size());
+    std::vector<double> kept;
+    for (std::size_t i = 0; i < n; ++i)
+        if (Valid(key.m_vfVector[i]))
+            kept.push_back(data.m_vfVector[i]);
+    return Column(std::move(kept));
+}
+
+GTreeValue GMathEngine::tv_interpolate(const GTreeValue& y, const GTreeValue& x)
+{
+    if (y.IsReal())
+    {
+        ReportArgumentError(L"IDSX_ARGUMENT_SHOULD_BE_COLUMN", L"IDSX_FIRST", L"IDSX_interpolate");
+        return GTreeValue(kNaN);
+    }
+    std::vector<double> filled = y.m_vfVector;
+    const std::size_t n = filled.size();
+    std::size_t first = 0;
+    while (first < n && !Valid(filled[first]))
+        ++first;
+    if (first == n)
+        return GTreeValue(kNaN);
+    std::size_t last = n - 1;
+    while (!Valid(filled[last]))
+        --last;
+    for (std::size_t k = last + 1; k < n; ++k)
+        filled[k] = filled[last];
+    // Over the row index only when both are the same column: computed values all carry ID 0,
+    // and a computed y with its x would otherwise lose the x.
+    const bool overRows = y.m_nID != 0 && y.m_nID == x.m_nID;
+    const std::vector<double>& xs = Entries(x);
+    std::size_t i = first;
+    for (std::size_t j = first + 1; j <= last; ++j)
+    {
+        if (!Valid(filled[j]))
+            continue;
+        if (overRows)
+        {
+            for (std::size_t k = i + 1; k < j; ++k)
+                filled[k] = filled[i] + static_cast<double>(k - i) * (filled[j] - filled[i]) / static_cast<double>(j - i);
+        }
+        else if (j < xs.size())
+        {
+            for (std::size_t k = i + 1; k < j; ++k)
+                filled[k] = filled[i] + (xs[k] - xs[i]) * (filled[j] - filled[i]) / (xs[j] - xs[i]);
+        }
+        i = j;
+    }
+    return Column(std::move(filled));
+}
