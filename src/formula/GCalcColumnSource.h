@@ -126,6 +126,12 @@ public:
                                     std::vector<std::size_t>* argumentStarts = nullptr);
 
 private:
+    // Delivers the posted messages when the tree reads what they may change; false when this
+    // source was deleted meanwhile, or its equation no longer parses.
+    bool DeliverPostedMessagesFirst();
+    // Evaluates the tree into the output column with its broadcasts held; the column, or null
+    // when nothing was computed.
+    GColumn* EvaluateIntoOutputColumn();
     // Re-listens and recomputes when the equation reaches columns by name through analysis().
     void RefreshAnalysisInputs();
     // The inputs' cells for the evaluation; false when an input is no column.

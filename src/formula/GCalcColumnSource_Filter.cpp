@@ -9,8 +9,10 @@
 #include "data/SChannelReadout.h"
 #include "data/SColumnDataChange.h"
 #include "formula/GCalcColumnSource.h"
+#include "formula/GMathEngine.h"
 #include "formula/GParser.h"
 #include "formula/GTreeValue.h"
+#include "objects/GMessenger.h"
 #include "objects/GMsg.h"
 #include "text/GCharacters.h"
 #include "text/GDiagnostics.h"
@@ -194,43 +196,50 @@ void GCalcColumnSource::WriteResult(GColumn* output, const GTreeValue& result)
         output->DeleteCells(rows, GColumn::kNoCellRow);
 }
 
-void GCalcColumnSource::FilterData(GColumn* /*column*/)
+bool GCalcColumnSource::DeliverPostedMessagesFirst()
+{
+    if (!GMathEngine::TreeNeedsPostedMessagesFirst(m_pTreeRoot.get()))
+        return true;
+    // What the tree reads may still change by a posted message; delivering it here, before the
+    // evaluation starts, keeps any handler from changing the tree while it is evaluated.
+    const StdIDT self = GetID();
+    GMessenger::DeliverAllPendingMessages();
+    // A delivered message may have deleted this source, or changed its equation.
+    if (GStdObject::GetStdObjectPtr(self) != this)
+        return false;
+    InitSource();
+    return m_pTreeRoot != nullptr;
+}
+
+GColumn* GCalcColumnSource::EvaluateIntoOutputColumn()
 {
     InitSource();
-    if (!m_pTreeRoot)
-        return;
+    if (!m_pTreeRoot || !DeliverPostedMessagesFirst())
+        return nullptr;
     GColumn* output = FindColumn(m_OutputColumnID);
     if (output == nullptr || !output->IsCalculationEnabled())
-        return;
-    {
-        HeldBroadcasts held(output);
-        std::vector<ColumnIDValue> inputs;
-        if (!GatherInputs(&inputs))
-            return;
-        GTreeValue result;
-        GTreeNode::EvaluateTree(m_pTreeRoot.get(), inputs, &result);
-        WriteResult(output, result);
-    }
-    output->Broadcast(GMsg::kDataChanged, output);
+        return nullptr;
+    HeldBroadcasts held(output);
+    std::vector<ColumnIDValue> inputs;
+    if (!GatherInputs(&inputs))
+        return nullptr;
+    GTreeValue result;
+    GTreeNode::EvaluateTree(m_pTreeRoot.get(), inputs, &result);
+    WriteResult(output, result);
+    return output;
+}
+
+void GCalcColumnSource::FilterData(GColumn* /*column*/)
+{
+    if (GColumn* output = EvaluateIntoOutputColumn())
+        output->Broadcast(GMsg::kDataChanged, output);
 }
 
 void GCalcColumnSource::FilterRangeOfData(const SColumnDataChange* change)
 {
-    InitSource();
-    if (!m_pTreeRoot)
+    GColumn* output = EvaluateIntoOutputColumn();
+    if (output == nullptr)
         return;
-    GColumn* output = FindColumn(m_OutputColumnID);
-    if (output == nullptr || !output->IsCalculationEnabled())
-        return;
-    {
-        HeldBroadcasts held(output);
-        std::vector<ColumnIDValue> inputs;
-        if (!GatherInputs(&inputs))
-            return;
-        GTreeValue result;
-        GTreeNode::EvaluateTree(m_pTreeRoot.get(), inputs, &result);
-        WriteResult(output, result);
-    }
     // A row of the output reads its neighbours too: the rows that may differ reach that far.
     SColumnDataChange outgoing;
     outgoing.column = output->GetID();
@@ -239,9 +248,7 @@ void GCalcColumnSource::FilterRangeOfData(const SColumnDataChange* change)
         const auto reach = static_cast<std::uint64_t>(std::max<long>(output->GetNumDependentPoints(), 0));
         constexpr std::uint64_t kNotGiven = std::numeric_limits<std::uint64_t>::max();
         outgoing.firstRow = change->firstRow == kNotGiven ? kNotGiven : change->firstRow > reach ? change->firstRow - reach : 0;
-        outgoing.lastRow = change->lastRow > std::numeric_limits<std::uint64_t>::max() - reach
-                               ? std::numeric_limits<std::uint64_t>::max()
-                               : change->lastRow + reach;
+        outgoing.lastRow = change->lastRow > kNotGiven - reach ? kNotGiven : change->lastRow + reach;
         outgoing.appended = change->appended;
     }
     output->Broadcast(GMsg::kColumnDataChanged, &outgoing);
@@ -283,6 +290,9 @@ void GCalcColumnSource::HandleLiveDataValueChange(SChannelReadout* readout)
         inputs.push_back(std::move(input));
     }
     InitSource();
+    const StdIDT outputID = m_OutputColumnID;
+    if (!DeliverPostedMessagesFirst() || FindColumn(outputID) != output)
+        return;
     GTreeValue result;
     try
     {

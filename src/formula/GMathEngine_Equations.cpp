@@ -214,6 +214,8 @@ cppstring GMathEngine::TestForMatchingQuotes(const cppstring& equation)
 
 cppstring GMathEngine::TestColumnNames(const cppstring& equation)
 {
+    // The checks serve the calculated-column dialog, which needs the data world.
+    GSTD_ASSERT(DataWorld() != nullptr);
     const cppstring remaining = ReplaceColumnNames(equation, nullptr, false);
     if (remaining.find(L'"') == cppstring::npos)
         return cppstring();
@@ -254,6 +256,7 @@ cppstring GMathEngine::TestForMatchingParens(const cppstring& equation)
 cppstring GMathEngine::TestForGoodColumnNames(const cppstring& equation)
 {
     const GDataWorld* world = DataWorld();
+    GSTD_ASSERT(world != nullptr);
     const cppstring remaining = world ? WithoutShortNames(equation, *world) : equation;
     if (remaining.find(L'"') == cppstring::npos)
         return cppstring();

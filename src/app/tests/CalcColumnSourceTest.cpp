@@ -98,7 +98,12 @@ protected:
     {
         std::vector<SMathConstant> constants;
         for (const cppstring& name : names)
-            constants.push_back(SMathConstant{name, 2.0});
+        {
+            SMathConstant constant;
+            constant.name = name;
+            constant.value = 2.0;
+            constants.push_back(constant);
+        }
         m_brain->GetDocument()->SetMathConstants(constants);
     }
 
@@ -112,6 +117,7 @@ protected:
 TEST_F(CalcColumnSources, ANewSourceHasNothingAndBuildsNoTreeUntilAsked)
 {
     GCalcColumnSource source(m_run);
+    GColumn* output = m_run->AddNewColumn(L"Out");
     EXPECT_TRUE(source.GetEquation().empty());
     EXPECT_EQ(source.GetOutputColumnID(), 0u);
     EXPECT_TRUE(source.IsEquationUserEditable());
@@ -119,6 +125,7 @@ TEST_F(CalcColumnSources, ANewSourceHasNothingAndBuildsNoTreeUntilAsked)
     EXPECT_EQ(source.GetTreeRoot(), nullptr);
     EXPECT_TRUE(source.IsBroadcastingEnabled());
     source.SetEquation(L"\"Time\"*2");
+    source.SetOutputColumnID(output->GetID());
     EXPECT_EQ(source.GetTreeRoot(), nullptr);
     source.InitSource();
     const GTreeNode* built = source.GetTreeRoot();
@@ -183,8 +190,10 @@ TEST_F(CalcColumnSources, ComputesItsColumnAndFollowsItsInputsDownAChain)
     EXPECT_EQ(Values(plusOne), (std::vector<double>{1, 3, 15}));
     ASSERT_EQ(listener.ranges.size(), 1u);
     EXPECT_EQ(listener.ranges[0].column, plusOne->GetID());
-    EXPECT_EQ(listener.ranges[0].firstRow, 2u - plusOne->GetNumDependentPoints());
-    EXPECT_EQ(listener.ranges[0].lastRow, 2u + plusOne->GetNumDependentPoints());
+    // Each link of the chain widens it by one row either side.
+    ASSERT_EQ(plusOne->GetNumDependentPoints(), 1);
+    EXPECT_EQ(listener.ranges[0].firstRow, 0u);
+    EXPECT_EQ(listener.ranges[0].lastRow, 4u);
 
     // A single real fills row 0 only.
     GColumn* single = nullptr;
@@ -407,7 +416,9 @@ TEST_F(CalcColumnSources, AGoneConstantIsReplacedByTheUsersChoiceOrTheColumnGoes
             continue;
         }
         if (c.asked > 0)
+        {
             EXPECT_EQ(gChoice.offered, c.after);
+        }
         EXPECT_EQ(source->GetEquation(), c.rewritten) << c.equation;
         EXPECT_NE(source->GetTreeRoot(), nullptr);
         GetSourceServer()->DeleteAllSources();
@@ -430,4 +441,63 @@ TEST_F(CalcColumnSources, RemovedConstantsRenumberTheTreeAndAnUnbuiltTextStays)
     source->SetEquation(L"c*\"Time\"");
     source->Message(GMsg::kConstantsRenumbered, &oldPositions);
     EXPECT_EQ(source->GetEquation(), L"c*\"Time\"");
+}
+
+namespace
+{
+// Whether posted messages were still waiting when the equation read its standard curve.
+bool gPendingWhileEvaluating = false;
+int gCurveReads = 0;
+
+bool StraightCurve(std::uint64_t, std::uint64_t, const std::vector<double>& at, std::vector<double>* values)
+{
+    ++gCurveReads;
+    gPendingWhileEvaluating = gPendingWhileEvaluating || !GMessenger::GetPendingMessages().empty();
+    *values = at;
+    return true;
+}
+}  // namespace
+
+TEST_F(CalcColumnSources, PostedMessagesAreDeliveredBeforeAStandardCurveIsReadNeverDuring)
+{
+    GraphoniTest::StandardCurveQueryScope curves(&StraightCurve);
+    struct Case
+    {
+        const wchar_t* equation;
+        bool delivered;  // the posted message reached its target before the computation ended
+    };
+    const Case cases[] = {
+        {L"ElectrophoresisInterpolate(\"Time\", \"Speed\", \"Time\")*2", true},
+        {L"\"Time\"*2", false},
+    };
+    for (const Case& c : cases)
+    {
+        Listener target;
+        gPendingWhileEvaluating = false;
+        gCurveReads = 0;
+        GColumn* output = nullptr;
+        GCalcColumnSource* source = AddCalculated(L"Out", c.equation, &output);
+        GMessenger::PostAsyncMessage(target.GetID(), GMsg::kDataChanged, __FILE__, __func__, __LINE__);
+        source->FilterData(nullptr);
+        EXPECT_EQ(target.dataChanged, c.delivered ? 1 : 0) << c.equation;
+        EXPECT_FALSE(gPendingWhileEvaluating) << c.equation;
+        EXPECT_EQ(Values(output), (std::vector<double>{0, 2, 4, 6})) << c.equation;
+        GMessenger::DeleteAllPendingMessages();
+        GetSourceServer()->DeleteAllSources();
+    }
+}
+
+TEST_F(CalcColumnSources, ASourceDeletedByAPostedMessageStopsBeforeEvaluating)
+{
+    GraphoniTest::StandardCurveQueryScope curves(&StraightCurve);
+    gCurveReads = 0;
+    GColumn* output = nullptr;
+    GCalcColumnSource* source =
+        AddCalculated(L"Out", L"ElectrophoresisInterpolate(\"Time\", \"Speed\", \"Time\")", &output);
+    const int readsBefore = gCurveReads;
+    const StdIDT sourceID = source->GetID();
+    source->DeleteSelf();
+    source->FilterData(nullptr);
+    EXPECT_EQ(GStdObject::GetStdObjectPtr(sourceID), nullptr);
+    EXPECT_EQ(gCurveReads, readsBefore);
 }
