@@ -153,6 +153,9 @@ public:
     static GTreeValue tv_min(const GTreeValue& a);
     static GTreeValue tv_max(const GTreeValue& a);
     static GTreeValue tv_numRows(const GTreeValue& a);
+    // What sum, mean, median, stddev, min, max or collapse (by node type) give for a column of these
+    // entries; the evaluator calls it on a referenced column where it lies, without a copy.
+    static GTreeValue ColumnStatistic(int nodeType, const std::vector<double>& values);
     // Each valid entry less the nearest earlier valid one; NaN elsewhere.
     static GTreeValue tv_delta(const GTreeValue& a);
     // Row i of the result is row i + offset of the column (NaN outside it).

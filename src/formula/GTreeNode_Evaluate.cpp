@@ -349,6 +349,22 @@ void GTreeNode::RecursiveEvaluateTree(const GTreeNode* node, const std::vector<C
     }
     // Functions that read a node's children themselves (column IDs in place of arguments).
     // ==== early section stats ====
+    case kNodeSum:
+    case kNodeMean:
+    case kNodeMedian:
+    case kNodeStddev:
+    case kNodeMin:
+    case kNodeMax:
+    case kNodeCollapse:
+    {
+        // A statistic of a column reference reads the column where it lies: no copy of it.
+        const GTreeNode* child = node->GetChild(0);
+        const ColumnIDValue* column = child && child->GetNodeType() == kNodeColumn ? FindColumn(child, columns) : nullptr;
+        if (!column)
+            break;
+        *result = GMathEngine::ColumnStatistic(type, column->m_vfValues);
+        return;
+    }
     // ==== end early section stats ====
     // ==== early section derivatives ====
     // ==== end early section derivatives ====
