@@ -168,6 +168,9 @@ public:
     // y's gaps filled: inner gaps linearly over x (over the row index when y and x are the same
     // column), the rows after the last valid one with it.
     static GTreeValue tv_interpolate(const GTreeValue& y, const GTreeValue& x);
+    // The same over entries: over the row index when overRows, else over x. The evaluator
+    // calls it on referenced columns where they lie.
+    static GTreeValue Interpolate(const std::vector<double>& y, const std::vector<double>& x, bool overRows);
     // ==== end section stats ====
 
     // ==== section derivatives: derivatives, integral, smoothing (GMathEngine_Derivatives.cpp); cross-data-set functions (GMathEngine_DataSets.cpp) ====

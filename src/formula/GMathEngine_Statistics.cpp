@@ -315,7 +315,14 @@ GTreeValue GMathEngine::tv_interpolate(const GTreeValue& y, const GTreeValue& x)
         ReportArgumentError(L"IDSX_ARGUMENT_SHOULD_BE_COLUMN", L"IDSX_FIRST", L"IDSX_interpolate");
         return GTreeValue(kNaN);
     }
-    std::vector<double> filled = y.m_vfVector;
+    // Over the row index only when both are the same column: computed values all carry ID 0,
+    // and a computed y with its x would otherwise lose the x.
+    return Interpolate(y.m_vfVector, Entries(x), y.m_nID != 0 && y.m_nID == x.m_nID);
+}
+
+GTreeValue GMathEngine::Interpolate(const std::vector<double>& y, const std::vector<double>& xs, bool overRows)
+{
+    std::vector<double> filled = y;
     const std::size_t n = filled.size();
     std::size_t first = 0;
     while (first < n && !Valid(filled[first]))
@@ -327,10 +334,6 @@ GTreeValue GMathEngine::tv_interpolate(const GTreeValue& y, const GTreeValue& x)
         --last;
     for (std::size_t k = last + 1; k < n; ++k)
         filled[k] = filled[last];
-    // Over the row index only when both are the same column: computed values all carry ID 0,
-    // and a computed y with its x would otherwise lose the x.
-    const bool overRows = y.m_nID != 0 && y.m_nID == x.m_nID;
-    const std::vector<double>& xs = Entries(x);
     std::size_t i = first;
     for (std::size_t j = first + 1; j <= last; ++j)
     {
