@@ -112,6 +112,11 @@ void StatisticVsNumpy(benchmark::State& state, const char* equation, const std::
         state.SkipWithError(tree ? "numpy did not run" : "the equation does not parse");
         return;
     }
+    // One run before timing, as numpy has: the first touch of fresh memory is not the function's.
+    {
+        GTreeValue warm;
+        GTreeNode::EvaluateTree(tree.get(), inputs.columns, &warm);
+    }
     double ours = 0;
     double check = 0;
     for (auto _ : state)

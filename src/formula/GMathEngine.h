@@ -156,6 +156,9 @@ public:
     static GTreeValue tv_min(const GTreeValue& a);
     static GTreeValue tv_max(const GTreeValue& a);
     static GTreeValue tv_numRows(const GTreeValue& a);
+    // What sum, mean, median, stddev, min, max or collapse (by node type) give for a column of these
+    // entries; the evaluator calls it on a referenced column where it lies, without a copy.
+    static GTreeValue ColumnStatistic(int nodeType, const std::vector<double>& values);
     // Each valid entry less the nearest earlier valid one; NaN elsewhere.
     static GTreeValue tv_delta(const GTreeValue& a);
     // Row i of the result is row i + offset of the column (NaN outside it).
@@ -168,6 +171,9 @@ public:
     // y's gaps filled: inner gaps linearly over x (over the row index when y and x are the same
     // column), the rows after the last valid one with it.
     static GTreeValue tv_interpolate(const GTreeValue& y, const GTreeValue& x);
+    // The same over entries: over the row index when overRows, else over x. The evaluator
+    // calls it on referenced columns where they lie.
+    static GTreeValue Interpolate(const std::vector<double>& y, const std::vector<double>& x, bool overRows);
     // ==== end section stats ====
 
     // ==== section derivatives: derivatives, integral, smoothing (GMathEngine_Derivatives.cpp); cross-data-set functions (GMathEngine_DataSets.cpp) ====

@@ -88,47 +88,70 @@ bool IsWhole(const GTreeValue& a) { return a.IsReal() && a.m_fReal == std::floor
 
 }  // namespace
 
-GTreeValue GMathEngine::tv_sum(const GTreeValue& a)
+namespace
 {
-    if (a.IsReal())
-        return GTreeValue(a.m_fReal);
-    std::vector<double> sums(a.m_vfVector.size());
+std::vector<double> RunningSum(const std::vector<double>& values)
+{
+    std::vector<double> sums(values.size());
     double total = 0.0;
-    for (std::size_t i = 0; i < sums.size(); ++i)
+    for (std::size_t i = 0; i < values.size(); ++i)
     {
-        const double v = a.m_vfVector[i];
-        if (Valid(v))
-            total += v;
+        if (Valid(values[i]))
+            total += values[i];
         sums[i] = total;
     }
-    return Column(std::move(sums));
+    return sums;
 }
 
-GTreeValue GMathEngine::tv_mean(const GTreeValue& a)
+double Median(const std::vector<double>& values)
 {
-    if (a.IsReal())
-        return GTreeValue(a.m_fReal);
-    return GTreeValue(GUtils::ComputeMean(a.m_vfVector));
-}
-
-GTreeValue GMathEngine::tv_median(const GTreeValue& a)
-{
-    if (a.IsReal())
-        return GTreeValue(a.m_fReal);
-    std::vector<double> valid = ValidEntries(a.m_vfVector);
+    std::vector<double> valid = ValidEntries(values);
     const std::size_t n = valid.size();
     if (n == 0)
-        return GTreeValue(kNaN);
+        return kNaN;
     // A selection finds the middle without sorting the whole column.
     const auto middle = valid.begin() + static_cast<std::ptrdiff_t>(n / 2);
     std::nth_element(valid.begin(), middle, valid.end());
     const double upper = *middle;
     if (n % 2 == 1)
-        return GTreeValue(upper);
+        return upper;
     // The entry below the middle is the largest of the lower half.
     const double lower = *std::max_element(valid.begin(), middle);
     const double mean = (lower + upper) / 2.0;
-    return GTreeValue(Valid(mean) ? mean : lower / 2.0 + upper / 2.0);
+    return Valid(mean) ? mean : lower / 2.0 + upper / 2.0;
+}
+}  // namespace
+
+GTreeValue GMathEngine::ColumnStatistic(int nodeType, const std::vector<double>& values)
+{
+    std::size_t index = 0;
+    switch (nodeType)
+    {
+    case kNodeSum: return Column(RunningSum(values));
+    case kNodeMean: return GTreeValue(GUtils::ComputeMean(values));
+    case kNodeMedian: return GTreeValue(Median(values));
+    // NaN with fewer than two valid entries.
+    case kNodeStddev: return GTreeValue(std::sqrt(GUtils::ComputeStdDeviationSquared(GUtils::ComputeMean(values), values)));
+    case kNodeMin: return GTreeValue(GUtils::Min(values, &index));
+    case kNodeMax: return GTreeValue(GUtils::Max(values, &index));
+    case kNodeCollapse: return Column(ValidEntries(values));
+    default: return GTreeValue(kNaN);
+    }
+}
+
+GTreeValue GMathEngine::tv_sum(const GTreeValue& a)
+{
+    return a.IsReal() ? GTreeValue(a.m_fReal) : ColumnStatistic(kNodeSum, a.m_vfVector);
+}
+
+GTreeValue GMathEngine::tv_mean(const GTreeValue& a)
+{
+    return a.IsReal() ? GTreeValue(a.m_fReal) : ColumnStatistic(kNodeMean, a.m_vfVector);
+}
+
+GTreeValue GMathEngine::tv_median(const GTreeValue& a)
+{
+    return a.IsReal() ? GTreeValue(a.m_fReal) : ColumnStatistic(kNodeMedian, a.m_vfVector);
 }
 
 GTreeValue GMathEngine::tv_stddev(const GTreeValue& a)
@@ -138,9 +161,7 @@ GTreeValue GMathEngine::tv_stddev(const GTreeValue& a)
         ReportArgumentError(L"IDSX_ARGUMENT_SHOULD_BE_COLUMN", L"IDSX_FIRST", L"IDSX_stddev");
         return GTreeValue(kNaN);
     }
-    const double mean = tv_mean(a).m_fReal;
-    // NaN with fewer than two valid entries.
-    return GTreeValue(std::sqrt(GUtils::ComputeStdDeviationSquared(mean, a.m_vfVector)));
+    return ColumnStatistic(kNodeStddev, a.m_vfVector);
 }
 
 GTreeValue GMathEngine::tv_min(const GTreeValue& a)
@@ -150,8 +171,7 @@ GTreeValue GMathEngine::tv_min(const GTreeValue& a)
         ReportArgumentError(L"IDSX_ARGUMENT_SHOULD_BE_COLUMN", L"IDSX_FIRST", L"IDSX_min");
         return GTreeValue(kNaN);
     }
-    std::size_t index = 0;
-    return GTreeValue(GUtils::Min(a.m_vfVector, &index));
+    return ColumnStatistic(kNodeMin, a.m_vfVector);
 }
 
 GTreeValue GMathEngine::tv_max(const GTreeValue& a)
@@ -161,8 +181,7 @@ GTreeValue GMathEngine::tv_max(const GTreeValue& a)
         ReportArgumentError(L"IDSX_ARGUMENT_SHOULD_BE_COLUMN", L"IDSX_FIRST", L"IDSX_max");
         return GTreeValue(kNaN);
     }
-    std::size_t index = 0;
-    return GTreeValue(GUtils::Max(a.m_vfVector, &index));
+    return ColumnStatistic(kNodeMax, a.m_vfVector);
 }
 
 GTreeValue GMathEngine::tv_numRows(const GTreeValue& a)
@@ -266,7 +285,7 @@ GTreeValue GMathEngine::tv_collapse(const GTreeValue& a)
 {
     if (a.IsReal())
         return GTreeValue(Valid(a.m_fReal) ? a.m_fReal : kNaN);
-    return Column(ValidEntries(a.m_vfVector));
+    return ColumnStatistic(kNodeCollapse, a.m_vfVector);
 }
 
 GTreeValue GMathEngine::tv_collapseIndirect(const GTreeValue& data, const GTreeValue& key)
@@ -296,7 +315,14 @@ GTreeValue GMathEngine::tv_interpolate(const GTreeValue& y, const GTreeValue& x)
         ReportArgumentError(L"IDSX_ARGUMENT_SHOULD_BE_COLUMN", L"IDSX_FIRST", L"IDSX_interpolate");
         return GTreeValue(kNaN);
     }
-    std::vector<double> filled = y.m_vfVector;
+    // Over the row index only when both are the same column: computed values all carry ID 0,
+    // and a computed y with its x would otherwise lose the x.
+    return Interpolate(y.m_vfVector, Entries(x), y.m_nID != 0 && y.m_nID == x.m_nID);
+}
+
+GTreeValue GMathEngine::Interpolate(const std::vector<double>& y, const std::vector<double>& xs, bool overRows)
+{
+    std::vector<double> filled = y;
     const std::size_t n = filled.size();
     std::size_t first = 0;
     while (first < n && !Valid(filled[first]))
@@ -308,10 +334,6 @@ GTreeValue GMathEngine::tv_interpolate(const GTreeValue& y, const GTreeValue& x)
         --last;
     for (std::size_t k = last + 1; k < n; ++k)
         filled[k] = filled[last];
-    // Over the row index only when both are the same column: computed values all carry ID 0,
-    // and a computed y with its x would otherwise lose the x.
-    const bool overRows = y.m_nID != 0 && y.m_nID == x.m_nID;
-    const std::vector<double>& xs = Entries(x);
     std::size_t i = first;
     for (std::size_t j = first + 1; j <= last; ++j)
     {

@@ -349,6 +349,35 @@ void GTreeNode::RecursiveEvaluateTree(const GTreeNode* node, const std::vector<C
     }
     // Functions that read a node's children themselves (column IDs in place of arguments).
     // ==== early section stats ====
+    case kNodeSum:
+    case kNodeMean:
+    case kNodeMedian:
+    case kNodeStddev:
+    case kNodeMin:
+    case kNodeMax:
+    case kNodeCollapse:
+    {
+        // A statistic of a column reference reads the column where it lies: no copy of it.
+        const GTreeNode* child = node->GetChild(0);
+        const ColumnIDValue* column = child && child->GetNodeType() == kNodeColumn ? FindColumn(child, columns) : nullptr;
+        if (!column)
+            break;
+        *result = GMathEngine::ColumnStatistic(type, column->m_vfValues);
+        return;
+    }
+    case kNodeInterpolate:
+    {
+        // Two column references are read where they lie.
+        const GTreeNode* y = node->GetChild(0);
+        const GTreeNode* x = node->GetChild(1);
+        const ColumnIDValue* yColumn = y && y->GetNodeType() == kNodeColumn ? FindColumn(y, columns) : nullptr;
+        const ColumnIDValue* xColumn = x && x->GetNodeType() == kNodeColumn ? FindColumn(x, columns) : nullptr;
+        if (!yColumn || !xColumn)
+            break;
+        *result = GMathEngine::Interpolate(yColumn->m_vfValues, xColumn->m_vfValues,
+                                           yColumn->m_nID != 0 && yColumn->m_nID == xColumn->m_nID);
+        return;
+    }
     // ==== end early section stats ====
     // ==== early section derivatives ====
     case kNodeAnalysis:

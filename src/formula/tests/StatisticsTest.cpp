@@ -487,6 +487,10 @@ TEST(ColumnStatistics, EquationsReachTheirFunctions)
         {"median(!2.)", true, {2}},
         {"stddev(!2.)", true, {std::sqrt(4.3)}},
         {"min(!2.)+max(!2.)", true, {5}},
+        // A statistic of a computed value, and of a column the evaluation was not given.
+        {"median(!2.*1)", true, {2}},
+        {"mean(!9.)", true, {kNaN}},
+        {"sum(!9.)", false, {}},
         {"numRows(!1.)", true, {5}},
         {"delta(!1.)", false, {kNaN, kNaN, kNaN, 2, kNaN}},
         {"value(-1, !2.)", false, {kNaN, 0, 1, 2, 4}},
@@ -505,7 +509,9 @@ TEST(ColumnStatistics, EquationsReachTheirFunctions)
         GTreeNode::EvaluateTree(tree.get(), columns, &value);
         EXPECT_EQ(value.IsReal(), c.real) << c.equation;
         if (value.IsReal())
-            EXPECT_NEAR(value.m_fReal, c.expected[0], 1e-12) << c.equation;
+            EXPECT_TRUE(std::isnan(c.expected[0]) ? std::isnan(value.m_fReal)
+                                                  : std::fabs(value.m_fReal - c.expected[0]) < 1e-12)
+                << c.equation << ": " << value.m_fReal;
         else
             EXPECT_TRUE(Same(value.m_vfVector, c.expected)) << c.equation << ": " << Show(value.m_vfVector);
     }
