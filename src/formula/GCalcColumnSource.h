@@ -125,6 +125,11 @@ public:
     static long ScanForNumArguments(const cppstring& text, std::size_t position, int* numArguments,
                                     std::vector<std::size_t>* argumentStarts = nullptr);
 
+    // ---- Circular references (GCalcColumnSource_Circular.cpp) ----
+    // 0 when the column may read the inputs; else the first input, in order, that is the column
+    // itself or is computed, directly or further back, from it.
+    static StdIDT IsCircular(StdIDT columnID, const StdIDVector& inputIDs);
+
 private:
     // Delivers the posted messages when the tree reads what they may change; false when this
     // source was deleted meanwhile, or its equation no longer parses.
