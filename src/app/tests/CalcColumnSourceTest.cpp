@@ -501,3 +501,26 @@ TEST_F(CalcColumnSources, ASourceDeletedByAPostedMessageStopsBeforeEvaluating)
     EXPECT_EQ(GStdObject::GetStdObjectPtr(sourceID), nullptr);
     EXPECT_EQ(gCurveReads, readsBefore);
 }
+
+TEST_F(CalcColumnSources, AnAttributeChangeKeepsTheTextAndRecomputesOnlyAnalysisEquations)
+{
+    struct Case
+    {
+        const wchar_t* equation;
+        int recomputed;
+    };
+    const Case cases[] = {{L"analysis(\"Speed\", 1, 0)", 1}, {L"\"Speed\"*2", 0}};
+    for (const Case& c : cases)
+    {
+        GColumn* output = nullptr;
+        GCalcColumnSource* source = AddCalculated(L"Out", c.equation, &output);
+        const cppstring before = source->GetEquation();
+        Listener listener;
+        output->RegisterListener(listener.GetID());
+        m_speed->SetUnits(L"m/s");
+        EXPECT_EQ(source->Message(GMsg::kAttributesChanged, m_speed), 0);
+        EXPECT_EQ(source->GetEquation(), before) << c.equation;
+        EXPECT_EQ(listener.dataChanged, c.recomputed) << c.equation;
+        GetSourceServer()->DeleteAllSources();
+    }
+}
