@@ -7,6 +7,7 @@
 #include "collection/GSourceServer.h"
 #include "core/GException.h"
 #include "core/GUtils.h"
+#include "data/GCalculationSources.h"
 #include "data/GDataApplicationServices.h"
 #include "data/GDataCollectionQueries.h"
 #include "data/GDataSharingNotices.h"
@@ -22,6 +23,7 @@
 #include "document/GDocument.h"
 #include "export/GExportManager.h"
 #include "fileio/GFileIO.h"
+#include "formula/GCalcColumnSource.h"
 #include "formula/GFormulaDocument.h"
 #include "formula/GTreeNode.h"
 #include "gx/GDrawing.h"
@@ -64,6 +66,7 @@ struct SInstalledHooks
     SDataApplicationServices applicationServices;
     std::function<void()> undoStackDirty;
     SFormulaDocumentQueries formulaDocument;
+    SCalculationSourceAccess calculationSources;
 };
 SInstalledHooks s_replaced;  // what the brain's hooks replaced, put back when it goes
 
@@ -176,6 +179,20 @@ void InstallHooks(GApplicationBrain* brain, GPreferences* preferences)
         return document && document->IsLocaleChangedForWrite();
     };
     s_replaced.formulaDocument = GFormulaDocument::Install(formulaDocument);
+    // New calculated columns: the source computes its column, then the source server owns it.
+    SCalculationSourceAccess calculations = GCalcColumnSource::CalculationSourceAccess();
+    calculations.startCalcColumnSource = [](std::unique_ptr<GStdObject> source, const cppstring& equation) {
+        auto* calc = dynamic_cast<GCalcColumnSource*>(source.get());
+        GSourceServer* server = GetAppBrain() ? GetAppBrain()->GetSourceServer() : nullptr;
+        if (calc == nullptr || server == nullptr)
+            return;
+        calc->SetEquation(equation);
+        calc->InitSource();
+        calc->FilterData(nullptr);
+        source.release();
+        server->AddNewSource(std::unique_ptr<GDataSource>(calc));
+    };
+    s_replaced.calculationSources = GCalculationSources::Install(calculations);
     s_replaced.textEdited = GXEdit::SetTextEditedHandler([] {
         if (GDocument* document = GetAppBrain() ? GetAppBrain()->GetDocument() : nullptr)
             document->SetDirty(true);
@@ -189,6 +206,7 @@ void RemoveHooks()
     services.recordComboUndo = s_replaced.applicationServices.recordComboUndo;
     services.currentPageID = s_replaced.applicationServices.currentPageID;
     GDataApplicationServices::Install(services);
+    GCalculationSources::Install(s_replaced.calculationSources);
     GFormulaDocument::Install(s_replaced.formulaDocument);
     GExpressionEvaluation::Install(s_replaced.expressionEvaluation);
     SDataSharingNotices notices = GDataSharingNotices::Get();

@@ -12,6 +12,7 @@
 
 class GFileIO;
 class GTreeValue;
+struct SCalculationSourceAccess;
 struct SChannelReadout;
 
 // The source of a calculated column: an equation in the program's formula language that fills
@@ -30,6 +31,10 @@ public:
     std::string GetClassnameString() const override { return "GCalcColumnSource"; }
     long Message(GMsg::EMessage message, void* data) override;
     void DebugTrace() override;
+
+    // What the data objects ask of calculated-column sources, answered by this class; only the
+    // hand-over to the source server (startCalcColumnSource) is left for its owner to fill in.
+    static SCalculationSourceAccess CalculationSourceAccess();
 
     // ---- The equation ----
     cppstring GetEquation() const { return m_Equation; }
