@@ -14,6 +14,7 @@
 #include "TestSupport.h"
 #include "app/GApplicationBrain.h"
 #include "collection/GSourceServer.h"
+#include "data/GCalculationSources.h"
 #include "data/GColumn.h"
 #include "data/GDataSet.h"
 #include "data/GDataWorld.h"
@@ -523,4 +524,30 @@ TEST_F(CalcColumnSources, AnAttributeChangeKeepsTheTextAndRecomputesOnlyAnalysis
         EXPECT_EQ(listener.dataChanged, c.recomputed) << c.equation;
         GetSourceServer()->DeleteAllSources();
     }
+}
+
+TEST_F(CalcColumnSources, ADataSetsNewCalculatedColumnComputesAndFollowsItsInputs)
+{
+    GColumn* doubled = m_run->AddNewCalcColumn(L"Doubled", L"D", L"m/s", L"2*\"Speed\"");
+    ASSERT_NE(doubled, nullptr);
+    auto* source = dynamic_cast<GCalcColumnSource*>(GStdObject::GetStdObjectPtr(doubled->GetDataSourceID()));
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->GetParent(), GetSourceServer());
+    EXPECT_EQ(Values(doubled), (std::vector<double>{0, 20, 40, 60}));
+
+    cppstring equation;
+    bool editable = false;
+    ASSERT_TRUE(GCalculationSources::GetEquation(source, &equation, &editable));
+    EXPECT_EQ(equation, L"2*\"Speed\"");
+    EXPECT_TRUE(editable);
+    StdIDVector inputs;
+    ASSERT_TRUE(GCalculationSources::GetDependentColumnIDs(source, &inputs));
+    EXPECT_EQ(inputs, StdIDVector{m_speed->GetID()});
+    long width = -1;
+    ASSERT_TRUE(GCalculationSources::GetNumDependentPoints(source, &width));
+    EXPECT_EQ(width, 1);
+
+    m_speed->AddValueCell(100);
+    m_speed->Message(GMsg::kDataChanged, nullptr);
+    EXPECT_EQ(Values(doubled).back(), 200);
 }
