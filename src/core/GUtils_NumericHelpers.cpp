@@ -8,6 +8,10 @@
 #include <numbers>
 #include <string>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "core/GUtils.h"
 #include "core/SRealPoint.h"
 #include "text/GCharacters.h"
@@ -261,40 +265,89 @@ double GUtils::GetLogValue(double x)
 
 namespace
 {
-// The position of the first valid value that beats every other by the comparison, or -1.
-template <typename Beats>
-size_t FindExtreme(const std::vector<double>& values, size_t first, size_t last, Beats beats)
+// The extreme of the valid entries data[first..last] (kMax: the largest), or the worst value (an
+// infinity, never valid) when there is none.
+template <bool kMax>
+double ExtremeValue(const double* data, size_t first, size_t last)
 {
-    size_t found = static_cast<size_t>(-1);
-    if (values.empty())
-        return found;
-    if (last == static_cast<size_t>(-1) || last >= values.size())
-        last = values.size() - 1;
-    for (size_t i = first; i <= last; ++i)
+    constexpr double largest = std::numeric_limits<double>::max();
+    constexpr double worst = kMax ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    double result = worst;
+    size_t i = first;
+#if defined(__SSE2__)
+    // The vector min and max give their second operand when either is NaN, so NaN entries pass
+    // by; the worst infinity never wins, and the best one sends us to the checked loop below.
+    __m128d best0 = _mm_set1_pd(worst);
+    __m128d best1 = best0;
+    for (; i + 4 <= last + 1; i += 4)
     {
-        if (GUtils::OSIsValidNumber(values[i]) && (found == static_cast<size_t>(-1) || beats(values[i], values[found])))
-            found = i;
+        const __m128d v0 = _mm_loadu_pd(data + i);
+        const __m128d v1 = _mm_loadu_pd(data + i + 2);
+        best0 = kMax ? _mm_max_pd(v0, best0) : _mm_min_pd(v0, best0);
+        best1 = kMax ? _mm_max_pd(v1, best1) : _mm_min_pd(v1, best1);
     }
-    return found;
+    double lanes[4];
+    _mm_storeu_pd(lanes, best0);
+    _mm_storeu_pd(lanes + 2, best1);
+    for (double lane : lanes)
+        result = kMax ? std::max(result, lane) : std::min(result, lane);
+    if (result == -worst)
+    {
+        result = worst;
+        i = first;
+    }
+#endif
+    for (; i <= last; ++i)
+    {
+        const double v = data[i];
+        if (std::fabs(v) <= largest && (kMax ? v > result : v < result))
+            result = v;
+    }
+    return result;
 }
 
-double ValueAt(const std::vector<double>& values, size_t position, size_t* index)
+// The first valid value that beats every other (NaN when none) and, when asked for, its position
+// (-1 when none). Ties keep the first: the position is that of the first entry equal to the
+// extreme, and -0 and +0 are equal there as they are for the comparison.
+template <bool kMax>
+double FindExtreme(const std::vector<double>& values, size_t first, size_t last, size_t* index)
 {
+    constexpr size_t none = static_cast<size_t>(-1);
     if (index)
-        *index = position;
-    return position == static_cast<size_t>(-1) ? std::numeric_limits<double>::quiet_NaN() : values[position];
+        *index = none;
+    if (values.empty())
+        return std::numeric_limits<double>::quiet_NaN();
+    if (last == none || last >= values.size())
+        last = values.size() - 1;
+    if (first > last)
+        return std::numeric_limits<double>::quiet_NaN();
+    const double best = ExtremeValue<kMax>(values.data(), first, last);
+    if (!(std::fabs(best) <= std::numeric_limits<double>::max()))
+        return std::numeric_limits<double>::quiet_NaN();
+    // Only the position, or the sign of a zero, needs the second pass.
+    if (!index && best != 0)
+        return best;
+    for (size_t i = first; i <= last; ++i)
+    {
+        if (values[i] == best)
+        {
+            if (index)
+                *index = i;
+            return values[i];
+        }
+    }
+    return best;
 }
 }  // namespace
 
 double GUtils::Max(const std::vector<double>& values, size_t* index, size_t first, size_t last)
 {
-    return ValueAt(values, FindExtreme(values, first, last, [](double a, double b) { return a > b; }), index);
+    return FindExtreme<true>(values, first, last, index);
 }
 
 double GUtils::Min(const std::vector<double>& values, size_t* index)
 {
-    return ValueAt(values, FindExtreme(values, 0, static_cast<size_t>(-1), [](double a, double b) { return a < b; }),
-                   index);
+    return FindExtreme<false>(values, 0, static_cast<size_t>(-1), index);
 }
 
 double GUtils::ComputeDistanceBetween(SRealPoint a, SRealPoint b)

@@ -124,7 +124,6 @@ double Median(const std::vector<double>& values)
 
 GTreeValue GMathEngine::ColumnStatistic(int nodeType, const std::vector<double>& values)
 {
-    std::size_t index = 0;
     switch (nodeType)
     {
     case kNodeSum: return Column(RunningSum(values));
@@ -132,8 +131,8 @@ GTreeValue GMathEngine::ColumnStatistic(int nodeType, const std::vector<double>&
     case kNodeMedian: return GTreeValue(Median(values));
     // NaN with fewer than two valid entries.
     case kNodeStddev: return GTreeValue(std::sqrt(GUtils::ComputeStdDeviationSquared(GUtils::ComputeMean(values), values)));
-    case kNodeMin: return GTreeValue(GUtils::Min(values, &index));
-    case kNodeMax: return GTreeValue(GUtils::Max(values, &index));
+    case kNodeMin: return GTreeValue(GUtils::Min(values, nullptr));
+    case kNodeMax: return GTreeValue(GUtils::Max(values, nullptr));
     case kNodeCollapse: return Column(ValidEntries(values));
     default: return GTreeValue(kNaN);
     }

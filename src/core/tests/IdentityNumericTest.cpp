@@ -107,6 +107,11 @@ TEST(IdentityNumeric, MaxAndMinPassOverInvalidValues)
         {{9, 4, 8}, 2, 1, kNaN, kNone, 4, 1},  // first beyond last: nothing visited
         {{kNaN, kInf}, 0, kNone, kNaN, kNone, kNaN, kNone},
         {{-1, -kInf, -3, -3}, 0, kNone, -1, 0, -3, 2},
+        // Runs long enough for the four-at-a-time loop, with invalid entries inside it and a tail.
+        {{2, kNaN, kInf, -kInf, 5, 1, kNaN, 0.5, 3}, 0, kNone, 5, 4, 0.5, 7},
+        {{kInf, kInf, kNaN, -kInf, kNaN}, 0, kNone, kNaN, kNone, kNaN, kNone},
+        {{4, 6, 6, 1, 9, 1, 2, 9}, 0, kNone, 9, 4, 1, 3},
+        {{4, 6, 6, 1, 9, 1, 2, 9, 7}, 5, 8, 9, 7, 1, 3},
     };
     for (const auto& c : cases)
     {
@@ -119,6 +124,9 @@ TEST(IdentityNumeric, MaxAndMinPassOverInvalidValues)
     }
     EXPECT_EQ(GUtils::Max({1, 5, 2}, nullptr), 5);
     EXPECT_EQ(GUtils::Min({1, 5, 2}, nullptr), 1);
+    // Of equal zeros the first one is the answer, sign included.
+    EXPECT_TRUE(std::signbit(GUtils::Min({-0.0, 1, 2, 3, 0.0}, nullptr)));
+    EXPECT_FALSE(std::signbit(GUtils::Max({0.0, -1, -2, -3, -0.0}, nullptr)));
 }
 
 TEST(IdentityNumeric, ConversionsToWholeNumbers)
