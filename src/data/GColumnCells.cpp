@@ -80,6 +80,11 @@ void GColumnCells::EraseText(Row row)
         m_texts.erase(it);
 }
 
+void GColumnCells::EraseTexts(Row first, Row end)
+{
+    std::erase_if(m_texts, [first, end](const SRowText& entry) { return entry.row >= first && entry.row < end; });
+}
+
 GCell GColumnCells::Cell(Row row) const
 {
     // SetValue then SetText: the number stays and the text (a number cell's cached one too)

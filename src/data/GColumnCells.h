@@ -69,6 +69,22 @@ public:
     // ---- Changing rows that exist ----
     // A valid number cell (text cache gone) that keeps a struck-out state.
     void SetNumberKeepingStrike(Row row, double value);
+    // The same for the rows from first on, one per value: each row's number is what
+    // number(value, row) answers. One pass, for columns rewritten whole.
+    template <typename NumberOf>
+    void SetNumbersKeepingStrike(Row first, std::span<const double> values, NumberOf number)
+    {
+        for (std::size_t k = 0; k < values.size(); ++k)
+        {
+            const Row row = first + k;
+            m_numbers[row] = number(values[k], row);
+            m_types[row] = static_cast<std::uint8_t>(kCellNumber);
+            if (m_states[row] != kCellStruckOut)
+                m_states[row] = static_cast<std::uint8_t>(kCellValid);
+        }
+        if (!m_texts.empty())
+            EraseTexts(first, first + values.size());
+    }
     // A valid text cell (number kept) that keeps a struck-out state.
     void SetTextKeepingStrike(Row row, const cppstring& text);
     void SetState(Row row, ECellState state);
@@ -106,6 +122,8 @@ public:
     bool Read(std::FILE* file);
 
 private:
+    // The texts of the rows from first up to, not including, end.
+    void EraseTexts(Row first, Row end);
     struct SRowText
     {
         Row row;

@@ -213,10 +213,18 @@ std::vector<double> GColumn::GetSelectedCellVector(CellRow first, CellRow last) 
 
 std::vector<double> GColumn::GetValueCellVectorWithNANs() const
 {
-    std::vector<double> values(m_cells.Size(), kNaN);
-    for (CellRow row = 0; row < m_cells.Size(); ++row)
-        if (m_cells.IsValidValue(row))
-            values[row] = m_cells.Number(row);
+    // Without a branch per row: calculations gather whole columns at every change.
+    const std::span<const double> numbers = m_cells.Numbers();
+    const std::span<const std::uint8_t> states = m_cells.States();
+    const std::span<const std::uint8_t> types = m_cells.Types();
+    std::vector<double> values(numbers.size());
+    for (std::size_t row = 0; row < numbers.size(); ++row)
+    {
+        const double number = numbers[row];
+        const bool valid = states[row] == kCellValid && types[row] == kCellNumber &&
+                           std::fabs(number) <= std::numeric_limits<double>::max();
+        values[row] = valid ? number : kNaN;
+    }
     return values;
 }
 
@@ -254,8 +262,45 @@ void GColumn::SetCellText(CellRow row, const cppstring& text)
 
 void GColumn::SetCellRangeValues(CellRow first, const std::vector<double>& values)
 {
-    for (CellRow k = 0; k < values.size(); ++k)
-        SetCellValue(first + k, GRealNumbers::Restrict(values[k]));
+    if (values.empty())
+        return;
+    FillCellsTo(first + values.size() - 1);
+    // What one SetCellValue per entry leaves, with the precision, the live value and the
+    // extremes settled once: a calculated column rewrites all its rows at every change.
+    const bool automatic = IsPrecisionDecimal() && IsAutomaticDecimal();
+    const int startPrecision = GetPrecision();
+    int precision = startPrecision;
+    const double startLive = GetLiveDataValue();
+    double lastValid = kNaN;
+    double firstDiffering = kNaN;
+    SColumnCellCaches& c = m_cellCaches;
+    m_cells.SetNumbersKeepingStrike(first, values, [&](double raw, CellRow row) {
+        const double value = GRealNumbers::Restrict(raw);
+        if (!IsValidNumber(value))
+            return kNaN;
+        if (automatic && precision < 9)
+        {
+            const int places = GTextUtils::RecommendedPrecisionForValue(value);
+            if (places > precision)
+                precision = places;
+        }
+        if (std::isnan(firstDiffering) && !(value == startLive))
+            firstDiffering = value;
+        lastValid = value;
+        c.Widen(value, row);
+        return value;
+    });
+    c.sortednessStale = true;
+    if (precision > startPrecision)
+    {
+        SetPrecision(precision);
+        ClearCellCache();
+    }
+    if (!std::isnan(firstDiffering))
+    {
+        SetLiveDataValue(firstDiffering);
+        SetLiveDataValue(lastValid);
+    }
 }
 
 void GColumn::SetCell(CellRow row, const GCell& cell)

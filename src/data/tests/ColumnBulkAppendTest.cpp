@@ -159,3 +159,39 @@ TEST_F(ColumnCells, NumbersTogetherLeaveTheColumnAsOneByOne)
         ExpectSameState(oneByOne, together, c.name);
     }
 }
+
+TEST_F(ColumnCells, ARangeRewrittenTogetherLeavesTheColumnAsOneByOne)
+{
+    const SBulkCase cases[] = {
+        {"decimals grow along the run", 0, true, kNaN, {1.0, 1.5, 1.25, 2.0, 0.125, 7.0}},
+        {"not automatic", 1, false, kNaN, {0.125, 3.5}},
+        {"NaN, infinities and clamping", 0, true, kNaN, {kNaN, 2.5, kInf, -kInf, 1e300, -1e-120, kNaN}},
+        {"only NaN", 0, true, 3.0, {kNaN, kNaN}},
+        {"live value unchanged", 0, true, 8.0, {8.0, 8.0}},
+        {"live value left and back", 0, true, 8.0, {3.0, 8.0}},
+        {"new extremes and ties keep the first row", 0, true, kNaN, {60.0, -5.0, 60.0, -5.0, 0.0, -0.0, 70.0}},
+        {"nothing", 0, true, 4.0, {}},
+    };
+    for (const SBulkCase& c : cases)
+    {
+        const auto dataSet = std::make_unique<GStdObject>(kDataSetType, m_application.World());
+        CColumn oneByOne(dataSet.get());
+        CColumn together(dataSet.get());
+        for (CColumn* column : {&oneByOne, &together})
+        {
+            Prepare(*column, c);
+            // Rows the rewrite meets: a text cell, a struck-out number, and rows past the end.
+            column->AddTextCell(L"label");
+            column->AddValueCell(5.0);
+            column->SetCellState(3, kCellStruckOut);
+            column->SetReadoutStale(false);
+        }
+        std::vector<double> values;
+        for (const Item& item : c.items)
+            values.push_back(std::get<double>(item));
+        for (std::size_t k = 0; k < values.size(); ++k)
+            oneByOne.SetCellValue(1 + k, GRealNumbers::Restrict(values[k]));
+        together.SetCellRangeValues(1, values);
+        ExpectSameState(oneByOne, together, c.name);
+    }
+}
