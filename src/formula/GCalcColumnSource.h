@@ -135,7 +135,15 @@ public:
     // itself or is computed, directly or further back, from it.
     static StdIDT IsCircular(StdIDT columnID, const StdIDVector& inputIDs);
 
+    // ---- Evaluation, inputs and dependencies, options, live readouts ----
+
+    // ---- Stored forms, handheld definitions, input rectification ----
+
 private:
+    // ---- Evaluation, inputs and dependencies (private) ----
+
+    // ---- Stored forms, handheld definitions (private) ----
+
     // Delivers the posted messages when the tree reads what they may change; false when this
     // source was deleted meanwhile, or its equation no longer parses.
     bool DeliverPostedMessagesFirst();

@@ -315,6 +315,21 @@ enum EMessage : int
     kSetAutoCreatedText = 532,     // cppstring*: automatically made text objects take the text
     kAutoscaleGraph = 639,         // no data: a graph autoscales in the default mode
 
+    // ---- Calculated columns: evaluation and inputs ----
+
+    // ---- Calculated columns: stored forms, bulk sources ----
+
+    // ---- Page elements: geometry, mouse, drawing ----
+
+    // ---- Page elements: platform views, drops and drags ----
+
+    // ---- Page objects: base, stored form, descriptions ----
+
+    // ---- Page objects: subordinates, axis links, annotations ----
+
+    // ---- Accessibility ----
+
+
     kRunFunction = 646,            // a posted record's action runs instead of a dispatch
     kWarnCorruptIncommingData = 648,
 };

@@ -35,7 +35,11 @@ public:
     // The common tags, then whether the program made the object.
     void WriteToXMBLStream(std::wostream* stream) override;
 
+    // ---- Subordinate page objects, axis links, text annotations and arrowheads ----
+
 private:
+    // ---- Subordinate page objects, axis links, annotations (private) ----
+
     StdIDVector m_xLinkIDs;
     bool m_bAutoCreated = false;
 };

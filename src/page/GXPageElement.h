@@ -17,6 +17,10 @@ public:
     // The page's drawing took the change.
     void ClearRedrawNeeded() { m_bNeedsRedraw = false; }
 
+    // ---- The platform view, dropping and dragging ----
+
 private:
+    // ---- The platform view, dropping and dragging (private) ----
+
     bool m_bNeedsRedraw = true;  // a new element has never been drawn
 };
