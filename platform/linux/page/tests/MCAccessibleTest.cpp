@@ -98,6 +98,8 @@ class MCAccessibleTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // Offscreen there is no screen-reader bridge to take Qt's events; the interfaces answer
+        // as they would to one.
         QAccessible::setActive(true);
         m_view = std::make_unique<QWidget>();
         m_view->setGeometry(100, 50, 400, 300);
