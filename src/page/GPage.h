@@ -7,6 +7,7 @@
 
 #include "core/GRealRect.h"
 #include "core/SRealPoint.h"
+#include "gx/ECursorType.h"
 #include "page/GXElementArea.h"
 #include "objects/GStdObject.h"
 #include "page/SPageDlgOptions.h"
@@ -60,6 +61,9 @@ public:
     bool IsPressInProgress() const { return m_pressedID != 0; }
     // Platform: marks a rectangle of the page (page coordinates) for the next display pass.
     void OS_XInvalidateRect(const GRealRect& rect);
+    // Platform: the application's mouse cursor, and the tooltip at a page point (empty: none).
+    static void OS_XSetApplicationCursor(ECursorType cursor);
+    void OS_XShowTooltip(const cppstring& text, const SRealPoint& pagePoint);
     // The page's drawing context, lent by its view; null while it has none. Not owned.
     GXDrawingContext* GetXDrawingContextPtr() const { return m_pDrawingContext; }
     void SetXDrawingContextPtr(GXDrawingContext* context) { m_pDrawingContext = context; }

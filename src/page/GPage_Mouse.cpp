@@ -27,8 +27,15 @@ void GPage::XMouseEvent(const SXMouseState& state)
         return;
     auto* pressedObject = dynamic_cast<GUIObject*>(GStdObject::GetStdObjectPtr(m_pressedID));
     const bool pressedHere = pressedObject != nullptr && static_cast<GXPageElement*>(pressedObject) == element;
-    element->XSetMousePosition(state.point);
     const SRealPoint point = PagePoint(*element, state);
+    if (!IsPressInProgress())
+    {
+        const ECursorType cursor =
+            state.cursorType == kCursorFromElement ? element->XGetCursorTypeFromMouse(state) : state.cursorType;
+        OS_XSetApplicationCursor(cursor);
+    }
+    OS_XShowTooltip(element->GetXTooltipText(state), point);
+    element->XSetMousePosition(state.point);
 
     if (IsPrimaryPress(state) && state.clickCount < 2 && state.action == kActionClose)
     {

@@ -33,5 +33,3 @@ void GXPageElement::OS_XDrawAfterCachedBitmap(GXDrawingContext* context)
 }
 
 void GXPageElement::OS_XCleanupOffscreenBitmap() {}
-
-void GPage::OS_XInvalidateRect(const GRealRect&) {}
