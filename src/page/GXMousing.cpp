@@ -96,7 +96,10 @@ void GXPageElement::XMoveOrResizeInMouseEvent(EActionToTake action, const SRealP
             if (!(r.left_ - 0.001 < r.right_))
                 r.right_ = r.left_ + 0.1;
             minimum.y = minimum.y - m.top - m.bottom;
-            minimum.x = r.Width() * minimum.y / r.Height();
+            // A flat element (a line) has no ratio to keep: dividing by its height would make the
+            // minimum width infinite and the bounds no numbers.
+            if (r.Height() != 0.0)
+                minimum.x = r.Width() * minimum.y / r.Height();
         }
 
         if (action == kActionMove)

@@ -78,7 +78,11 @@ void GXPageElement::SetXBounds(const GRealRect& bounds)
 {
     if (GMessenger::GetApplicationObject() == nullptr)
         return;
+    // Callers never pass edges that are no numbers; should one slip through, the element keeps
+    // its bounds rather than a place nothing can draw or hit.
     GSTD_ASSERT(IsValidRect(bounds));
+    if (!IsValidRect(bounds))
+        return;
     GPage* page = CurrentPage();
     bool sameSize = false;
     if (page != nullptr && page->GetXDrawingContextPtr() != nullptr)

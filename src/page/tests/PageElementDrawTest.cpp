@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <list>
+
 #include "Hooks.h"
+#include "objects/GMessenger.h"
+#include "objects/SMessage.h"
 #include "PageElementScene.h"
 
 namespace PageElementTest
@@ -126,6 +130,20 @@ TEST_F(DrawTest, ASubordinateThatMovesWithItsOwnerIsPlacedAtItsOffset)
     annotation.SetXSubordinateOffset(0, 0);
     annotation.ResizeElementAreas(nullptr);
     EXPECT_EQ(annotation.GetXBounds(), pushed);
+}
+
+TEST_F(DrawTest, DelayedInvalidationsWaitAsOneMessageToTheApplication)
+{
+    TestObject& element = Add(GRealRect(1, 1, 3, 2));
+    element.XDelayedInvalidate();
+    element.XDelayedInvalidate();
+    const std::list<SMessage> pending = GMessenger::GetPendingMessages();
+    ASSERT_EQ(pending.size(), 1u);
+    EXPECT_EQ(pending.front().targetID, 2u);
+    EXPECT_EQ(pending.front().message, GMsg::kInvalidateCurrentPage);
+    EXPECT_EQ(pending.front().message, static_cast<GMsg::EMessage>(636));
+    EXPECT_EQ(pending.front().data, nullptr);
+    EXPECT_EQ(pending.front().function, "XDelayedInvalidate");
 }
 
 TEST_F(DrawTest, APositionTraceNamesTheObjectItsPlaceAndItsOffset)

@@ -244,7 +244,10 @@ TEST_F(GeometryTest, BoundsThatAreNoNumbersAreACallersError)
     TestObject& element = Add(GRealRect(1, 1, 3, 2));
     GraphoniTest::AssertionCapture assertions;
     element.SetXBounds(GRealRect(1, 1, std::numeric_limits<double>::quiet_NaN(), 2));
-    EXPECT_EQ(GraphoniTest::AssertionCapture::Count(), 1u);
+    element.SetXBounds(GRealRect(1, -std::numeric_limits<double>::infinity(), 3, 2));
+    EXPECT_EQ(GraphoniTest::AssertionCapture::Count(), 2u);
+    EXPECT_EQ(element.GetXBounds(), GRealRect(1, 1, 3, 2)) << "the element keeps its place";
+    EXPECT_FALSE(element.IsStateChanged());
 }
 
 TEST_F(GeometryTest, ConstrainingMovesTheElementBackOntoThePage)

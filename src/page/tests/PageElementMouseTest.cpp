@@ -70,6 +70,15 @@ TEST_F(MoveResizeTest, EachHandleKeepsItsOppositeSideWithinThePageAndAboveTheMin
     }
 }
 
+TEST_F(MoveResizeTest, AFlatElementResizedWithTheAspectLockStaysFinite)
+{
+    TestObject& line = Add(GRealRect(1, 1, 3, 1));
+    GraphoniTest::AssertionCapture assertions;
+    line.XMoveOrResizeInMouseEvent(kActionResizeBottomRight, SRealPoint(0.5, 0.5), true);
+    EXPECT_EQ(GraphoniTest::AssertionCapture::Count(), 0u);
+    ExpectRect(line.GetXBounds(), GRealRect(1, 1, 3.5, 1.5), "flat, aspect lock");
+}
+
 TEST_F(MoveResizeTest, AMoveShiftsTheSubordinateOffsetAndKeepsTheCache)
 {
     TestObject& element = Add(GRealRect(1, 1, 3, 2));

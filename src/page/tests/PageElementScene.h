@@ -124,8 +124,13 @@ protected:
         services.currentPageID = &CurrentPageID;
         services.recordComboUndo = &CountUndo;
         m_services.Install(services);
+        GMessenger::DeleteAllPendingMessages();
     }
-    ~Scene() override { gCurrentPageID = 0; }
+    ~Scene() override
+    {
+        gCurrentPageID = 0;
+        GMessenger::DeleteAllPendingMessages();
+    }
 
     // A page object of the page at the bounds, laid out once.
     TestObject& Add(const GRealRect& bounds, bool resizable = true)
