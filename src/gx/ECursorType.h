@@ -34,5 +34,7 @@ enum ECursorType : std::int32_t
     kCursorYAxis = 37,
     kCursorResizeUpDown = 43,
     kCursorPencil = 46,
-    kCursorCrosshairs = 48
+    kCursorCrosshairs = 48,
+    // Not a shape: the page element picks the cursor for the mouse position (XGetCursorTypeFromMouse).
+    kCursorFromElement = 53
 };

@@ -320,6 +320,7 @@ enum EMessage : int
     // ---- Calculated columns: stored forms, bulk sources ----
 
     // ---- Page elements: geometry, mouse, drawing ----
+    kUserMovedOrResized = 271,     // StdIDT*: a page object the user moved or resized (broadcast)
 
     // ---- Page elements: platform views, drops and drags ----
 

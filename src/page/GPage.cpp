@@ -5,6 +5,7 @@
 
 #include "objects/GMsg.h"
 #include "objects/GReplayMessages.h"
+#include "page/GUIObject.h"
 
 namespace
 {
@@ -73,4 +74,13 @@ StdIDVector GPage::GetAllMeters() const
                            {kPageDigitalMeterType, kPageThermometerType, kPageGaugeType, kPageAnimatedMeterType});
 }
 
-void GPage::Refresh() { MessageToAllChildren(GMsg::kRefresh, nullptr, true); }
+void GPage::Refresh()
+{
+    // Every object's drawing cache is redrawn on the next pass.
+    for (GStdObject* child : GetChildPtrList())
+    {
+        if (auto* object = dynamic_cast<GUIObject*>(child))
+            object->SetStateChanged(true);
+    }
+    MessageToAllChildren(GMsg::kRefresh, nullptr, true);
+}

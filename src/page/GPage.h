@@ -6,9 +6,17 @@
 #include <memory>
 
 #include "core/GRealRect.h"
+#include "core/SRealPoint.h"
+#include "gx/ECursorType.h"
+#include "page/GXElementArea.h"
 #include "objects/GStdObject.h"
 #include "page/SPageDlgOptions.h"
 #include "text/GDeviceRect.h"
+
+class GUIObject;
+class GXDrawingContext;
+class GXPageElement;
+struct SXMouseState;
 
 // One page of the document: the parent of its page objects, shown one at a time. So far its
 // options, whether it is on show, and the queries and deletions the document asks of it.
@@ -39,6 +47,26 @@ public:
     void SetReplayPosition(const GDeviceRect& position) { m_replayPosition = position; }
     bool IsReplayShowing() const { return m_bReplayShowing; }
     void SetReplayShowing(bool showing) { m_bReplayShowing = showing; }
+
+    // ---- Page elements: mouse events and redrawing ----
+    // A mouse event completed by one of the page's elements: the element's mouse position, then
+    // a press, a drag or a release. A primary press in an area that moves or resizes starts a
+    // press; every drag then moves or resizes the selected objects (and the pressed one) by the
+    // movement since the last event; an area of the element's own gets the element's hooks.
+    void XMouseEvent(const SXMouseState& state);
+    // Moves or resizes the objects by the movement from previous to point (page coordinates);
+    // the aspect lock is alternate, inverted for objects that keep their aspect by default.
+    void XMoveOrResizeInMouseEvent(EActionToTake action, const SRealPoint& point, const SRealPoint& previous,
+                                   const std::vector<GUIObject*>& objects, bool alternate, bool first);
+    bool IsPressInProgress() const { return m_pressedID != 0; }
+    // Platform: marks a rectangle of the page (page coordinates) for the next display pass.
+    void OS_XInvalidateRect(const GRealRect& rect);
+    // Platform: the application's mouse cursor, and the tooltip at a page point (empty: none).
+    static void OS_XSetApplicationCursor(ECursorType cursor);
+    void OS_XShowTooltip(const cppstring& text, const SRealPoint& pagePoint);
+    // The page's drawing context, lent by its view; null while it has none. Not owned.
+    GXDrawingContext* GetXDrawingContextPtr() const { return m_pDrawingContext; }
+    void SetXDrawingContextPtr(GXDrawingContext* context) { m_pDrawingContext = context; }
 
     // A new page's options: no title, no page information, no graph paper.
     static SPageDlgOptions GetDefaultSPageDlgOptions();
@@ -85,6 +113,13 @@ public:
     void WriteToXMBLStream(std::wostream* stream) override;
 
 private:
+    // ---- Page elements: mouse events and redrawing (private) ----
+    StdIDT m_pressedID = 0;               // the object of the press in progress (looked up: it may go)
+    EActionToTake m_pressAction{};
+    SRealPoint m_previousPoint;           // page coordinates
+    bool m_bFirstMove = false;
+    GXDrawingContext* m_pDrawingContext = nullptr;
+
     SPageDlgOptions m_options;
     GRealRect m_bounds;
     bool m_bShown = false;

@@ -42,7 +42,7 @@ long GUIObject::Message(GMsg::EMessage message, void* data)
 {
     if (message == GMsg::kPageObjectCreated)
         return 0;
-    return GXPageElement::Message(message, data);
+    return GStdObject::Message(message, data);
 }
 
 void GUIObject::WriteToXMBLStream(std::wostream* stream)

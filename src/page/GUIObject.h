@@ -2,15 +2,18 @@
 
 #include <iosfwd>
 
+#include <vector>
+
+#include "core/GRealRect.h"
 #include "objects/GStdObject.h"
 #include "page/GXPageElement.h"
 
 // The base of every page object: a page element that the page holds among its children. So far
 // its x links and whether the program made it for the user.
-class GUIObject : public GXPageElement
+class GUIObject : public GStdObject, public GXPageElement
 {
 public:
-    GUIObject(EStdObjectType type, GStdObject* parent) : GXPageElement(type, parent) {}
+    GUIObject(EStdObjectType type, GStdObject* parent) : GStdObject(type, parent), GXPageElement(parent) {}
     ~GUIObject() override = default;
 
     std::string GetClassnameString() const override { return "GUIObject"; }
@@ -34,6 +37,25 @@ public:
 
     // The common tags, then whether the program made the object.
     void WriteToXMBLStream(std::wostream* stream) override;
+
+    // ---- What the page element asks of its page object ----
+    // Whether the user may resize the object from its handles.
+    virtual bool IsResizable() { return true; }
+    // A locked object is neither moved nor resized by the user.
+    virtual bool IsLocked() { return false; }
+    virtual bool IsSelected() { return false; }
+    // With the aspect lock, margins left out of the aspect ratio: the edges are read as the top,
+    // left, bottom and right margins.
+    virtual GRealRect IgnoreInConstraint() { return GRealRect(); }
+    // Whether the aspect lock is on without the Control key.
+    virtual bool ConstraintAspectByDefault() { return false; }
+    // A subordinate that follows its owner's moves at its offset.
+    virtual bool IsMoveSubordinateWithParent() { return false; }
+    // The owner of a subordinate object, or null.
+    virtual GUIObject* GetSubordinateToPtr() { return nullptr; }
+    // The direct subordinates, in page order, and those at every depth.
+    virtual StdIDVector GetSubordinateObjectIDs() { return {}; }
+    virtual std::vector<GUIObject*> GetDeepSubordinateObjects() { return {}; }
 
     // ---- Subordinate page objects, axis links, text annotations and arrowheads ----
 

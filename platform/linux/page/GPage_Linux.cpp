@@ -1,0 +1,25 @@
+#include <QCursor>
+#include <QString>
+#include <QToolTip>
+
+#include "gx/MCDrawingUtils.h"
+#include "page/GPage.h"
+
+// The page's platform side as far as its elements' mouse events need it. The page's own view
+// comes with the page's platform layer; until then redraw requests have nowhere to go.
+
+void GPage::OS_XInvalidateRect(const GRealRect&) {}
+
+void GPage::OS_XSetApplicationCursor(ECursorType cursor)
+{
+    MCDrawingUtils::setCursorForType(cursor);
+}
+
+void GPage::OS_XShowTooltip(const cppstring& text, const SRealPoint&)
+{
+    // The tooltip follows the mouse, which is where the event happened.
+    if (text.empty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(QCursor::pos(), QString::fromStdWString(text));
+}
