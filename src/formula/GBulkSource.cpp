@@ -11,6 +11,7 @@
 #include "data/SColumnDataChange.h"
 #include "fileio/GFileIO.h"
 #include "formula/GBinnedGraphQueries.h"
+#include "objects/EStdObjectType.h"
 #include "objects/GBroadcastingHeld.h"
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
@@ -93,11 +94,10 @@ long GBulkSource::Message(GMsg::EMessage message, void* data)
             *static_cast<StdIDT*>(data) = m_OutputDataSetID;
         return 0;
     case GMsg::kObjectIDChanged:
-    {
-        const long answer = GDataFilterSource::Message(message, data);
+        // The listener list first, then the IDs held here; the renumbering is handled either way.
+        GDataFilterSource::Message(message, data);
         ChangeOldIDToNewID(static_cast<const SStdIDPair*>(data));
-        return answer;
-    }
+        return 0;
     default:
         return GDataFilterSource::Message(message, data);
     }
@@ -106,7 +106,7 @@ long GBulkSource::Message(GMsg::EMessage message, void* data)
 void GBulkSource::DebugTrace()
 {
     GDataFilterSource::DebugTrace();
-    GUtils::Trace(L"    OutputDataSetID: " + GTextUtils::Size_tToCPPString(m_OutputDataSetID), nullptr, nullptr, -1);
+    GUtils::Trace(cppstring(), nullptr, nullptr, -1);
 }
 
 void GBulkSource::WriteToXMBLStream(std::wostream* stream)
@@ -161,6 +161,24 @@ void GBulkSource::AddDataObjectInputs(const StdIDVector& ids)
         return;
     GMessenger::AppMessage(GMsg::kNewDataObjects, &addedOutputs);
     GMessenger::PostAsyncMessage(GetID(), GMsg::kGenerateData, __FILE__, __func__, __LINE__);
+}
+
+void GBulkSource::ClearInputsAndOutputs()
+{
+    for (StdIDT input : m_InputIDs)
+    {
+        if (auto* column = dynamic_cast<GColumn*>(GStdObject::GetStdObjectPtr(input)))
+            column->RemoveListener(GetID());
+    }
+    m_InputIDs.clear();
+    for (StdIDT output : m_OutputIDs)
+        RemoveListener(output);
+    // The data world deletes the data set with its columns at once; ID 0 names nothing to delete.
+    StdIDT dataSetID = m_OutputDataSetID;
+    if (dataSetID != 0)
+        GMessenger::DispatchMessage(kDataWorldType, GMsg::kDeleteChildObject, &dataSetID);
+    m_OutputDataSetID = 0;
+    m_OutputIDs.clear();
 }
 
 void GBulkSource::DeleteOutputColumns(StdIDT firstID, StdIDT secondID)
