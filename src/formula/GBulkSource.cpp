@@ -172,7 +172,13 @@ void GBulkSource::ClearInputsAndOutputs()
     }
     m_InputIDs.clear();
     for (StdIDT output : m_OutputIDs)
+    {
         RemoveListener(output);
+        // A column that goes takes its filter source with it; this one stays for new inputs.
+        auto* column = dynamic_cast<GQLBData*>(GStdObject::GetStdObjectPtr(output));
+        if (column != nullptr && column->GetDataSourceID() == GetID())
+            column->SetDataSourceID(0);
+    }
     // The data world deletes the data set with its columns at once; ID 0 names nothing to delete.
     StdIDT dataSetID = m_OutputDataSetID;
     if (dataSetID != 0)
