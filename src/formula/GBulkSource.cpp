@@ -189,6 +189,14 @@ void GBulkSource::ClearInputsAndOutputs()
 
 void GBulkSource::DeleteOutputColumns(StdIDT firstID, StdIDT secondID)
 {
+    // The graph is judged while it still shows both columns: one that shows nothing else goes
+    // with them, one that shows more only redraws.
+    const StdIDT graphID = GetGraphID();
+    bool graphShowsOnlyThese = false;
+    if (StdIDVector shown; graphID != 0 && GBinnedGraphQueries::GetBaseAndTraceIDs(graphID, &shown))
+        graphShowsOnlyThese = std::all_of(shown.begin(), shown.end(),
+                                          [&](StdIDT id) { return id == firstID || id == secondID; });
+
     GStdObject* dataSet = nullptr;
     for (StdIDT id : {firstID, secondID})
     {
@@ -208,6 +216,13 @@ void GBulkSource::DeleteOutputColumns(StdIDT firstID, StdIDT secondID)
             m_OutputDataSetID = 0;
         GStdObject::DeleteObject(dataSet->GetParent(), dataSet->GetID());
     }
+
+    if (graphID == 0)
+        return;
+    if (graphShowsOnlyThese)
+        GMessenger::DispatchMessage(graphID, GMsg::kDeleteSelf, nullptr);
+    else
+        GMessenger::PostAsyncMessage(graphID, GMsg::kRefresh, __FILE__, __func__, __LINE__);
 }
 
 StdIDT GBulkSource::GetGraphID() const

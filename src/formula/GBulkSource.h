@@ -40,7 +40,8 @@ public:
     // Detaches from every input and output and deletes the output data set with its columns;
     // the source is then as new.
     void ClearInputsAndOutputs();
-    // Deletes the two output columns, and the output data set once it holds nothing else.
+    // Deletes the two output columns, and the output data set once it holds nothing else; the
+    // graph of this source is deleted when it showed only those columns, else redrawn.
     void DeleteOutputColumns(StdIDT firstID, StdIDT secondID);
     // The histogram or FFT graph among the listeners whose source this is; 0 when there is none.
     StdIDT GetGraphID() const;

@@ -601,4 +601,62 @@ TEST_F(DerivedSources, ClearingDetachesAndDeletesTheOutputs)
     histogram->ClearInputsAndOutputs();
     EXPECT_EQ(histogram->GetOutputDataSetID(), 0u);
 }
+
+StdIDVector g_shown;
+bool ShownColumns(StdIDT graphID, StdIDVector* ids)
+{
+    if (s_graph == nullptr || graphID != s_graph->graphID)
+        return false;
+    *ids = g_shown;
+    return true;
+}
+
+// The graph of the source goes with the outputs of a dropped input when it showed only them;
+// when it shows more, or cannot tell, it is redrawn.
+TEST_F(DerivedSources, DroppedOutputsTakeTheirGraphOnlyWhenItShowsNothingElse)
+{
+    GStdObject page(kDataSetType, nullptr);
+    m_graphObject->SetParent(&page);
+    struct Case
+    {
+        const char* what;
+        bool answers;
+        bool withOther;
+        bool deleted;
+    };
+    const Case cases[] = {{"only the outputs", true, false, true},
+                          {"another column too", true, true, false},
+                          {"graph cannot tell", false, false, false}};
+    for (const Case& c : cases)
+    {
+        SBinnedGraphQueries queries = FakeGraphQueries();
+        if (c.answers)
+            queries.getBaseAndTraceIDs = &ShownColumns;
+        GraphoniTest::BinnedGraphQueriesScope scope(queries);
+        GColumn* a = AddColumn(L"A", {1, 2});
+        GColumn* other = AddColumn(L"Other", {1});
+        auto* histogram = MakeSource<GHistogramSource>();
+        histogram->AddDataObjectInputs({a->GetID()});
+        const StdIDVector outputs = histogram->GetOutputIDs();
+        ASSERT_EQ(outputs.size(), 2u);
+        g_shown = outputs;
+        if (c.withOther)
+            g_shown.push_back(other->GetID());
+        GMessenger::DeleteAllPendingMessages();
+
+        GStdObject::DeleteObject(m_dataSet, a->GetID());
+        bool deleteAsked = false;
+        bool refreshed = false;
+        for (const SMessage& record : GMessenger::GetPendingMessages())
+        {
+            deleteAsked = deleteAsked || (record.targetID == page.GetID() && record.message == GMsg::kDeleteChildObject);
+            refreshed = refreshed || (record.targetID == m_graph.graphID && record.message == GMsg::kRefresh);
+        }
+        EXPECT_EQ(deleteAsked, c.deleted) << c.what;
+        EXPECT_EQ(refreshed, !c.deleted) << c.what;
+        EXPECT_EQ(ColumnOf(outputs[0]), nullptr) << c.what;
+        GMessenger::DeleteAllPendingMessages();
+    }
+    m_graphObject->SetParent(nullptr);
+}
 }  // namespace
