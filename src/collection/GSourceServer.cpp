@@ -11,6 +11,7 @@
 #include "data/GTextImportSource.h"
 #include "data/SImportText.h"
 #include "fileio/GFileIO.h"
+#include "formula/G3_0CalcColumnSource.h"
 #include "formula/GCalcColumnSource.h"
 #include "formula/GFFTSource.h"
 #include "formula/GHistogramSource.h"
@@ -69,6 +70,15 @@ bool GSourceServer::ProcessTag(GFileIO* io, ETagType tag)
     if (tag == kTagCalcColumnSource2)
     {
         ReadCalcColumnSource(io);
+        return true;
+    }
+    if (tag == kTagCalcColumnSource)
+    {
+        // The 3.0 form: a reader that lives only to make the current sources.
+        G3_0CalcColumnSource reader;
+        reader.DisableBroadcasting();
+        reader.ReadFromFile(io);
+        reader.CreateNewObjects([this](std::unique_ptr<GDataSource> source) { return AddNewSource(std::move(source)); });
         return true;
     }
     if (tag == kTagHistogramSource || tag == kTagFFTSource)

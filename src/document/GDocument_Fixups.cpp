@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "collection/GMBLBrain.h"
+#include "collection/GSourceServer.h"
 #include "core/GUtils.h"
 #include "data/GColumn.h"
 #include "data/GDataSet.h"
 #include "data/GDataWorld.h"
 #include "document/GDocument.h"
+#include "formula/GCalcColumnSource.h"
 #include "gx/GXColor.h"
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
@@ -259,5 +261,18 @@ void GDocument::CleanupNexbenchDifferences(const cppstring& fileName)
         }
         if (GPage* page = GetCurrentPage())
             page->Refresh();
+    }
+
+    // The handheld records the columns each calculation reads; names bound here may differ.
+    if (IsFileNBStyle() && !IsFileVM4())
+    {
+        if (GSourceServer* server = GetSourceServer())
+        {
+            for (GStdObject* source : server->GetDeepListOfChildPtrsByType(kSourceCalcColumnType))
+            {
+                if (auto* calc = dynamic_cast<GCalcColumnSource*>(source))
+                    calc->RectifyInputColumns();
+            }
+        }
     }
 }

@@ -43,3 +43,9 @@ void GBinnedGraphQueries::AutoscaleAndRefresh(StdIDT graphID)
     if (queries.autoscaleAndRefresh != nullptr && graphID != 0)
         queries.autoscaleAndRefresh(graphID);
 }
+
+bool GBinnedGraphQueries::GetBaseAndTraceIDs(StdIDT graphID, StdIDVector* ids)
+{
+    const SBinnedGraphQueries& queries = Installed();
+    return queries.getBaseAndTraceIDs != nullptr && ids != nullptr && queries.getBaseAndTraceIDs(graphID, ids);
+}

@@ -25,6 +25,8 @@ struct SBinnedGraphQueries
     bool (*getFFTOptions)(StdIDT graphID, SFFTGraphOptions* options) = nullptr;
     // Autoscales the graph, each axis by its stored mode, then redraws it.
     void (*autoscaleAndRefresh)(StdIDT graphID) = nullptr;
+    // The IDs of a graph's base and trace columns; false (IDs untouched) for any other ID.
+    bool (*getBaseAndTraceIDs)(StdIDT graphID, StdIDVector* ids) = nullptr;
 };
 
 class GBinnedGraphQueries
@@ -40,4 +42,5 @@ public:
     static bool GetHistogramBins(StdIDT graphID, double* binSize, double* binDivide);
     static bool GetFFTOptions(StdIDT graphID, SFFTGraphOptions* options);
     static void AutoscaleAndRefresh(StdIDT graphID);
+    static bool GetBaseAndTraceIDs(StdIDT graphID, StdIDVector* ids);
 };

@@ -11,6 +11,7 @@
 #include "data/SColumnDataChange.h"
 #include "fileio/GFileIO.h"
 #include "formula/GBinnedGraphQueries.h"
+#include "objects/EStdObjectType.h"
 #include "objects/GBroadcastingHeld.h"
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
@@ -93,11 +94,10 @@ long GBulkSource::Message(GMsg::EMessage message, void* data)
             *static_cast<StdIDT*>(data) = m_OutputDataSetID;
         return 0;
     case GMsg::kObjectIDChanged:
-    {
-        const long answer = GDataFilterSource::Message(message, data);
+        // The listener list first, then the IDs held here; the renumbering is handled either way.
+        GDataFilterSource::Message(message, data);
         ChangeOldIDToNewID(static_cast<const SStdIDPair*>(data));
-        return answer;
-    }
+        return 0;
     default:
         return GDataFilterSource::Message(message, data);
     }
@@ -106,7 +106,7 @@ long GBulkSource::Message(GMsg::EMessage message, void* data)
 void GBulkSource::DebugTrace()
 {
     GDataFilterSource::DebugTrace();
-    GUtils::Trace(L"    OutputDataSetID: " + GTextUtils::Size_tToCPPString(m_OutputDataSetID), nullptr, nullptr, -1);
+    GUtils::Trace(cppstring(), nullptr, nullptr, -1);
 }
 
 void GBulkSource::WriteToXMBLStream(std::wostream* stream)
@@ -163,8 +163,40 @@ void GBulkSource::AddDataObjectInputs(const StdIDVector& ids)
     GMessenger::PostAsyncMessage(GetID(), GMsg::kGenerateData, __FILE__, __func__, __LINE__);
 }
 
+void GBulkSource::ClearInputsAndOutputs()
+{
+    for (StdIDT input : m_InputIDs)
+    {
+        if (auto* column = dynamic_cast<GColumn*>(GStdObject::GetStdObjectPtr(input)))
+            column->RemoveListener(GetID());
+    }
+    m_InputIDs.clear();
+    for (StdIDT output : m_OutputIDs)
+    {
+        RemoveListener(output);
+        // A column that goes takes its filter source with it; this one stays for new inputs.
+        auto* column = dynamic_cast<GQLBData*>(GStdObject::GetStdObjectPtr(output));
+        if (column != nullptr && column->GetDataSourceID() == GetID())
+            column->SetDataSourceID(0);
+    }
+    // The data world deletes the data set with its columns at once; ID 0 names nothing to delete.
+    StdIDT dataSetID = m_OutputDataSetID;
+    if (dataSetID != 0)
+        GMessenger::DispatchMessage(kDataWorldType, GMsg::kDeleteChildObject, &dataSetID);
+    m_OutputDataSetID = 0;
+    m_OutputIDs.clear();
+}
+
 void GBulkSource::DeleteOutputColumns(StdIDT firstID, StdIDT secondID)
 {
+    // The graph is judged while it still shows both columns: one that shows nothing else goes
+    // with them, one that shows more only redraws.
+    const StdIDT graphID = GetGraphID();
+    bool graphShowsOnlyThese = false;
+    if (StdIDVector shown; graphID != 0 && GBinnedGraphQueries::GetBaseAndTraceIDs(graphID, &shown))
+        graphShowsOnlyThese = std::all_of(shown.begin(), shown.end(),
+                                          [&](StdIDT id) { return id == firstID || id == secondID; });
+
     GStdObject* dataSet = nullptr;
     for (StdIDT id : {firstID, secondID})
     {
@@ -184,6 +216,13 @@ void GBulkSource::DeleteOutputColumns(StdIDT firstID, StdIDT secondID)
             m_OutputDataSetID = 0;
         GStdObject::DeleteObject(dataSet->GetParent(), dataSet->GetID());
     }
+
+    if (graphID == 0)
+        return;
+    if (graphShowsOnlyThese)
+        GMessenger::DispatchMessage(graphID, GMsg::kDeleteSelf, nullptr);
+    else
+        GMessenger::PostAsyncMessage(graphID, GMsg::kRefresh, __FILE__, __func__, __LINE__);
 }
 
 StdIDT GBulkSource::GetGraphID() const

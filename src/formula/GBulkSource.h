@@ -24,7 +24,7 @@ public:
     // inputs its visibility, 530 answers the output data set's ID, 574 follows a renumbered
     // object; the rest goes to GDataFilterSource.
     long Message(GMsg::EMessage message, void* data) override;
-    // The filter source's trace and the output data set's ID.
+    // The filter source's trace, then an empty line.
     void DebugTrace() override;
     // The object's own block, then the input IDs, the output IDs (counted lists) and the output
     // data set's ID.
@@ -37,7 +37,11 @@ public:
     // the kind's output columns; new outputs are announced to the application and a
     // recomputation is posted to the source.
     void AddDataObjectInputs(const StdIDVector& ids);
-    // Deletes the two output columns, and the output data set once it holds nothing else.
+    // Detaches from every input and output and deletes the output data set with its columns;
+    // the source is then as new.
+    void ClearInputsAndOutputs();
+    // Deletes the two output columns, and the output data set once it holds nothing else; the
+    // graph of this source is deleted when it showed only those columns, else redrawn.
     void DeleteOutputColumns(StdIDT firstID, StdIDT secondID);
     // The histogram or FFT graph among the listeners whose source this is; 0 when there is none.
     StdIDT GetGraphID() const;

@@ -138,11 +138,23 @@ public:
     // ---- Evaluation, inputs and dependencies, options, live readouts ----
 
     // ---- Stored forms, handheld definitions, input rectification ----
+    // The handheld's definition of this column's equation, completed; false when the equation is
+    // none of its definitions or the definition cannot be completed.
+    bool GetNBDefinition(struct SNBCalcColumnDefinition* definition);
+    // Completes a matched definition: the inputs become the equation's columns, and the
+    // definitions that need them get constants' values or their columns in written order. False
+    // when that is impossible.
+    bool ProcessNBDefinition(struct SNBCalcColumnDefinition* definition);
+    // After a handheld document is read: where the equation's two columns, bound by name, are not
+    // the two the handheld recorded, the names in the text are changed to those columns' names.
+    void RectifyInputColumns();
 
 private:
     // ---- Evaluation, inputs and dependencies (private) ----
 
     // ---- Stored forms, handheld definitions (private) ----
+    // The equation as stored: the tree's text in English, or the user's text without a tree.
+    cppstring StoredEquationText();
 
     // Delivers the posted messages when the tree reads what they may change; false when this
     // source was deleted meanwhile, or its equation no longer parses.

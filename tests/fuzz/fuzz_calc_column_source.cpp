@@ -1,7 +1,9 @@
 // A calculated column's source block of a document file, read as the source server reads it: once
 // as this program's and once as the other application's version 4 file, whose stored function is
 // then turned into an equation over the data world's columns. What was read must write a block
-// that reads back and writes again to the same text.
+// (the second time as a save for the handheld, with its definition tags) that reads back and
+// writes again to the same text. The same text is also read as the 3.0 block of derived sources,
+// which then makes its sources over the data world's columns.
 
 #include <cstddef>
 #include <cstdint>
@@ -9,13 +11,16 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "FuzzSupport.h"
 #include "data/GColumn.h"
 #include "data/GDataSet.h"
+#include "data/GDataSource.h"
 #include "data/GDataWorld.h"
 #include "data/GDocumentFileQueries.h"
 #include "fileio/GFileIO.h"
+#include "formula/G3_0CalcColumnSource.h"
 #include "formula/GCalcColumnSource.h"
 #include "formula/UDMUtility.h"
 #include "objects/GMessenger.h"
@@ -23,6 +28,7 @@
 namespace
 {
 bool gFileVM4 = false;
+EFileSaveContext gSaveContext = kFileSaveUser;
 
 std::unique_ptr<GCalcColumnSource> ReadBlock(GStdObject* parent, const std::wstring& text)
 {
@@ -33,6 +39,23 @@ std::unique_ptr<GCalcColumnSource> ReadBlock(GStdObject* parent, const std::wstr
         std::abort();
     source->ReadFromFile(&reader);
     return source;
+}
+
+// The 3.0 block: read, then turned into sources that live only for this input.
+void ReadOldBlock(const std::wstring& text)
+{
+    std::wistringstream input(text);
+    GFileIO reader(&input, 0, cppstring());
+    if (reader.GetNextTag() != kTagCalcColumnSource)
+        std::abort();
+    G3_0CalcColumnSource old;
+    old.DisableBroadcasting();
+    old.ReadFromFile(&reader);
+    std::vector<std::unique_ptr<GDataSource>> made;
+    old.CreateNewObjects([&made](std::unique_ptr<GDataSource> source) {
+        made.push_back(std::move(source));
+        return made.back().get();
+    });
 }
 
 std::wstring Write(GCalcColumnSource* source)
@@ -54,6 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             dataSet->AddNewColumn(name);
         SDocumentFileQueries queries;
         queries.isFileVM4 = [] { return gFileVM4; };
+        queries.fileSaveContext = [] { return gSaveContext; };
         GDocumentFileQueries::Install(queries);
         return dataWorld;
     }();
@@ -63,6 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (bool vm4 : {false, true})
     {
         gFileVM4 = vm4;
+        gSaveContext = vm4 ? kFileSaveHandheld : kFileSaveUser;
         std::unique_ptr<GCalcColumnSource> source = ReadBlock(world, block);
         if (vm4 && source->GetEquation().empty())
             UDMUtility::FunctionStringToTZCalcColumnEquation(source.get());
@@ -72,6 +97,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (Write(again.get()) != first)
             std::abort();
     }
+    gFileVM4 = false;
+    gSaveContext = kFileSaveUser;
+    ReadOldBlock(L"<CalcColumnSource>\n" + FuzzSupport::Wide(data, size) + L"\n</CalcColumnSource>\n");
     GMessenger::DeleteAllPendingMessages();
     return 0;
 }

@@ -267,3 +267,57 @@ TEST_F(SourceServerTest, HistogramAndFFTSourcesAreReadAddedAndAskedToCompute)
         GMessenger::DeleteAllPendingMessages();
     }
 }
+
+// The 3.0 block of derived sources: the current sources it stands for join the server, the
+// block's own object is gone once read, and the server reads on.
+TEST_F(SourceServerTest, AnOld30BlockBecomesCurrentSourcesUnderTheServer)
+{
+    GDataWorld world(nullptr);
+    GDataSet* dataSet = world.AddNewDataSet(new GDataSet(&world));
+    GColumn* columns[3] = {};
+    for (GColumn*& column : columns)
+    {
+        column = new GColumn(dataSet);
+        dataSet->AddNewColumn(column, false);
+    }
+    columns[0]->SetName(L"Time", false);
+    auto id = [&](int i) { return std::to_wstring(columns[i]->GetID()); };
+    struct Case
+    {
+        std::wstring kind;
+        std::size_t made;
+        EStdObjectType type;
+    };
+    const Case cases[] = {{L"1", 1, kSourceCalcColumnType}, {L"2", 1, kSourceFFTType}, {L"3", 1, kSourceHistogramType},
+                          {L"0", 0, kSourceCalcColumnType}, {L"4", 0, kSourceCalcColumnType}};
+    for (const Case& c : cases)
+    {
+        GMessenger::DeleteAllPendingMessages();
+        std::wistringstream input(L"<DataSourceServer>\n<CalcColumnSource>\n<ID>5000</ID>\n<FilterPipeFitterType>" +
+                                  c.kind + L"</FilterPipeFitterType>\n<DataPipe>\n2 " + id(0) + L" " + id(1) +
+                                  L" \n1 " + id(2) + L" \n</DataPipe>\n<CalcExpression>\"Time\"+1</CalcExpression>\n"
+                                  L"</CalcColumnSource>\n<CalcColumnSource2>\n<CalcEquation>2</CalcEquation>\n"
+                                  L"</CalcColumnSource2>\n</DataSourceServer>\n");
+        GFileIO reader(&input, 0, cppstring());
+        ASSERT_EQ(reader.GetNextTag(), kTagDataSourceServer);
+        m_server.ReadFromFile(&reader);
+
+        ASSERT_EQ(m_server.GetNumChildren(), c.made + 1) << c.kind;
+        EXPECT_EQ(GStdObject::GetStdObjectPtr(5000), nullptr) << "the reader lives only for its block";
+        auto* later = dynamic_cast<GCalcColumnSource*>(m_server.GetChildPtrList().back());
+        ASSERT_NE(later, nullptr);
+        EXPECT_EQ(later->GetEquation(), L"2") << "the blocks after it are read";
+        if (c.made == 1)
+        {
+            auto* source = dynamic_cast<GDataSource*>(m_server.GetChildPtrList().front());
+            ASSERT_NE(source, nullptr);
+            EXPECT_EQ(source->GetType(), c.type) << c.kind;
+            EXPECT_EQ(source->GetParent(), &m_server);
+            EXPECT_TRUE(source->IsBroadcastingEnabled());
+            EXPECT_EQ(columns[2]->GetDataSourceID(), source->GetID());
+        }
+        columns[2]->SetDataSourceID(0);
+        m_server.DeleteAllSources();
+        GMessenger::DeleteAllPendingMessages();
+    }
+}

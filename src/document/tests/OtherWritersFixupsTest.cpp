@@ -17,6 +17,7 @@
 #include "data/GDataSet.h"
 #include "data/GDataWorld.h"
 #include "document/GDocument.h"
+#include "formula/GCalcColumnSource.h"
 #include "fileio/GFileIO.h"
 #include "gx/GXColor.h"
 #include "objects/GMessenger.h"
@@ -515,3 +516,36 @@ TEST_F(OtherWritersFixups, TheOtherApplicationsSensorsMoveWithoutAWarningAndItsF
     EXPECT_EQ(std::count(watcher->received.begin(), watcher->received.end(), GMsg::kRefresh), 1);
 }
 }  // namespace
+
+// A handheld's calculated column names the columns it recorded, not the ones its names bind to;
+// the other application's files are left as they are.
+TEST_F(OtherWritersFixups, HandheldCalculatedColumnsNameTheirRecordedColumns)
+{
+    GDataSet* run = AddDataSet(L"Run 1");
+    GColumn* a = AddColumn(run, L"A");
+    GColumn* b = AddColumn(run, L"B");
+    GColumn* out = AddColumn(run, L"Out");
+    struct SCase
+    {
+        EAppType type;
+        const wchar_t* equation;
+    };
+    const SCase cases[] = {{kAppTypeNexbench, L"\"B\"-\"A\""}, {kAppTypeVistamere4, L"\"A\"-\"B\""}};
+    for (const SCase& c : cases)
+    {
+        Document()->SetFileAppType(c.type);
+        auto* source = new GCalcColumnSource(m_server.get());
+        m_server->AddNewSource(source);
+        std::wistringstream input(L"<CalcColumnSource2>\n<CalcEquation>\"A\"-\"B\"</CalcEquation>\n<CalcOutColumnID>" +
+                                  std::to_wstring(out->GetID()) + L"</CalcOutColumnID>\n<CalcFunctionColumnArray>" +
+                                  std::to_wstring(b->GetID()) + L" " + std::to_wstring(a->GetID()) +
+                                  L" </CalcFunctionColumnArray>\n</CalcColumnSource2>\n");
+        GFileIO reader(&input, 0, cppstring());
+        ASSERT_EQ(reader.GetNextTag(), kTagCalcColumnSource2);
+        source->ReadFromFile(&reader);
+
+        Document()->CleanupNexbenchDifferences(L"lab.qmbl");
+        EXPECT_EQ(source->GetEquation(), c.equation) << c.type;
+        GStdObject::DeleteObject(m_server.get(), source->GetID());
+    }
+}

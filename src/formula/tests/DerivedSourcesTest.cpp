@@ -17,6 +17,7 @@
 #include "HookScope.h"
 #include "MessageHooks.h"
 #include "ResourceStringScope.h"
+#include "core/SStdIDPair.h"
 #include "data/GColumn.h"
 #include "data/GDataSet.h"
 #include "data/GDataWorld.h"
@@ -527,5 +528,135 @@ TEST_F(DerivedSources, BlocksReadBack)
         EXPECT_EQ(copy->GetOutputDataSetID(), source->GetOutputDataSetID());
         EXPECT_TRUE(copy->IsBroadcastingEnabled());
     }
+}
+
+// A new source writes empty counted lists and no data set, and reads them back so.
+TEST_F(DerivedSources, ANewSourceWritesEmptyListsAndNoDataSet)
+{
+    auto* histogram = MakeSource<GHistogramSource>(false);
+    std::wostringstream out;
+    histogram->WriteToXMBLStream(&out);
+    const std::wstring text = out.str();
+    EXPECT_NE(text.find(L"<BulkSourceInIDs>0 </BulkSourceInIDs>"), std::wstring::npos) << text;
+    EXPECT_NE(text.find(L"<BulkSourceOutIDs>0 </BulkSourceOutIDs>"), std::wstring::npos) << text;
+    EXPECT_NE(text.find(L"<BulkSourceOutDataSetID>0</BulkSourceOutDataSetID>"), std::wstring::npos) << text;
+
+    // Lists keep their order and repeats through the file.
+    histogram->SetInputIDs({30, 10, 30});
+    histogram->SetOutputIDs({5, 4, 5, 4});
+    std::wostringstream again;
+    histogram->WriteToXMBLStream(&again);
+    GHistogramSource copy(nullptr);
+    std::wistringstream in(again.str());
+    GFileIO reader(&in, 0, cppstring());
+    ASSERT_EQ(reader.GetNextTag(), kTagHistogramSource);
+    copy.ReadFromFile(&reader);
+    EXPECT_EQ(copy.GetInputIDs(), (StdIDVector{30, 10, 30}));
+    EXPECT_EQ(copy.GetOutputIDs(), (StdIDVector{5, 4, 5, 4}));
+}
+
+TEST_F(DerivedSources, RenumberingFollowsEveryHeldID)
+{
+    auto* fft = MakeSource<GFFTSource>(false);
+    fft->SetInputIDs({7, 8, 7});
+    fft->SetOutputIDs({9, 7});
+    fft->SetOutputDataSetID(7);
+    SStdIDPair none(0, 12);
+    EXPECT_EQ(fft->Message(GMsg::kObjectIDChanged, &none), 0);
+    EXPECT_EQ(fft->GetInputIDs(), (StdIDVector{7, 8, 7}));
+    SStdIDPair pair(7, 70);
+    EXPECT_EQ(fft->Message(GMsg::kObjectIDChanged, &pair), 0);
+    EXPECT_EQ(fft->GetInputIDs(), (StdIDVector{70, 8, 70}));
+    EXPECT_EQ(fft->GetOutputIDs(), (StdIDVector{9, 70}));
+    EXPECT_EQ(fft->GetOutputDataSetID(), 70u);
+}
+
+// Starting over: no input hears of the source any more, and the outputs' data set is gone.
+TEST_F(DerivedSources, ClearingDetachesAndDeletesTheOutputs)
+{
+    GColumn* a = AddColumn(L"A", {1, 2, 3});
+    GColumn* b = AddColumn(L"B", {2, 2, 4});
+    auto* histogram = MakeSource<GHistogramSource>();
+    histogram->AddDataObjectInputs({a->GetID(), b->GetID()});
+    const StdIDT dataSetID = histogram->GetOutputDataSetID();
+    const StdIDVector outputs = histogram->GetOutputIDs();
+    ASSERT_NE(dataSetID, 0u);
+    ASSERT_EQ(outputs.size(), 4u);
+    ASSERT_TRUE(a->IsBroadcastingTo(histogram->GetID()));
+
+    histogram->ClearInputsAndOutputs();
+    EXPECT_TRUE(histogram->GetInputIDs().empty());
+    EXPECT_TRUE(histogram->GetOutputIDs().empty());
+    EXPECT_EQ(histogram->GetOutputDataSetID(), 0u);
+    EXPECT_FALSE(a->IsBroadcastingTo(histogram->GetID()));
+    EXPECT_FALSE(b->IsBroadcastingTo(histogram->GetID()));
+    EXPECT_EQ(GStdObject::GetStdObjectPtr(dataSetID), nullptr);
+    for (StdIDT output : outputs)
+    {
+        EXPECT_EQ(ColumnOf(output), nullptr);
+        EXPECT_FALSE(histogram->IsBroadcastingTo(output));
+    }
+    EXPECT_NE(ColumnOf(a->GetID()), nullptr) << "the inputs stay";
+    // Cleared again, nothing is left to delete.
+    histogram->ClearInputsAndOutputs();
+    EXPECT_EQ(histogram->GetOutputDataSetID(), 0u);
+}
+
+StdIDVector g_shown;
+bool ShownColumns(StdIDT graphID, StdIDVector* ids)
+{
+    if (s_graph == nullptr || graphID != s_graph->graphID)
+        return false;
+    *ids = g_shown;
+    return true;
+}
+
+// The graph of the source goes with the outputs of a dropped input when it showed only them;
+// when it shows more, or cannot tell, it is redrawn.
+TEST_F(DerivedSources, DroppedOutputsTakeTheirGraphOnlyWhenItShowsNothingElse)
+{
+    GStdObject page(kDataSetType, nullptr);
+    m_graphObject->SetParent(&page);
+    struct Case
+    {
+        const char* what;
+        bool answers;
+        bool withOther;
+        bool deleted;
+    };
+    const Case cases[] = {{"only the outputs", true, false, true},
+                          {"another column too", true, true, false},
+                          {"graph cannot tell", false, false, false}};
+    for (const Case& c : cases)
+    {
+        SBinnedGraphQueries queries = FakeGraphQueries();
+        if (c.answers)
+            queries.getBaseAndTraceIDs = &ShownColumns;
+        GraphoniTest::BinnedGraphQueriesScope scope(queries);
+        GColumn* a = AddColumn(L"A", {1, 2});
+        GColumn* other = AddColumn(L"Other", {1});
+        auto* histogram = MakeSource<GHistogramSource>();
+        histogram->AddDataObjectInputs({a->GetID()});
+        const StdIDVector outputs = histogram->GetOutputIDs();
+        ASSERT_EQ(outputs.size(), 2u);
+        g_shown = outputs;
+        if (c.withOther)
+            g_shown.push_back(other->GetID());
+        GMessenger::DeleteAllPendingMessages();
+
+        GStdObject::DeleteObject(m_dataSet, a->GetID());
+        bool deleteAsked = false;
+        bool refreshed = false;
+        for (const SMessage& record : GMessenger::GetPendingMessages())
+        {
+            deleteAsked = deleteAsked || (record.targetID == page.GetID() && record.message == GMsg::kDeleteChildObject);
+            refreshed = refreshed || (record.targetID == m_graph.graphID && record.message == GMsg::kRefresh);
+        }
+        EXPECT_EQ(deleteAsked, c.deleted) << c.what;
+        EXPECT_EQ(refreshed, !c.deleted) << c.what;
+        EXPECT_EQ(ColumnOf(outputs[0]), nullptr) << c.what;
+        GMessenger::DeleteAllPendingMessages();
+    }
+    m_graphObject->SetParent(nullptr);
 }
 }  // namespace
