@@ -151,6 +151,8 @@ void GAccessibility::StartThread(bool trace)
     StopThread();
     GQLBThreadFunction body = trace ? (s_audioOutput.traceBody ? s_audioOutput.traceBody : &OSAudioTrace)
                                     : (s_audioOutput.toneBody ? s_audioOutput.toneBody : &OSPlayTone);
+    if (body == &OSAudioTrace || body == &OSPlayTone)
+        OSPrepareAudioOutput();
     m_pAudioThread = std::make_unique<GQLBThread>(body, nullptr, nullptr, nullptr, nullptr, this, nullptr, true);
     m_bThreadStop.store(false);
     m_bPlayingAudioTrace = trace;

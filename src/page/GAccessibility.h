@@ -270,6 +270,8 @@ public:
     static SAccessibilityAudioOutput SetAudioOutput(const SAccessibilityAudioOutput& output);
 
     // ---- Platform layer ----
+    // Called on the main thread before a platform body starts: the platform finds its output there.
+    static void OSPrepareAudioOutput();
     static long OSPlayTone(void* param);
     static long OSAudioTrace(void* param);
     void OSPlaySound(ESound sound);

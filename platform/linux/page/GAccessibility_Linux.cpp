@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <mutex>
 #include <numbers>
 #include <vector>
 
@@ -28,11 +29,23 @@ constexpr unsigned long kPollMs = 5;
 // How much audio is kept queued ahead of the device: short, so pitch changes are heard soon.
 constexpr double kChunkSeconds = 0.02;
 
+// The output device found on the main thread, for the audio thread.
+std::mutex s_deviceMutex;
+QAudioDevice s_threadDevice;
+
+// On the main thread only: Qt's media devices belong to it.
 QAudioDevice OutputDevice()
 {
-    if (QCoreApplication::instance() == nullptr)
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application == nullptr || QThread::currentThread() != application->thread())
         return QAudioDevice();
     return QMediaDevices::defaultAudioOutput();
+}
+
+QAudioDevice ThreadDevice()
+{
+    std::lock_guard<std::mutex> lock(s_deviceMutex);
+    return s_threadDevice;
 }
 
 // The format asked for, or the device's own when it does not take it.
@@ -133,13 +146,20 @@ std::vector<double> SoundPattern(ESound sound)
 }
 }  // namespace
 
+void GAccessibility::OSPrepareAudioOutput()
+{
+    const QAudioDevice device = OutputDevice();
+    std::lock_guard<std::mutex> lock(s_deviceMutex);
+    s_threadDevice = device;
+}
+
 long GAccessibility::OSPlayTone(void* param)
 {
     auto* self = static_cast<GAccessibility*>(param);
     if (self == nullptr)
         return 0;
     const auto stop = [self]() { return self->IsThreadStop(); };
-    const QAudioDevice device = OutputDevice();
+    const QAudioDevice device = ThreadDevice();
     if (device.isNull())
     {
         while (!stop())
@@ -183,7 +203,7 @@ long GAccessibility::OSAudioTrace(void* param)
     const auto stop = [self]() { return self->IsThreadStop(); };
     const std::vector<STraceAudio>& traces = self->GetTraceAudio();
     const double blockSeconds = 1.0 / GetBlocksPerSecond();
-    const QAudioDevice device = OutputDevice();
+    const QAudioDevice device = ThreadDevice();
     if (device.isNull())
     {
         // Silent, in the time the traces would take.
