@@ -42,7 +42,7 @@ TEST(AccessibilityPreferences, TheFiveKeysAreStoredAndReadBack)
     ASSERT_NE(prefs, nullptr);
     const SStoredAccessibility original = Take(*accessibility);
 
-    Put(accessibility, {6, !original.pop, L"Braille Serif", 2.5, !original.always});
+    Put(accessibility, {5, !original.pop, L"Braille Serif", 2.5, !original.always});
     prefs->WriteApplicationPrefs();
 
     GPreferences reread;
@@ -63,7 +63,7 @@ TEST(AccessibilityPreferences, TheFiveKeysAreStoredAndReadBack)
     Put(accessibility, original);
     reread.ReadAccessibilityPreferences(accessibility);
     EXPECT_EQ(accessibility->GetPlaybackLength(), 40);
-    EXPECT_EQ(accessibility->GetPlaybackLengthIndex(), 6u);
+    EXPECT_EQ(accessibility->GetPlaybackLengthIndex(), 5u);
     EXPECT_EQ(accessibility->IsPopOnGridLines(), !original.pop);
     EXPECT_EQ(accessibility->GetEmbossingFontName(), L"Braille Serif");
     EXPECT_EQ(accessibility->GetEmbossingScaleFactor(), 2.5);
