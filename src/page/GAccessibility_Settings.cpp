@@ -185,4 +185,5 @@ void GAccessibility::CountdownTick()
     m_pCountdownTimer->StopTimer();
     m_pCountdownTimer.reset();
     PlaySound(m_timerSettings.m_sound);
+    Announce(QLBResourceStrings::StringValueForKey(L"IDSX_ACCESSIBILITY_TIMER_ANNOUNCEMENT"));
 }
