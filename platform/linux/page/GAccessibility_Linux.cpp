@@ -65,7 +65,7 @@ QAudioFormat FormatFor(const QAudioDevice& device, int sampleRate, int channels,
 // Appends one frame (the same sample on every channel), value from -1 to 1.
 void AppendFrame(QByteArray* bytes, const QAudioFormat& format, double value)
 {
-    value = std::clamp(value, -1.0, 1.0);
+    value = std::isfinite(value) ? std::clamp(value, -1.0, 1.0) : 0.0;
     for (int channel = 0; channel < format.channelCount(); ++channel)
     {
         switch (format.sampleFormat())
@@ -185,7 +185,7 @@ long GAccessibility::OSPlayTone(void* param)
             double value = 0.0;
             for (unsigned long i = 0; i < tones; ++i)
             {
-                if (frequencies[i] <= 0.0)
+                if (!(frequencies[i] > 0.0) || !std::isfinite(frequencies[i]))
                     continue;
                 value += std::sin(phases[i]);
                 phases[i] = std::fmod(phases[i] + 2.0 * std::numbers::pi * frequencies[i] / rate, 2.0 * std::numbers::pi);
@@ -237,7 +237,8 @@ long GAccessibility::OSAudioTrace(void* param)
                 return false;
             const SFreqPop& block = traces[traceIndex].m_blocks[blockIndex];
             double value = 0.0;
-            if (block.m_frequency > 0.0)
+            // A block whose pitch is not a number (a model without a value there) is silent.
+            if (block.m_frequency > 0.0 && std::isfinite(block.m_frequency))
             {
                 value = 0.5 * std::sin(phase);
                 phase = std::fmod(phase + 2.0 * std::numbers::pi * block.m_frequency / rate, 2.0 * std::numbers::pi);
