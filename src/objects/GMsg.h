@@ -329,6 +329,7 @@ enum EMessage : int
     // ---- Page objects: subordinates, axis links, annotations ----
 
     // ---- Accessibility ----
+    kQLBTimerFired = 55,           // GQLBTimer*: a message timer's tick (the parameter it was given)
 
 
     kRunFunction = 646,            // a posted record's action runs instead of a dispatch
