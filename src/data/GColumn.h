@@ -407,7 +407,7 @@ public:
     // True for the column's own ID and for every column its values are calculated from,
     // directly or through other calculated columns.
     bool IsDependentOn(StdIDT id) const;
-    // 1 for a column that no calculation fills.
+    // 1 for a column that no calculation fills; 0 when one value reads whole columns.
     long GetNumDependentPoints() const { return m_nNumDependentPoints; }
     // The columns the calculation reads, each once, in its order; with timeFirst the first time
     // column among them comes first.

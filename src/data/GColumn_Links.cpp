@@ -72,7 +72,7 @@ void GColumn::DependentObjectDeleted(StdIDT id)
 void GColumn::SetCalculationInputs(const StdIDVector& inputColumnIDs, long numDependentPoints)
 {
     m_calculationInputs = inputColumnIDs;
-    m_nNumDependentPoints = inputColumnIDs.empty() || numDependentPoints < 1 ? 1 : numDependentPoints;
+    m_nNumDependentPoints = inputColumnIDs.empty() || numDependentPoints < 0 ? 1 : numDependentPoints;
 }
 
 bool GColumn::IsDependentOn(StdIDT id) const
