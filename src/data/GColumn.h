@@ -645,7 +645,8 @@ private:
     // ---- end of option records ----
 
 private:
-    bool IsDependentOn(StdIDT id, int depth) const;
+    // Walks each column once: columns may share inputs, and a document can hold a loop of formulas.
+    bool IsDependentOn(StdIDT id, StdIDVector* visited) const;
     // Whether the data source is of the kind.
     bool IsDataSourceOfType(EStdObjectType type) const;
     // Whether the text is empty or a name a display gives this column's role (a base, perhaps with

@@ -150,3 +150,26 @@ TEST_F(CalcColumnInputs, DeletingAnObjectTheEquationDoesNotUseChangesNothing)
     EXPECT_EQ(m_brain.World()->GetColumn(outputID), output);
     EXPECT_EQ(GStdObject::GetStdObjectPtr(sourceID), source);
 }
+
+TEST_F(CalcColumnInputs, ColumnsSharingInputsAreWalkedOnceEach)
+{
+    // Each column reads the two before it: walked path by path, 40 of them would take 2^40 steps.
+    std::vector<GColumn*> lattice(40);
+    std::vector<GCalcColumnSource*> sources(40);
+    sources[0] = AddCalculated(L"L0", L"\"Time\"*1", &lattice[0]);
+    sources[1] = AddCalculated(L"L1", L"\"L0\"+\"Time\"", &lattice[1]);
+    for (std::size_t k = 2; k < lattice.size(); ++k)
+    {
+        const cppstring equation = L"\"L" + std::to_wstring(k - 1) + L"\"+\"L" + std::to_wstring(k - 2) + L"\"";
+        sources[k] = AddCalculated(L"L" + std::to_wstring(k), equation, &lattice[k]);
+    }
+    GColumn* fresh = m_run->AddNewColumn(L"Fresh");
+    EXPECT_EQ(GCalcColumnSource::IsCircular(fresh->GetID(), {lattice.back()->GetID()}), 0u);
+    EXPECT_EQ(GCalcColumnSource::IsCircular(lattice[0]->GetID(), {lattice.back()->GetID()}), lattice.back()->GetID());
+    EXPECT_EQ(sources.back()->GetNumDependentPoints(), 1u);
+    EXPECT_TRUE(lattice.back()->IsDependentOn(m_time->GetID()));
+    EXPECT_FALSE(lattice.back()->IsDependentOn(m_speed->GetID()));
+    StdIDVector relative;
+    sources.back()->GetRelativeDependentIDs(&relative);
+    EXPECT_EQ(relative.size(), lattice.size()) << "every column before it and Time, each once";
+}
