@@ -86,6 +86,14 @@ GMBLBrain::GMBLBrain(GStdObject* parent) : GStdObject(kMBLBrainType, parent)
         GMBLBrain* brain = GetRIRBrain(false);
         return brain ? brain->GetTempAnalogOutPtr() : nullptr;
     };
+    queries.sensorColumnIDs = [](StdIDVector* columnIDs) {
+        GMBLBrain* brain = GetRIRBrain(false);
+        if (brain == nullptr)
+            return false;
+        for (const GMBLSensor* sensor : brain->GetSensorPtrVector(cppstring(), nullptr))
+            columnIDs->push_back(sensor->GetSensorColumnID());
+        return true;
+    };
     m_replacedQueries = GDataCollectionQueries::Install(queries);
 }
 
@@ -101,6 +109,7 @@ GMBLBrain::~GMBLBrain()
     queries.extendCollectionTime = m_replacedQueries.extendCollectionTime;
     queries.numSensors = m_replacedQueries.numSensors;
     queries.tempAnalogOut = m_replacedQueries.tempAnalogOut;
+    queries.sensorColumnIDs = m_replacedQueries.sensorColumnIDs;
     GDataCollectionQueries::Install(queries);
 }
 

@@ -407,7 +407,7 @@ public:
     // True for the column's own ID and for every column its values are calculated from,
     // directly or through other calculated columns.
     bool IsDependentOn(StdIDT id) const;
-    // 1 for a column that no calculation fills.
+    // 1 for a column that no calculation fills; 0 when one value reads whole columns.
     long GetNumDependentPoints() const { return m_nNumDependentPoints; }
     // The columns the calculation reads, each once, in its order; with timeFirst the first time
     // column among them comes first.
@@ -645,7 +645,8 @@ private:
     // ---- end of option records ----
 
 private:
-    bool IsDependentOn(StdIDT id, int depth) const;
+    // Walks each column once: columns may share inputs, and a document can hold a loop of formulas.
+    bool IsDependentOn(StdIDT id, StdIDVector* visited) const;
     // Whether the data source is of the kind.
     bool IsDataSourceOfType(EStdObjectType type) const;
     // Whether the text is empty or a name a display gives this column's role (a base, perhaps with

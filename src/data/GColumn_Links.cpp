@@ -72,26 +72,26 @@ void GColumn::DependentObjectDeleted(StdIDT id)
 void GColumn::SetCalculationInputs(const StdIDVector& inputColumnIDs, long numDependentPoints)
 {
     m_calculationInputs = inputColumnIDs;
-    m_nNumDependentPoints = inputColumnIDs.empty() || numDependentPoints < 1 ? 1 : numDependentPoints;
+    m_nNumDependentPoints = inputColumnIDs.empty() || numDependentPoints < 0 ? 1 : numDependentPoints;
 }
 
 bool GColumn::IsDependentOn(StdIDT id) const
 {
-    return IsDependentOn(id, 0);
+    StdIDVector visited;
+    return IsDependentOn(id, &visited);
 }
 
-bool GColumn::IsDependentOn(StdIDT id, int depth) const
+bool GColumn::IsDependentOn(StdIDT id, StdIDVector* visited) const
 {
-    // A document can hold a cycle of formulas; the depth bound keeps the walk finite.
-    constexpr int kMaxCalculationDepth = 64;
     if (id == GetID())
         return true;
-    if (depth >= kMaxCalculationDepth)
-        return false;
+    visited->push_back(GetID());
     for (StdIDT inputID : m_calculationInputs)
     {
+        if (std::find(visited->begin(), visited->end(), inputID) != visited->end())
+            continue;
         const GColumn* input = ColumnWithID(inputID);
-        if (input && input->IsDependentOn(id, depth + 1))
+        if (input && input->IsDependentOn(id, visited))
             return true;
     }
     return false;

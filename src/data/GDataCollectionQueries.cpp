@@ -161,3 +161,13 @@ bool GDataCollectionQueries::UpdateCollectionColumnHeader(StdIDT columnID, const
     return Installed().updateCollectionColumnHeader &&
            Installed().updateCollectionColumnHeader(columnID, name, shortName, units);
 }
+
+// ---- Calculated columns ----
+
+StdIDVector GDataCollectionQueries::GetSensorColumnIDs()
+{
+    StdIDVector ids;
+    if (!Installed().sensorColumnIDs || !Installed().sensorColumnIDs(&ids))
+        ids.clear();
+    return ids;
+}

@@ -83,6 +83,11 @@ struct SDataCollectionQueries
     // copies the names and units into that column's header there; false otherwise.
     bool (*updateCollectionColumnHeader)(StdIDT columnID, const cppstring& name, const cppstring& shortName,
                                          const cppstring& units) = nullptr;
+
+    // ---- Calculated columns ----
+    // The column of every connected sensor, on all sources, in the controller's order (0 for a
+    // sensor that fills none); false when there is no controller.
+    bool (*sensorColumnIDs)(StdIDVector* columnIDs) = nullptr;
 };
 
 class GDataCollectionQueries
@@ -138,4 +143,8 @@ public:
     // False without a controller.
     static bool UpdateCollectionColumnHeader(StdIDT columnID, const cppstring& name, const cppstring& shortName,
                                              const cppstring& units);
+
+    // ---- Calculated columns ----
+    // Empty without a controller.
+    static StdIDVector GetSensorColumnIDs();
 };

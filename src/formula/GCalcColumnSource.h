@@ -12,6 +12,7 @@
 
 class GFileIO;
 class GTreeValue;
+struct SCalcColumnMultiDlgOptions;
 struct SCalculationSourceAccess;
 struct SChannelReadout;
 
@@ -136,6 +137,35 @@ public:
     static StdIDT IsCircular(StdIDT columnID, const StdIDVector& inputIDs);
 
     // ---- Evaluation, inputs and dependencies, options, live readouts ----
+    // The columns the equation reads when it stands in that data set, in the tree's order (a
+    // column named in analysis() or dataSets() comes with every column of its name); empty when
+    // it does not parse, the parser's error left for the caller.
+    static StdIDVector GetIDsFromEquation(const cppstring& equation, unsigned long dataSetID);
+    // The columns read inside the analysis() calls, then inside the dataSets() calls.
+    static StdIDVector GetAnalysisInputIDs(const cppstring& equation, unsigned long dataSetID);
+    // Appends the columns of the output's data set that the equation names (by name or full
+    // name), and those they are computed from, each once.
+    void GetRelativeDependentIDs(StdIDVector* ids) const;
+    // How many neighbouring input rows one output row needs, through the calculated columns it
+    // reads; 0 when it reads whole columns. A loop of columns stored in a document is walked once.
+    unsigned GetNumDependentPoints() const;
+
+    // What the calculated-column dialog's record may hold: the code of the first field at fault,
+    // after one message telling the user; the record and the document are left alone.
+    enum ECalcOptionsCheck
+    {
+        kCalcOptionsAccepted = 0,
+        kCalcOptionsBadName = 1,
+        kCalcOptionsShortNameRefused = 2,
+        kCalcOptionsBadEquation = 3,
+    };
+    static int ValidateCalcColumnMultiDlgOptions(SCalcColumnMultiDlgOptions* options);
+
+    // Whether the dialog offers the live readout for an equation as typed: it names, in quotes, a
+    // column of the latest data set that a connected sensor fills or that is computed from one.
+    static bool IsShowShowLiveReadoutControl(cppstring equation);
+    // The equation in the program's own text form for that data set; empty when it does not parse.
+    static cppstring ProcessEquationString(const cppstring& equation, unsigned long dataSetID);
 
     // ---- Stored forms, handheld definitions, input rectification ----
     // The handheld's definition of this column's equation, completed; false when the equation is
@@ -151,6 +181,18 @@ public:
 
 private:
     // ---- Evaluation, inputs and dependencies (private) ----
+    // The output column when the equation parses and the column takes calculations; null else.
+    GColumn* OutputForEvaluation();
+    // The tree over the inputs; the single real NaN when evaluation throws.
+    GTreeValue Evaluate(const std::vector<ColumnIDValue>& inputs) const;
+    // The rows a range recomputation announces for a change of an input, with that many results.
+    SColumnDataChange AnnouncedRows(const GColumn* output, std::size_t results, const SColumnDataChange* change) const;
+    unsigned NumDependentPoints(StdIDVector* visited) const;
+    // Tells the output column what it is computed from and how many points one row needs.
+    void ReportInputsTo(GColumn* output) const;
+    // Set while the source computes: a loop of calculated columns stored in a document would
+    // otherwise bring the recomputation back to it without end.
+    bool m_bEvaluating = false;
 
     // ---- Stored forms, handheld definitions (private) ----
     // The equation as stored: the tree's text in English, or the user's text without a tree.
@@ -159,9 +201,6 @@ private:
     // Delivers the posted messages when the tree reads what they may change; false when this
     // source was deleted meanwhile, or its equation no longer parses.
     bool DeliverPostedMessagesFirst();
-    // Evaluates the tree into the output column with its broadcasts held; the column, or null
-    // when nothing was computed.
-    GColumn* EvaluateIntoOutputColumn();
     // Re-listens and recomputes when the equation reaches columns by name through analysis().
     void RefreshAnalysisInputs();
     // The inputs' cells for the evaluation; false when an input is no column.

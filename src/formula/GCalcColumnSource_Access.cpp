@@ -51,9 +51,7 @@ SCalculationSourceAccess GCalcColumnSource::CalculationSourceAccess()
         if (calc == nullptr || count == nullptr)
             return false;
         calc->InitSource();
-        unsigned width = 0;
-        GTreeNode::GetNumTreeDependentPoints(calc->GetTreeRoot(), &width);
-        *count = static_cast<long>(width);
+        *count = static_cast<long>(calc->GetNumDependentPoints());
         return true;
     };
     return access;

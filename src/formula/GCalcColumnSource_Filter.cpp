@@ -37,6 +37,33 @@ public:
 private:
     GStdObject* m_object;
 };
+
+// Marks the source busy for a scope; a source already busy is being asked again from inside its
+// own recomputation, which only a loop of columns does. What the scope runs may delete the
+// source: the mark is then gone with it.
+class EvaluationScope
+{
+public:
+    EvaluationScope(const GStdObject* source, bool* evaluating)
+        : m_source(source), m_sourceID(source->GetID()), m_evaluating(*evaluating ? nullptr : evaluating)
+    {
+        if (m_evaluating != nullptr)
+            *m_evaluating = true;
+    }
+    ~EvaluationScope()
+    {
+        if (m_evaluating != nullptr && GStdObject::GetStdObjectPtr(m_sourceID) == m_source)
+            *m_evaluating = false;
+    }
+    EvaluationScope(const EvaluationScope&) = delete;
+    EvaluationScope& operator=(const EvaluationScope&) = delete;
+    bool Entered() const { return m_evaluating != nullptr; }
+
+private:
+    const GStdObject* m_source;
+    StdIDT m_sourceID;
+    bool* m_evaluating;
+};
 }  // namespace
 
 // ---- Messages ----
@@ -118,6 +145,8 @@ void GCalcColumnSource::RebuildTree()
     const cppstring preprocessed = PreprocessEquation(m_Equation, GetOutputDataSetID());
     m_pTreeRoot.reset(GParser::ParseString(preprocessed));
     ListenToInputColumns();
+    if (GColumn* output = FindColumn(m_OutputColumnID))
+        ReportInputsTo(output);
 }
 
 void GCalcColumnSource::ListenToInputColumns()
@@ -146,13 +175,6 @@ void GCalcColumnSource::RefreshAnalysisInputs()
 
 // ---- The data filter source ----
 
-StdIDVector GCalcColumnSource::GetInputIDs() const
-{
-    StdIDVector ids;
-    GTreeNode::GetColumnIDs(m_pTreeRoot.get(), &ids);
-    return ids;
-}
-
 StdIDVector GCalcColumnSource::GetOutputIDs() const { return StdIDVector{m_OutputColumnID}; }
 
 bool GCalcColumnSource::GatherInputs(std::vector<ColumnIDValue>* inputs) const
@@ -174,7 +196,7 @@ void GCalcColumnSource::WriteResult(GColumn* output, const GTreeValue& result)
 {
     if (result.IsReal())
     {
-        output->DeleteAllCells(false);
+        output->DeleteAllCells(true);
         output->SetCellValue(0, result.m_fReal);
         return;
     }
@@ -190,9 +212,7 @@ void GCalcColumnSource::WriteResult(GColumn* output, const GTreeValue& result)
         rows = result.m_vfVector.size();
         output->SetCellRangeValues(0, result.m_vfVector);
     }
-    if (rows == 0)
-        output->DeleteAllCells(false);
-    else if (output->GetNumberOfCells() > rows)
+    if (output->GetNumberOfCells() > rows)
         output->DeleteCells(rows, GColumn::kNoCellRow);
 }
 
@@ -211,7 +231,7 @@ bool GCalcColumnSource::DeliverPostedMessagesFirst()
     return m_pTreeRoot != nullptr;
 }
 
-GColumn* GCalcColumnSource::EvaluateIntoOutputColumn()
+GColumn* GCalcColumnSource::OutputForEvaluation()
 {
     InitSource();
     if (!m_pTreeRoot || !DeliverPostedMessagesFirst())
@@ -219,39 +239,155 @@ GColumn* GCalcColumnSource::EvaluateIntoOutputColumn()
     GColumn* output = FindColumn(m_OutputColumnID);
     if (output == nullptr || !output->IsCalculationEnabled())
         return nullptr;
-    HeldBroadcasts held(output);
-    std::vector<ColumnIDValue> inputs;
-    if (!GatherInputs(&inputs))
-        return nullptr;
-    GTreeValue result;
-    GTreeNode::EvaluateTree(m_pTreeRoot.get(), inputs, &result);
-    WriteResult(output, result);
+    ReportInputsTo(output);
     return output;
+}
+
+GTreeValue GCalcColumnSource::Evaluate(const std::vector<ColumnIDValue>& inputs) const
+{
+    GTreeValue result;
+    try
+    {
+        GTreeNode::EvaluateTree(m_pTreeRoot.get(), inputs, &result);
+    }
+    catch (...)
+    {
+        // A failed evaluation still fills the column, with one NaN, so that it shows something.
+        GUtils::OSFloatingPointExceptionReset();
+        result = GTreeValue(kNaN);
+    }
+    return result;
 }
 
 void GCalcColumnSource::FilterData(GColumn* /*column*/)
 {
-    if (GColumn* output = EvaluateIntoOutputColumn())
-        output->Broadcast(GMsg::kDataChanged, output);
+    const EvaluationScope scope(this, &m_bEvaluating);
+    if (!scope.Entered())
+        return;
+    GColumn* output = OutputForEvaluation();
+    if (output == nullptr)
+        return;
+    // Gathered before the output is held: an input that is gone leaves the output as it was,
+    // its broadcasting included.
+    std::vector<ColumnIDValue> inputs;
+    if (!GatherInputs(&inputs))
+        return;
+    {
+        // Dependants hear the one message below, once the new values are in place.
+        HeldBroadcasts held(output);
+        WriteResult(output, Evaluate(inputs));
+    }
+    output->Broadcast(GMsg::kDataChanged, output);
+}
+
+SColumnDataChange GCalcColumnSource::AnnouncedRows(const GColumn* output, std::size_t results,
+                                                  const SColumnDataChange* change) const
+{
+    constexpr std::uint64_t kNotGiven = std::numeric_limits<std::uint64_t>::max();
+    SColumnDataChange announced;
+    announced.column = output->GetID();
+    announced.firstRow = 0;
+    announced.lastRow = 0;
+    announced.appended = true;
+    if (results == 0)
+        return announced;
+    // One output row reads this many input rows around its own: the rows that may differ reach
+    // half of it either side of the change.
+    const std::uint64_t dependentPoints =
+        output->GetDataSourceID() == GetID() ? GetNumDependentPoints() : static_cast<std::uint64_t>(std::max<long>(output->GetNumDependentPoints(), 0));
+    const std::uint64_t reach = (dependentPoints + 1) / 2;
+    const std::uint64_t first = change != nullptr ? change->firstRow : kNotGiven;
+    const std::uint64_t last = change != nullptr ? change->lastRow : kNotGiven;
+    const std::uint64_t lastResult = results - 1;
+    if (reach == 0)
+    {
+        announced.firstRow = announced.lastRow = kNotGiven;
+        announced.appended = false;
+    }
+    else if (reach == 1)
+    {
+        if (first > lastResult)
+            announced.lastRow = lastResult;
+        else
+        {
+            announced.firstRow = first;
+            announced.lastRow = last;
+        }
+    }
+    else
+    {
+        announced.appended = false;
+        if (first == kNotGiven || first < reach)
+            announced.firstRow = announced.lastRow = kNotGiven;
+        else
+        {
+            announced.firstRow = first - reach;
+            announced.lastRow = last > kNotGiven - reach ? kNotGiven : last + reach;
+            const std::uint64_t cells = output->GetNumberOfCells();
+            if (cells > 0 && announced.lastRow > cells - 1)
+                announced.lastRow = cells - 1;
+        }
+    }
+    return announced;
 }
 
 void GCalcColumnSource::FilterRangeOfData(const SColumnDataChange* change)
 {
-    GColumn* output = EvaluateIntoOutputColumn();
+    const EvaluationScope scope(this, &m_bEvaluating);
+    if (!scope.Entered())
+        return;
+    GColumn* output = OutputForEvaluation();
     if (output == nullptr)
         return;
-    // A row of the output reads its neighbours too: the rows that may differ reach that far.
-    SColumnDataChange outgoing;
-    outgoing.column = output->GetID();
-    if (change != nullptr)
+    std::vector<ColumnIDValue> inputs;
+    if (!GatherInputs(&inputs))
+        return;
+    const GTreeValue result = Evaluate(inputs);
+    const StdIDT outputID = output->GetID();
+    // The cells are made anew, announced as they go (message 94): dependants recompute whole,
+    // and the rows announced afterwards tell graphs and tables what to redraw.
+    std::size_t results = 0;
+    if (result.IsReal())
+        output->DeleteAllCells(true);
+    else if (result.IsStringVector())
     {
-        const auto reach = static_cast<std::uint64_t>(std::max<long>(output->GetNumDependentPoints(), 0));
-        constexpr std::uint64_t kNotGiven = std::numeric_limits<std::uint64_t>::max();
-        outgoing.firstRow = change->firstRow == kNotGiven ? kNotGiven : change->firstRow > reach ? change->firstRow - reach : 0;
-        outgoing.lastRow = change->lastRow > kNotGiven - reach ? kNotGiven : change->lastRow + reach;
-        outgoing.appended = change->appended;
+        output->DeleteAllCells(true);
+        results = result.m_vsStringVector.size();
     }
-    output->Broadcast(GMsg::kColumnDataChanged, &outgoing);
+    else
+    {
+        output->DeleteAllCells(false);
+        results = result.m_vfVector.size();
+    }
+    // A listener of the deletion may have taken the column away.
+    if (FindColumn(outputID) != output)
+        return;
+    SColumnDataChange announced;
+    if (result.IsReal())
+    {
+        output->SetCellValue(0, result.m_fReal);
+        announced = AnnouncedRows(output, 0, change);
+    }
+    else if (result.IsStringVector())
+    {
+        announced = AnnouncedRows(output, 0, change);
+        if (results > 0)
+        {
+            output->AddEmptyCells(results);
+            for (std::size_t row = 0; row < results; ++row)
+                output->SetCellText(row, result.m_vsStringVector[row]);
+            announced.lastRow = results - 1;
+        }
+    }
+    else if (results > 0)
+    {
+        output->AddEmptyCells(results);
+        output->SetCellRangeValues(0, result.m_vfVector);
+        announced = AnnouncedRows(output, results, change);
+    }
+    else
+        announced = AnnouncedRows(output, 0, change);
+    output->Broadcast(GMsg::kColumnDataChanged, &announced);
 }
 
 void GCalcColumnSource::DependentObjectDeleted(StdIDT id)
@@ -275,8 +411,9 @@ void GCalcColumnSource::DeleteCalculatedColumn()
 
 void GCalcColumnSource::HandleLiveDataValueChange(SChannelReadout* readout)
 {
+    const EvaluationScope scope(this, &m_bEvaluating);
     GColumn* output = FindColumn(m_OutputColumnID);
-    if (readout == nullptr || output == nullptr)
+    if (!scope.Entered() || readout == nullptr || output == nullptr)
         return;
     std::vector<ColumnIDValue> inputs;
     for (StdIDT id : GetInputIDs())

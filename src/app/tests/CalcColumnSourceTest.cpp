@@ -179,7 +179,7 @@ TEST_F(CalcColumnSources, ComputesItsColumnAndFollowsItsInputsDownAChain)
     EXPECT_EQ(Values(twice), (std::vector<double>{0, 2}));
     EXPECT_EQ(Values(plusOne), (std::vector<double>{1, 3}));
 
-    // A range change travels on as a range, widened by the rows one output row reads.
+    // A range change travels on as a range: one row read per value keeps the rows as they came.
     Listener listener;
     plusOne->RegisterListener(listener.GetID());
     m_time->AddValueCell(7.0);
@@ -191,10 +191,10 @@ TEST_F(CalcColumnSources, ComputesItsColumnAndFollowsItsInputsDownAChain)
     EXPECT_EQ(Values(plusOne), (std::vector<double>{1, 3, 15}));
     ASSERT_EQ(listener.ranges.size(), 1u);
     EXPECT_EQ(listener.ranges[0].column, plusOne->GetID());
-    // Each link of the chain widens it by one row either side.
     ASSERT_EQ(plusOne->GetNumDependentPoints(), 1);
-    EXPECT_EQ(listener.ranges[0].firstRow, 0u);
-    EXPECT_EQ(listener.ranges[0].lastRow, 4u);
+    EXPECT_EQ(listener.ranges[0].firstRow, 2u);
+    EXPECT_EQ(listener.ranges[0].lastRow, 2u);
+    EXPECT_TRUE(listener.ranges[0].appended);
 
     // A single real fills row 0 only.
     GColumn* single = nullptr;
