@@ -74,6 +74,19 @@ GDataSet* AddNumericRun(GDataWorld* world, std::size_t columns, std::size_t rows
     return dataSet;
 }
 
+// Runs a python script (read from standard input) with file as its one argument and reads the two
+// numbers it prints: the seconds one run of the reference took and a check figure of its result.
+// False when python fails or prints less, so a benchmark reports the reference as missing.
+inline bool RunPythonReference(const std::string& script, const std::string& file, double* seconds, double* check)
+{
+    const std::string command = "/usr/bin/python3 - '" + file + "' <<'EOF'\n" + script + "EOF\n";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe)
+        return false;
+    const bool read = std::fscanf(pipe, "%lf %lf", seconds, check) == 2;
+    return ::pclose(pipe) == 0 && read && *seconds > 0;
+}
+
 // The body of every benchmark program's main: runs the benchmarks chosen on the command line,
 // then afterRun (for what must go while the program's services still run), then removes the
 // scratch folder if one was made.

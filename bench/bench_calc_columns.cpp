@@ -29,6 +29,7 @@
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
 
+#include "BenchBrain.h"
 #include "BenchSupport.h"
 
 namespace
@@ -39,34 +40,9 @@ constexpr std::size_t kBatchRows = 10;
 
 double Seconds(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
-int DropAlert(const GUtils::SAlertRequest&) { return GUtils::kAlertDismissed; }
-void DropTrace(const cppstring&) {}
+using GraphoniBench::Brain;
 
-// Made on first use, destroyed at the end of main while the program's services still run.
-std::unique_ptr<GApplicationBrain>& BrainHolder()
-{
-    static std::unique_ptr<GApplicationBrain> brain;
-    return brain;
-}
-
-GApplicationBrain* Brain()
-{
-    if (!BrainHolder())
-    {
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        GUtils::OSSetAlertResponder(&DropAlert);
-        GUtils::OSSetSystemLogSink(&DropTrace);
-        BrainHolder() = std::make_unique<GApplicationBrain>();
-    }
-    return BrainHolder().get();
-}
-
-void EmptyDocument(GApplicationBrain* brain)
-{
-    brain->GetDataWorld()->DestroyDataWorld();
-    brain->GetSourceServer()->DeleteAllSources();
-    GMessenger::DeleteAllPendingMessages();
-}
+using GraphoniBench::EmptyDocument;
 
 double Reading(std::size_t row) { return std::sin(0.001 * static_cast<double>(row)) + 0.25; }
 
@@ -113,12 +89,7 @@ bool NumpySeconds(const std::string& file, const std::string& statements, double
         "for _ in range(" + std::to_string(kNumpyRepeats) + "):\n"
         "    r = run(x)\n"
         "print((time.perf_counter() - start) / " + std::to_string(kNumpyRepeats) + ", float(np.sum(r)))\n";
-    const std::string command = "/usr/bin/python3 - '" + file + "' <<'EOF'\n" + script + "EOF\n";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe)
-        return false;
-    const bool read = std::fscanf(pipe, "%lf %lf", seconds, sum) == 2;
-    return ::pclose(pipe) == 0 && read && *seconds > 0;
+    return GraphoniBench::RunPythonReference(script, file, seconds, sum);
 }
 
 double Sum(const GColumn* column)
@@ -234,5 +205,5 @@ BENCHMARK(BM_ChainOfFivePerBatch)->Arg(100000)->UseManualTime()->Unit(benchmark:
 
 int main(int argc, char** argv)
 {
-    return GraphoniBench::RunBenchmarks(argc, argv, [] { BrainHolder().reset(); });
+    return GraphoniBench::RunBenchmarks(argc, argv, &GraphoniBench::DropBrain);
 }

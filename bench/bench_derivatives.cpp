@@ -93,12 +93,7 @@ bool NumpySeconds(const std::string& setup, const std::string& expression, doubl
                                std::to_string(kNumpyRepeats) + "):\n    r = " + expression +
                                "\nprint((time.perf_counter() - start) / " + std::to_string(kNumpyRepeats) +
                                ", float(np.nansum(r)))\n";
-    const std::string command = "/usr/bin/python3 - '" + SignalInputs().file + "' <<'EOF'\n" + script + "EOF\n";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe)
-        return false;
-    const bool read = std::fscanf(pipe, "%lf %lf", seconds, sum) == 2;
-    return ::pclose(pipe) == 0 && read && *seconds > 0;
+    return GraphoniBench::RunPythonReference(script, SignalInputs().file, seconds, sum);
 }
 
 // ours(x, y) computes the column; the sum over rows [skip, size - skip) is checked against numpy's.

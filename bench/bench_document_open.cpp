@@ -25,6 +25,7 @@
 #include "objects/GMsg.h"
 #include "text/GTextUtils.h"
 
+#include "BenchBrain.h"
 #include "BenchSupport.h"
 
 namespace
@@ -33,27 +34,7 @@ using Clock = std::chrono::steady_clock;
 constexpr std::size_t kColumns = 10;
 constexpr std::size_t kRows = 100000;
 
-int DropAlert(const GUtils::SAlertRequest&) { return GUtils::kAlertDismissed; }
-void DropTrace(const cppstring&) {}
-
-// Made on first use, destroyed at the end of main while the program's services still run.
-std::unique_ptr<GApplicationBrain>& BrainHolder()
-{
-    static std::unique_ptr<GApplicationBrain> brain;
-    return brain;
-}
-
-GApplicationBrain* Brain()
-{
-    if (!BrainHolder())
-    {
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        GUtils::OSSetAlertResponder(&DropAlert);
-        GUtils::OSSetSystemLogSink(&DropTrace);
-        BrainHolder() = std::make_unique<GApplicationBrain>();
-    }
-    return BrainHolder().get();
-}
+using GraphoniBench::Brain;
 
 std::string DocumentPath() { return GraphoniBench::ScratchFolder() + "/document.gmbl"; }
 
@@ -143,5 +124,5 @@ BENCHMARK(BM_OpenDocumentVsZcat)->Unit(benchmark::kMillisecond)->UseManualTime()
 
 int main(int argc, char** argv)
 {
-    return GraphoniBench::RunBenchmarks(argc, argv, [] { BrainHolder().reset(); });
+    return GraphoniBench::RunBenchmarks(argc, argv, &GraphoniBench::DropBrain);
 }

@@ -94,12 +94,7 @@ bool ScipySeconds(const std::string& design, const std::string& statement, doubl
         "for _ in range(" + std::to_string(kScipyRepeats) + "):\n"
         "    r = run()\n"
         "print((time.perf_counter() - start) / " + std::to_string(kScipyRepeats) + ", float(np.sum(r)))\n";
-    const std::string command = "/usr/bin/python3 - '" + ColumnInputs().file + "' <<'EOF'\n" + script + "EOF\n";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe)
-        return false;
-    const bool read = std::fscanf(pipe, "%lf %lf", seconds, sum) == 2;
-    return ::pclose(pipe) == 0 && read && *seconds > 0;
+    return GraphoniBench::RunPythonReference(script, ColumnInputs().file, seconds, sum);
 }
 
 double SumOfValid(const std::vector<double>& values)

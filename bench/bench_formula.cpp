@@ -176,12 +176,7 @@ bool NumpySeconds(const std::string& expression, double* seconds, double* sum)
         "for _ in range(" + std::to_string(kNumpyRepeats) + "):\n"
         "    r = " + expression + "\n"
         "print((time.perf_counter() - start) / " + std::to_string(kNumpyRepeats) + ", float(np.sum(r)))\n";
-    const std::string command = "/usr/bin/python3 - '" + ColumnInputs().file + "' <<'EOF'\n" + script + "EOF\n";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe)
-        return false;
-    const bool read = std::fscanf(pipe, "%lf %lf", seconds, sum) == 2;
-    return ::pclose(pipe) == 0 && read && *seconds > 0;
+    return GraphoniBench::RunPythonReference(script, ColumnInputs().file, seconds, sum);
 }
 
 void ColumnVsNumpy(benchmark::State& state, const char* equation, const std::string& numpyExpression)

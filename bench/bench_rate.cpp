@@ -160,12 +160,7 @@ bool NumpyRanges(const std::string& file, std::size_t window, double* seconds, d
         "start = time.perf_counter()\n"
         "for _ in range(5): r = column()\n"
         "print((time.perf_counter() - start) / 5, repr(float(np.nansum(r))))\n";
-    const std::string command = "/usr/bin/python3 - '" + file + "' <<'EOF'\n" + script + "EOF\n";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe)
-        return false;
-    const bool read = std::fscanf(pipe, "%lf %lf", seconds, sum) == 2;
-    return ::pclose(pipe) == 0 && read && *seconds > 0;
+    return GraphoniBench::RunPythonReference(script, file, seconds, sum);
 }
 
 void BM_AmplitudeVsNumpy(benchmark::State& state)

@@ -24,6 +24,7 @@
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
 
+#include "BenchBrain.h"
 #include "BenchSupport.h"
 
 namespace
@@ -33,34 +34,9 @@ constexpr std::size_t kRows = 180000;
 
 double Seconds(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
-int DropAlert(const GUtils::SAlertRequest&) { return GUtils::kAlertDismissed; }
-void DropTrace(const cppstring&) {}
+using GraphoniBench::Brain;
 
-// Made on first use, destroyed at the end of main while the program's services still run.
-std::unique_ptr<GApplicationBrain>& BrainHolder()
-{
-    static std::unique_ptr<GApplicationBrain> brain;
-    return brain;
-}
-
-GApplicationBrain* Brain()
-{
-    if (!BrainHolder())
-    {
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        GUtils::OSSetAlertResponder(&DropAlert);
-        GUtils::OSSetSystemLogSink(&DropTrace);
-        BrainHolder() = std::make_unique<GApplicationBrain>();
-    }
-    return BrainHolder().get();
-}
-
-void EmptyDocument(GApplicationBrain* brain)
-{
-    brain->GetDataWorld()->DestroyDataWorld();
-    brain->GetSourceServer()->DeleteAllSources();
-    GMessenger::DeleteAllPendingMessages();
-}
+using GraphoniBench::EmptyDocument;
 
 double Reading(std::size_t row) { return std::sin(0.001 * static_cast<double>(row)); }
 
@@ -168,5 +144,5 @@ BENCHMARK(BM_FourLinksOneOfThemMean)->UseManualTime()->Unit(benchmark::kMillisec
 
 int main(int argc, char** argv)
 {
-    return GraphoniBench::RunBenchmarks(argc, argv, [] { BrainHolder().reset(); });
+    return GraphoniBench::RunBenchmarks(argc, argv, &GraphoniBench::DropBrain);
 }

@@ -56,12 +56,7 @@ bool NumpySeconds(const std::string& file, const std::string& setup, const std::
                                "    " + statement + "\n"
                                "print((time.perf_counter() - start) / " + std::to_string(kNumpyRepeats) +
                                ", float(np.sum(" + checked + ")))\n";
-    const std::string command = "/usr/bin/python3 - '" + file + "' <<'EOF'\n" + script + "EOF\n";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe)
-        return false;
-    const bool read = std::fscanf(pipe, "%lf %lf", seconds, sum) == 2;
-    return ::pclose(pipe) == 0 && read && *seconds > 0;
+    return GraphoniBench::RunPythonReference(script, file, seconds, sum);
 }
 
 double Sum(const std::vector<double>& values)

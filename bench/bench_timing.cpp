@@ -119,12 +119,7 @@ bool NumpyBinning(const std::string& file, double interval, double* seconds, dou
         "for _ in range(" + std::to_string(kNumpyRepeats) + "):\n"
         "    r = run()\n"
         "print((time.perf_counter() - start) / " + std::to_string(kNumpyRepeats) + ", len(r))\n";
-    const std::string command = "/usr/bin/python3 - '" + file + "' <<'EOF'\n" + script + "EOF\n";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe)
-        return false;
-    const bool read = std::fscanf(pipe, "%lf %lf", seconds, bins) == 2;
-    return ::pclose(pipe) == 0 && read && *seconds > 0;
+    return GraphoniBench::RunPythonReference(script, file, seconds, bins);
 }
 
 void BM_CountEvents(benchmark::State& state)

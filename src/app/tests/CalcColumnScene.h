@@ -32,6 +32,7 @@ protected:
         m_brain.World()->DestroyDataWorld();
         GetSourceServer()->DeleteAllSources();
         GMessenger::DeleteAllPendingMessages();
+        m_brain->GetDocument()->SetMathConstants({});
         m_run = m_brain.World()->AddNewDataSet(L"Run 1");
         m_time = m_run->AddNewColumn(L"Time");
         m_speed = m_run->AddNewColumn(L"Speed");
@@ -46,6 +47,7 @@ protected:
         GMessenger::DeleteAllPendingMessages();
         GetSourceServer()->DeleteAllSources();
         m_brain.World()->DestroyDataWorld();
+        m_brain->GetDocument()->SetMathConstants({});
         m_brain->ClearUndoAndRedo();
         m_brain->GetDocument()->SetDirty(false);
     }

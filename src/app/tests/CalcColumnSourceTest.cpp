@@ -11,6 +11,7 @@
 #include "DataHooks.h"
 #include "FormulaHooks.h"
 #include "Hooks.h"
+#include "CalcColumnScene.h"
 #include "TestSupport.h"
 #include "app/GApplicationBrain.h"
 #include "collection/GSourceServer.h"
@@ -50,51 +51,9 @@ public:
     int dataChanged = 0;
 };
 
-class CalcColumnSources : public ::testing::Test
+class CalcColumnSources : public CalcColumnTest::Scene
 {
 protected:
-    CalcColumnSources()
-    {
-        m_brain->ClearUndoAndRedo();
-        m_brain.World()->DestroyDataWorld();
-        GetSourceServer()->DeleteAllSources();
-        GMessenger::DeleteAllPendingMessages();
-        m_brain->GetDocument()->SetMathConstants({});
-        m_run = m_brain.World()->AddNewDataSet(L"Run 1");
-        m_time = m_run->AddNewColumn(L"Time");
-        m_speed = m_run->AddNewColumn(L"Speed");
-        for (double t : {0.0, 1.0, 2.0, 3.0})
-        {
-            m_time->AddValueCell(t);
-            m_speed->AddValueCell(10 * t);
-        }
-    }
-    ~CalcColumnSources() override
-    {
-        GMessenger::DeleteAllPendingMessages();
-        GetSourceServer()->DeleteAllSources();
-        m_brain.World()->DestroyDataWorld();
-        m_brain->GetDocument()->SetMathConstants({});
-        m_brain->ClearUndoAndRedo();
-        m_brain->GetDocument()->SetDirty(false);
-    }
-
-    // A calculated column of the run with its source under the source server.
-    GCalcColumnSource* AddCalculated(const cppstring& name, const cppstring& equation, GColumn** column = nullptr)
-    {
-        GColumn* output = m_run->AddNewColumn(name);
-        auto made = std::make_unique<GCalcColumnSource>(m_run);
-        made->SetOutputColumnID(output->GetID());
-        output->SetDataSourceID(made->GetID());
-        made->SetEquation(equation);
-        GCalcColumnSource* source = made.get();
-        GetSourceServer()->AddNewSource(std::move(made));
-        source->Message(GMsg::kDataChanged, nullptr);
-        if (column != nullptr)
-            *column = output;
-        return source;
-    }
-    static std::vector<double> Values(const GColumn* column) { return column->GetValueCellVectorWithNANs(); }
     void SetConstants(const std::vector<cppstring>& names)
     {
         std::vector<SMathConstant> constants;
@@ -107,11 +66,6 @@ protected:
         }
         m_brain->GetDocument()->SetMathConstants(constants);
     }
-
-    GraphoniTest::BrainScope m_brain;
-    GDataSet* m_run = nullptr;
-    GColumn* m_time = nullptr;
-    GColumn* m_speed = nullptr;
 };
 }  // namespace
 
