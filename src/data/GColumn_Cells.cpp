@@ -264,7 +264,10 @@ void GColumn::SetCellRangeValues(CellRow first, const std::vector<double>& value
 {
     if (values.empty())
         return;
-    FillCellsTo(first + values.size() - 1);
+    // Rows past the end are appended in the same pass.
+    const bool appending = first == m_cells.Size();
+    if (!appending)
+        FillCellsTo(first + values.size() - 1);
     // What one SetCellValue per entry leaves, with the precision, the live value and the
     // extremes settled once: a calculated column rewrites all its rows at every change.
     const bool automatic = IsPrecisionDecimal() && IsAutomaticDecimal();
@@ -274,7 +277,7 @@ void GColumn::SetCellRangeValues(CellRow first, const std::vector<double>& value
     double lastValid = kNaN;
     double firstDiffering = kNaN;
     SColumnCellCaches& c = m_cellCaches;
-    m_cells.SetNumbersKeepingStrike(first, values, [&](double raw, CellRow row) {
+    auto number = [&](double raw, CellRow row) {
         const double value = GRealNumbers::Restrict(raw);
         if (!IsValidNumber(value))
             return kNaN;
@@ -289,7 +292,11 @@ void GColumn::SetCellRangeValues(CellRow first, const std::vector<double>& value
         lastValid = value;
         c.Widen(value, row);
         return value;
-    });
+    };
+    if (appending)
+        m_cells.AppendNumbersMapped(values, number);
+    else
+        m_cells.SetNumbersKeepingStrike(first, values, number);
     c.sortednessStale = true;
     if (precision > startPrecision)
     {

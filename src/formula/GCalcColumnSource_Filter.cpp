@@ -381,7 +381,6 @@ void GCalcColumnSource::FilterRangeOfData(const SColumnDataChange* change)
     }
     else if (results > 0)
     {
-        output->AddEmptyCells(results);
         output->SetCellRangeValues(0, result.m_vfVector);
         announced = AnnouncedRows(output, results, change);
     }
