@@ -1,0 +1,49 @@
+#include "page/MCPage.h"
+
+#include "page/MCView.h"
+
+MCPage::MCPage(QWidget* parent) : QWidget(parent) {}
+
+MCPage::~MCPage()
+{
+    for (MCView* view : findChildren<MCView*>(Qt::FindDirectChildrenOnly))
+    {
+        view->setParent(nullptr);
+        view->setPage(nullptr);
+    }
+}
+
+void MCPage::addSubview(QWidget* view)
+{
+    if (view == nullptr)
+        return;
+    if (view->parentWidget() != this)
+        view->setParent(this);
+    if (auto* elementView = qobject_cast<MCView*>(view))
+        elementView->setPage(this);
+    view->raise();
+    view->show();
+}
+
+void MCPage::requestDisplayForView(QWidget* view, const QRectF& rect)
+{
+    if (view == nullptr)
+        return;
+    const QRect marked = rect.toAlignedRect();
+    QWidget* parent = view->parentWidget();
+    if (qobject_cast<MCPage*>(view) != nullptr || parent == nullptr)
+        view->update(marked);
+    else
+        parent->update(QRect(view->mapToParent(marked.topLeft()), marked.size()));
+}
+
+void MCPage::requestDisplayForView(QWidget* view)
+{
+    if (view != nullptr)
+        requestDisplayForView(view, QRectF(view->rect()));
+}
+
+void MCPage::detectOverlap()
+{
+    update();
+}
