@@ -68,8 +68,9 @@ const std::string& DragToken()
     static const std::string token = [] {
         std::random_device device;
         static const char kHex[] = "0123456789abcdef";
+        // 128 random bits, as 32 hexadecimal digits.
         std::string text;
-        for (int i = 0; i < 8; ++i)
+        for (int i = 0; i < 4; ++i)
         {
             const std::uint32_t word = device();
             for (int shift = 28; shift >= 0; shift -= 4)
