@@ -1,8 +1,13 @@
 #include "page/MCPage.h"
 
+#include "gx/GXDrawingContext.h"
 #include "page/MCView.h"
 
-MCPage::MCPage(QWidget* parent) : QWidget(parent) {}
+MCPage::MCPage(QWidget* parent) : QWidget(parent), m_context(std::make_unique<GXDrawingContext>())
+{
+    m_context->SetOSFlags(m_context->GetOSFlags() | GXDrawingContext::kOSFlagFlipped);
+    m_context->SetTransformation(GRealRect(0, 0, 1, 1), GRealRect(0, 0, 1, 1));
+}
 
 MCPage::~MCPage()
 {
