@@ -1,6 +1,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 
 #include <cmath>
 
@@ -51,11 +52,16 @@ void DetectOverlap(MCView* view)
 }
 
 // The element owns its view; the deletion waits for the event loop, since an element may go
-// while its own view is handling an event.
-void ReleaseView(QWidget* view)
+// while its own view is handling an event. A view its parent already took along is left alone.
+GXPlatformViewRef OwnView(MCView* view)
 {
-    if (view != nullptr)
-        view->deleteLater();
+    return GXPlatformViewRef(view, [guard = QPointer<QWidget>(view)](QWidget*) {
+        if (guard != nullptr)
+        {
+            guard->hide();
+            guard->deleteLater();
+        }
+    });
 }
 }  // namespace
 
@@ -76,7 +82,7 @@ void GXPageElement::OS_XInitializeOSUIObject(GStdObject* owner)
     if (MCView* old = ViewOf(m_pOSUIObject))
         old->setPageElement(nullptr);
     auto* view = new MCView(frame);
-    m_pOSUIObject = GXPlatformViewRef(view, &ReleaseView);
+    m_pOSUIObject = OwnView(view);
     view->setPageElement(this);
     if (pageView != nullptr)
         AddToPageView(pageView, view);
