@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "PageHooks.h"
+#include "gx/GXColor.h"
 #include "gx/GXDrawingContext.h"
 #include "gx/GXQtPainting.h"
 #include "page/MCPage.h"
@@ -201,6 +202,41 @@ TEST_F(PlatformView, ElementsBelowAPointAndPrintingDrawWithoutACache)
     EXPECT_EQ(printed.GetCachedImage(), nullptr);
     painter.end();
     EXPECT_EQ(sheet.pixelColor(36, 36), kInk);
+}
+
+TEST_F(PlatformView, ASelectedObjectIsFramedOnTheScreenButNotInPrint)
+{
+    GXColor::InitializeColors();  // as the application does at start-up
+    GXColor::OSInitSelectionColors();
+    PaintedObject& object = AddPainted(GRealRect(1, 1, 3, 2), &page);
+    object.selected = true;
+    // The left band of the frame, beside the handles, covers the element's own drawing.
+    EXPECT_NE(Paint(ViewOf(object)).pixelColor(2, 36), kInk);
+    QImage sheet = GXQt::MakeBitmapImage(144, 72, Qt::white);
+    {
+        QPainter painter(&sheet);
+        GXDrawingContext context;
+        GXQt::BindContext(context, &painter, kRenderToPrinter);
+        object.XDraw(&context);
+    }
+    EXPECT_EQ(sheet.pixelColor(2, 36), kInk);
+}
+
+TEST_F(PlatformView, VisibilityHidesTheViewAndSelectionLeavesItAsItIs)
+{
+    PaintedObject& object = AddPainted(GRealRect(1, 1, 3, 2), &page);
+    MCView* view = ViewOf(object);
+    ASSERT_FALSE(view->isHidden());
+    object.OS_XSelectionStateChanged(true);
+    EXPECT_FALSE(view->isHidden());
+    object.OS_XVisibilityChanged(false);
+    EXPECT_TRUE(view->isHidden());
+    object.OS_XVisibilityChanged(true);
+    EXPECT_FALSE(view->isHidden());
+    object.OS_XHideOSUIObject();
+    EXPECT_TRUE(view->isHidden());
+    object.OS_XShowOSUIObject();
+    EXPECT_FALSE(view->isHidden());
 }
 
 TEST_F(PlatformView, MouseEventsReachTheElementAsMouseRecords)
