@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "Hooks.h"
 #include "PageHooks.h"
 #include "gx/GXColor.h"
 #include "gx/GXDrawingContext.h"
@@ -237,6 +238,18 @@ TEST_F(PlatformView, VisibilityHidesTheViewAndSelectionLeavesItAsItIs)
     EXPECT_TRUE(view->isHidden());
     object.OS_XShowOSUIObject();
     EXPECT_FALSE(view->isHidden());
+}
+
+TEST_F(PlatformView, AViewThatCannotTakeTheFocusSaysSoInTheSystemLog)
+{
+    PaintedObject& object = AddPainted(GRealRect(1, 1, 3, 2), &page);
+    for (const bool enabled : {true, false})
+    {
+        GraphoniTest::TraceCapture log;
+        ViewOf(object)->setEnabled(enabled);
+        object.OS_XSetFocused(true);
+        EXPECT_EQ(log.Contains(L"Couldn't change first responder from GWorld action"), !enabled) << enabled;
+    }
 }
 
 TEST_F(PlatformView, MouseEventsReachTheElementAsMouseRecords)
