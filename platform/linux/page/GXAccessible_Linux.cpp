@@ -1,5 +1,17 @@
 #include "page/GXAccessible.h"
 
-// An element that shows a tree hands its root to its view (MCAccessibleView::SetAccTreeRoot) in
-// its own override; no tree is shown by default.
-void GAccessibleMixin::OSAccNewTree(GAccNode*) {}
+#include <QWidget>
+
+#include "page/GXPageElement.h"
+#include "page/MCAccessibleView.h"
+
+// A page element that shows a tree hands each new root to its view, which makes the bridge tree
+// screen readers walk; an element without a view yet shows its tree once it has one and asks again.
+void GAccessibleMixin::OSAccNewTree(GAccNode* root)
+{
+    auto* element = dynamic_cast<GXPageElement*>(this);
+    if (element == nullptr)
+        return;
+    if (QWidget* view = element->GetOSUIObjectPtr())
+        MCAccessibleView::SetAccTreeRoot(view, root);
+}

@@ -16,6 +16,7 @@
 #include "gx/GXDrawingContext.h"
 #include "gx/GXQtPainting.h"
 #include "page/GDragInfo.h"
+#include "page/MCAccessibleView.h"
 #include "page/GPage.h"
 #include "page/GUIObject.h"
 #include "page/GXPageElement.h"
@@ -72,6 +73,8 @@ GPage* PageOf(GXPageElement* element)
 MCView::MCView(const QRect& frame, QWidget* parent) : QWidget(parent)
 {
     setGeometry(frame);
+    // Screen readers see every element view as a group, holding the element's tree if it has one.
+    MCAccessibleView::InstallFactory();
     // Transparent: what lies below shows through where the element draws nothing.
     setAttribute(Qt::WA_NoSystemBackground);
     setAutoFillBackground(false);

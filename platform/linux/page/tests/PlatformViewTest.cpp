@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QMenu>
@@ -14,6 +15,7 @@
 #include "gx/GXColor.h"
 #include "gx/GXDrawingContext.h"
 #include "gx/GXQtPainting.h"
+#include "page/GXAccessible.h"
 #include "page/MCPage.h"
 #include "page/MCView.h"
 #include "page/tests/PageElementScene.h"
@@ -41,6 +43,21 @@ public:
 
     std::vector<SXMouseState> events;
     cppstring menuName;
+};
+
+// A page object that describes itself to screen readers as one titled node.
+class DescribedObject : public PaintedObject, public GAccessibleMixin
+{
+public:
+    using PaintedObject::PaintedObject;
+
+    GAccNode* AccRebuildTreeSelf() override
+    {
+        auto* node = new GAccNode;
+        node->m_title = L"Readings";
+        node->m_role = GAccNode::kRoleTable;
+        return node;
+    }
 };
 
 class PlatformView : public Scene
@@ -83,6 +100,33 @@ protected:
 
     MCPage pageView;
 };
+
+TEST_F(PlatformView, ScreenReadersSeeAnElementViewAsAGroupHoldingTheElementsTree)
+{
+    QAccessible::setActive(true);
+    auto* plain = new PaintedObject(&page);
+    page.GetChildPtrList().push_back(plain);
+    plain->SetXBounds(GRealRect(0, 0, 1, 1));
+    plain->OS_XInitializeOSUIObject(&page);
+    auto* described = new DescribedObject(&page);
+    page.GetChildPtrList().push_back(described);
+    described->SetXBounds(GRealRect(1, 1, 3, 2));
+    described->OS_XInitializeOSUIObject(&page);
+
+    QAccessibleInterface* plainView = QAccessible::queryAccessibleInterface(ViewOf(*plain));
+    ASSERT_NE(plainView, nullptr);
+    EXPECT_EQ(plainView->role(), QAccessible::Grouping);
+    EXPECT_EQ(plainView->childCount(), 0);
+
+    described->AccRebuildTree();
+    QAccessibleInterface* describedView = QAccessible::queryAccessibleInterface(ViewOf(*described));
+    ASSERT_NE(describedView, nullptr);
+    EXPECT_EQ(describedView->role(), QAccessible::Grouping);
+    ASSERT_EQ(describedView->childCount(), 1);
+    EXPECT_EQ(describedView->child(0)->text(QAccessible::Name), QStringLiteral("Readings"));
+    EXPECT_EQ(describedView->child(0)->role(), QAccessible::Table);
+    QAccessible::setActive(false);
+}
 
 TEST_F(PlatformView, FramesFollowBoundsAtSeventyTwoPointsPerInch)
 {
