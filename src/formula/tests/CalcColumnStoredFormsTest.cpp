@@ -162,7 +162,9 @@ protected:
 
 TEST_F(CalcColumnStoredForms, TheEquationComesBackWithItsOptionsAndOutput)
 {
-    for (const wchar_t* equation : {L"\"Time\"*2", L"sqrt(\"X\")+max2(\"Y\", 3)", L"derivative(\"Y\", \"Time\")"})
+    // Numbers come back as typed, whatever their size or digits.
+    for (const wchar_t* equation : {L"\"Time\"*2", L"sqrt(\"X\")+max2(\"Y\", 3)", L"derivative(\"Y\", \"Time\")",
+                                    L"\"Time\"*1234567+0.000123456789", L"\"X\"/6.02214076E+23"})
     {
         GCalcColumnSource* original = Calculated(equation);
         original->SetWantNANs(false);
