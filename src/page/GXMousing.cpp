@@ -142,14 +142,7 @@ void GXPageElement::XMoveOrResizeInMouseEvent(EActionToTake action, const SRealP
             r.bottom_ += m.bottom;
         }
 
-        if (r.left_ < p.left_)
-            r.Offset(p.left_ - r.left_, 0.0);
-        if (r.right_ > p.right_)
-            r.Offset(p.right_ - r.right_, 0.0);
-        if (r.top_ < p.top_)
-            r.Offset(0.0, p.top_ - r.top_);
-        if (r.bottom_ > p.bottom_)
-            r.Offset(0.0, p.bottom_ - r.bottom_);
+        r = PushOntoPage(r, p);
     }
 
     // What the page must redraw: where the object was and is, and its owner's place.

@@ -153,9 +153,7 @@ void GXPageElement::SetXInteriorBounds()
     ElementArea(kGXE_Background).SetXBounds(topLeft, bottomRight);
 }
 
-// Moves r onto the page p without resizing it; one wider or higher than the page ends with its
-// right or bottom edge on the page's.
-static GRealRect PushOntoPage(GRealRect r, const GRealRect& p)
+GRealRect GXPageElement::PushOntoPage(GRealRect r, const GRealRect& p)
 {
     if (r.left_ < p.left_)
         r.Offset(p.left_ - r.left_, 0.0);

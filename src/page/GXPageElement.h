@@ -279,6 +279,9 @@ public:
     void OS_XCleanupOffscreenBitmap();
 
 protected:
+    // r moved onto the page p without resizing it; one wider or higher than the page ends with its
+    // right or bottom edge on the page's.
+    static GRealRect PushOntoPage(GRealRect r, const GRealRect& p);
     // The page object this element is; null only for an element that is none.
     GUIObject* AsUIObject();
     const GUIObject* AsUIObject() const;
