@@ -325,6 +325,11 @@ enum EMessage : int
     // ---- Page elements: platform views, drops and drags ----
 
     // ---- Page objects: base, stored form, descriptions ----
+    kClearAutoCreated = 18,        // no data: selected page objects lose their made-by-the-program mark
+    kSelectObject = 473,           // no data: the page object becomes selected
+    kFocusTaken = 488,             // GUIObject*: that page object took the focus; the others drop theirs
+    kConstrainToPage = 490,        // no data: the page object moves back inside the page on show
+    kClearMousePosition = 602,     // no data: the page object forgets the last mouse position
 
     // ---- Page objects: subordinates, axis links, annotations ----
 
