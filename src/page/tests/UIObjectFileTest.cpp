@@ -2,6 +2,7 @@
 // objects from the other analysis application's documents.
 
 #include <cmath>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -356,6 +357,19 @@ TEST_F(UIObjectFile, ANewObjectTakesTheSettingsOfTheLastOfItsKind)
 
     made->SetupCopyFromMostRecentlyCreated();
     EXPECT_EQ(s_given, last);
+
+    // The page runs it on every object a create command makes.
+    s_given = nullptr;
+    const GPage::PageObjectFactory previous =
+        GPage::SetPageObjectFactory([](EStdObjectType type, GStdObject* parent) -> std::unique_ptr<GStdObject> {
+            return std::make_unique<Remembering>(parent, type);
+        });
+    const StdIDT firstTable = onDocument.CreateNewUIObject(GMsg::kCreateTable, nullptr);
+    EXPECT_EQ(s_given, nullptr) << "the first table has no model";
+    onDocument.CreateNewUIObject(GMsg::kCreateTable, nullptr);
+    GPage::SetPageObjectFactory(previous);
+    ASSERT_NE(s_given, nullptr);
+    EXPECT_EQ(s_given->GetID(), firstTable);
     s_given = nullptr;
     auto* alone = new Remembering(&onDocument, kPageOvalType);
     onDocument.GetChildPtrList().push_back(alone);
