@@ -429,5 +429,4 @@ void GUIGraph2D::WriteGraph2DTags(std::wostream* stream)
                           GUtils::ConvertIDVectorToString(m_rightYAxisTraceIDs, true, false));
     GFileIO::WriteLeafTag(stream, kTagGraphConnectLines, GFileIO::FlagText(m_bConnectLines));
     GFileIO::WriteLeafTag(stream, kTagGraphShowPointProtectors, GFileIO::FlagText(m_bShowPointProtectors));
-    GFileIO::WriteLeafTag(stream, kTagGraphLinkedIDs, GUtils::ConvertIDVectorToString(GetXLinkIDs(), true, false));
 }

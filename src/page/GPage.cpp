@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <map>
 
 #include "objects/GMsg.h"
 #include "objects/GReplayMessages.h"
@@ -41,6 +42,10 @@ long GPage::Message(GMsg::EMessage message, void* data)
     }
     switch (message)
     {
+    case GMsg::kFocusTaken:
+        // Every object but the one taking the focus drops its own.
+        MessageToAllChildren(message, data, true);
+        return 0;
     case GMsg::kWriteToStream:
         WriteToXMBLStream(static_cast<std::wostream*>(data));
         return 0;
@@ -82,4 +87,49 @@ void GPage::Refresh()
             object->SetStateChanged(true);
     }
     MessageToAllChildren(GMsg::kRefresh, nullptr, true);
+}
+
+// ---- Page objects: selection, placement and options ----
+
+StdIDVector GPage::GetSelectedObjectIDs() const
+{
+    StdIDVector ids;
+    for (GStdObject* child : GetChildPtrList())
+    {
+        if (auto* object = dynamic_cast<GUIObject*>(child); object && object->IsSelected())
+            ids.push_back(object->GetID());
+    }
+    return ids;
+}
+
+namespace
+{
+std::map<EStdObjectType, GPage::OptionsDialogOpener>& OptionsDialogOpeners()
+{
+    static std::map<EStdObjectType, GPage::OptionsDialogOpener> openers;
+    return openers;
+}
+}  // namespace
+
+GPage::OptionsDialogOpener GPage::SetOptionsDialogOpener(EStdObjectType type, OptionsDialogOpener opener)
+{
+    OptionsDialogOpener& slot = OptionsDialogOpeners()[type];
+    OptionsDialogOpener previous = std::move(slot);
+    slot = std::move(opener);
+    return previous;
+}
+
+void GPage::EditSelectedObjectsOfType(EStdObjectType type, bool flag1, bool flag2)
+{
+    const auto found = OptionsDialogOpeners().find(type);
+    if (found == OptionsDialogOpeners().end() || !found->second)
+        return;
+    StdIDVector ids;
+    for (const StdIDT id : GetSelectedObjectIDs())
+    {
+        if (GStdObject::GetStdObjectType(id) == type)
+            ids.push_back(id);
+    }
+    if (!ids.empty())
+        found->second(*this, ids, flag1, flag2);
 }

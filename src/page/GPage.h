@@ -119,6 +119,19 @@ public:
     bool IsAutoArrangePending() const { return m_bAutoArrangePending; }
     void ClearAutoArrangePending() { m_bAutoArrangePending = false; }
 
+    // ---- Page objects: selection, placement and options ----
+    // The IDs of the page's selected objects, in page order.
+    StdIDVector GetSelectedObjectIDs() const;
+    // Where the page places its next new object (logical units).
+    SRealPoint GetNextLocation() const { return m_nextLocation; }
+    void SetNextLocation(const SRealPoint& location) { m_nextLocation = location; }
+    // Opens the options dialog of a kind of page object with the page's selected objects of that
+    // kind; nothing for a kind without one. The dialogs live above the page: each kind's opener
+    // is installed by the area that owns the dialog, and answers the opener it replaced.
+    using OptionsDialogOpener = std::function<void(GPage& page, const StdIDVector& objectIDs, bool, bool)>;
+    static OptionsDialogOpener SetOptionsDialogOpener(EStdObjectType type, OptionsDialogOpener opener);
+    void EditSelectedObjectsOfType(EStdObjectType type, bool flag1, bool flag2);
+
     // The Page block: the object's common tags, the page's options, then every page object in
     // page order (GMsg::kWriteToStream); nothing when the page is not to be written.
     void WriteToXMBLStream(std::wostream* stream) override;
@@ -137,4 +150,5 @@ private:
     GDeviceRect m_replayPosition;
     bool m_bReplayShowing = false;
     bool m_bAutoArrangePending = false;
+    SRealPoint m_nextLocation{1.0, 1.0};
 };

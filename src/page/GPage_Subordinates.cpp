@@ -85,7 +85,7 @@ void GPage::DeleteGUIObjects(const StdIDVector& ids)
         doomed.push_back(id);
         for (StdIDT doomedID : doomed)
         {
-            const auto* object = dynamic_cast<const GUIObject*>(GetChildPtrByID(doomedID));
+            auto* object = dynamic_cast<GUIObject*>(GetChildPtrByID(doomedID));
             if (object == nullptr)
                 continue;
             if (object->IsSubordinate())

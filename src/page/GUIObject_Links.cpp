@@ -27,34 +27,6 @@ StdIDVector Without(const StdIDVector& ids, const StdIDVector& dropped)
 }
 }  // namespace
 
-StdIDVector GUIObject::GetYLinkIDs()
-{
-    m_yLinkIDs = GUtils::GetPrunedIDVector(&m_yLinkIDs);
-    return m_yLinkIDs;
-}
-
-void GUIObject::SetXLinkIDs(const StdIDVector& ids)
-{
-    m_xLinkIDs.clear();
-    for (const StdIDT id : ids)
-    {
-        if (id != GetID())
-            m_xLinkIDs.push_back(id);
-    }
-    RegisterListener(m_xLinkIDs);
-}
-
-void GUIObject::SetYLinkIDs(const StdIDVector& ids)
-{
-    m_yLinkIDs.clear();
-    for (const StdIDT id : ids)
-    {
-        if (id != GetID())
-            m_yLinkIDs.push_back(id);
-    }
-    RegisterListener(m_yLinkIDs);
-}
-
 void GUIObject::GetAllLinks(GUIObject* self, StdIDVector* out, bool y)
 {
     GSTD_ASSERT(out != nullptr);

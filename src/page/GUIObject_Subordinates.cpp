@@ -9,13 +9,6 @@
 #include "page/GPage.h"
 #include "page/GUIObject.h"
 
-GUIObject* GUIObject::GetSubordinateToPtr()
-{
-    if (m_subordinateToID == 0)
-        return nullptr;
-    return dynamic_cast<GUIObject*>(GStdObject::GetStdObjectPtr(m_subordinateToID));
-}
-
 StdObjectPtrVector GUIObject::GetSubordinateObjects(EStdObjectType type)
 {
     StdObjectPtrVector subordinates;

@@ -106,7 +106,7 @@ TEST_F(OwnerScene, SelectingAnOwnersSubordinatesReachesEveryDepth)
     EXPECT_FALSE(G.IsSelected());
 
     bool deselect = false;
-    G.Message(static_cast<GMsg::EMessage>(579), &deselect);
+    G.Message(GMsg::kSelectSubordinates, &deselect);
     EXPECT_FALSE(L.IsSelected());
     EXPECT_FALSE(A.IsSelected());
 }
