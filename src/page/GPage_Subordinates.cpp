@@ -85,10 +85,11 @@ void GPage::DeleteGUIObjects(const StdIDVector& ids)
         doomed.push_back(id);
         for (StdIDT doomedID : doomed)
         {
-            auto* object = dynamic_cast<GUIObject*>(GetChildPtrByID(doomedID));
+            // Kinds this program does not draw yet are children too, but no page objects.
+            GStdObject* object = GetChildPtrByID(doomedID);
             if (object == nullptr)
                 continue;
-            if (object->IsSubordinate())
+            if (auto* uiObject = dynamic_cast<GUIObject*>(object); uiObject != nullptr && uiObject->IsSubordinate())
                 GMessenger::AppMessage(GMsg::kHelperObjectClosed, &doomedID);
             GStdObject::DeleteObject(this, doomedID);
         }

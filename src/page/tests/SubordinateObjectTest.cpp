@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ObjectTree.h"
 #include "SubordinateScene.h"
 
 namespace SubordinateTest
@@ -167,6 +168,16 @@ TEST_F(OwnerScene, AnOwnerIsDeletedWithItsSubordinatesWhichGoFirst)
         EXPECT_EQ(GStdObject::GetStdObjectPtr(id), nullptr);
     // The application hears of each subordinate, deepest first, and not of the owner.
     EXPECT_EQ(root.closedHelpers, (StdIDVector{a, l, t}));
+}
+
+TEST_F(OwnerScene, AChildThatIsNoPageObjectYetIsDeletedToo)
+{
+    GStdObject* gauge = GraphoniTest::AddChild(page, kPageGaugeType);
+    const StdIDT id = gauge->GetID();
+    page->DeleteGUIObjects({id});
+    EXPECT_EQ(GStdObject::GetStdObjectPtr(id), nullptr);
+    EXPECT_EQ(PageOrder(), (StdIDVector{G.GetID(), L.GetID(), T.GetID(), A.GetID()}));
+    EXPECT_TRUE(root.closedHelpers.empty());
 }
 
 TEST_F(OwnerScene, DeletingASubordinateTakesItsOwnSubordinatesOnly)
