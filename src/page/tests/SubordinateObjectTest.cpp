@@ -10,6 +10,14 @@ namespace SubordinateTest
 {
 namespace
 {
+void ExpectBounds(const GRealRect& actual, const GRealRect& expected)
+{
+    EXPECT_DOUBLE_EQ(actual.left_, expected.left_);
+    EXPECT_DOUBLE_EQ(actual.top_, expected.top_);
+    EXPECT_DOUBLE_EQ(actual.right_, expected.right_);
+    EXPECT_DOUBLE_EQ(actual.bottom_, expected.bottom_);
+}
+
 TEST_F(OwnerScene, DirectSubordinatesAreFoundByKindInPageOrderAndDeepOnesDeepestFirst)
 {
     EXPECT_EQ(G.GetSubordinateObjectIDs(kNoObjectType), (StdIDVector{L.GetID(), T.GetID()}));
@@ -168,6 +176,23 @@ TEST_F(OwnerScene, AnOwnerIsDeletedWithItsSubordinatesWhichGoFirst)
         EXPECT_EQ(GStdObject::GetStdObjectPtr(id), nullptr);
     // The application hears of each subordinate, deepest first, and not of the owner.
     EXPECT_EQ(root.closedHelpers, (StdIDVector{a, l, t}));
+}
+
+TEST_F(OwnerScene, SubordinatesFollowTheirOwnerAtTheirOffsets)
+{
+    L.SetXBounds(GRealRect(1.5, 1.25, 2.5, 1.75));
+    L.SetXSubordinateOffset(0.5, 0.25);
+    T.SetXSubordinateOffset(1.0, 1.0);
+    G.SetSelected(true);
+    page->XMoveOrResizeInMouseEvent(kActionMove, SRealPoint(3, 3), SRealPoint(2, 2.5), {&G}, false, true);
+    ExpectBounds(G.GetXBounds(), GRealRect(2, 1.5, 6, 4.5));
+    // The next drawing pass puts each subordinate at its offset from the owner.
+    L.SetXBoundsForSubordinate(nullptr);
+    T.SetXBoundsForSubordinate(nullptr);
+    EXPECT_DOUBLE_EQ(L.GetXBounds().left_, 2.5);
+    EXPECT_DOUBLE_EQ(L.GetXBounds().top_, 1.75);
+    EXPECT_DOUBLE_EQ(T.GetXBounds().left_, 3.0);
+    EXPECT_DOUBLE_EQ(T.GetXBounds().top_, 2.5);
 }
 
 TEST_F(OwnerScene, AChildThatIsNoPageObjectYetIsDeletedToo)
