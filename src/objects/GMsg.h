@@ -332,6 +332,14 @@ enum EMessage : int
     kClearMousePosition = 602,     // no data: the page object forgets the last mouse position
 
     // ---- Page objects: subordinates, axis links, annotations ----
+    kAxisRangeChanged = 261,       // SAxisRangeChange*: a linked axis took a new minimum or maximum (broadcast)
+    kAxisLogChanged = 262,         // SAxisLogChange*: a linked axis became linear or logarithmic (broadcast)
+    kAxisAutoscaleChanged = 263,   // SAxisAutoscaleChange*: a linked axis changed its autoscale setting (broadcast)
+    kBringToFront = 451,           // page command: the selected objects move to the front
+    kBringForward = 452,           // page command: the selected objects move one step forward
+    kSendBackward = 453,           // page command: the selected objects move one step backward
+    kSendToBack = 454,             // page command: the selected objects move to the back
+    kSelectSubordinates = 579,     // bool*: a page object selects or deselects its subordinates at every depth
 
     // ---- Accessibility ----
 

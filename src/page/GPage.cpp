@@ -49,22 +49,21 @@ long GPage::Message(GMsg::EMessage message, void* data)
     case GMsg::kWriteToStream:
         WriteToXMBLStream(static_cast<std::wostream*>(data));
         return 0;
+    case GMsg::kSetTagged:
+    case GMsg::kObjectIDsRemapped:
+    case GMsg::kRemoveNullListeners:
+    case GMsg::kValidateObjectIDs:
+        // After a read or paste: the page objects re-attach their subordinates and repair their
+        // references too.
+        GStdObject::Message(message, data);
+        MessageToAllChildren(message, data, true);
+        return 0;
     default:
         return GStdObject::Message(message, data);
     }
 }
 
 StdIDVector GPage::GetObjectIDsOfType(EStdObjectType type) const { return GetChildIDVectorByType(type); }
-
-void GPage::DeleteGUIObjects(const StdIDVector& ids)
-{
-    for (const StdIDT id : ids)
-    {
-        // Only the page's own objects: a helper under a graph belongs to its graph.
-        if (GetChildPtrByID(id) != nullptr)
-            GStdObject::DeleteObject(this, id);
-    }
-}
 
 StdIDVector GPage::GetAllGraphs() const
 {

@@ -91,7 +91,9 @@ public:
 
     // The IDs of the page's objects of the kind, in page order.
     StdIDVector GetObjectIDsOfType(EStdObjectType type) const;
-    // Deletes those of the listed objects that are on this page (each told first that it goes).
+    // Deletes those of the listed objects that are on this page, each together with its
+    // subordinates at every depth, which go first (each told first that it goes; the application
+    // hears of every subordinate that goes, GMsg::kHelperObjectClosed). Listed twice counts once.
     void DeleteGUIObjects(const StdIDVector& ids);
     // The IDs of the page's graphs (of every kind), tables and meters (digital meters,
     // thermometers, gauges, animated displays), each in page order.
@@ -100,6 +102,15 @@ public:
     StdIDVector GetAllMeters() const;
     // Every object of the page is told to redraw itself (GMsg::kRefresh).
     void Refresh();
+
+    // ---- Subordinates and layering ----
+    // Moves the selected objects to the front, one step forward, one step backward or to the
+    // back (GMsg::kBringToFront, kBringForward, kSendBackward, kSendToBack), each owner together
+    // with its subordinates, which stay right after it; selected subordinates move within their
+    // owner's block. Nothing happens for any other message.
+    void LayerObjects(GMsg::EMessage message);
+    // Platform: re-stacks the page's views to follow its child order.
+    void OSFinishLayering();
 
     // ---- Making page objects ----
     // Makes the page object a create message asks for (GMsg::kCreateGraphCartesian,

@@ -14,12 +14,6 @@
 
 namespace
 {
-void AppendUnique(StdIDVector& ids, StdIDT id)
-{
-    if (id != 0 && std::find(ids.begin(), ids.end(), id) == ids.end())
-        ids.push_back(id);
-}
-
 void ReplaceID(StdIDVector& ids, StdIDT oldID, StdIDT newID)
 {
     std::replace(ids.begin(), ids.end(), oldID, newID);
@@ -234,6 +228,10 @@ long GUIObject::Message(GMsg::EMessage message, void* data)
         ReplaceID(m_yLinkIDs, pair->first, pair->second);
         return 0;
     }
+    case GMsg::kSelectSubordinates:
+        if (data != nullptr)
+            SelectSubordinateObjects(*static_cast<const bool*>(data));
+        return 0;
     case GMsg::kRefresh:
         Refresh();
         return 0;
@@ -347,27 +345,4 @@ void GUIObject::SetYLinkIDs(const StdIDVector& ids)
 {
     m_yLinkIDs = WithoutOwnID(ids, GetID());
     RegisterListener(m_yLinkIDs);
-}
-
-void GUIObject::AddXLinkIDs(const StdIDVector& ids)
-{
-    // Every object reached through a link shares one set: collect the whole group first, so that
-    // linking A with B and then B with C leaves A, B and C with the same set.
-    StdIDVector joined = m_xLinkIDs;
-    for (const StdIDT id : ids)
-        AppendUnique(joined, id);
-    for (std::size_t index = 0; index < joined.size(); ++index)
-    {
-        if (const auto* linked = dynamic_cast<const GUIObject*>(GStdObject::GetStdObjectPtr(joined[index])))
-        {
-            for (const StdIDT id : linked->m_xLinkIDs)
-                AppendUnique(joined, id);
-        }
-    }
-    m_xLinkIDs = joined;
-    for (const StdIDT id : joined)
-    {
-        if (auto* linked = dynamic_cast<GUIObject*>(GStdObject::GetStdObjectPtr(id)); linked && linked != this)
-            linked->m_xLinkIDs = joined;
-    }
 }

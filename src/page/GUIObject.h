@@ -13,6 +13,8 @@
 #include "page/SVM4PagePositionInfo.h"
 
 class GPage;
+class GUIArrowhead;
+class GUIGraph2D;
 class GXDrawingContext;
 
 // The base of every page object: a standard object of the object tree and a page element at
@@ -162,10 +164,6 @@ public:
     void SetXLinkIDs(const StdIDVector& ids);
     void SetYLinkIDs(const StdIDVector& ids);
 
-    // The objects whose x axes move with this one's. Adding IDs joins the sets of every object
-    // linked so far and of the objects named, and gives all of them the joined set.
-    void AddXLinkIDs(const StdIDVector& ids);
-
     // ---- What the page element asks of its page object ----
     // Whether the user may resize the object from its handles.
     virtual bool IsResizable() { return true; }
@@ -181,11 +179,92 @@ public:
     virtual bool IsMoveSubordinateWithParent() { return true; }
     // The owner of a subordinate object, or null.
     virtual GUIObject* GetSubordinateToPtr();
-    // The direct subordinates, in page order, and those at every depth.
-    virtual StdIDVector GetSubordinateObjectIDs() { return {}; }
-    virtual std::vector<GUIObject*> GetDeepSubordinateObjects() { return {}; }
 
     // ---- Subordinate page objects, axis links, text annotations and arrowheads ----
+    // A subordinate belongs to another page object of its page, its owner: its subordinate-to ID
+    // names the owner and the owner broadcasts to it. One that names its owner but is no longer
+    // heard (retired, or read back before its owner re-attached it) is detached. Subordinates lie
+    // after their owner in the page's order, and are moved, copied and deleted with it.
+    // The attached direct subordinates of the kind (0: every kind), in page order; read afresh.
+    StdObjectPtrVector GetSubordinateObjects(EStdObjectType type = kNoObjectType);
+    StdIDVector GetSubordinateObjectIDs(EStdObjectType type = kNoObjectType);
+    // Inserts the subordinates at every depth in front of what out holds: each level's direct
+    // subordinates in page order, deeper levels ending up further in front.
+    void GetDeepSubordinateObjects(StdObjectPtrVector* out);
+    // The same objects as page objects, from an empty vector.
+    std::vector<GUIObject*> GetDeepSubordinateObjects();
+    // Replaces out by the IDs of GetDeepSubordinateObjects, in its order.
+    void GetDeepSubordinateIDs(StdIDVector* out);
+    // The direct subordinates of any kind that this object no longer broadcasts to.
+    StdObjectPtrVector GetDetachedSubordinateObjects();
+    // Makes sub an attached subordinate, placed after the last direct subordinate (or after this
+    // object) unless it is on the page already. Bounds and offset are the caller's.
+    void AddSubordinateObject(GUIObject* sub);
+    // Detaches the subordinate and tags it for deletion with the page's tagged objects.
+    void TagSubordinate(StdIDT id);
+    // Tags every attached direct subordinate, leaving them attached.
+    void TagAllSubordinates();
+    void SelectSubordinateObjects(bool select);
+    // Layering moves an owner with its subordinates as one block: Build lifts the subordinates
+    // (recursively) out of the page's child list into temporary lists; Collapse appends them to
+    // out in pre-order and empties the lists. Nothing else may run on the page in between.
+    void BuildTempSubordinateList();
+    void CollapseTempSubordinateList(StdObjectPtrList* out);
+    // Appends, breadth first, the IDs of the subordinates at every depth of the listed objects.
+    static void AddAllSubordinateObjects(StdIDVector* ids);
+
+    // Axis links: the objects whose base (x) or vertical (y) scale moves with this one's. The
+    // linked objects hear this object's broadcasts of range, log and autoscale changes
+    // (GMsg::kAxisRangeChanged, kAxisLogChanged, kAxisAutoscaleChanged) and apply those whose
+    // sender they list. The lists never hold this object's own ID.
+    // Adds the named objects together with everything linked to them: groups merge. Only this
+    // object's list changes; callers run it on every object they link.
+    void AddXLinkIDs(const StdIDVector& ids);
+    void AddXLinkIDs(const StdIDT& id);
+    void AddYLinkIDs(const StdIDVector& ids);
+    void AddYLinkIDs(const StdIDT& id);
+    void RemoveXLinkIDs(const StdIDVector& ids);
+    void RemoveXLinkIDs(const StdIDT& id);
+    void RemoveYLinkIDs(const StdIDVector& ids);
+    void RemoveYLinkIDs(const StdIDT& id);
+    // Appends this object and everything reachable through links of links, each once (out is
+    // the set visited so far).
+    void GetAllXLinks(StdIDVector* out);
+    void GetAllYLinks(StdIDVector* out);
+    // Takes this object out of its partners' lists and empties its own.
+    void UnlinkX();
+    void UnlinkY();
+    bool IsXLinked() const { return !m_xLinkIDs.empty(); }
+    bool IsYLinked() const { return !m_yLinkIDs.empty(); }
+    bool IsXLinked(StdIDT id) const;
+    // Whether some Y-linked object shows the column on its linked scale.
+    bool IsColumnInYLinks(StdIDT column);
+    // The vertical scale as linking reads and sets it; objects without one answer NaN and false
+    // and ignore the setters.
+    virtual bool IsYLinkable() { return false; }
+    virtual double GetYLinkMin();
+    virtual void SetYLinkMin(double) {}
+    virtual double GetYLinkMax();
+    virtual void SetYLinkMax(double) {}
+    virtual bool IsYLinkLog() { return false; }
+    virtual void SetYLinkLog(bool) {}
+    virtual bool IsColumnUsedInYLinkedAxis(StdIDT) { return false; }
+
+    // Text annotations: the step of the diagonal cascade on which annotations and graph helpers
+    // are placed over their owner, in logical units.
+    static constexpr double kHelperCascadeStep = 0.75;
+    // Puts a new text annotation with one arrowhead on this object at the first free spot of the
+    // cascade from its top-left corner, selects it and starts editing its text.
+    void AddTextAnnotationWithOffset();
+    // The anchor of an arrowhead on this object from a page point; false, anchor unchanged, when
+    // the legal rectangle is flat. By default a fraction of the legal rectangle.
+    virtual bool XSetArrowheadAnchorFromLogicalPoint(GUIArrowhead* arrowhead, const SRealPoint& point);
+    // Centres the arrowhead on the page point of its anchor.
+    virtual void XSetArrowheadPositionFromAnchor(GUIArrowhead* arrowhead);
+    // The owner as a graph of the 2-D family, or null.
+    virtual GUIGraph2D* GetGraph();
+    // This object as a 2-D graph, or null; answered by the graphs, which lie above the page area.
+    virtual GUIGraph2D* AsGraph2D() { return nullptr; }
 
 private:
     // ---- Page object base (private): the fields in declaration order; the subordinate and
@@ -207,4 +286,6 @@ private:
     StdIDVector m_yLinkIDs;
 
     // ---- Subordinate page objects, axis links, annotations (private) ----
+    static void AddLinkIDs(GUIObject* self, const StdIDVector& ids, bool y);
+    static void GetAllLinks(GUIObject* self, StdIDVector* out, bool y);
 };
