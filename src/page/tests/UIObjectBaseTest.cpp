@@ -274,6 +274,24 @@ TEST_F(UIObjectBase, MoveAndResizeKeepTheTopLeftAndTheMinimum)
     }
 }
 
+TEST_F(UIObjectBase, RefittingScalesTheOffsetsOfAttachedSubordinates)
+{
+    CountingObject& owner = Add();
+    auto* attached = new CountingObject(&page);
+    owner.AddSubordinateObject(attached);
+    attached->SetXSubordinateOffset(0.5, 0.2);
+    // Names the owner but is not heard by it: not moved along.
+    CountingObject& detached = Add();
+    detached.SetSubordinateToID(owner.GetID());
+    detached.SetXSubordinateOffset(0.5, 0.2);
+
+    owner.ResizeInternalObjects(GRealRect(0, 0, 2, 1), GRealRect(1, 1, 5, 4));
+    EXPECT_DOUBLE_EQ(attached->GetXSubordinateOffset().x, 1.0);
+    EXPECT_DOUBLE_EQ(attached->GetXSubordinateOffset().y, 0.6);
+    EXPECT_DOUBLE_EQ(detached.GetXSubordinateOffset().x, 0.5);
+    EXPECT_DOUBLE_EQ(detached.GetXSubordinateOffset().y, 0.2);
+}
+
 TEST_F(UIObjectBase, ThisOrParentSelectedWalksUpThroughPageObjects)
 {
     CountingObject& owner = Add();
