@@ -137,6 +137,7 @@ void InstallHooks(GApplicationBrain* brain, GPreferences* preferences)
         const GPage* page = document ? document->GetCurrentPage() : nullptr;
         return page ? page->GetID() : 0;
     };
+    services.isDoingFileNewOrOpen = [] { return GetAppBrain() != nullptr && GetAppBrain()->IsDoingFileNewOrOpen(); };
     s_replaced.applicationServices = GDataApplicationServices::Install(services);
     s_replaced.undoStackDirty = GDocument::SetUndoStackDirtyHandler([] {
         if (GApplicationBrain* current = GetAppBrain())
@@ -205,6 +206,7 @@ void RemoveHooks()
     SDataApplicationServices services = GDataApplicationServices::Get();
     services.recordComboUndo = s_replaced.applicationServices.recordComboUndo;
     services.currentPageID = s_replaced.applicationServices.currentPageID;
+    services.isDoingFileNewOrOpen = s_replaced.applicationServices.isDoingFileNewOrOpen;
     GDataApplicationServices::Install(services);
     GCalculationSources::Install(s_replaced.calculationSources);
     GFormulaDocument::Install(s_replaced.formulaDocument);

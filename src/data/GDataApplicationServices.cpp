@@ -57,3 +57,8 @@ bool GDataApplicationServices::GetTableEditCell(unsigned long* row, StdIDT* colu
 {
     return Installed().getTableEditCell && row && columnID && Installed().getTableEditCell(row, columnID);
 }
+
+bool GDataApplicationServices::IsDoingFileNewOrOpen()
+{
+    return Installed().isDoingFileNewOrOpen && Installed().isDoingFileNewOrOpen();
+}

@@ -32,6 +32,10 @@ struct SDataApplicationServices
     // When the current target of the page on show is a table: its cell in edit (row, column ID)
     // and whether one is selected. False when the target is no table.
     bool (*getTableEditCell)(unsigned long* row, StdIDT* columnID) = nullptr;
+
+    // ---- Page objects made while a document opens ----
+    // Whether a File New or File Open is in progress; false without an answer.
+    bool (*isDoingFileNewOrOpen)() = nullptr;
 };
 
 class GDataApplicationServices
@@ -54,4 +58,6 @@ public:
 
     // False without an answer.
     static bool GetTableEditCell(unsigned long* row, StdIDT* columnID);
+
+    static bool IsDoingFileNewOrOpen();
 };

@@ -10,4 +10,7 @@ public:
     ~GUIGraph() override = default;
 
     std::string GetClassnameString() const override { return "GUIGraph"; }
+
+    // The step of the diagonal cascade on which helpers and annotations are placed over a graph.
+    static constexpr double gHelperOffset = GUIObject::kHelperCascadeStep;
 };

@@ -77,9 +77,179 @@ long GUIGraph2D::Message(GMsg::EMessage message, void* data)
         DoAutoscale(mode == 1 ? 1 : 0, nullptr);
         return 0;
     }
+    case GMsg::kAxisRangeChanged:
+        if (data != nullptr)
+            HandleRangeChange(*static_cast<const SAxisRangeChange*>(data));
+        return GUIGraph::Message(message, data);
+    case GMsg::kAxisLogChanged:
+        if (data != nullptr)
+            HandleLogChange(*static_cast<const SAxisLogChange*>(data));
+        return GUIGraph::Message(message, data);
+    case GMsg::kAxisAutoscaleChanged:
+        if (data != nullptr)
+            HandleAutoscaleChange(*static_cast<const SAxisAutoscaleChange*>(data));
+        return GUIGraph::Message(message, data);
+    case GMsg::kObjectIDsRemapped:
+        // Subordinates read back with the graph are heard again; each keeps its place.
+        for (GStdObject* detached : GetDetachedSubordinateObjects())
+            AddSubordinateObject(dynamic_cast<GUIObject*>(detached));
+        return GUIGraph::Message(message, data);
     default:
         return GUIGraph::Message(message, data);
     }
+}
+
+// ---- Axis setters and linked axes ----
+
+namespace
+{
+// NaN equals nothing, itself included: a NaN that stays NaN is no change.
+bool Differs(double a, double b) { return !(a == b || (std::isnan(a) && std::isnan(b))); }
+}  // namespace
+
+void GUIGraph2D::SetBaseMin(double value, bool broadcast)
+{
+    if (!Differs(value, m_baseMin))
+        return;
+    m_baseMin = value;
+    XRefresh();
+    SAxisRangeChange change{kAxisRangeBaseMin, value, GetID()};
+    if (broadcast)
+        Broadcast(GMsg::kAxisRangeChanged, &change);
+}
+
+void GUIGraph2D::SetBaseMax(double value, bool broadcast)
+{
+    if (!Differs(value, m_baseMax))
+        return;
+    m_baseMax = value;
+    XRefresh();
+    SAxisRangeChange change{kAxisRangeBaseMax, value, GetID()};
+    if (broadcast)
+        Broadcast(GMsg::kAxisRangeChanged, &change);
+}
+
+void GUIGraph2D::SetTraceMin(double value, bool broadcast)
+{
+    if (!Differs(value, m_traceMin))
+        return;
+    m_traceMin = value;
+    XRefresh();
+    SAxisRangeChange change{kAxisRangeLeftMin, value, GetID()};
+    if (broadcast)
+        Broadcast(GMsg::kAxisRangeChanged, &change);
+}
+
+void GUIGraph2D::SetTraceMax(double value, bool broadcast)
+{
+    if (!Differs(value, m_traceMax))
+        return;
+    m_traceMax = value;
+    XRefresh();
+    SAxisRangeChange change{kAxisRangeLeftMax, value, GetID()};
+    if (broadcast)
+        Broadcast(GMsg::kAxisRangeChanged, &change);
+}
+
+void GUIGraph2D::SetXLog(bool log, bool broadcast)
+{
+    if (log == m_bXLog)
+        return;
+    m_bXLog = log;
+    XRefresh();
+    SAxisLogChange change{kAxisBase, log, GetID()};
+    if (broadcast)
+        Broadcast(GMsg::kAxisLogChanged, &change);
+}
+
+void GUIGraph2D::SetYLog(bool log, bool broadcast)
+{
+    if (log == m_bYLog)
+        return;
+    m_bYLog = log;
+    XRefresh();
+    SAxisLogChange change{kAxisLeft, log, GetID()};
+    if (broadcast)
+        Broadcast(GMsg::kAxisLogChanged, &change);
+}
+
+void GUIGraph2D::SetXAutoscale(std::int32_t setting, bool broadcast)
+{
+    if (setting == m_xAutoscale)
+        return;
+    m_xAutoscale = setting;
+    SAxisAutoscaleChange change{kAxisBase, setting, GetID()};
+    if (broadcast)
+        Broadcast(GMsg::kAxisAutoscaleChanged, &change);
+}
+
+void GUIGraph2D::SetYAutoscale(std::int32_t setting, bool broadcast)
+{
+    if (setting == m_yAutoscale)
+        return;
+    m_yAutoscale = setting;
+    SAxisAutoscaleChange change{kAxisLeft, setting, GetID()};
+    if (broadcast)
+        Broadcast(GMsg::kAxisAutoscaleChanged, &change);
+}
+
+void GUIGraph2D::HandleRangeChange(const SAxisRangeChange& change)
+{
+    const bool fromX = IsXLinked(change.senderID);
+    const bool fromY = IsYLinkedTo(change.senderID);
+    switch (change.kind)
+    {
+    case kAxisRangeBaseMin:
+        if (fromX)
+            SetBaseMin(change.value, true);
+        break;
+    case kAxisRangeBaseMax:
+        if (fromX)
+            SetBaseMax(change.value, true);
+        break;
+    case kAxisRangeLeftMin:
+        if (fromY)
+            SetTraceMin(change.value, true);
+        break;
+    case kAxisRangeLeftMax:
+        if (fromY)
+            SetTraceMax(change.value, true);
+        break;
+    default:
+        break;
+    }
+}
+
+void GUIGraph2D::HandleLogChange(const SAxisLogChange& change)
+{
+    if (change.kind == kAxisBase && IsXLinked(change.senderID))
+        SetXLog(change.log, true);
+    else if (change.kind == kAxisLeft && IsYLinkedTo(change.senderID))
+        SetYLog(change.log, true);
+}
+
+void GUIGraph2D::HandleAutoscaleChange(const SAxisAutoscaleChange& change)
+{
+    if (change.kind == kAxisBase && IsXLinked(change.senderID))
+        SetXAutoscale(change.setting, true);
+    else if (change.kind == kAxisLeft && IsYLinkedTo(change.senderID))
+        SetYAutoscale(change.setting, true);
+}
+
+bool GUIGraph2D::IsYLinkedTo(StdIDT id)
+{
+    const StdIDVector links = GetYLinkIDs();
+    return std::find(links.begin(), links.end(), id) != links.end();
+}
+
+bool GUIGraph2D::IsColumnUsedInYLinkedAxis(StdIDT column)
+{
+    for (const SStdIDPair& pair : m_traceIDPairs)
+    {
+        if (pair.second == column && !(m_bRightYAxis && IsRightYAxisTraceID(column)))
+            return true;
+    }
+    return false;
 }
 
 void GUIGraph2D::SetBaseColumnID(StdIDT columnID, bool registerListener)
@@ -100,6 +270,19 @@ void GUIGraph2D::SetBaseColumnID(StdIDT columnID, bool registerListener)
     {
         m_rightYAxisTraceIDs = rightTraces;
         m_bRightYAxis = true;
+    }
+    // Graphs share a base axis only over the same quantity: a base of another name or other
+    // units ends this graph's x links.
+    const GColumn* base = ColumnOf(columnID);
+    for (const StdIDT linkedID : GetXLinkIDs())
+    {
+        const auto* linked = dynamic_cast<const GUIGraph2D*>(GStdObject::GetStdObjectPtr(linkedID));
+        const GColumn* linkedBase = linked == nullptr ? nullptr : ColumnOf(linked->GetBaseColumnID());
+        if (base != nullptr && linkedBase != nullptr && linkedBase->GetNameWithUnits() != base->GetNameWithUnits())
+        {
+            UnlinkX();
+            break;
+        }
     }
 }
 
@@ -246,5 +429,4 @@ void GUIGraph2D::WriteGraph2DTags(std::wostream* stream)
                           GUtils::ConvertIDVectorToString(m_rightYAxisTraceIDs, true, false));
     GFileIO::WriteLeafTag(stream, kTagGraphConnectLines, GFileIO::FlagText(m_bConnectLines));
     GFileIO::WriteLeafTag(stream, kTagGraphShowPointProtectors, GFileIO::FlagText(m_bShowPointProtectors));
-    GFileIO::WriteLeafTag(stream, kTagGraphLinkedIDs, GUtils::ConvertIDVectorToString(GetXLinkIDs(), true, false));
 }

@@ -6,6 +6,7 @@
 
 #include "core/SStdIDPair.h"
 #include "graph/GUIGraph.h"
+#include "page/SAxisChange.h"
 
 struct SRealPoint;
 
@@ -67,12 +68,50 @@ public:
     double GetRightYAxisTraceMin() const { return m_rightTraceMin; }
     double GetRightYAxisTraceMax() const { return m_rightTraceMax; }
 
+    // ---- Axis setters and linked axes ----
+    // Each changes its axis only when the value differs, and then, with broadcast, tells the
+    // linked objects (GMsg::kAxisRangeChanged, kAxisLogChanged, kAxisAutoscaleChanged with this
+    // graph as sender). A linked graph applies the change in turn and passes it on, so it
+    // travels along chains of links and ends where every member holds the value.
+    void SetBaseMin(double value, bool broadcast);
+    void SetBaseMax(double value, bool broadcast);
+    void SetTraceMin(double value, bool broadcast);
+    void SetTraceMax(double value, bool broadcast);
+    bool IsXLog() const { return m_bXLog; }
+    void SetXLog(bool log, bool broadcast);
+    bool IsYLog() const { return m_bYLog; }
+    void SetYLog(bool log, bool broadcast);
+    std::int32_t GetXAutoscale() const { return m_xAutoscale; }
+    void SetXAutoscale(std::int32_t setting, bool broadcast);
+    std::int32_t GetYAutoscale() const { return m_yAutoscale; }
+    void SetYAutoscale(std::int32_t setting, bool broadcast);
+    // A linked object's change: base-axis kinds apply when the sender is X-linked to this graph,
+    // left-vertical kinds when it is Y-linked; right-axis kinds are not applied.
+    void HandleRangeChange(const SAxisRangeChange& change);
+    void HandleLogChange(const SAxisLogChange& change);
+    void HandleAutoscaleChange(const SAxisAutoscaleChange& change);
+
+    // The left vertical axis is the graph's linked scale.
+    bool IsYLinkable() override { return true; }
+    double GetYLinkMin() override { return m_traceMin; }
+    void SetYLinkMin(double value) override { SetTraceMin(value, true); }
+    double GetYLinkMax() override { return m_traceMax; }
+    void SetYLinkMax(double value) override { SetTraceMax(value, true); }
+    bool IsYLinkLog() override { return m_bYLog; }
+    void SetYLinkLog(bool log) override { SetYLog(log, true); }
+    // Whether the column is plotted on the left vertical axis.
+    bool IsColumnUsedInYLinkedAxis(StdIDT column) override;
+    GUIGraph2D* AsGraph2D() override { return this; }
+
 protected:
     // The base, the pairs, the right-axis traces and the drawing choices, after the object's
     // common tags.
     void WriteGraph2DTags(std::wostream* stream);
 
 private:
+    // Whether the Y-link list (pruned on reading) names the object.
+    bool IsYLinkedTo(StdIDT id);
+
     StdIDT m_baseColumnID = 0;
     std::vector<SStdIDPair> m_traceIDPairs;
     StdIDVector m_rightYAxisTraceIDs;
@@ -85,4 +124,8 @@ private:
     double m_traceMax = 1.0;
     double m_rightTraceMin = 0.0;
     double m_rightTraceMax = 1.0;
+    bool m_bXLog = false;
+    bool m_bYLog = false;
+    std::int32_t m_xAutoscale = 0;
+    std::int32_t m_yAutoscale = 0;
 };

@@ -325,8 +325,21 @@ enum EMessage : int
     // ---- Page elements: platform views, drops and drags ----
 
     // ---- Page objects: base, stored form, descriptions ----
+    kClearAutoCreated = 18,        // no data: selected page objects lose their made-by-the-program mark
+    kSelectObject = 473,           // no data: the page object becomes selected
+    kFocusTaken = 488,             // GUIObject*: that page object took the focus; the others drop theirs
+    kConstrainToPage = 490,        // no data: the page object moves back inside the page on show
+    kClearMousePosition = 602,     // no data: the page object forgets the last mouse position
 
     // ---- Page objects: subordinates, axis links, annotations ----
+    kAxisRangeChanged = 261,       // SAxisRangeChange*: a linked axis took a new minimum or maximum (broadcast)
+    kAxisLogChanged = 262,         // SAxisLogChange*: a linked axis became linear or logarithmic (broadcast)
+    kAxisAutoscaleChanged = 263,   // SAxisAutoscaleChange*: a linked axis changed its autoscale setting (broadcast)
+    kBringToFront = 451,           // page command: the selected objects move to the front
+    kBringForward = 452,           // page command: the selected objects move one step forward
+    kSendBackward = 453,           // page command: the selected objects move one step backward
+    kSendToBack = 454,             // page command: the selected objects move to the back
+    kSelectSubordinates = 579,     // bool*: a page object selects or deselects its subordinates at every depth
 
     // ---- Accessibility ----
     kQLBTimerFired = 55,           // GQLBTimer*: a message timer's tick (the parameter it was given)

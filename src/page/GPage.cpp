@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <map>
 
 #include "objects/GMsg.h"
 #include "objects/GReplayMessages.h"
@@ -41,8 +42,23 @@ long GPage::Message(GMsg::EMessage message, void* data)
     }
     switch (message)
     {
+    case GMsg::kFocusTaken:
+        // Every object but the one taking the focus drops its own.
+    case GMsg::kEndLocalEdit:
+        // Editing ends everywhere, kept.
+        MessageToAllChildren(message, data, true);
+        return 0;
     case GMsg::kWriteToStream:
         WriteToXMBLStream(static_cast<std::wostream*>(data));
+        return 0;
+    case GMsg::kSetTagged:
+    case GMsg::kObjectIDsRemapped:
+    case GMsg::kRemoveNullListeners:
+    case GMsg::kValidateObjectIDs:
+        // After a read or paste: the page objects re-attach their subordinates and repair their
+        // references too.
+        GStdObject::Message(message, data);
+        MessageToAllChildren(message, data, true);
         return 0;
     default:
         return GStdObject::Message(message, data);
@@ -50,16 +66,6 @@ long GPage::Message(GMsg::EMessage message, void* data)
 }
 
 StdIDVector GPage::GetObjectIDsOfType(EStdObjectType type) const { return GetChildIDVectorByType(type); }
-
-void GPage::DeleteGUIObjects(const StdIDVector& ids)
-{
-    for (const StdIDT id : ids)
-    {
-        // Only the page's own objects: a helper under a graph belongs to its graph.
-        if (GetChildPtrByID(id) != nullptr)
-            GStdObject::DeleteObject(this, id);
-    }
-}
 
 StdIDVector GPage::GetAllGraphs() const
 {
@@ -83,4 +89,49 @@ void GPage::Refresh()
             object->SetStateChanged(true);
     }
     MessageToAllChildren(GMsg::kRefresh, nullptr, true);
+}
+
+// ---- Page objects: selection, placement and options ----
+
+StdIDVector GPage::GetSelectedObjectIDs() const
+{
+    StdIDVector ids;
+    for (GStdObject* child : GetChildPtrList())
+    {
+        if (auto* object = dynamic_cast<GUIObject*>(child); object && object->IsSelected())
+            ids.push_back(object->GetID());
+    }
+    return ids;
+}
+
+namespace
+{
+std::map<EStdObjectType, GPage::OptionsDialogOpener>& OptionsDialogOpeners()
+{
+    static std::map<EStdObjectType, GPage::OptionsDialogOpener> openers;
+    return openers;
+}
+}  // namespace
+
+GPage::OptionsDialogOpener GPage::SetOptionsDialogOpener(EStdObjectType type, OptionsDialogOpener opener)
+{
+    OptionsDialogOpener& slot = OptionsDialogOpeners()[type];
+    OptionsDialogOpener previous = std::move(slot);
+    slot = std::move(opener);
+    return previous;
+}
+
+void GPage::EditSelectedObjectsOfType(EStdObjectType type, bool flag1, bool flag2)
+{
+    const auto found = OptionsDialogOpeners().find(type);
+    if (found == OptionsDialogOpeners().end() || !found->second)
+        return;
+    StdIDVector ids;
+    for (const StdIDT id : GetSelectedObjectIDs())
+    {
+        if (GStdObject::GetStdObjectType(id) == type)
+            ids.push_back(id);
+    }
+    if (!ids.empty())
+        found->second(*this, ids, flag1, flag2);
 }

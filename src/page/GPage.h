@@ -91,7 +91,9 @@ public:
 
     // The IDs of the page's objects of the kind, in page order.
     StdIDVector GetObjectIDsOfType(EStdObjectType type) const;
-    // Deletes those of the listed objects that are on this page (each told first that it goes).
+    // Deletes those of the listed objects that are on this page, each together with its
+    // subordinates at every depth, which go first (each told first that it goes; the application
+    // hears of every subordinate that goes, GMsg::kHelperObjectClosed). Listed twice counts once.
     void DeleteGUIObjects(const StdIDVector& ids);
     // The IDs of the page's graphs (of every kind), tables and meters (digital meters,
     // thermometers, gauges, animated displays), each in page order.
@@ -100,6 +102,15 @@ public:
     StdIDVector GetAllMeters() const;
     // Every object of the page is told to redraw itself (GMsg::kRefresh).
     void Refresh();
+
+    // ---- Subordinates and layering ----
+    // Moves the selected objects to the front, one step forward, one step backward or to the
+    // back (GMsg::kBringToFront, kBringForward, kSendBackward, kSendToBack), each owner together
+    // with its subordinates, which stay right after it; selected subordinates move within their
+    // owner's block. Nothing happens for any other message.
+    void LayerObjects(GMsg::EMessage message);
+    // Platform: re-stacks the page's views to follow its child order.
+    void OSFinishLayering();
 
     // ---- Making page objects ----
     // Makes the page object a create message asks for (GMsg::kCreateGraphCartesian,
@@ -112,6 +123,19 @@ public:
     void AutoArrange() { m_bAutoArrangePending = true; }
     bool IsAutoArrangePending() const { return m_bAutoArrangePending; }
     void ClearAutoArrangePending() { m_bAutoArrangePending = false; }
+
+    // ---- Page objects: selection, placement and options ----
+    // The IDs of the page's selected objects, in page order.
+    StdIDVector GetSelectedObjectIDs() const;
+    // Where the page places its next new object (logical units).
+    SRealPoint GetNextLocation() const { return m_nextLocation; }
+    void SetNextLocation(const SRealPoint& location) { m_nextLocation = location; }
+    // Opens the options dialog of a kind of page object with the page's selected objects of that
+    // kind; nothing for a kind without one. The dialogs live above the page: each kind's opener
+    // is installed by the area that owns the dialog, and answers the opener it replaced.
+    using OptionsDialogOpener = std::function<void(GPage& page, const StdIDVector& objectIDs, bool, bool)>;
+    static OptionsDialogOpener SetOptionsDialogOpener(EStdObjectType type, OptionsDialogOpener opener);
+    void EditSelectedObjectsOfType(EStdObjectType type, bool flag1, bool flag2);
 
     // The Page block: the object's common tags, the page's options, then every page object in
     // page order (GMsg::kWriteToStream); nothing when the page is not to be written.
@@ -132,4 +156,5 @@ private:
     GDeviceRect m_replayPosition;
     bool m_bReplayShowing = false;
     bool m_bAutoArrangePending = false;
+    SRealPoint m_nextLocation{1.0, 1.0};
 };

@@ -4,15 +4,13 @@
 // so that tests of the lower areas need not link the document.
 
 #include "HookScope.h"
+#include "PageHooks.h"
 #include "document/GDocument.h"
-#include "page/GPage.h"
 
 namespace GraphoniTest
 {
 // What the undo history hears when the document becomes clean.
 using UndoStackDirtyHandlerScope = HookScope<&GDocument::SetUndoStackDirtyHandler>;
-// What makes the page objects of a page being read (the document installs its factory).
-using PageObjectFactoryScope = HookScope<&GPage::SetPageObjectFactory>;
 // The add-page dialog the document runs.
 using AddPageDialogScope = HookScope<&GDocument::SetAddPageDialog>;
 // What opening asks of the application.

@@ -420,9 +420,9 @@ TEST(GraphingRetrieved, GraphsShowingTheMotionDetectorsColumnOrACalculationFromI
     GUIGraph2D* positionGraph = graphs[1];
     GUIGraph2D* forceGraph = graphs[2];
     ASSERT_TRUE(positionGraph->IsTraceID(position));
-    const StdIDVector linked{calculated->GetID(), positionGraph->GetID()};
-    EXPECT_EQ(calculated->GetXLinkIDs(), linked);
-    EXPECT_EQ(positionGraph->GetXLinkIDs(), linked);
+    // Each names the other, never itself.
+    EXPECT_EQ(calculated->GetXLinkIDs(), StdIDVector{positionGraph->GetID()});
+    EXPECT_EQ(positionGraph->GetXLinkIDs(), StdIDVector{calculated->GetID()});
     EXPECT_TRUE(forceGraph->GetXLinkIDs().empty());
     GetSourceServer()->DeleteObject(GetSourceServer(), added->GetID());
 }

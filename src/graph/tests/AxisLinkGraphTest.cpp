@@ -1,0 +1,189 @@
+// Linked graphs keep one scale: range, log and autoscale changes travel along chains of links to
+// the graphs that list the sender, and stop where every member holds the value.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "DataHooks.h"
+#include "MessageHooks.h"
+#include "data/GColumn.h"
+#include "graph/GUIGraphCartesian.h"
+#include "objects/GMsg.h"
+#include "page/GPage.h"
+
+namespace
+{
+StdIDT gCurrentPageID = 0;
+StdIDT CurrentPageID() { return gCurrentPageID; }
+
+class GraphLinkScene : public ::testing::Test
+{
+protected:
+    GraphLinkScene()
+    {
+        gCurrentPageID = page->GetID();
+        SDataApplicationServices services = m_services.Previous();
+        services.currentPageID = &CurrentPageID;
+        m_services.Install(services);
+        for (auto*& graph : graphs)
+        {
+            graph = new GUIGraphCartesian(page.get());
+            graph->EnableBroadcasting();
+            page->GetChildPtrList().push_back(graph);
+        }
+    }
+    ~GraphLinkScene() override { gCurrentPageID = 0; }
+
+    GStdObject application{kApplicationBrainType, nullptr};
+    GraphoniTest::ApplicationObjectScope m_application{&application};
+    GraphoniTest::DataApplicationServicesScope m_services;
+    std::unique_ptr<GPage> page = std::make_unique<GPage>(&application);
+    GUIGraph2D* graphs[4] = {};
+    GUIGraph2D*& A = graphs[0];
+    GUIGraph2D*& B = graphs[1];
+    GUIGraph2D*& C = graphs[2];
+    GUIGraph2D*& D = graphs[3];
+};
+
+// A chain A - B - C on both axes; D linked to nothing.
+class ChainScene : public GraphLinkScene
+{
+protected:
+    ChainScene()
+    {
+        A->SetXLinkIDs({B->GetID()});
+        B->SetXLinkIDs({A->GetID(), C->GetID()});
+        C->SetXLinkIDs({B->GetID()});
+        A->AddYLinkIDs(B->GetID());
+        B->AddYLinkIDs(StdIDVector{A->GetID(), C->GetID()});
+        C->AddYLinkIDs(B->GetID());
+    }
+};
+
+TEST_F(ChainScene, ALinkedSettingTravelsAlongTheChainAndNoFurther)
+{
+    const struct
+    {
+        const char* name;
+        void (*change)(GUIGraph2D*);
+        double (*read)(GUIGraph2D*);
+        double expected;
+    } cases[] = {
+        {"base min", [](GUIGraph2D* g) { g->SetBaseMin(-4, true); }, [](GUIGraph2D* g) { return g->GetBaseMin(); }, -4},
+        {"base max", [](GUIGraph2D* g) { g->SetBaseMax(40, true); }, [](GUIGraph2D* g) { return g->GetBaseMax(); }, 40},
+        {"left min", [](GUIGraph2D* g) { g->SetTraceMin(-2, true); }, [](GUIGraph2D* g) { return g->GetTraceMin(); }, -2},
+        {"left max", [](GUIGraph2D* g) { g->SetYLinkMax(7); }, [](GUIGraph2D* g) { return g->GetTraceMax(); }, 7},
+        {"x log", [](GUIGraph2D* g) { g->SetXLog(true, true); }, [](GUIGraph2D* g) { return g->IsXLog() ? 1.0 : 0.0; }, 1},
+        {"y log", [](GUIGraph2D* g) { g->SetYLinkLog(true); }, [](GUIGraph2D* g) { return g->IsYLog() ? 1.0 : 0.0; }, 1},
+        {"x autoscale", [](GUIGraph2D* g) { g->SetXAutoscale(2, true); },
+         [](GUIGraph2D* g) { return double(g->GetXAutoscale()); }, 2},
+        {"y autoscale", [](GUIGraph2D* g) { g->SetYAutoscale(3, true); },
+         [](GUIGraph2D* g) { return double(g->GetYAutoscale()); }, 3},
+    };
+    for (const auto& c : cases)
+    {
+        const double untouched = c.read(D);
+        c.change(C);
+        EXPECT_EQ(c.read(A), c.expected) << c.name;
+        EXPECT_EQ(c.read(B), c.expected) << c.name;
+        EXPECT_EQ(c.read(C), c.expected) << c.name;
+        EXPECT_EQ(c.read(D), untouched) << c.name;
+    }
+}
+
+TEST_F(ChainScene, ASettingChangedWithoutBroadcastStaysWithTheGraph)
+{
+    C->SetBaseMin(-9, false);
+    EXPECT_EQ(B->GetBaseMin(), 0.0);
+}
+
+TEST_F(GraphLinkScene, AReceiverAppliesOnlyTheAxisOnWhichItListsTheSender)
+{
+    // B hears A on both axes but lists A only among its x links.
+    A->RegisterListener(B->GetID());
+    B->SetXLinkIDs({A->GetID()});
+    A->SetBaseMax(20, true);
+    A->SetTraceMax(5, true);
+    A->SetYLog(true, true);
+    EXPECT_EQ(B->GetBaseMax(), 20);
+    EXPECT_EQ(B->GetTraceMax(), 1.0);
+    EXPECT_FALSE(B->IsYLog());
+
+    // Right-axis kinds are never applied.
+    B->SetYLinkIDs({A->GetID()});
+    SAxisRangeChange right{kAxisRangeRightMax, 9, A->GetID()};
+    B->Message(GMsg::kAxisRangeChanged, &right);
+    EXPECT_EQ(B->GetRightYAxisTraceMax(), 1.0);
+    SAxisRangeChange left{kAxisRangeLeftMax, 9, A->GetID()};
+    B->Message(GMsg::kAxisRangeChanged, &left);
+    EXPECT_EQ(B->GetTraceMax(), 9);
+}
+
+TEST_F(GraphLinkScene, AGraphsLinkedVerticalScaleIsItsLeftAxis)
+{
+    EXPECT_TRUE(A->IsYLinkable());
+    A->SetYLinkMin(-3);
+    A->SetYLinkMax(3);
+    EXPECT_EQ(A->GetYLinkMin(), -3);
+    EXPECT_EQ(A->GetTraceMax(), 3);
+    EXPECT_EQ(A->GetYLinkMax(), 3);
+}
+
+TEST_F(GraphLinkScene, AnnotationsAndHelpersOfAGraphNameItAsTheirGraph)
+{
+    auto* helper = new GUIGraphCartesian(page.get());
+    page->GetChildPtrList().push_back(helper);
+    helper->SetType(kPageHelperLegendType);
+    A->AddSubordinateObject(helper);
+    EXPECT_EQ(helper->GetGraph(), A);
+    EXPECT_EQ(A->GetGraph(), nullptr);
+}
+
+TEST_F(GraphLinkScene, AGraphReattachesItsDetachedSubordinatesWhereTheyLie)
+{
+    auto* legend = new GUIGraphCartesian(page.get());
+    legend->SetType(kPageHelperLegendType);
+    page->GetChildPtrList().push_front(legend);
+    legend->SetSubordinateToID(B->GetID());
+    ASSERT_TRUE(B->GetSubordinateObjects(kNoObjectType).empty());
+    page->Message(GMsg::kObjectIDsRemapped, nullptr);
+    EXPECT_EQ(B->GetSubordinateObjectIDs(kNoObjectType), (StdIDVector{legend->GetID()}));
+    EXPECT_EQ(page->GetChildIDVector().front(), legend->GetID());
+}
+}  // namespace
+
+namespace
+{
+TEST_F(GraphLinkScene, ABaseOfAnotherQuantityEndsTheXLinks)
+{
+    GStdObject dataSet(kDataSetType, nullptr);
+    GColumn time(&dataSet), otherTime(&dataSet), distance(&dataSet);
+    time.SetName(L"Time", false);
+    time.SetUnits(L"s");
+    otherTime.SetName(L"Time", false);
+    otherTime.SetUnits(L"s");
+    distance.SetName(L"Distance", false);
+    distance.SetUnits(L"m");
+    A->SetBaseColumnID(time.GetID(), false);
+    B->SetBaseColumnID(time.GetID(), false);
+    A->SetXLinkIDs({B->GetID()});
+    B->SetXLinkIDs({A->GetID()});
+
+    B->SetBaseColumnID(otherTime.GetID(), false);
+    EXPECT_TRUE(A->IsXLinked(B->GetID()));
+    EXPECT_TRUE(B->IsXLinked(A->GetID()));
+
+    otherTime.SetUnits(L"min");
+    B->SetBaseColumnID(otherTime.GetID(), false);
+    EXPECT_FALSE(A->IsXLinked());
+    EXPECT_FALSE(B->IsXLinked());
+
+    A->SetXLinkIDs({B->GetID()});
+    B->SetXLinkIDs({A->GetID()});
+    B->SetBaseColumnID(distance.GetID(), false);
+    EXPECT_FALSE(A->IsXLinked());
+}
+}  // namespace

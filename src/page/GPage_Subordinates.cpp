@@ -1,0 +1,132 @@
+// What the page does for subordinate page objects: deleting an owner with its subordinates, and
+// layering that moves each owner together with its subordinates.
+
+#include <algorithm>
+#include <vector>
+
+#include "objects/GMessenger.h"
+#include "objects/GMsg.h"
+#include "page/GPage.h"
+#include "page/GUIObject.h"
+
+namespace
+{
+// The order a layering command gives a list; selected entries move, the others keep their order.
+template <typename T, typename Selected>
+void Layer(std::vector<T>& items, GMsg::EMessage message, Selected selected)
+{
+    switch (message)
+    {
+    case GMsg::kBringToFront:
+        std::stable_partition(items.begin(), items.end(), [&](const T& item) { return !selected(item); });
+        break;
+    case GMsg::kSendToBack:
+        std::stable_partition(items.begin(), items.end(), selected);
+        break;
+    case GMsg::kBringForward:
+        // From the front down, so that a selected run moves up by one as a whole.
+        for (std::size_t index = items.size(); index-- > 1;)
+        {
+            if (selected(items[index - 1]) && !selected(items[index]))
+                std::swap(items[index - 1], items[index]);
+        }
+        break;
+    case GMsg::kSendBackward:
+        for (std::size_t index = 1; index < items.size(); ++index)
+        {
+            if (selected(items[index]) && !selected(items[index - 1]))
+                std::swap(items[index - 1], items[index]);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+bool IsSelectedObject(GStdObject* object)
+{
+    auto* uiObject = dynamic_cast<GUIObject*>(object);
+    return uiObject != nullptr && uiObject->IsSelected();
+}
+
+// Orders the owner's lifted subordinates (and theirs) like the page, so that selected
+// subordinates move within their owner's block.
+void LayerTempLists(GUIObject* owner, GMsg::EMessage message)
+{
+    StdObjectPtrList* lifted = owner->GetTempSubordinateListPtr();
+    std::vector<GStdObject*> items(lifted->begin(), lifted->end());
+    Layer(items, message, IsSelectedObject);
+    lifted->assign(items.begin(), items.end());
+    for (GStdObject* item : items)
+    {
+        if (auto* subordinate = dynamic_cast<GUIObject*>(item))
+            LayerTempLists(subordinate, message);
+    }
+}
+}  // namespace
+
+void GPage::DeleteGUIObjects(const StdIDVector& ids)
+{
+    StdIDVector unique;
+    for (const StdIDT id : ids)
+    {
+        if (std::find(unique.begin(), unique.end(), id) == unique.end())
+            unique.push_back(id);
+    }
+    for (const StdIDT id : unique)
+    {
+        // Only the page's own objects: an earlier entry may have taken this one with it.
+        GStdObject* child = GetChildPtrByID(id);
+        if (child == nullptr)
+            continue;
+        StdIDVector doomed;
+        if (auto* object = dynamic_cast<GUIObject*>(child))
+            object->GetDeepSubordinateIDs(&doomed);
+        doomed.push_back(id);
+        for (StdIDT doomedID : doomed)
+        {
+            // Kinds this program does not draw yet are children too, but no page objects.
+            GStdObject* object = GetChildPtrByID(doomedID);
+            if (object == nullptr)
+                continue;
+            if (auto* uiObject = dynamic_cast<GUIObject*>(object); uiObject != nullptr && uiObject->IsSubordinate())
+                GMessenger::AppMessage(GMsg::kHelperObjectClosed, &doomedID);
+            GStdObject::DeleteObject(this, doomedID);
+        }
+    }
+}
+
+void GPage::LayerObjects(GMsg::EMessage message)
+{
+    if (message != GMsg::kBringToFront && message != GMsg::kBringForward && message != GMsg::kSendBackward &&
+        message != GMsg::kSendToBack)
+        return;
+
+    // Lift every owner's subordinates out; an object already lifted is no child any more.
+    const std::vector<GStdObject*> before(GetChildPtrList().begin(), GetChildPtrList().end());
+    for (GStdObject* child : before)
+    {
+        auto* object = dynamic_cast<GUIObject*>(child);
+        if (object != nullptr && GetChildIndex(object->GetID()) >= 0)
+            object->BuildTempSubordinateList();
+    }
+
+    std::vector<GStdObject*> blocks(GetChildPtrList().begin(), GetChildPtrList().end());
+    Layer(blocks, message, IsSelectedObject);
+
+    StdObjectPtrList layered;
+    for (GStdObject* child : blocks)
+    {
+        layered.push_back(child);
+        auto* object = dynamic_cast<GUIObject*>(child);
+        if (object == nullptr)
+            continue;
+        if (!object->IsSelected())
+            LayerTempLists(object, message);
+        object->CollapseTempSubordinateList(&layered);
+    }
+    // Every object was a child before and is one again: only the order changes.
+    GetChildPtrList() = layered;
+    OSFinishLayering();
+    Refresh();
+}
