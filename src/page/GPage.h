@@ -106,6 +106,15 @@ public:
     void LayerObjects(GMsg::EMessage message);
     // Platform: re-stacks the page's views to follow its child order.
     void OSFinishLayering();
+    // The new-annotation command: one text annotation on each selected graph or picture, or on
+    // every one of the page when none is selected; one undo step for all.
+    void HandleNewTextAnnotation();
+    // Links the objects' vertical scales: each takes the others and their groups, and all take the
+    // first object's range and log flag. One undo step.
+    void YLinkObjects(const StdIDVector& ids);
+    // Empties the objects' link lists, and every page object of the document forgets them. One
+    // undo step.
+    void UnlinkObjects(const StdIDVector& ids);
 
     // ---- Making page objects ----
     // Makes the page object a create message asks for (GMsg::kCreateGraphCartesian,

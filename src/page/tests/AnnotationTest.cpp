@@ -210,3 +210,38 @@ TEST_F(Scene, TheGraphOfAnAnnotationOnAPictureOrOfAnOwnerlessObjectIsNone)
 }
 }  // namespace
 }  // namespace SubordinateTest
+
+namespace SubordinateTest
+{
+namespace
+{
+TEST_F(Scene, TheNewAnnotationCommandAnnotatesTheSelectedGraphsAndPicturesOrElseAllOfThem)
+{
+    PlainObject& graph = Add(kPageGraphCartesianType);
+    PlainObject& fft = Add(kPageGraphFFTType);
+    PlainObject& picture = Add(kPagePictureType);
+    PlainObject& text = Add(kPageTextType);
+
+    fft.SetSelected(true);
+    text.SetSelected(true);
+    page->HandleNewTextAnnotation();
+    EXPECT_EQ(fft.GetSubordinateObjects(kPageTextAnnotationType).size(), 1u);
+    EXPECT_TRUE(graph.GetSubordinateObjects(kNoObjectType).empty());
+    EXPECT_TRUE(text.GetSubordinateObjects(kNoObjectType).empty());
+    EXPECT_FALSE(fft.IsSelected());
+    EXPECT_EQ(gUndoTitles.size(), 1u);
+
+    // With no graph or picture selected, each of them gets one; only the last new one stays
+    // selected.
+    for (GStdObject* object : page->GetChildPtrList())
+        static_cast<GUIObject*>(object)->SetSelected(false);
+    page->HandleNewTextAnnotation();
+    EXPECT_EQ(graph.GetSubordinateObjects(kPageTextAnnotationType).size(), 1u);
+    EXPECT_EQ(fft.GetSubordinateObjects(kPageTextAnnotationType).size(), 2u);
+    EXPECT_EQ(picture.GetSubordinateObjects(kPageTextAnnotationType).size(), 1u);
+    EXPECT_TRUE(text.GetSubordinateObjects(kNoObjectType).empty());
+    EXPECT_EQ(page->GetSelectedObjectIDs(), picture.GetSubordinateObjectIDs(kPageTextAnnotationType));
+    EXPECT_EQ(gUndoTitles.size(), 2u);
+}
+}  // namespace
+}  // namespace SubordinateTest
