@@ -18,6 +18,7 @@
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
 #include "page/GPage.h"
+#include "page/GUIObject.h"
 #include "sensors/GMBLSensor.h"
 #include "text/GTextUtils.h"
 
@@ -102,6 +103,19 @@ void GDocument::CreateUndo(std::wostream* stream, cellMatrix* cells, bool includ
         return;
     const FileSaveContextScope context(this, kFileSaveUndo);
     const ExactRealsScope exactReals(stream);
+
+    // An open edit goes into the snapshot as typed: the page objects that allow it end their
+    // edits first, keeping them.
+    for (GStdObject* page : GetChildPtrList())
+    {
+        if (page == nullptr || page->GetType() != kPageType)
+            continue;
+        for (GStdObject* child : page->GetChildPtrList())
+        {
+            if (auto* object = dynamic_cast<GUIObject*>(child); object && object->IsDeactivateEditDuringUndo())
+                object->Deactivate(true);
+        }
+    }
 
     // Every page writes its block and answers 0, so the walk reaches them all.
     MessageToAllChildren(GMsg::kWriteToStream, stream, true);

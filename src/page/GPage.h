@@ -8,6 +8,7 @@
 #include "core/GRealRect.h"
 #include "core/SRealPoint.h"
 #include "gx/ECursorType.h"
+#include "gx/GXEditClient.h"
 #include "page/GXElementArea.h"
 #include "objects/GStdObject.h"
 #include "page/SPageDlgOptions.h"
@@ -67,6 +68,10 @@ public:
     // The page's drawing context, lent by its view; null while it has none. Not owned.
     GXDrawingContext* GetXDrawingContextPtr() const { return m_pDrawingContext; }
     void SetXDrawingContextPtr(GXDrawingContext* context) { m_pDrawingContext = context; }
+    // The page's native view, into which its elements' views are placed; null while it has
+    // none. Not owned.
+    GXPlatformView GetXOSUIObjectPtr() const { return m_pOSUIObject; }
+    void SetXOSUIObjectPtr(GXPlatformView view) { m_pOSUIObject = view; }
 
     // A new page's options: no title, no page information, no graph paper.
     static SPageDlgOptions GetDefaultSPageDlgOptions();
@@ -152,6 +157,7 @@ private:
     SRealPoint m_previousPoint;           // page coordinates
     bool m_bFirstMove = false;
     GXDrawingContext* m_pDrawingContext = nullptr;
+    GXPlatformView m_pOSUIObject = nullptr;
 
     SPageDlgOptions m_options;
     GRealRect m_bounds;

@@ -34,6 +34,8 @@ StdIDT GPage::CreateNewUIObject(GMsg::EMessage message, void* data)
     if (object->Message(GMsg::kPageObjectCreated, data) == -1)
         return 0;
     GetChildPtrList().push_back(made.release());
+    // A new object looks like the last one of its kind the user made.
+    object->SetupCopyFromMostRecentlyCreated();
     const StdIDT id = object->GetID();
     object->XRefresh();
 

@@ -92,7 +92,11 @@ bool GPage::ProcessTag(GFileIO* io, ETagType tag)
         if (auto* stored = dynamic_cast<GUIStoredPageObject*>(object.get()))
             stored->ReadStoredBlock(io, tag);
         else
+        {
             object->ReadFromFile(io);
+            if (auto* uiObject = dynamic_cast<GUIObject*>(object.get()))
+                uiObject->PostFileReadFix();
+        }
         GetChildPtrList().push_back(object.release());
         EnableBroadcasting();
         return true;

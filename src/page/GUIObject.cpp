@@ -62,6 +62,7 @@ void GUIObject::SetSelected(bool select)
         Deactivate(true);
         SetFocused(false);
     }
+    OS_XSelectionStateChanged(select);
     Refresh();
 }
 
@@ -118,6 +119,7 @@ void GUIObject::SetVisible(bool visible)
     if (visible == IsVisible())
         return;
     GStdObject::SetVisible(visible);
+    OS_XVisibilityChanged(visible);
     Refresh();
 }
 

@@ -1,5 +1,6 @@
 // What a page object says about itself: its trace lines, and the line a screen reader gets.
 
+#include <locale>
 #include <sstream>
 
 #include "core/GUtils.h"
@@ -14,6 +15,7 @@ cppstring GUIObject::GetJAWSText()
 {
     const GDeviceRect client = GDrawing::ConvertRealPageRectToClient(GetXBounds());
     std::wostringstream text;
+    text.imbue(std::locale::classic());
     text << GetStdTypeNameForJAWS() << L':' << client.left_ << L',' << client.top_ << L',' << client.right_ << L','
          << client.bottom_ << L'|';
     return text.str();
@@ -25,6 +27,7 @@ void GUIObject::DebugTrace()
 
     const GRealRect b = GetXBounds();
     std::wostringstream entry;
+    entry.imbue(std::locale::classic());
     // The size and the focus share a line.
     entry << L"    Position(m_bounds-RealRect): (" << b.left_ << L", " << b.top_ << L") (" << b.right_ << L", "
           << b.bottom_ << L")" << kOSNewlineChar;
@@ -44,6 +47,7 @@ void GUIObject::DebugTrace()
     {
         const GRealRect a = area.GetXBounds();
         std::wostringstream line;
+        line.imbue(std::locale::classic());
         line << L"    Element Area: " << key << L" " << L" " << a.left_ << L" " << a.top_ << L" " << a.right_ << L" "
              << a.bottom_ << kOSNewlineChar;
         GUtils::Trace(line.str(), nullptr, nullptr, -1);

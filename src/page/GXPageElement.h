@@ -215,6 +215,51 @@ public:
     GXPlatformView GetOSUIObjectPtr() const override { return m_pOSUIObject.get(); }
 
     // ---- The platform view, dropping and dragging ----
+    // Platform: makes the native view, placed on the owner's page view when the owner is a page
+    // (otherwise by the first OS_XSetXBounds).
+    void OS_XInitializeOSUIObject(GStdObject* owner);
+    // Platform: takes the native view off the screen for a while, or back; the element's own
+    // visibility stays as it is.
+    void OS_XHideOSUIObject();
+    void OS_XShowOSUIObject();
+    // Platform: the page object was shown or hidden, selected or deselected.
+    void OS_XVisibilityChanged(bool visible);
+    void OS_XSelectionStateChanged(bool selected);
+    // The drawing cache in points; null until the first drawing to the screen, and while the
+    // element is smaller than a point.
+    const GXPlatformImageRef& GetCachedImage() const { return m_cachedImage; }
+
+    // Dropping. The drop data types of every area, in ascending key order, each once.
+    std::vector<EDataType> XGetSupportedDragDataTypes() const;
+    // The operations a drag started here offers a destination in the program (local) or outside.
+    std::vector<EDragSourceOperation> XGetCurrentDragSourceOperations(bool local) const;
+    void SetDragSourceOperations(const std::vector<EDragSourceOperation>& local,
+                                 const std::vector<EDragSourceOperation>& outside);
+    // The drop target at an element point: among the areas holding it (edges included) whose
+    // current drop operation is not none, the smallest layer, then the first key; empty: none.
+    cppstring XGetHighestDropTargetElementAreaKeyAtPoint(const SRealPoint& point);
+    // The platform's drag over the element. Enter prepares the areas and answers none; each
+    // move answers the operation the area under the mouse accepts (none refuses the drop there);
+    // a drop answers whether something was dropped.
+    EDragSourceOperation XDragEnter(const SXMouseState& state, GDragInfo& info);
+    EDragSourceOperation XDragLocationUpdated(const SXMouseState& state, GDragInfo& info);
+    void XDragExit(const SXMouseState& state, GDragInfo& info);
+    bool XAcceptDrop(const SXMouseState& state, GDragInfo& info);
+    cppstring GetCurrentDropArea() const { return m_currentDropArea; }
+    // The record of a drag started here, owned by the element from now on (an earlier one is
+    // deleted); XCleanupAfterDrag deletes it.
+    void SetOutgoingDragInfo(GDragInfo* info);
+    GDragInfo* GetOutgoingDragInfo() const { return m_pOutgoingDragInfo; }
+
+    // Platform: drags data out of the element and returns when the drag ended; the element's
+    // XCleanupAfterDrag hears the operation performed. The image is one of the program's images
+    // by name, the offset its place against the mouse (logical units).
+    void OS_XBeginDataDrag(const SXMouseState& state, GDragInfo& info, const cppstring& imageName,
+                           const SRealPoint& offset);
+    // Nothing here: the drag has run to its end inside OS_XBeginDataDrag.
+    void OS_XContinueDataDrag(const SXMouseState& state, GDragInfo& info);
+    void OS_XEndDataDrag(const SXMouseState& state, GDragInfo& info);
+
     // Platform: places the native view at the element's bounds on the page (null: no page).
     void OS_XSetXBounds(GPage* page);
     // Platform: the view rebuilds its mouse-tracking areas from the element areas.
@@ -263,4 +308,11 @@ protected:
 
 private:
     // ---- The platform view, dropping and dragging (private) ----
+    // Deletes the outgoing drag record when the element goes.
+    struct SOutgoingDragRelease
+    {
+        GDragInfo*& info;
+        ~SOutgoingDragRelease();
+    };
+    SOutgoingDragRelease m_outgoingDragRelease{m_pOutgoingDragInfo};
 };

@@ -1,0 +1,156 @@
+// Repainting a page of 20 page elements whose drawing caches are valid, offscreen at a device
+// pixel ratio of 1: the page's widget renders every element view, each compositing its cache.
+// The same iteration runs the reference, a bare QPainter drawing 20 pixmaps of the same sizes at
+// the same places onto the same image, and reports the ratio ("vs_reference"; 1 means as fast).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "gx/GXColor.h"
+#include "gx/GXDrawingContext.h"
+#include "gx/GXQtPainting.h"
+#include "objects/GMessenger.h"
+#include "page/GPage.h"
+#include "page/GUIObject.h"
+#include "page/MCPage.h"
+#include "page/MCView.h"
+
+namespace
+{
+using Clock = std::chrono::steady_clock;
+constexpr int kElements = 20;
+constexpr int kPageWidth = 612;   // US Letter in points
+constexpr int kPageHeight = 792;
+
+// A page object that draws a filled frame and a trace, as a small graph would.
+class TraceObject : public GUIObject
+{
+public:
+    explicit TraceObject(GStdObject* page) : GUIObject(kPageRectangleType, page) {}
+    void XDrawSelf(GXDrawingContext* context) override
+    {
+        ++drawings;
+        QPainter* painter = context->GetPlatformContext();
+        const SSystemRect size = context->OSConvertRectToSystemRect(GetXBounds());
+        painter->fillRect(QRectF(0, 0, size.width, size.height), QColor(245, 245, 250));
+        painter->setPen(QPen(QColor(20, 60, 200), 1.5));
+        QPolygonF trace;
+        for (int i = 0; i <= 200; ++i)
+            trace << QPointF(size.width * i / 200.0, size.height * (0.5 - 0.4 * std::sin(i * 0.1)));
+        painter->drawPolyline(trace);
+        painter->drawRect(QRectF(0.5, 0.5, size.width - 1, size.height - 1));
+    }
+    int drawings = 0;
+};
+
+// Four columns of five elements, each 1.9 by 2 inches.
+GRealRect Place(int i)
+{
+    const double left = 0.25 + (i % 4) * 2.0;
+    const double top = 0.25 + (i / 4) * 2.1;
+    return GRealRect(left, top, left + 1.9, top + 2.0);
+}
+
+struct PageScene
+{
+    GStdObject application{kApplicationBrainType, nullptr};
+    GStdObject* previous = GMessenger::SetApplicationObject(&application);
+    GPage page{&application};
+    MCPage pageView;
+    std::vector<TraceObject*> objects;
+
+    PageScene()
+    {
+        pageView.resize(kPageWidth, kPageHeight);
+        page.SetXOSUIObjectPtr(&pageView);
+        page.SetXDrawingContextPtr(pageView.drawingContext());
+        for (int i = 0; i < kElements; ++i)
+        {
+            auto* object = new TraceObject(&page);
+            page.GetChildPtrList().push_back(object);
+            object->SetXBounds(Place(i));
+            object->OS_XInitializeOSUIObject(&page);
+            objects.push_back(object);
+        }
+    }
+    ~PageScene()
+    {
+        page.SetXDrawingContextPtr(nullptr);
+        GMessenger::SetApplicationObject(previous);
+    }
+};
+
+void BM_RepaintPageFromValidCaches(benchmark::State& state)
+{
+    PageScene scene;
+    QImage image(kPageWidth, kPageHeight, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(1.0);
+    scene.pageView.render(&image);  // fills every cache
+    std::vector<QPixmap> pixmaps;
+    std::vector<QRect> frames;
+    for (TraceObject* object : scene.objects)
+    {
+        if (object->GetCachedImage() == nullptr || object->drawings != 1)
+        {
+            state.SkipWithError("the first pass did not fill every cache once");
+            return;
+        }
+        pixmaps.push_back(*object->GetCachedImage());
+        frames.push_back(object->GetOSUIObjectPtr()->geometry());
+    }
+    QImage reference(kPageWidth, kPageHeight, QImage::Format_ARGB32_Premultiplied);
+
+    double ours = 0;
+    double bare = 0;
+    for (auto _ : state)
+    {
+        const auto start = Clock::now();
+        scene.pageView.render(&image);
+        const auto rendered = Clock::now();
+        {
+            QPainter painter(&reference);
+            painter.fillRect(reference.rect(), scene.pageView.palette().window());
+            for (std::size_t i = 0; i < pixmaps.size(); ++i)
+                painter.drawPixmap(frames[i].topLeft(), pixmaps[i]);
+        }
+        const auto referenced = Clock::now();
+        const double seconds = std::chrono::duration<double>(rendered - start).count();
+        ours += seconds;
+        bare += std::chrono::duration<double>(referenced - rendered).count();
+        state.SetIterationTime(seconds);
+    }
+    for (TraceObject* object : scene.objects)
+        if (object->drawings != 1)
+            state.SkipWithError("an element drew itself again although its cache was valid");
+    state.counters["vs_reference"] = bare > 0 ? ours / bare : 0;
+    state.counters["reference_ms"] = benchmark::Counter(bare * 1000.0 / static_cast<double>(state.iterations()));
+    state.SetItemsProcessed(state.iterations() * kElements);
+}
+BENCHMARK(BM_RepaintPageFromValidCaches)->UseManualTime()->Unit(benchmark::kMillisecond);
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("QT_SCALE_FACTOR", "1", 1);  // device pixel ratio 1
+    QApplication application(argc, argv);
+    GXColor::InitializeColors();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    // The views go with the deferred deletions of their elements.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return 0;
+}

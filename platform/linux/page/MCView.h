@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QMenu>
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+#include "page/EDragSourceOperation.h"
+#include "text/cppstring.h"
+
+class GDragInfo;
+class GXDrawingContext;
+class GXPageElement;
+class MCPage;
+class QDrag;
+class QMimeData;
+
+// The native view of one page element: a transparent widget on its page's view (MCPage) whose
+// frame follows the element's bounds, 72 points per inch. It draws the element (through the
+// element's cache), hands it the mouse events and the drags over it, and runs the drags of data
+// out of it.
+class MCView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The frame in points (pixels of the page view).
+    explicit MCView(const QRect& frame, QWidget* parent = nullptr);
+    ~MCView() override;
+
+    // Attaches the element (null detaches it). Attaching takes the element's drop data types
+    // and its contextual menu.
+    void setPageElement(GXPageElement* element);
+    GXPageElement* pageElement() const { return m_element; }
+    // The page view the view was added to; null before it is added and after it left.
+    MCPage* page() const { return m_page; }
+    void setPage(MCPage* page) { m_page = page; }
+
+    // Sets the frame rounded to whole points when it differs.
+    void setFrame(const QRect& frame);
+    // No view draws in an overlay on this platform.
+    QWidget* overlayView() const { return nullptr; }
+    // No playback timers so far.
+    void stopTimers() {}
+    // The mouse-tracking areas follow the element's areas; Qt tracks the whole view, so the view
+    // only notes that the areas changed.
+    void setInvalidateTrackingRects(bool invalid) { m_trackingRectsInvalid = invalid; }
+    bool trackingRectsInvalid() const { return m_trackingRectsInvalid; }
+    // True makes this view the only one that handles mouse events; false ends that, whichever view
+    // holds it.
+    void setWantsExclusiveMouseHandling(bool exclusive);
+    static MCView* exclusiveMouseView();
+
+    // A drawing context for converting and drawing in the view: the page's when it has one,
+    // otherwise one of the view's own, deleted when it is checked in.
+    GXDrawingContext* checkOutDrawingContext();
+    void checkInDrawingContext(GXDrawingContext* context);
+
+    // The contextual menu the element gave; null for none. Owned by the view.
+    QMenu* contextualMenu() const { return m_menu; }
+    // The record of the drag over the view, while there is one.
+    GDragInfo* incomingDragInfo() const { return m_incoming.get(); }
+
+    // The operations a drag from the view offers a destination in the program or outside.
+    Qt::DropActions draggingSourceOperationMaskForLocal(bool local) const;
+    // Runs a drag of data out of the view and returns when it ended; the element then hears how.
+    // The image hangs at the offset from the mouse.
+    void runDataDrag(std::unique_ptr<QMimeData> data, const QPixmap& image, const QPoint& imageOffset);
+    // A drag from the view ended at a point (view coordinates) with the action performed.
+    void draggedImageEnded(const QPoint& end, Qt::DropAction action);
+
+    // Runs a drag to its end and answers the action performed; QDrag::exec unless replaced (tests
+    // stand in for the user there). Answers the runner it replaces.
+    using DragRunner = std::function<Qt::DropAction(QDrag& drag, Qt::DropActions supported)>;
+    static DragRunner SetDragRunner(DragRunner runner);
+    // Builds the contextual menu of a menu-model name (null when there is no description of that
+    // name). The menu model installs it; without one no element has a contextual menu.
+    using ContextMenuSource = std::function<QMenu*(const cppstring& name)>;
+    static ContextMenuSource SetContextMenuSource(ContextMenuSource source);
+    static QMenu* contextMenuFromCrossPlatformDescriptionName(const cppstring& name);
+
+    // Drag actions to and from the program's drag operations (operations Qt lacks map to none).
+    static Qt::DropAction dropActionForOperation(EDragSourceOperation operation);
+    static EDragSourceOperation operationForDropAction(Qt::DropAction action);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    // Fills and hands the element a mouse record; button 1 primary, 3 secondary, 0 a drag.
+    void handleMouseEvent(QMouseEvent* event, int button, bool down, int clickCount);
+    void forgetIncomingDrag();
+
+    GXPageElement* m_element = nullptr;  // not owned: the element owns the view
+    MCPage* m_page = nullptr;
+    QPointer<QMenu> m_menu;
+    std::unique_ptr<GDragInfo> m_incoming;
+    int m_lastClickButton = 0;
+    bool m_trackingRectsInvalid = false;
+    bool m_leftButtonDown = false;
+    int m_frameDepth = 0;
+};
