@@ -7,6 +7,7 @@
 
 #include "SubordinateScene.h"
 #include "objects/SMessage.h"
+#include "page/SAxisChange.h"
 
 namespace SubordinateTest
 {
@@ -182,6 +183,33 @@ TEST_F(ArrowheadScene, ArrowheadsKeepTheirAnchorsWhenTheAnnotatedObjectMovesOrIs
     EXPECT_NEAR(Centre(arrowhead->GetXBounds()).x, 4.0, 1e-12);
     EXPECT_DOUBLE_EQ(arrowhead->GetAnchorPoint().x, 0.25);
     EXPECT_DOUBLE_EQ(arrowhead->GetAnchorPoint().y, 0.5);
+}
+
+// Every change of the annotated object's geometry puts the arrowhead back on its anchor: those
+// the object broadcasts, and the page's request to all its objects.
+TEST_F(ArrowheadScene, EachPlacementMessageBringsTheArrowheadBackToItsAnchor)
+{
+    ASSERT_NE(arrowhead, nullptr);
+    PointAt(SRealPoint(2, 3));
+    const GMsg::EMessage broadcasts[] = {GMsg::kDataAreaChanged, GMsg::kAxisRangeChanged, GMsg::kUserMovedOrResized,
+                                         GMsg::kOptionsChanged};
+    double shift = 0.0;
+    for (const GMsg::EMessage message : broadcasts)
+    {
+        shift += 0.5;
+        target.SetXBounds(GRealRect(1 + shift, 2, 5 + shift, 4));
+        SAxisRangeChange range{kAxisRangeLeftMax, 1.0, target.GetID()};
+        target.Broadcast(message, message == GMsg::kAxisRangeChanged ? static_cast<void*>(&range)
+                                                                     : static_cast<void*>(&target));
+        EXPECT_NEAR(Centre(arrowhead->GetXBounds()).x, 2 + shift, 1e-12) << message;
+    }
+    target.SetXBounds(GRealRect(1, 2, 5, 4));
+    page->MessageToAllChildren(GMsg::kPlaceArrowheads, nullptr, true);
+    EXPECT_NEAR(Centre(arrowhead->GetXBounds()).x, 2, 1e-12);
+    // Other messages leave it where it is.
+    target.SetXBounds(GRealRect(1.5, 2, 5.5, 4));
+    target.Broadcast(GMsg::kRefresh, nullptr);
+    EXPECT_NEAR(Centre(arrowhead->GetXBounds()).x, 2, 1e-12);
 }
 
 TEST_F(ArrowheadScene, AnArrowheadInsideRefusesAPlaceOutsideTheLegalRectangle)
