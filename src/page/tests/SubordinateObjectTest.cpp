@@ -78,6 +78,18 @@ TEST_F(OwnerScene, ANewSubordinateGoesRightAfterTheOwnersLastOne)
     EXPECT_EQ(PageOrder().size(), 8u);
 }
 
+TEST_F(OwnerScene, AnObjectFromAnotherPageMovesOverInsteadOfBelongingToBoth)
+{
+    auto* otherPage = new GPage(&root);
+    root.GetChildPtrList().push_back(otherPage);
+    auto* X = new PlainObject(kPageHelperLegendType, otherPage);
+    otherPage->GetChildPtrList().push_back(X);
+    G.AddSubordinateObject(X);
+    EXPECT_EQ(otherPage->GetNumChildren(), 0u);
+    EXPECT_EQ(X->GetParent(), page);
+    EXPECT_EQ(PageOrder(), (StdIDVector{G.GetID(), L.GetID(), T.GetID(), X->GetID(), A.GetID()}));
+}
+
 TEST_F(OwnerScene, ATaggedSubordinateIsDetachedAndReattachedWhereItLies)
 {
     G.TagSubordinate(L.GetID());
