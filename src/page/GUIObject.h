@@ -286,6 +286,7 @@ private:
     StdIDVector m_yLinkIDs;
 
     // ---- Subordinate page objects, axis links, annotations (private) ----
-    static void AddLinkIDs(GUIObject* self, const StdIDVector& ids, bool y);
-    static void GetAllLinks(GUIObject* self, StdIDVector* out, bool y);
+    // The link operations, on the Y-link list when y is set, else on the X-link list.
+    void AddLinkIDs(const StdIDVector& ids, bool y);
+    void GetAllLinks(StdIDVector* out, bool y);
 };
