@@ -114,6 +114,11 @@ public:
     // The new-annotation command: one text annotation on each selected graph or picture, or on
     // every one of the page when none is selected; one undo step for all.
     void HandleNewTextAnnotation();
+    // Links the graphs among the objects on their base axes: each later graph takes the first
+    // one's base range and log flag, then each takes all the others and their groups. One undo
+    // step. Defined with the graphs (graph/GPage_LinkObjects.cpp): only programs that have graphs
+    // link graphs.
+    void LinkObjects(const StdIDVector& ids);
     // Links the objects' vertical scales: each takes the others and their groups, and all take the
     // first object's range and log flag. One undo step.
     void YLinkObjects(const StdIDVector& ids);
