@@ -111,6 +111,12 @@ public:
     void LayerObjects(GMsg::EMessage message);
     // Platform: re-stacks the page's views to follow its child order.
     void OSFinishLayering();
+    // Before a cut or copy: the subordinates at every depth of the selected objects are selected
+    // too, so that they go with their owners.
+    void SelectMissingSubordinates();
+    // Drops from a list of objects to copy every subordinate whose owner is not in it (and so on
+    // down: an arrowhead goes with its dropped annotation).
+    static void RemoveDanglingSubordinates(StdObjectPtrList* objects);
     // The new-annotation command: one text annotation on each selected graph or picture, or on
     // every one of the page when none is selected; one undo step for all.
     void HandleNewTextAnnotation();

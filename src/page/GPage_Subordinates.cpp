@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/GUtils.h"
 #include "data/GDataApplicationServices.h"
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
@@ -255,4 +256,42 @@ void GPage::UnlinkObjects(const StdIDVector& ids)
         }
     }
     Refresh();
+}
+
+// ---- Cut and copy ----
+
+void GPage::SelectMissingSubordinates()
+{
+    for (GUIObject* object : PageObjects(*this))
+    {
+        if (object->IsSelected())
+            object->SelectSubordinateObjects(true);
+    }
+}
+
+void GPage::RemoveDanglingSubordinates(StdObjectPtrList* objects)
+{
+    GSTD_ASSERT(objects != nullptr);
+    if (objects == nullptr)
+        return;
+    // Until nothing changes: dropping an owner leaves its own subordinates dangling.
+    for (bool dropped = true; dropped;)
+    {
+        dropped = false;
+        StdIDVector listed;
+        for (const GStdObject* object : *objects)
+        {
+            if (object != nullptr)
+                listed.push_back(object->GetID());
+        }
+        objects->remove_if([&listed, &dropped](GStdObject* object) {
+            auto* uiObject = dynamic_cast<GUIObject*>(object);
+            if (uiObject == nullptr || !uiObject->IsSubordinate())
+                return false;
+            const bool dangling =
+                std::find(listed.begin(), listed.end(), uiObject->GetSubordinateToID()) == listed.end();
+            dropped = dropped || dangling;
+            return dangling;
+        });
+    }
 }

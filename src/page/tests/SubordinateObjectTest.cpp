@@ -266,3 +266,37 @@ TEST_F(OwnerScene, LayeringMovesOwnersTogetherWithTheirSubordinates)
 }
 }  // namespace
 }  // namespace SubordinateTest
+
+namespace SubordinateTest
+{
+namespace
+{
+TEST_F(OwnerScene, ACopyTakesTheSelectedObjectsSubordinatesAndLeavesOutThoseWithoutTheirOwner)
+{
+    PlainObject& X = Add(kPageRectangleType);
+    G.SetSelected(true);
+    page->SelectMissingSubordinates();
+    for (GUIObject* object : {static_cast<GUIObject*>(&L), static_cast<GUIObject*>(&T), static_cast<GUIObject*>(&A)})
+        EXPECT_TRUE(object->IsSelected());
+    EXPECT_FALSE(X.IsSelected());
+
+    const struct
+    {
+        std::vector<GStdObject*> copied;
+        std::vector<GStdObject*> kept;
+    } cases[] = {
+        {{&G, &L, &T, &A, &X}, {&G, &L, &T, &A, &X}},
+        {{&L, &T, &A, &X}, {&X}},
+        {{&T, &A}, {}},
+        {{&G, &A}, {&G}},
+        {{&A, &T, &G}, {&A, &T, &G}},
+    };
+    for (const auto& c : cases)
+    {
+        StdObjectPtrList list(c.copied.begin(), c.copied.end());
+        GPage::RemoveDanglingSubordinates(&list);
+        EXPECT_EQ(IDsOf(list), IDsOf(c.kept));
+    }
+}
+}  // namespace
+}  // namespace SubordinateTest
