@@ -216,3 +216,22 @@ TEST_F(GraphLinkScene, LinkingGraphsGivesThemTheFirstOnesBaseAxisAndEachTheOther
     EXPECT_EQ(C->GetBaseMax(), 12);
 }
 }  // namespace
+
+namespace
+{
+TEST_F(GraphLinkScene, ARetiredLegendIsDetachedAndDeletedWithTheTaggedObjects)
+{
+    auto* legend = new GUIGraphCartesian(page.get());
+    legend->SetType(kPageHelperLegendType);
+    auto* other = new GUIGraphCartesian(page.get());
+    other->SetType(kPageHelperDataStatisticsType);
+    A->AddSubordinateObject(legend);
+    A->AddSubordinateObject(other);
+    const StdIDT legendID = legend->GetID();
+    A->DestroyLegendHelper();
+    EXPECT_EQ(A->GetSubordinateObjectIDs(kNoObjectType), (StdIDVector{other->GetID()}));
+    page->DeleteTaggedChildren();
+    EXPECT_EQ(GStdObject::GetStdObjectPtr(legendID), nullptr);
+    EXPECT_EQ(A->GetSubordinateObjectIDs(kNoObjectType), (StdIDVector{other->GetID()}));
+}
+}  // namespace
