@@ -204,6 +204,10 @@ long GDocument::Message(GMsg::EMessage message, void* data)
     case GMsg::kDebugTrace:
         DebugTrace();
         return 0;
+    case GMsg::kEndLocalEdit:
+        // The page objects of every page end their in-place edits, kept.
+        MessageToAllChildren(message, data, true);
+        return 0;
     case GMsg::kOpenFileReadOnly:
     {
         const auto* name = static_cast<const cppstring*>(data);

@@ -44,6 +44,8 @@ long GPage::Message(GMsg::EMessage message, void* data)
     {
     case GMsg::kFocusTaken:
         // Every object but the one taking the focus drops its own.
+    case GMsg::kEndLocalEdit:
+        // Editing ends everywhere, kept.
         MessageToAllChildren(message, data, true);
         return 0;
     case GMsg::kWriteToStream:

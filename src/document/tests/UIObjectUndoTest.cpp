@@ -7,6 +7,7 @@
 
 #include "DocumentTestKit.h"
 #include "page/GPage.h"
+#include "objects/GMsg.h"
 #include "page/GUIObject.h"
 
 namespace
@@ -49,5 +50,19 @@ TEST(UIObjectUndo, TheSnapshotEndsTheEditsOfObjectsThatAllowItKeepingThem)
     EXPECT_FALSE(ending->IsEditActive());
     EXPECT_TRUE(keeping->ended.empty());
     EXPECT_TRUE(keeping->IsEditActive());
+}
+TEST(UIObjectUndo, EditsEndOnEveryPageWhenTheDocumentIsTold)
+{
+    DocumentTest::DocumentScope scope;
+    GPage* page = scope.Document()->GetCurrentPage();
+    ASSERT_NE(page, nullptr);
+    auto* object = new EditingObject(page, false);
+    page->GetChildPtrList().push_back(object);
+    object->Activate(L"typed");
+    ASSERT_TRUE(object->IsEditActive());
+
+    scope.Document()->Message(GMsg::kEndLocalEdit, nullptr);
+    EXPECT_EQ(object->ended, std::vector<bool>{true});
+    EXPECT_FALSE(object->IsEditActive());
 }
 }  // namespace

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "DiagnosticsHooks.h"
 #include "UIObjectScene.h"
 #include "gx/GDrawing.h"
 #include "gx/GXDrawingContext.h"
@@ -274,6 +275,24 @@ TEST_F(UIObjectBase, MoveAndResizeKeepTheTopLeftAndTheMinimum)
     }
 }
 
+TEST_F(UIObjectBase, RefittingScalesTheOffsetsOfAttachedSubordinates)
+{
+    CountingObject& owner = Add();
+    auto* attached = new CountingObject(&page);
+    owner.AddSubordinateObject(attached);
+    attached->SetXSubordinateOffset(0.5, 0.2);
+    // Names the owner but is not heard by it: not moved along.
+    CountingObject& detached = Add();
+    detached.SetSubordinateToID(owner.GetID());
+    detached.SetXSubordinateOffset(0.5, 0.2);
+
+    owner.ResizeInternalObjects(GRealRect(0, 0, 2, 1), GRealRect(1, 1, 5, 4));
+    EXPECT_DOUBLE_EQ(attached->GetXSubordinateOffset().x, 1.0);
+    EXPECT_DOUBLE_EQ(attached->GetXSubordinateOffset().y, 0.6);
+    EXPECT_DOUBLE_EQ(detached.GetXSubordinateOffset().x, 0.5);
+    EXPECT_DOUBLE_EQ(detached.GetXSubordinateOffset().y, 0.2);
+}
+
 TEST_F(UIObjectBase, ThisOrParentSelectedWalksUpThroughPageObjects)
 {
     CountingObject& owner = Add();
@@ -380,5 +399,34 @@ TEST_F(UIObjectBase, ADoubleClickOpensTheOptionsOfTheSelectedObjectsOfItsKind)
     // A kind without a dialog: nothing happens.
     text.HandleDoubleClick(SXMouseState());
     EXPECT_EQ(opened.size(), 1u);
+}
+TEST_F(UIObjectBase, ProgrammingErrorsAreReportedAndChangeNothing)
+{
+    CountingObject& object = Add();
+    object.SetXBounds(GRealRect(1, 1, 3, 2));
+    GStdObject notAPageObject(kPageType, nullptr);
+    struct Case
+    {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"copy from nothing", [&] { object.Copy(nullptr); }},
+        {"copy from an object that is no page object", [&] { object.Copy(&notAPageObject); }},
+        {"renumbering without its pair", [&] { object.Message(GMsg::kObjectIDChanged, nullptr); }},
+        {"a double click without a page on show",
+         [&] {
+             ShowPage(nullptr);
+             object.HandleDoubleClick(SXMouseState());
+             ShowPage(&page);
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        GraphoniTest::AssertionCapture assertions;
+        c.act();
+        EXPECT_EQ(GraphoniTest::AssertionCapture::Count(), 1u) << c.what;
+        EXPECT_EQ(object.GetXBounds().right_, 3.0) << c.what;
+    }
 }
 }  // namespace

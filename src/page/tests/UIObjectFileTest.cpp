@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "PageHooks.h"
 #include "UIObjectScene.h"
 #include "fileio/GFileIO.h"
 #include "objects/GMsg.h"
@@ -360,14 +361,13 @@ TEST_F(UIObjectFile, ANewObjectTakesTheSettingsOfTheLastOfItsKind)
 
     // The page runs it on every object a create command makes.
     s_given = nullptr;
-    const GPage::PageObjectFactory previous =
-        GPage::SetPageObjectFactory([](EStdObjectType type, GStdObject* parent) -> std::unique_ptr<GStdObject> {
+    GraphoniTest::PageObjectFactoryScope factory(
+        [](EStdObjectType type, GStdObject* parent) -> std::unique_ptr<GStdObject> {
             return std::make_unique<Remembering>(parent, type);
         });
     const StdIDT firstTable = onDocument.CreateNewUIObject(GMsg::kCreateTable, nullptr);
     EXPECT_EQ(s_given, nullptr) << "the first table has no model";
     onDocument.CreateNewUIObject(GMsg::kCreateTable, nullptr);
-    GPage::SetPageObjectFactory(previous);
     ASSERT_NE(s_given, nullptr);
     EXPECT_EQ(s_given->GetID(), firstTable);
     s_given = nullptr;
