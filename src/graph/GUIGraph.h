@@ -13,4 +13,12 @@ public:
 
     // The step of the diagonal cascade on which helpers and annotations are placed over a graph.
     static constexpr double gHelperOffset = GUIObject::kHelperCascadeStep;
+
+    // Retires the graph's legend: detached and tagged, it goes with the page's next sweep of
+    // tagged objects.
+    void DestroyLegendHelper()
+    {
+        for (const StdIDT id : GetSubordinateObjectIDs(kPageHelperLegendType))
+            TagSubordinate(id);
+    }
 };

@@ -332,6 +332,7 @@ enum EMessage : int
     kClearMousePosition = 602,     // no data: the page object forgets the last mouse position
 
     // ---- Page objects: subordinates, axis links, annotations ----
+    kDataAreaChanged = 260,        // GUIObject*: a graph's data area moved or changed size (broadcast)
     kAxisRangeChanged = 261,       // SAxisRangeChange*: a linked axis took a new minimum or maximum (broadcast)
     kAxisLogChanged = 262,         // SAxisLogChange*: a linked axis became linear or logarithmic (broadcast)
     kAxisAutoscaleChanged = 263,   // SAxisAutoscaleChange*: a linked axis changed its autoscale setting (broadcast)
@@ -340,6 +341,7 @@ enum EMessage : int
     kSendBackward = 453,           // page command: the selected objects move one step backward
     kSendToBack = 454,             // page command: the selected objects move to the back
     kSelectSubordinates = 579,     // bool*: a page object selects or deselects its subordinates at every depth
+    kPlaceArrowheads = 630,        // no data: arrowheads place themselves anew from their anchors
 
     // ---- Accessibility ----
     kQLBTimerFired = 55,           // GQLBTimer*: a message timer's tick (the parameter it was given)

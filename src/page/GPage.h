@@ -111,6 +111,26 @@ public:
     void LayerObjects(GMsg::EMessage message);
     // Platform: re-stacks the page's views to follow its child order.
     void OSFinishLayering();
+    // Before a cut or copy: the subordinates at every depth of the selected objects are selected
+    // too, so that they go with their owners.
+    void SelectMissingSubordinates();
+    // Drops from a list of objects to copy every subordinate whose owner is not in it (and so on
+    // down: an arrowhead goes with its dropped annotation).
+    static void RemoveDanglingSubordinates(StdObjectPtrList* objects);
+    // The new-annotation command: one text annotation on each selected graph or picture, or on
+    // every one of the page when none is selected; one undo step for all.
+    void HandleNewTextAnnotation();
+    // Links the graphs among the objects on their base axes: each later graph takes the first
+    // one's base range and log flag, then each takes all the others and their groups. One undo
+    // step. Defined with the graphs (graph/GPage_LinkObjects.cpp): only programs that have graphs
+    // link graphs.
+    void LinkObjects(const StdIDVector& ids);
+    // Links the objects' vertical scales: each takes the others and their groups, and all take the
+    // first object's range and log flag. One undo step.
+    void YLinkObjects(const StdIDVector& ids);
+    // Empties the objects' link lists, and every page object of the document forgets them. One
+    // undo step.
+    void UnlinkObjects(const StdIDVector& ids);
 
     // ---- Making page objects ----
     // Makes the page object a create message asks for (GMsg::kCreateGraphCartesian,

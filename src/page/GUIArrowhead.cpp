@@ -45,8 +45,9 @@ void GUIArrowhead::XUserChangedBounds(const GRealRect& before, const GRealRect& 
 
 bool GUIArrowhead::IsPlacementMessage(GMsg::EMessage message)
 {
-    return message == GMsg::kAxisRangeChanged || message == GMsg::kUserMovedOrResized ||
-           message == GMsg::kOptionsChanged;
+    return message == GMsg::kDataAreaChanged || message == GMsg::kAxisRangeChanged ||
+           message == GMsg::kUserMovedOrResized || message == GMsg::kOptionsChanged ||
+           message == GMsg::kPlaceArrowheads;
 }
 
 long GUIArrowhead::Message(GMsg::EMessage message, void* data)

@@ -185,6 +185,7 @@ public:
     // names the owner and the owner broadcasts to it. One that names its owner but is no longer
     // heard (retired, or read back before its owner re-attached it) is detached. Subordinates lie
     // after their owner in the page's order, and are moved, copied and deleted with it.
+    //
     // The attached direct subordinates of the kind (0: every kind), in page order; read afresh.
     StdObjectPtrVector GetSubordinateObjects(EStdObjectType type = kNoObjectType);
     StdIDVector GetSubordinateObjectIDs(EStdObjectType type = kNoObjectType);
@@ -204,6 +205,7 @@ public:
     void TagSubordinate(StdIDT id);
     // Tags every attached direct subordinate, leaving them attached.
     void TagAllSubordinates();
+    // Selects or deselects the subordinates at every depth (GMsg::kSelectSubordinates).
     void SelectSubordinateObjects(bool select);
     // Layering moves an owner with its subordinates as one block: Build lifts the subordinates
     // (recursively) out of the page's child list into temporary lists; Collapse appends them to
@@ -217,6 +219,7 @@ public:
     // linked objects hear this object's broadcasts of range, log and autoscale changes
     // (GMsg::kAxisRangeChanged, kAxisLogChanged, kAxisAutoscaleChanged) and apply those whose
     // sender they list. The lists never hold this object's own ID.
+    //
     // Adds the named objects together with everything linked to them: groups merge. Only this
     // object's list changes; callers run it on every object they link.
     void AddXLinkIDs(const StdIDVector& ids);
@@ -286,6 +289,7 @@ private:
     StdIDVector m_yLinkIDs;
 
     // ---- Subordinate page objects, axis links, annotations (private) ----
-    static void AddLinkIDs(GUIObject* self, const StdIDVector& ids, bool y);
-    static void GetAllLinks(GUIObject* self, StdIDVector* out, bool y);
+    // The link operations, on the Y-link list when y is set, else on the X-link list.
+    void AddLinkIDs(const StdIDVector& ids, bool y);
+    void GetAllLinks(StdIDVector* out, bool y);
 };

@@ -27,48 +27,48 @@ StdIDVector Without(const StdIDVector& ids, const StdIDVector& dropped)
 }
 }  // namespace
 
-void GUIObject::GetAllLinks(GUIObject* self, StdIDVector* out, bool y)
+void GUIObject::GetAllLinks(StdIDVector* out, bool y)
 {
     GSTD_ASSERT(out != nullptr);
-    if (out == nullptr || Holds(*out, self->GetID()))
+    if (out == nullptr || Holds(*out, GetID()))
         return;
-    out->push_back(self->GetID());
-    const StdIDVector links = y ? self->GetYLinkIDs() : self->m_xLinkIDs;
+    out->push_back(GetID());
+    const StdIDVector links = y ? GetYLinkIDs() : m_xLinkIDs;
     for (const StdIDT id : links)
     {
         if (Holds(*out, id))
             continue;
         if (GUIObject* linked = PageObject(id))
-            GetAllLinks(linked, out, y);
+            linked->GetAllLinks(out, y);
     }
 }
 
-void GUIObject::GetAllXLinks(StdIDVector* out) { GetAllLinks(this, out, false); }
-void GUIObject::GetAllYLinks(StdIDVector* out) { GetAllLinks(this, out, true); }
+void GUIObject::GetAllXLinks(StdIDVector* out) { GetAllLinks(out, false); }
+void GUIObject::GetAllYLinks(StdIDVector* out) { GetAllLinks(out, true); }
 
-void GUIObject::AddLinkIDs(GUIObject* self, const StdIDVector& ids, bool y)
+void GUIObject::AddLinkIDs(const StdIDVector& ids, bool y)
 {
-    StdIDVector& list = y ? self->m_yLinkIDs : self->m_xLinkIDs;
+    StdIDVector& list = y ? m_yLinkIDs : m_xLinkIDs;
     for (const StdIDT id : ids)
     {
-        GUIObject* other = id == self->GetID() ? nullptr : PageObject(id);
+        GUIObject* other = id == GetID() ? nullptr : PageObject(id);
         if (other == nullptr)
             continue;
         // The other object's whole group comes along, so that groups merge.
         StdIDVector group;
-        GetAllLinks(other, &group, y);
+        other->GetAllLinks(&group, y);
         for (const StdIDT member : GUtils::GetPrunedIDVector(&group))
         {
-            if (member != self->GetID())
+            if (member != GetID())
                 list.push_back(member);
         }
     }
-    self->RegisterListener(list);
+    RegisterListener(list);
 }
 
-void GUIObject::AddXLinkIDs(const StdIDVector& ids) { AddLinkIDs(this, ids, false); }
+void GUIObject::AddXLinkIDs(const StdIDVector& ids) { AddLinkIDs(ids, false); }
 void GUIObject::AddXLinkIDs(const StdIDT& id) { AddXLinkIDs(StdIDVector{id}); }
-void GUIObject::AddYLinkIDs(const StdIDVector& ids) { AddLinkIDs(this, ids, true); }
+void GUIObject::AddYLinkIDs(const StdIDVector& ids) { AddLinkIDs(ids, true); }
 void GUIObject::AddYLinkIDs(const StdIDT& id) { AddYLinkIDs(StdIDVector{id}); }
 
 void GUIObject::RemoveXLinkIDs(const StdIDVector& ids)

@@ -97,6 +97,11 @@ void GUIObject::AddSubordinateObject(GUIObject* sub)
         return;
     const StdObjectPtrVector direct = GetSubordinateObjects(kNoObjectType);
     const StdIDT anchorID = direct.empty() ? GetID() : direct.back()->GetID();
+    // An object another parent holds (one on another page) leaves that list first: held by two
+    // parents it would be deleted twice.
+    if (GStdObject* former = sub->GetParent(); former != nullptr && former != parent &&
+                                                former->GetChildIndex(sub->GetID()) >= 0)
+        former->RemoveChild(sub->GetID());
     // An object already on the page (a detached subordinate re-attached after a read) keeps its
     // place: InsertObject leaves it alone.
     parent->InsertObject(sub, anchorID, true);

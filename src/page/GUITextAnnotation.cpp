@@ -65,7 +65,8 @@ StdIDT GUITextAnnotation::CreateNewArrowhead(StdIDT)
 long GUITextAnnotation::Message(GMsg::EMessage message, void* data)
 {
     // The arrowheads listen to the annotation, not to the annotated object whose changes they follow.
-    if (GUIArrowhead::IsPlacementMessage(message))
+    // The page sends GMsg::kPlaceArrowheads to each of its children, the arrowheads among them.
+    if (GUIArrowhead::IsPlacementMessage(message) && message != GMsg::kPlaceArrowheads)
     {
         for (GStdObject* arrowhead : GetSubordinateObjects(kPageArrowheadType))
             arrowhead->Message(message, data);

@@ -187,3 +187,51 @@ TEST_F(GraphLinkScene, ABaseOfAnotherQuantityEndsTheXLinks)
     EXPECT_FALSE(A->IsXLinked());
 }
 }  // namespace
+
+namespace
+{
+TEST_F(GraphLinkScene, LinkingGraphsGivesThemTheFirstOnesBaseAxisAndEachTheOthers)
+{
+    A->SetBaseMin(-1, false);
+    A->SetBaseMax(9, false);
+    A->SetXLog(true, false);
+    GStdObject notAGraph(kPageTextType, nullptr);
+    page->LinkObjects({A->GetID(), notAGraph.GetID(), C->GetID(), D->GetID()});
+    for (GUIGraph2D* graph : {C, D})
+    {
+        EXPECT_EQ(graph->GetBaseMin(), -1);
+        EXPECT_EQ(graph->GetBaseMax(), 9);
+        EXPECT_TRUE(graph->IsXLog());
+    }
+    EXPECT_EQ(B->GetBaseMax(), 10.0);
+    EXPECT_EQ(A->GetXLinkIDs(), (StdIDVector{C->GetID(), D->GetID()}));
+    // Adding checks for nothing already there: C meets D in A's group and again by itself.
+    EXPECT_EQ(C->GetXLinkIDs(), (StdIDVector{A->GetID(), D->GetID(), D->GetID()}));
+    EXPECT_TRUE(D->IsXLinked(A->GetID()));
+    EXPECT_TRUE(D->IsXLinked(C->GetID()));
+
+    // Linked now: a change of one travels to the others.
+    D->SetBaseMax(12, true);
+    EXPECT_EQ(A->GetBaseMax(), 12);
+    EXPECT_EQ(C->GetBaseMax(), 12);
+}
+}  // namespace
+
+namespace
+{
+TEST_F(GraphLinkScene, ARetiredLegendIsDetachedAndDeletedWithTheTaggedObjects)
+{
+    auto* legend = new GUIGraphCartesian(page.get());
+    legend->SetType(kPageHelperLegendType);
+    auto* other = new GUIGraphCartesian(page.get());
+    other->SetType(kPageHelperDataStatisticsType);
+    A->AddSubordinateObject(legend);
+    A->AddSubordinateObject(other);
+    const StdIDT legendID = legend->GetID();
+    A->DestroyLegendHelper();
+    EXPECT_EQ(A->GetSubordinateObjectIDs(kNoObjectType), (StdIDVector{other->GetID()}));
+    page->DeleteTaggedChildren();
+    EXPECT_EQ(GStdObject::GetStdObjectPtr(legendID), nullptr);
+    EXPECT_EQ(A->GetSubordinateObjectIDs(kNoObjectType), (StdIDVector{other->GetID()}));
+}
+}  // namespace

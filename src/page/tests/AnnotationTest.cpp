@@ -7,6 +7,7 @@
 
 #include "SubordinateScene.h"
 #include "objects/SMessage.h"
+#include "page/SAxisChange.h"
 
 namespace SubordinateTest
 {
@@ -184,6 +185,33 @@ TEST_F(ArrowheadScene, ArrowheadsKeepTheirAnchorsWhenTheAnnotatedObjectMovesOrIs
     EXPECT_DOUBLE_EQ(arrowhead->GetAnchorPoint().y, 0.5);
 }
 
+// Every change of the annotated object's geometry puts the arrowhead back on its anchor: those
+// the object broadcasts, and the page's request to all its objects.
+TEST_F(ArrowheadScene, EachPlacementMessageBringsTheArrowheadBackToItsAnchor)
+{
+    ASSERT_NE(arrowhead, nullptr);
+    PointAt(SRealPoint(2, 3));
+    const GMsg::EMessage broadcasts[] = {GMsg::kDataAreaChanged, GMsg::kAxisRangeChanged, GMsg::kUserMovedOrResized,
+                                         GMsg::kOptionsChanged};
+    double shift = 0.0;
+    for (const GMsg::EMessage message : broadcasts)
+    {
+        shift += 0.5;
+        target.SetXBounds(GRealRect(1 + shift, 2, 5 + shift, 4));
+        SAxisRangeChange range{kAxisRangeLeftMax, 1.0, target.GetID()};
+        target.Broadcast(message, message == GMsg::kAxisRangeChanged ? static_cast<void*>(&range)
+                                                                     : static_cast<void*>(&target));
+        EXPECT_NEAR(Centre(arrowhead->GetXBounds()).x, 2 + shift, 1e-12) << message;
+    }
+    target.SetXBounds(GRealRect(1, 2, 5, 4));
+    page->MessageToAllChildren(GMsg::kPlaceArrowheads, nullptr, true);
+    EXPECT_NEAR(Centre(arrowhead->GetXBounds()).x, 2, 1e-12);
+    // Other messages leave it where it is.
+    target.SetXBounds(GRealRect(1.5, 2, 5.5, 4));
+    target.Broadcast(GMsg::kRefresh, nullptr);
+    EXPECT_NEAR(Centre(arrowhead->GetXBounds()).x, 2, 1e-12);
+}
+
 TEST_F(ArrowheadScene, AnArrowheadInsideRefusesAPlaceOutsideTheLegalRectangle)
 {
     ASSERT_NE(arrowhead, nullptr);
@@ -207,6 +235,41 @@ TEST_F(Scene, TheGraphOfAnAnnotationOnAPictureOrOfAnOwnerlessObjectIsNone)
     ASSERT_NE(Annotation(picture, 0), nullptr);
     EXPECT_EQ(Annotation(picture, 0)->GetGraph(), nullptr);
     EXPECT_EQ(picture.GetGraph(), nullptr);
+}
+}  // namespace
+}  // namespace SubordinateTest
+
+namespace SubordinateTest
+{
+namespace
+{
+TEST_F(Scene, TheNewAnnotationCommandAnnotatesTheSelectedGraphsAndPicturesOrElseAllOfThem)
+{
+    PlainObject& graph = Add(kPageGraphCartesianType);
+    PlainObject& fft = Add(kPageGraphFFTType);
+    PlainObject& picture = Add(kPagePictureType);
+    PlainObject& text = Add(kPageTextType);
+
+    fft.SetSelected(true);
+    text.SetSelected(true);
+    page->HandleNewTextAnnotation();
+    EXPECT_EQ(fft.GetSubordinateObjects(kPageTextAnnotationType).size(), 1u);
+    EXPECT_TRUE(graph.GetSubordinateObjects(kNoObjectType).empty());
+    EXPECT_TRUE(text.GetSubordinateObjects(kNoObjectType).empty());
+    EXPECT_FALSE(fft.IsSelected());
+    EXPECT_EQ(gUndoTitles.size(), 1u);
+
+    // With no graph or picture selected, each of them gets one; only the last new one stays
+    // selected.
+    for (GStdObject* object : page->GetChildPtrList())
+        static_cast<GUIObject*>(object)->SetSelected(false);
+    page->HandleNewTextAnnotation();
+    EXPECT_EQ(graph.GetSubordinateObjects(kPageTextAnnotationType).size(), 1u);
+    EXPECT_EQ(fft.GetSubordinateObjects(kPageTextAnnotationType).size(), 2u);
+    EXPECT_EQ(picture.GetSubordinateObjects(kPageTextAnnotationType).size(), 1u);
+    EXPECT_TRUE(text.GetSubordinateObjects(kNoObjectType).empty());
+    EXPECT_EQ(page->GetSelectedObjectIDs(), picture.GetSubordinateObjectIDs(kPageTextAnnotationType));
+    EXPECT_EQ(gUndoTitles.size(), 2u);
 }
 }  // namespace
 }  // namespace SubordinateTest

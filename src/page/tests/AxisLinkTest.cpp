@@ -141,3 +141,48 @@ TEST_F(LinkScene, AnObjectWithoutAVerticalScaleAnswersNaNAndIgnoresTheSetters)
 }
 }  // namespace
 }  // namespace SubordinateTest
+
+namespace SubordinateTest
+{
+namespace
+{
+TEST_F(LinkScene, LinkingOnYGivesEveryObjectTheGroupAndTheFirstObjectsScale)
+{
+    for (PlainObject* object : {&A, &B, &C})
+        object->scaled = true;
+    A.yMin = -5;
+    A.yMax = 50;
+    A.yLog = true;
+    // C was linked to D before: the group of C comes along.
+    C.SetYLinkIDs({d});
+    page->YLinkObjects({a, b, c});
+    EXPECT_EQ(A.GetYLinkIDs(), (StdIDVector{b, c, d}));
+    EXPECT_EQ(B.GetYLinkIDs(), (StdIDVector{a, c, d}));
+    EXPECT_EQ(C.GetYLinkIDs(), (StdIDVector{a, b, d}));
+    EXPECT_TRUE(D.GetYLinkIDs().empty());
+    for (PlainObject* object : {&B, &C})
+    {
+        EXPECT_EQ(object->yMin, -5);
+        EXPECT_EQ(object->yMax, 50);
+        EXPECT_TRUE(object->yLog);
+    }
+    EXPECT_EQ(gUndoTitles.size(), 1u);
+}
+
+TEST_F(LinkScene, UnlinkingEmptiesTheChosenObjectsAndEveryOtherForgetsThem)
+{
+    A.SetXLinkIDs({b, c});
+    B.SetXLinkIDs({a, c});
+    C.SetXLinkIDs({a, b});
+    A.SetYLinkIDs({d});
+    D.SetYLinkIDs({a, b});
+    page->UnlinkObjects({a});
+    EXPECT_TRUE(A.GetXLinkIDs().empty());
+    EXPECT_FALSE(A.IsYLinked());
+    EXPECT_EQ(B.GetXLinkIDs(), (StdIDVector{c}));
+    EXPECT_EQ(C.GetXLinkIDs(), (StdIDVector{b}));
+    EXPECT_EQ(D.GetYLinkIDs(), (StdIDVector{b}));
+    EXPECT_EQ(gUndoTitles.size(), 1u);
+}
+}  // namespace
+}  // namespace SubordinateTest

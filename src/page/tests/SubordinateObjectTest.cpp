@@ -78,6 +78,18 @@ TEST_F(OwnerScene, ANewSubordinateGoesRightAfterTheOwnersLastOne)
     EXPECT_EQ(PageOrder().size(), 8u);
 }
 
+TEST_F(OwnerScene, AnObjectFromAnotherPageMovesOverInsteadOfBelongingToBoth)
+{
+    auto* otherPage = new GPage(&root);
+    root.GetChildPtrList().push_back(otherPage);
+    auto* X = new PlainObject(kPageHelperLegendType, otherPage);
+    otherPage->GetChildPtrList().push_back(X);
+    G.AddSubordinateObject(X);
+    EXPECT_EQ(otherPage->GetNumChildren(), 0u);
+    EXPECT_EQ(X->GetParent(), page);
+    EXPECT_EQ(PageOrder(), (StdIDVector{G.GetID(), L.GetID(), T.GetID(), X->GetID(), A.GetID()}));
+}
+
 TEST_F(OwnerScene, ATaggedSubordinateIsDetachedAndReattachedWhereItLies)
 {
     G.TagSubordinate(L.GetID());
@@ -250,6 +262,40 @@ TEST_F(OwnerScene, LayeringMovesOwnersTogetherWithTheirSubordinates)
         EXPECT_EQ(PageOrder(), c.expected) << "command " << c.command;
         EXPECT_TRUE(G.GetTempSubordinateListPtr()->empty());
         EXPECT_TRUE(T.GetTempSubordinateListPtr()->empty());
+    }
+}
+}  // namespace
+}  // namespace SubordinateTest
+
+namespace SubordinateTest
+{
+namespace
+{
+TEST_F(OwnerScene, ACopyTakesTheSelectedObjectsSubordinatesAndLeavesOutThoseWithoutTheirOwner)
+{
+    PlainObject& X = Add(kPageRectangleType);
+    G.SetSelected(true);
+    page->SelectMissingSubordinates();
+    for (GUIObject* object : {static_cast<GUIObject*>(&L), static_cast<GUIObject*>(&T), static_cast<GUIObject*>(&A)})
+        EXPECT_TRUE(object->IsSelected());
+    EXPECT_FALSE(X.IsSelected());
+
+    const struct
+    {
+        std::vector<GStdObject*> copied;
+        std::vector<GStdObject*> kept;
+    } cases[] = {
+        {{&G, &L, &T, &A, &X}, {&G, &L, &T, &A, &X}},
+        {{&L, &T, &A, &X}, {&X}},
+        {{&T, &A}, {}},
+        {{&G, &A}, {&G}},
+        {{&A, &T, &G}, {&A, &T, &G}},
+    };
+    for (const auto& c : cases)
+    {
+        StdObjectPtrList list(c.copied.begin(), c.copied.end());
+        GPage::RemoveDanglingSubordinates(&list);
+        EXPECT_EQ(IDsOf(list), IDsOf(c.kept));
     }
 }
 }  // namespace

@@ -24,6 +24,8 @@ namespace SubordinateTest
 {
 inline StdIDT gCurrentPageID = 0;
 inline StdIDT CurrentPageID() { return gCurrentPageID; }
+inline std::vector<cppstring> gUndoTitles;
+inline void RecordUndo(const cppstring& title, bool, bool) { gUndoTitles.push_back(title); }
 
 // A page object of any kind, whose answers the tests set.
 class PlainObject : public GUIObject
@@ -31,6 +33,18 @@ class PlainObject : public GUIObject
 public:
     PlainObject(EStdObjectType type, GStdObject* parent) : GUIObject(type, parent) { EnableBroadcasting(); }
     bool IsColumnUsedInYLinkedAxis(StdIDT column) override { return column != 0 && column == shownColumn; }
+    // A vertical scale when scaled is set, as meters and graphs have.
+    bool IsYLinkable() override { return scaled; }
+    double GetYLinkMin() override { return scaled ? yMin : GUIObject::GetYLinkMin(); }
+    double GetYLinkMax() override { return scaled ? yMax : GUIObject::GetYLinkMax(); }
+    bool IsYLinkLog() override { return scaled && yLog; }
+    void SetYLinkMin(double value) override { yMin = value; }
+    void SetYLinkMax(double value) override { yMax = value; }
+    void SetYLinkLog(bool log) override { yLog = log; }
+    bool scaled = false;
+    double yMin = 0.0;
+    double yMax = 1.0;
+    bool yLog = false;
     GRealRect XGetLegalRectForArrowheads() override
     {
         return legal.has_value() ? *legal : GUIObject::XGetLegalRectForArrowheads();
@@ -69,7 +83,9 @@ protected:
         gCurrentPageID = page->GetID();
         SDataApplicationServices services = m_services.Previous();
         services.currentPageID = &CurrentPageID;
+        services.recordComboUndo = &RecordUndo;
         m_services.Install(services);
+        gUndoTitles.clear();
         GMessenger::DeleteAllPendingMessages();
     }
     ~Scene() override

@@ -1,0 +1,34 @@
+// The page's command that links graphs on their base axes. It reads and sets the graphs' base
+// axes, so it lives with the graphs.
+
+#include "data/GDataApplicationServices.h"
+#include "graph/GUIGraph2D.h"
+#include "page/GPage.h"
+#include "text/QLBResourceStrings.h"
+
+void GPage::LinkObjects(const StdIDVector& ids)
+{
+    std::vector<GUIGraph2D*> graphs;
+    for (const StdIDT id : ids)
+    {
+        if (auto* graph = dynamic_cast<GUIGraph2D*>(GStdObject::GetStdObjectPtr(id)))
+            graphs.push_back(graph);
+    }
+    if (graphs.empty())
+        return;
+    GDataApplicationServices::RecordComboUndo(QLBResourceStrings::StringValueForKey(L"IDSX_UNDO_XLINK"));
+    // The graphs take one range quietly: they are not linked yet.
+    const GUIGraph2D* first = graphs.front();
+    for (std::size_t index = 1; index < graphs.size(); ++index)
+    {
+        graphs[index]->SetBaseMin(first->GetBaseMin(), false);
+        graphs[index]->SetBaseMax(first->GetBaseMax(), false);
+        graphs[index]->SetXLog(first->IsXLog(), false);
+    }
+    for (GUIGraph2D* graph : graphs)
+    {
+        graph->AddXLinkIDs(ids);
+        graph->Refresh();
+    }
+    OS_XInvalidateRect(GetXBounds());
+}
