@@ -9,6 +9,7 @@
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
 #include "objects/GReplayMessages.h"
+#include "graph/GUIGraph2D.h"
 #include "page/GPage.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
@@ -75,6 +76,7 @@ GDocument::GDocument(GStdObject* parent, bool createFirstPage) : GStdObject(kDoc
     }
     m_previousFileQueries = GDocumentFileQueries::Install(DocumentQueries());
     m_previousPageObjectFactory = GPage::SetPageObjectFactory(&GDocument::FactoryCreate);
+    m_previousBaseAxisLinker = GPage::SetBaseAxisLinker(&GUIGraph2D::LinkOnBaseAxes);
     EnableBroadcasting();
     CreateNewSessionInfo(false);
 }
@@ -83,6 +85,7 @@ GDocument::~GDocument()
 {
     GDocumentFileQueries::Install(m_previousFileQueries);
     GPage::SetPageObjectFactory(std::move(m_previousPageObjectFactory));
+    GPage::SetBaseAxisLinker(std::move(m_previousBaseAxisLinker));
     // The pages go with the object base; nothing below may ask for the current page meanwhile.
     m_CurrentPageIndex = kNoPage;
 }

@@ -511,6 +511,7 @@ private:
     GDeviceRect m_OldScreenRect;
     // The pages' maker of page objects that this document's factory replaced.
     std::function<std::unique_ptr<GStdObject>(EStdObjectType, GStdObject*)> m_previousPageObjectFactory;
+    std::function<void(GPage*, const StdIDVector&)> m_previousBaseAxisLinker;
 
     // ==== Members of saving ====
 

@@ -12,6 +12,8 @@ struct SRealPoint;
 
 // A graph of traces over a base (x) column, with an optional right y axis. So far: which columns
 // it shows and on which axis, how its points are joined, and its axis ranges from autoscaling.
+class GPage;
+
 class GUIGraph2D : public GUIGraph
 {
 public:
@@ -19,6 +21,11 @@ public:
     ~GUIGraph2D() override = default;
 
     std::string GetClassnameString() const override { return "GUIGraph2D"; }
+
+    // The page's linking of graphs on their base axes (GPage::LinkObjects, installed by the
+    // document): each later 2D graph among the IDs takes the first one's base range and log flag
+    // quietly, then each takes all the IDs as links. One undo step; the page is redrawn.
+    static void LinkOnBaseAxes(GPage* page, const StdIDVector& ids);
 
     // GMsg::kAutoscaleGraph autoscales in the default mode; GMsg::kSetAutoscaleFrom0 in the mode
     // it names (from zero for 1).

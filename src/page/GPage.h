@@ -122,9 +122,11 @@ public:
     void HandleNewTextAnnotation();
     // Links the graphs among the objects on their base axes: each later graph takes the first
     // one's base range and log flag, then each takes all the others and their groups. One undo
-    // step. Defined with the graphs (graph/GPage_LinkObjects.cpp): only programs that have graphs
-    // link graphs.
+    // step. The graphs stand above the page, so the linking is theirs: the document installs it
+    // (GUIGraph2D::LinkOnBaseAxes); without it nothing is linked.
     void LinkObjects(const StdIDVector& ids);
+    using BaseAxisLinker = std::function<void(GPage* page, const StdIDVector& ids)>;
+    static BaseAxisLinker SetBaseAxisLinker(BaseAxisLinker linker);
     // Links the objects' vertical scales: each takes the others and their groups, and all take the
     // first object's range and log flag. One undo step.
     void YLinkObjects(const StdIDVector& ids);

@@ -1,8 +1,9 @@
 // What the page does for subordinate and linked page objects: deleting an owner with its
 // subordinates, layering that moves each owner together with its subordinates, the
-// new-annotation command, and linking and unlinking vertical scales.
+// new-annotation command, and linking and unlinking axes.
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "core/GUtils.h"
@@ -194,6 +195,26 @@ void GPage::HandleNewTextAnnotation()
         target->AddTextAnnotationWithOffset();
     }
     Refresh();
+}
+
+namespace
+{
+GPage::BaseAxisLinker& Linker()
+{
+    static GPage::BaseAxisLinker linker;
+    return linker;
+}
+}  // namespace
+
+GPage::BaseAxisLinker GPage::SetBaseAxisLinker(BaseAxisLinker linker)
+{
+    return std::exchange(Linker(), std::move(linker));
+}
+
+void GPage::LinkObjects(const StdIDVector& ids)
+{
+    if (const BaseAxisLinker& linker = Linker())
+        linker(this, ids);
 }
 
 void GPage::YLinkObjects(const StdIDVector& ids)

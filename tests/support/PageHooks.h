@@ -11,6 +11,8 @@ namespace GraphoniTest
 {
 // What makes the page objects of a page being read or made (the document installs its factory).
 using PageObjectFactoryScope = HookScope<&GPage::SetPageObjectFactory>;
+// The document's linking of graphs on their base axes.
+using BaseAxisLinkerScope = HookScope<&GPage::SetBaseAxisLinker>;
 // MCView::SetDragRunner: runs a data drag out of an element view in place of the user.
 using DragRunnerScope = HookScope<&MCView::SetDragRunner>;
 // MCView::SetContextMenuSource: the menu model's contextual menus by name.

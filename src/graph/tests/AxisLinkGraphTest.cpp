@@ -9,6 +9,7 @@
 
 #include "DataHooks.h"
 #include "MessageHooks.h"
+#include "PageHooks.h"
 #include "data/GColumn.h"
 #include "graph/GUIGraphCartesian.h"
 #include "objects/GMsg.h"
@@ -40,6 +41,7 @@ protected:
     GStdObject application{kApplicationBrainType, nullptr};
     GraphoniTest::ApplicationObjectScope m_application{&application};
     GraphoniTest::DataApplicationServicesScope m_services;
+    GraphoniTest::BaseAxisLinkerScope m_linker{&GUIGraph2D::LinkOnBaseAxes};
     std::unique_ptr<GPage> page = std::make_unique<GPage>(&application);
     GUIGraph2D* graphs[4] = {};
     GUIGraph2D*& A = graphs[0];

@@ -1,12 +1,10 @@
-// The page's command that links graphs on their base axes. It reads and sets the graphs' base
-// axes, so it lives with the graphs.
+#include "graph/GUIGraph2D.h"
 
 #include "data/GDataApplicationServices.h"
-#include "graph/GUIGraph2D.h"
 #include "page/GPage.h"
 #include "text/QLBResourceStrings.h"
 
-void GPage::LinkObjects(const StdIDVector& ids)
+void GUIGraph2D::LinkOnBaseAxes(GPage* page, const StdIDVector& ids)
 {
     std::vector<GUIGraph2D*> graphs;
     for (const StdIDT id : ids)
@@ -30,5 +28,5 @@ void GPage::LinkObjects(const StdIDVector& ids)
         graph->AddXLinkIDs(ids);
         graph->Refresh();
     }
-    OS_XInvalidateRect(GetXBounds());
+    page->OS_XInvalidateRect(page->GetXBounds());
 }
