@@ -165,6 +165,62 @@ TEST_F(PlatformViewDrop, ColumnsOfThisRunHighlightAndDropOnTheColumnAreaOnly)
     EXPECT_EQ(view->incomingDragInfo(), nullptr);
 }
 
+// Counts the paint passes a widget gets.
+class PaintCounter : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+    int paints = 0;
+};
+
+TEST_F(PlatformViewDrop, TheElementIsRedrawnOnlyWhenTheDropAreaChanges)
+{
+    // A second area that takes columns now, beside the column area.
+    const cppstring rowsArea = L"GXE_Rows";
+    GXElementArea& rows = table->Area(rowsArea);
+    rows.SetXBounds(GRealRect(1.5, 0, 2, 1));
+    rows.SetElementLayer(kElementLayerDefault);
+    rows.SetCurrentAllowedDragOp(kDragOperationCopy);
+    pageView.show();
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    view->installEventFilter(&counter);
+
+    const std::unique_ptr<QMimeData> data = OurColumns({3});
+    ASSERT_TRUE(Enter(*data));
+    QCoreApplication::processEvents();
+    struct Step
+    {
+        const char* what;
+        QPoint at;
+        const cppstring* highlighted;
+        int paints;
+    };
+    const Step steps[] = {
+        {"onto the column area", QPoint(36, 36), &kColumnsArea, 1},
+        {"within the column area", QPoint(20, 50), &kColumnsArea, 0},
+        {"onto no drop target", QPoint(90, 36), &kColumnsArea, 0},
+        {"onto the rows area", QPoint(130, 36), &rowsArea, 1},
+        {"within the rows area", QPoint(140, 20), &rowsArea, 0},
+    };
+    for (const Step& step : steps)
+    {
+        counter.paints = 0;
+        MoveTo(*data, step.at);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(table->GetCurrentDropArea(), *step.highlighted) << step.what;
+        EXPECT_EQ(counter.paints, step.paints) << step.what;
+    }
+    view->removeEventFilter(&counter);
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(view, &leave);
+}
+
 TEST_F(PlatformViewDrop, ALeavingDragClearsTheHighlightAndFreesItsRecord)
 {
     const std::unique_ptr<QMimeData> data = OurColumns({3});

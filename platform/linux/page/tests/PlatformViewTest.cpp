@@ -345,11 +345,13 @@ TEST_F(PlatformView, MouseEventsReachTheElementAsMouseRecords)
     // A view that another holds the mouse for hears nothing.
     PaintedObject& other = AddPainted(GRealRect(4, 4, 5, 5), &page);
     other.OS_XCaptureMouse(true);
-    EXPECT_TRUE(other.IsMouseCapture());
+    EXPECT_EQ(MCView::exclusiveMouseView(), ViewOf(other));
+    EXPECT_FALSE(other.IsMouseCapture()) << "the view holds the capture, not the element";
     QMouseEvent press(QEvent::MouseButtonPress, at, view->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(view, &press);
     EXPECT_EQ(object.events.size(), std::size(steps));
     other.OS_XCaptureMouse(false);
+    EXPECT_EQ(MCView::exclusiveMouseView(), nullptr);
     QCoreApplication::sendEvent(view, &press);
     EXPECT_EQ(object.events.size(), std::size(steps) + 1);
 }
