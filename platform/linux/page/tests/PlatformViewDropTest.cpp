@@ -165,19 +165,6 @@ TEST_F(PlatformViewDrop, ColumnsOfThisRunHighlightAndDropOnTheColumnAreaOnly)
     EXPECT_EQ(view->incomingDragInfo(), nullptr);
 }
 
-// Counts the paint passes a widget gets.
-class PaintCounter : public QObject
-{
-public:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-    int paints = 0;
-};
-
 TEST_F(PlatformViewDrop, TheElementIsRedrawnOnlyWhenTheDropAreaChanges)
 {
     // A second area that takes columns now, beside the column area.
@@ -187,13 +174,10 @@ TEST_F(PlatformViewDrop, TheElementIsRedrawnOnlyWhenTheDropAreaChanges)
     rows.SetElementLayer(kElementLayerDefault);
     rows.SetCurrentAllowedDragOp(kDragOperationCopy);
     pageView.show();
-    QCoreApplication::processEvents();
-    PaintCounter counter;
-    view->installEventFilter(&counter);
-
+    GraphoniTest::PaintCounter counter(view);
     const std::unique_ptr<QMimeData> data = OurColumns({3});
     ASSERT_TRUE(Enter(*data));
-    QCoreApplication::processEvents();
+    counter.TakePaints();
     struct Step
     {
         const char* what;
@@ -210,13 +194,10 @@ TEST_F(PlatformViewDrop, TheElementIsRedrawnOnlyWhenTheDropAreaChanges)
     };
     for (const Step& step : steps)
     {
-        counter.paints = 0;
         MoveTo(*data, step.at);
-        QCoreApplication::processEvents();
+        EXPECT_EQ(counter.TakePaints(), step.paints) << step.what;
         EXPECT_EQ(table->GetCurrentDropArea(), *step.highlighted) << step.what;
-        EXPECT_EQ(counter.paints, step.paints) << step.what;
     }
-    view->removeEventFilter(&counter);
     QDragLeaveEvent leave;
     QCoreApplication::sendEvent(view, &leave);
 }

@@ -160,6 +160,35 @@ TEST_F(PlatformView, FramesFollowBoundsAtSeventyTwoPointsPerInch)
     }
 }
 
+TEST_F(PlatformView, PlacingAViewAtTheFrameItHasRedrawsNothing)
+{
+    PaintedObject& object = AddPainted(GRealRect(1, 1, 3, 2), &page);
+    pageView.show();
+    GraphoniTest::PaintCounter counter(&pageView);
+    counter.TakePaints();
+    struct Step
+    {
+        const char* what;
+        GRealRect bounds;  // empty: placed again at the bounds it has
+        QRect frame;
+        bool redrawn;
+    };
+    const Step steps[] = {
+        {"the frame it has", GRealRect(), QRect(72, 72, 144, 72), false},
+        {"moved", GRealRect(1.5, 1, 3.5, 2), QRect(108, 72, 144, 72), true},
+        {"the frame it has after the move", GRealRect(), QRect(108, 72, 144, 72), false},
+    };
+    for (const Step& step : steps)
+    {
+        if (step.bounds.IsEmpty())
+            object.OS_XSetXBounds(&page);
+        else
+            object.SetXBounds(step.bounds);
+        EXPECT_EQ(ViewOf(object)->geometry(), step.frame) << step.what;
+        EXPECT_EQ(counter.TakePaints() > 0, step.redrawn) << step.what;
+    }
+}
+
 TEST_F(PlatformView, AGoneElementTakesItsViewOffThePage)
 {
     PaintedObject& object = AddPainted(GRealRect(1, 1, 2, 2), &page);
