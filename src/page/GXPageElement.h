@@ -188,6 +188,7 @@ public:
     void XSetMousePosition(const SRealPoint& point);
     void XSetMousePosition(double x, double y) { XSetMousePosition(SRealPoint(x, y)); }
     SRealPoint XGetMousePosition() const { return m_mousePosition; }
+    // The element's own flag, which nothing changes: the capture itself is held by the view.
     bool IsMouseCapture() const { return m_bMouseCapture; }
 
     // ---- Drawing and invalidation ----

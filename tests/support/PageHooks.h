@@ -3,6 +3,14 @@
 // The guards of the hooks that the page area offers the areas above it (docs/testing.md), and of
 // the page elements' platform hooks (platform/linux/page).
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <utility>
+
 #include "HookScope.h"
 #include "page/GPage.h"
 #include "page/MCView.h"
@@ -17,4 +25,36 @@ using BaseAxisLinkerScope = HookScope<&GPage::SetBaseAxisLinker>;
 using DragRunnerScope = HookScope<&MCView::SetDragRunner>;
 // MCView::SetContextMenuSource: the menu model's contextual menus by name.
 using ContextMenuSourceScope = HookScope<&MCView::SetContextMenuSource>;
+
+// Counts the paint passes a shown widget gets while the counter lives: what the redraw requests
+// made since the last count amount to once the platform's display pass ran.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget* widget) : m_widget(widget) { widget->installEventFilter(this); }
+    ~PaintCounter() override
+    {
+        if (m_widget)
+            m_widget->removeEventFilter(this);
+    }
+    PaintCounter(const PaintCounter&) = delete;
+    PaintCounter& operator=(const PaintCounter&) = delete;
+
+    // Runs the pending display pass, then answers the paints since the last call.
+    int TakePaints()
+    {
+        QCoreApplication::processEvents();
+        return std::exchange(m_paints, 0);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++m_paints;
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_widget;
+    int m_paints = 0;
+};
 }  // namespace GraphoniTest

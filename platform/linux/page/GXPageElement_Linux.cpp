@@ -163,7 +163,7 @@ void GXPageElement::OS_XShowOSUIObject()
 
 void GXPageElement::OS_XCaptureMouse(bool capture)
 {
-    m_bMouseCapture = capture;
+    // The capture is the view's alone: the element's own flag stays as it was made.
     if (MCView* view = ViewOf(m_pOSUIObject))
         view->setWantsExclusiveMouseHandling(capture);
 }

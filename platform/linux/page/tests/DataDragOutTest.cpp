@@ -2,12 +2,14 @@
 
 #include <QCoreApplication>
 #include <QDrag>
+#include <QGuiApplication>
 #include <QMimeData>
 
 #include <vector>
 
 #include "Hooks.h"
 #include "PageHooks.h"
+#include "gx/MCDrawingUtils.h"
 #include "page/GDragInfo.h"
 #include "page/GXDragAndDrop.h"
 #include "page/MCDragUtils.h"
@@ -145,12 +147,19 @@ TEST_F(DataDragOut, ADragDroppedNowhereEndsWithNoOperation)
 {
     GraphoniTest::DragRunnerScope runner = RunnerAnswering(Qt::IgnoreAction);
     GDragInfo info;
+    // The page captured the mouse for the press that started the drag, under the move cursor.
+    source->OS_XCaptureMouse(true);
+    ASSERT_EQ(MCView::exclusiveMouseView(), source->GetOSUIObjectPtr());
+    MCDrawingUtils::setCursorForType(kCursorOpenHand);
     source->OS_XBeginDataDrag(Down(), info, L"", SRealPoint());
+    EXPECT_EQ(MCDrawingUtils::currentCursor().shape(), Qt::ArrowCursor) << "the end of the drag shows the arrow";
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
     ASSERT_EQ(drags.size(), 1u);
     EXPECT_EQ(drags.front().formats, QStringList{QString::fromLatin1(MCDragUtils::kDragTokenMimeType)});
     EXPECT_FALSE(drags.front().hasImage);
     EXPECT_EQ(source->endings, std::vector<EDragSourceOperation>{kDragOperationNone});
-    EXPECT_FALSE(source->IsMouseCapture());
+    EXPECT_EQ(MCView::exclusiveMouseView(), nullptr) << "the end of the drag releases the capture";
 }
 
 TEST_F(DataDragOut, ContinuingAndEndingLeaveTheDragAlone)

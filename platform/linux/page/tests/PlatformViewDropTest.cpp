@@ -165,6 +165,43 @@ TEST_F(PlatformViewDrop, ColumnsOfThisRunHighlightAndDropOnTheColumnAreaOnly)
     EXPECT_EQ(view->incomingDragInfo(), nullptr);
 }
 
+TEST_F(PlatformViewDrop, TheElementIsRedrawnOnlyWhenTheDropAreaChanges)
+{
+    // A second area that takes columns now, beside the column area.
+    const cppstring rowsArea = L"GXE_Rows";
+    GXElementArea& rows = table->Area(rowsArea);
+    rows.SetXBounds(GRealRect(1.5, 0, 2, 1));
+    rows.SetElementLayer(kElementLayerDefault);
+    rows.SetCurrentAllowedDragOp(kDragOperationCopy);
+    pageView.show();
+    GraphoniTest::PaintCounter counter(view);
+    const std::unique_ptr<QMimeData> data = OurColumns({3});
+    ASSERT_TRUE(Enter(*data));
+    counter.TakePaints();
+    struct Step
+    {
+        const char* what;
+        QPoint at;
+        const cppstring* highlighted;
+        int paints;
+    };
+    const Step steps[] = {
+        {"onto the column area", QPoint(36, 36), &kColumnsArea, 1},
+        {"within the column area", QPoint(20, 50), &kColumnsArea, 0},
+        {"onto no drop target", QPoint(90, 36), &kColumnsArea, 0},
+        {"onto the rows area", QPoint(130, 36), &rowsArea, 1},
+        {"within the rows area", QPoint(140, 20), &rowsArea, 0},
+    };
+    for (const Step& step : steps)
+    {
+        MoveTo(*data, step.at);
+        EXPECT_EQ(counter.TakePaints(), step.paints) << step.what;
+        EXPECT_EQ(table->GetCurrentDropArea(), *step.highlighted) << step.what;
+    }
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(view, &leave);
+}
+
 TEST_F(PlatformViewDrop, ALeavingDragClearsTheHighlightAndFreesItsRecord)
 {
     const std::unique_ptr<QMimeData> data = OurColumns({3});

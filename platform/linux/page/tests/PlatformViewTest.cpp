@@ -160,6 +160,35 @@ TEST_F(PlatformView, FramesFollowBoundsAtSeventyTwoPointsPerInch)
     }
 }
 
+TEST_F(PlatformView, PlacingAViewAtTheFrameItHasRedrawsNothing)
+{
+    PaintedObject& object = AddPainted(GRealRect(1, 1, 3, 2), &page);
+    pageView.show();
+    GraphoniTest::PaintCounter counter(&pageView);
+    counter.TakePaints();
+    struct Step
+    {
+        const char* what;
+        GRealRect bounds;  // empty: placed again at the bounds it has
+        QRect frame;
+        bool redrawn;
+    };
+    const Step steps[] = {
+        {"the frame it has", GRealRect(), QRect(72, 72, 144, 72), false},
+        {"moved", GRealRect(1.5, 1, 3.5, 2), QRect(108, 72, 144, 72), true},
+        {"the frame it has after the move", GRealRect(), QRect(108, 72, 144, 72), false},
+    };
+    for (const Step& step : steps)
+    {
+        if (step.bounds.IsEmpty())
+            object.OS_XSetXBounds(&page);
+        else
+            object.SetXBounds(step.bounds);
+        EXPECT_EQ(ViewOf(object)->geometry(), step.frame) << step.what;
+        EXPECT_EQ(counter.TakePaints() > 0, step.redrawn) << step.what;
+    }
+}
+
 TEST_F(PlatformView, AGoneElementTakesItsViewOffThePage)
 {
     PaintedObject& object = AddPainted(GRealRect(1, 1, 2, 2), &page);
@@ -345,11 +374,13 @@ TEST_F(PlatformView, MouseEventsReachTheElementAsMouseRecords)
     // A view that another holds the mouse for hears nothing.
     PaintedObject& other = AddPainted(GRealRect(4, 4, 5, 5), &page);
     other.OS_XCaptureMouse(true);
-    EXPECT_TRUE(other.IsMouseCapture());
+    EXPECT_EQ(MCView::exclusiveMouseView(), ViewOf(other));
+    EXPECT_FALSE(other.IsMouseCapture()) << "the view holds the capture, not the element";
     QMouseEvent press(QEvent::MouseButtonPress, at, view->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(view, &press);
     EXPECT_EQ(object.events.size(), std::size(steps));
     other.OS_XCaptureMouse(false);
+    EXPECT_EQ(MCView::exclusiveMouseView(), nullptr);
     QCoreApplication::sendEvent(view, &press);
     EXPECT_EQ(object.events.size(), std::size(steps) + 1);
 }
