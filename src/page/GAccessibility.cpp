@@ -321,11 +321,3 @@ void GAccessibility::PlaySound(ESound sound)
     else
         OSPlaySound(sound);
 }
-
-void GAccessibility::Announce(const cppstring& text)
-{
-    if (s_audioOutput.announce)
-        s_audioOutput.announce(text);
-    else
-        OSAnnounce(text);
-}

@@ -160,8 +160,6 @@ struct SAccessibilityAudioOutput
     bool (*startThread)(GQLBThread* thread, EThreadPriority priority) = nullptr;
     // Plays a system sound.
     void (*playSound)(ESound sound) = nullptr;
-    // Speaks a text through the desktop's speech service.
-    void (*announce)(const cppstring& text) = nullptr;
 };
 
 // The application's accessibility object (a singleton: its ID is its kind). It makes the document
@@ -277,8 +275,6 @@ public:
     static long OSPlayTone(void* param);
     static long OSAudioTrace(void* param);
     void OSPlaySound(ESound sound);
-    // Speaks the text where the desktop has a speech service; silent otherwise.
-    static void OSAnnounce(const cppstring& text);
     void OSBeep(unsigned long, unsigned long) {}
     static bool OSIsScreenReaderOn();
 
@@ -290,7 +286,6 @@ private:
     void ServiceStep();
     void CountdownTick();
     void PlaySound(ESound sound);
-    void Announce(const cppstring& text);
     // The page on show, asked of the application; null without one.
     static GPage* GetShownPage();
 

@@ -185,5 +185,4 @@ void GAccessibility::CountdownTick()
     m_pCountdownTimer->StopTimer();
     m_pCountdownTimer.reset();
     PlaySound(m_timerSettings.m_sound);
-    Announce(QLBResourceStrings::StringValueForKey(L"IDSX_ACCESSIBILITY_TIMER_ANNOUNCEMENT"));
 }

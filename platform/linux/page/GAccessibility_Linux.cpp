@@ -10,8 +10,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMediaDevices>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QThread>
 
 #include <algorithm>
@@ -291,16 +289,6 @@ void GAccessibility::OSPlaySound(ESound sound)
     sink->start(buffer);
     if (sink->error() != QAudio::NoError)
         sink->deleteLater();
-}
-
-void GAccessibility::OSAnnounce(const cppstring& text)
-{
-    // The speech dispatcher's client, when installed; the text goes as one argument, no shell.
-    const QString program = QStandardPaths::findExecutable(QStringLiteral("spd-say"));
-    if (program.isEmpty() || text.empty())
-        return;
-    if (!QProcess::startDetached(program, {QString::fromStdWString(text)}))
-        GUtils::Trace(L"GAccessibility: the speech service could not be started", __FILE__, __func__, __LINE__);
 }
 
 bool GAccessibility::OSIsScreenReaderOn()

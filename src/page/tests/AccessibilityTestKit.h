@@ -129,12 +129,6 @@ struct Output
         static std::vector<ESound> sounds;
         return sounds;
     }
-    static std::vector<cppstring>& Announcements()
-    {
-        static std::vector<cppstring> texts;
-        return texts;
-    }
-    static void Speak(const cppstring& text) { Announcements().push_back(text); }
     static long EndsAtOnce(void*) { return 0; }
     static long RunsUntilStopped(void* param)
     {
@@ -153,7 +147,6 @@ struct Output
         output.toneBody = &RunsUntilStopped;
         output.traceBody = &RunsUntilStopped;
         output.playSound = &Record;
-        output.announce = &Speak;
         return output;
     }
 };
@@ -168,7 +161,6 @@ public:
         m_page = std::make_unique<GPage>(nullptr);
         m_app.m_pPage = m_page.get();
         Output::Sounds().clear();
-        Output::Announcements().clear();
     }
     ~PageFixture() { Scene::Current() = nullptr; }
 

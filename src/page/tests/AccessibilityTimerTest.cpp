@@ -44,15 +44,12 @@ TEST_F(AnnouncementTimer, TheChosenSoundPlaysWhenTheCountdownEnds)
     {
         SCOPED_TRACE(c.soundAfterMs);
         Output::Sounds().clear();
-        Output::Announcements().clear();
         accessibility.ApplyTimer(Countdown(c.h, c.m, c.s, c.sound));
         EXPECT_TRUE(accessibility.IsCountdownRunning());
         loop.Advance(c.soundAfterMs - 1);
         EXPECT_TRUE(Output::Sounds().empty());
         loop.Advance(1);
         EXPECT_EQ(Output::Sounds(), std::vector<ESound>{c.sound});
-        EXPECT_EQ(Output::Announcements(),
-                  std::vector<cppstring>{QLBResourceStrings::StringValueForKey(L"IDSX_ACCESSIBILITY_TIMER_ANNOUNCEMENT")});
         EXPECT_FALSE(accessibility.IsCountdownRunning());
         EXPECT_EQ(accessibility.GetTimerSecondsRemaining(), 0);
         loop.Advance(5000);
@@ -90,7 +87,6 @@ TEST(AnnouncementTimerLife, DestroyingTheObjectWhileCountingStopsTheCountdown)
     GAccessibility successor(nullptr);
     loop.Advance(3000);
     EXPECT_TRUE(Output::Sounds().empty());
-    EXPECT_TRUE(Output::Announcements().empty());
     EXPECT_EQ(successor.GetTimerSecondsRemaining(), 0);
     EXPECT_FALSE(successor.IsCountdownRunning());
 }
@@ -157,7 +153,6 @@ TEST_F(AnnouncementTimer, TheRunningDialogRefreshesAndConfirmingStopsWithoutASou
     EXPECT_EQ(accessibility.GetTimerSecondsRemaining(), 8) << "kept at the stop";
     loop.Advance(20000);
     EXPECT_TRUE(Output::Sounds().empty());
-    EXPECT_TRUE(Output::Announcements().empty());
 }
 
 TEST_F(AnnouncementTimer, ACountdownThatEndedWhileTheDialogWasOpenIsNeitherStoppedNorRestarted)

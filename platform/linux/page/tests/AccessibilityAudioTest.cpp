@@ -4,13 +4,8 @@
 
 #include <QAudioDevice>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QMediaDevices>
-#include <QThread>
 
-#include <fstream>
 #include <string>
 #include <thread>
 
@@ -63,45 +58,5 @@ TEST(AccessibilityAudio, NoScreenReaderListensOffscreen)
     EXPECT_FALSE(GAccessibility::OSIsScreenReaderOn());
     GAccessibility accessibility(nullptr);
     EXPECT_FALSE(accessibility.IsAudioFeedback()) << "audio feedback starts as the screen reader's state";
-}
-}  // namespace
-
-namespace
-{
-// The speech service's client as a script that writes down its arguments, first on the path.
-TEST(AccessibilityAudio, AnnouncementsGoToTheSpeechServiceAsOneArgument)
-{
-    const std::string folder = GraphoniTest::TemporaryHome() + "/speech-bin";
-    QDir().mkpath(QString::fromStdString(folder));
-    const std::string spoken = folder + "/spoken.txt";
-    {
-        std::ofstream script(folder + "/spd-say");
-        script << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \"" << spoken << ".part\"\nmv \"" << spoken << ".part\" \"" << spoken
-               << "\"\n";
-    }
-    QFile::setPermissions(QString::fromStdString(folder + "/spd-say"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", QByteArray::fromStdString(folder) + ":" + path);
-    GAccessibility::OSAnnounce(L"Time's up: \"$HOME\" `ls` \u00e9t\u00e9");
-    qputenv("PATH", path);
-    // The client runs on its own: wait for its note (another process, not a measured time).
-    for (int i = 0; i < 2000 && !QFileInfo::exists(QString::fromStdString(spoken)); ++i)
-        QThread::msleep(10);
-    std::ifstream note(spoken);
-    std::string count, text;
-    std::getline(note, count);
-    std::getline(note, text);
-    EXPECT_EQ(count, "1");
-    EXPECT_EQ(text, "Time's up: \"$HOME\" `ls` \xc3\xa9t\xc3\xa9");
-}
-
-TEST(AccessibilityAudio, WithoutASpeechServiceAnnouncementsAreSilent)
-{
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", QByteArray::fromStdString(GraphoniTest::TemporaryHome() + "/no-such-folder"));
-    GraphoniTest::TraceCapture traces;
-    GAccessibility::OSAnnounce(L"Nobody hears this");
-    qputenv("PATH", path);
-    EXPECT_FALSE(traces.Contains("speech service"));
 }
 }  // namespace
