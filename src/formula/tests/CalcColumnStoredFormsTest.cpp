@@ -4,6 +4,7 @@
 // sources.
 #include <gtest/gtest.h>
 
+#include <list>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -13,6 +14,7 @@
 #include "DataWorldScene.h"
 #include "FormulaHooks.h"
 #include "MessageHooks.h"
+#include "core/SStdIDPair.h"
 #include "data/GColumn.h"
 #include "data/GDataSet.h"
 #include "data/GDataSource.h"
@@ -25,6 +27,7 @@
 #include "formula/GHistogramSource.h"
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
+#include "objects/SMessage.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
@@ -420,6 +423,65 @@ TEST_F(CalcColumnStoredForms, AnOldFFTOrHistogramTakesTheFirstPipeOnly)
         EXPECT_TRUE(Posted(bulk->GetID(), GMsg::kGenerateData));
         GMessenger::DeleteAllPendingMessages();
     }
+}
+
+// The graph that listened to the old object hears of the new source before it computes, and
+// refreshes its helpers after.
+TEST_F(CalcColumnStoredForms, AnOldFFTTellsItsGraphOfTheNewSource)
+{
+    constexpr StdIDT kOldID = 5000;
+    constexpr StdIDT kGraphID = 4343;
+    SBinnedGraphQueries queries;
+    queries.isBinnedGraphOf = [](StdIDT objectID, StdIDT sourceID) { return objectID == kGraphID && sourceID == kOldID; };
+    const GraphoniTest::BinnedGraphQueriesScope graphs(queries);
+    const std::wstring x = GTextUtils::Size_tToCPPString(Column(L"X")->GetID());
+    const std::wstring y = GTextUtils::Size_tToCPPString(Column(L"Y")->GetID());
+    GMessenger::DeleteAllPendingMessages();
+    const std::vector<GDataSource*> made =
+        ReadOldBlock(L"<ID>5000</ID>\n<BroadcastTo>1 4343 </BroadcastTo>\n<FilterPipeFitterType>2</FilterPipeFitterType>\n"
+                     L"<DataPipe>\n1 " + x + L" \n1 " + y + L" \n</DataPipe>\n");
+    ASSERT_EQ(made.size(), 1u);
+    const StdIDT newID = made[0]->GetID();
+    EXPECT_TRUE(made[0]->IsBroadcastingTo(kGraphID));
+    const std::list<SMessage> pending = GMessenger::GetPendingMessages();
+    ASSERT_EQ(pending.size(), 3u);
+    auto record = pending.begin();
+    EXPECT_EQ(record->targetID, kGraphID);
+    EXPECT_EQ(record->message, GMsg::kObjectIDChanged);
+    ASSERT_NE(record->data, nullptr);
+    EXPECT_TRUE(record->ownsData);
+    EXPECT_EQ(static_cast<const SStdIDPair*>(record->data)->first, kOldID);
+    EXPECT_EQ(static_cast<const SStdIDPair*>(record->data)->second, newID);
+    ++record;
+    EXPECT_EQ(record->targetID, newID);
+    EXPECT_EQ(record->message, GMsg::kGenerateData);
+    ++record;
+    EXPECT_EQ(record->targetID, kGraphID);
+    EXPECT_EQ(record->message, GMsg::kRefreshHelpers);
+    GMessenger::DeleteAllPendingMessages();
+}
+
+// A pipe whose output names no column still gets its source, which computes nothing yet.
+TEST_F(CalcColumnStoredForms, AnOldPipeWithoutItsColumnStillMakesTheSource)
+{
+    const std::vector<GDataSource*> made =
+        ReadOldBlock(L"<DataPipe>\n1 1 \n1 987654321 \n</DataPipe>\n<CalcExpression>\"X\"*2</CalcExpression>\n");
+    ASSERT_EQ(made.size(), 1u);
+    auto* calc = dynamic_cast<GCalcColumnSource*>(made[0]);
+    ASSERT_NE(calc, nullptr);
+    EXPECT_EQ(calc->GetOutputColumnID(), 987654321u);
+    EXPECT_TRUE(Posted(calc->GetID(), GMsg::kGenerateData));
+    // Delivered, the recomputation finds no column to fill and leaves everything as it was.
+    auto cellCounts = [this] {
+        std::vector<std::size_t> counts;
+        for (StdIDT id : m_run->GetColumnIDs(true))
+            counts.push_back(m_run->GetColumn(id)->GetNumberOfCells());
+        return counts;
+    };
+    const std::vector<std::size_t> before = cellCounts();
+    GMessenger::DeliverAllPendingMessages();
+    EXPECT_EQ(calc->GetOutputColumnID(), 987654321u);
+    EXPECT_EQ(cellCounts(), before);
 }
 
 TEST_F(CalcColumnStoredForms, AnOldBlockOfAnotherKindMakesNothing)
