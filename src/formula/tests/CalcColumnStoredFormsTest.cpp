@@ -507,6 +507,10 @@ TEST_F(CalcColumnStoredForms, AnOldPipeDropsItsFirstLine)
         {L"\r\n1 3 \r\n1 " + out + L" \r\n", true},
         {L"  \n\n\r1 3 \n\n\r1 " + out + L" \n", true},
         {L"1 " + out + L" \n1 3 \n", false},
+        // The platform's own line end, alone or mixed with the others.
+        {L"\r1 3 \r1 " + out + L" \r", true},
+        {L"\n1 3 \r1 " + out, true},
+        {L"\r1 3 ", false},
     };
     for (const Case& c : cases)
     {
