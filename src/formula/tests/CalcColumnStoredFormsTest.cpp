@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "BasePreferences.h"
+#include "CommaLocale.h"
 #include "DataHooks.h"
 #include "DataWorldScene.h"
 #include "FormulaHooks.h"
@@ -196,6 +198,16 @@ TEST_F(CalcColumnStoredForms, AnEquationThatDoesNotParseKeepsItsText)
         EXPECT_EQ(TagText(block, L"CalcEquation"), equation);
         EXPECT_EQ(original->GetTreeRoot(), nullptr);
         EXPECT_EQ(Read(block)->GetEquation(), equation);
+    }
+    // Typed with a decimal comma, it is stored with a point and comes back as typed.
+    const GraphoniTest::BasePreferencesScope preferences(GraphoniTest::CommaLocale());
+    for (const wchar_t* equation : {L"2,5*\"X\"+", L"max2(\"X\"; 1,5"})
+    {
+        GCalcColumnSource* original = Calculated(equation);
+        const std::wstring block = Write(original);
+        EXPECT_EQ(original->GetTreeRoot(), nullptr) << equation;
+        EXPECT_EQ(TagText(block, L"CalcEquation").find(L"2,5"), std::wstring::npos) << block;
+        EXPECT_EQ(Read(block)->GetEquation(), equation) << block;
     }
 }
 
