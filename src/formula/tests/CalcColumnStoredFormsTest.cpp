@@ -15,6 +15,7 @@
 #include "DataHooks.h"
 #include "DataWorldScene.h"
 #include "FormulaHooks.h"
+#include "Hooks.h"
 #include "MessageHooks.h"
 #include "core/SStdIDPair.h"
 #include "data/GColumn.h"
@@ -328,6 +329,7 @@ TEST_F(CalcColumnStoredForms, RecordedInputsRenameTheEquationsColumns)
         StdIDVector recorded;
         std::wstring after;
         bool recordedKept;
+        const wchar_t* warning = nullptr;  // traced, for the user sees nothing
     };
     const Case cases[] = {
         {"other order", L"\"A\"-\"B\"", {b->GetID(), a->GetID()}, L"\"B\"-\"A\"", false},
@@ -336,7 +338,8 @@ TEST_F(CalcColumnStoredForms, RecordedInputsRenameTheEquationsColumns)
         {"one input", L"\"A\"*2", {b->GetID(), a->GetID()}, L"\"A\"*2", true},
         {"three inputs", L"\"A\"+\"B\"+\"Y\"", {b->GetID(), a->GetID()}, L"\"A\"+\"B\"+\"Y\"", true},
         {"three recorded", L"\"A\"-\"B\"", {b->GetID(), a->GetID(), a->GetID()}, L"\"A\"-\"B\"", true},
-        {"recorded column gone", L"\"A\"-\"B\"", {a->GetID(), nothing}, L"\"A\"-\"B\"", false},
+        {"recorded column gone", L"\"A\"-\"B\"", {a->GetID(), nothing}, L"\"A\"-\"B\"", false,
+         L"*** Warning: could not find nmbl input column. Column name will not be changed."},
     };
     (void)second;
     for (const Case& c : cases)
@@ -349,7 +352,13 @@ TEST_F(CalcColumnStoredForms, RecordedInputsRenameTheEquationsColumns)
                  GTextUtils::Size_tToCPPString(Column(L"Out")->GetID()) + L"</CalcOutColumnID>\n" +
                  L"<CalcFunctionColumnArray>" + ids + L"</CalcFunctionColumnArray>\n</CalcColumnSource2>\n");
         ASSERT_EQ(source->GetInputColumnIDsFromNMBL(), c.recorded) << c.what;
+        GraphoniTest::TraceCapture trace;
         source->RectifyInputColumns();
+        EXPECT_EQ(GraphoniTest::TraceCapture::CountContaining(L"*** Warning"), c.warning != nullptr ? 1u : 0u) << c.what;
+        if (c.warning != nullptr)
+        {
+            EXPECT_EQ(GraphoniTest::TraceCapture::CountContaining(c.warning), 1u) << c.what;
+        }
         EXPECT_EQ(source->GetEquation(), c.after) << c.what;
         EXPECT_EQ(source->GetInputColumnIDsFromNMBL().empty(), !c.recordedKept) << c.what;
         // Done once: a second call finds the text as it is.
