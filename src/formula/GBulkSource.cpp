@@ -8,6 +8,8 @@
 #include "core/GUtils.h"
 #include "data/GColumn.h"
 #include "data/GDataSet.h"
+#include "data/GDataWorld.h"
+#include "data/GQLBData.h"
 #include "data/SColumnDataChange.h"
 #include "fileio/GFileIO.h"
 #include "formula/GBinnedGraphQueries.h"
@@ -65,30 +67,9 @@ long GBulkSource::Message(GMsg::EMessage message, void* data)
         }
         return 0;
     case GMsg::kDataSetVisibilityChanged:
-    {
-        if (data == nullptr)
-            return 0;
-        const StdIDT dataSetID = *static_cast<const StdIDT*>(data);
-        const GStdObject* dataSet = GStdObject::GetStdObjectPtr(dataSetID);
-        if (dataSet == nullptr)
-            return 0;
-        for (StdIDT input : GetInputIDs())
-        {
-            const GStdObject* column = GStdObject::GetStdObjectPtr(input);
-            if (column == nullptr || column->GetParent() == nullptr || column->GetParent()->GetID() != dataSetID)
-                continue;
-            for (StdIDT output : GetOutputIDsFromInputID(input))
-            {
-                GStdObject* outputColumn = GStdObject::GetStdObjectPtr(output);
-                if (outputColumn == nullptr)
-                    continue;
-                outputColumn->SetVisible(dataSet->IsVisible());
-                if (outputColumn->GetParent() != nullptr)
-                    outputColumn->GetParent()->SetVisible(dataSet->IsVisible());
-            }
-        }
+        if (data != nullptr)
+            FollowVisibilityOf(*static_cast<const StdIDT*>(data));
         return 0;
-    }
     case GMsg::kGetOutputDataSetID:
         if (data != nullptr)
             *static_cast<StdIDT*>(data) = m_OutputDataSetID;
@@ -100,6 +81,30 @@ long GBulkSource::Message(GMsg::EMessage message, void* data)
         return 0;
     default:
         return GDataFilterSource::Message(message, data);
+    }
+}
+
+void GBulkSource::FollowVisibilityOf(StdIDT dataSetID)
+{
+    const auto* world = dynamic_cast<const GDataWorld*>(GStdObject::GetStdObjectPtr(kDataWorldType));
+    const GDataSet* dataSet = world != nullptr ? world->GetDataSet(dataSetID) : nullptr;
+    if (dataSet == nullptr)
+        return;
+    // The outputs of an input, and the data set holding them, are shown or hidden with the
+    // input's own data set.
+    for (StdIDT column : dataSet->GetColumnIDs(true))
+    {
+        if (!IsInputID(column))
+            continue;
+        const bool visible = dataSet->IsVisible();
+        for (StdIDT output : GetOutputIDsFromInputID(column))
+        {
+            auto* data = dynamic_cast<GQLBData*>(GStdObject::GetStdObjectPtr(output));
+            if (data == nullptr || data->GetParent() == nullptr)
+                continue;
+            data->SetVisible(visible);
+            data->GetParent()->SetVisible(visible);
+        }
     }
 }
 
@@ -197,7 +202,6 @@ void GBulkSource::DeleteOutputColumns(StdIDT firstID, StdIDT secondID)
         graphShowsOnlyThese = std::all_of(shown.begin(), shown.end(),
                                           [&](StdIDT id) { return id == firstID || id == secondID; });
 
-    GStdObject* dataSet = nullptr;
     for (StdIDT id : {firstID, secondID})
     {
         auto* column = dynamic_cast<GQLBData*>(GStdObject::GetStdObjectPtr(id));
@@ -207,13 +211,14 @@ void GBulkSource::DeleteOutputColumns(StdIDT firstID, StdIDT secondID)
         // lives only for it); this source keeps its other outputs, so the column forgets it first.
         if (column->GetDataSourceID() == GetID())
             column->SetDataSourceID(0);
-        dataSet = column->GetParent();
-        GStdObject::DeleteObject(dataSet, id);
+        GStdObject::DeleteObject(column->GetParent(), id);
     }
-    if (dataSet != nullptr && dataSet->GetNumChildren() == 0 && dataSet->GetParent() != nullptr)
+    // The output data set goes once it holds nothing but these two, which are gone by now; one
+    // that holds another column stays.
+    auto* dataSet = dynamic_cast<GDataSet*>(GStdObject::GetStdObjectPtr(m_OutputDataSetID));
+    if (dataSet != nullptr && dataSet->GetColumnIDs(true).empty() && dataSet->GetParent() != nullptr)
     {
-        if (dataSet->GetID() == m_OutputDataSetID)
-            m_OutputDataSetID = 0;
+        m_OutputDataSetID = 0;
         GStdObject::DeleteObject(dataSet->GetParent(), dataSet->GetID());
     }
 

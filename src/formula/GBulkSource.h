@@ -72,6 +72,9 @@ public:
     virtual void ChangeOldIDToNewID(const SStdIDPair* pair);
 
 private:
+    // Shows or hides the outputs of the data set's inputs, and their data set, as it is shown.
+    void FollowVisibilityOf(StdIDT dataSetID);
+
     StdIDVector m_InputIDs;
     StdIDVector m_OutputIDs;
     StdIDT m_OutputDataSetID = 0;

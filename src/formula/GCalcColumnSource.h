@@ -127,7 +127,7 @@ public:
     static bool FindFunctionName(const cppstring& text, std::size_t start, const cppstring& call);
     // From just after a call's "(": its closing parenthesis (-1 when the text ends first), the
     // number of its arguments and where each starts (the first at position, then each separating
-    // comma).
+    // comma), added to the list.
     static long ScanForNumArguments(const cppstring& text, std::size_t position, int* numArguments,
                                     std::vector<std::size_t>* argumentStarts = nullptr);
 

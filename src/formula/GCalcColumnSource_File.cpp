@@ -131,9 +131,10 @@ cppstring GCalcColumnSource::StoredEquationText()
     cppstring text;
     if (m_pTreeRoot)
         GTreeNode::MakeExpressionString(m_pTreeRoot.get(), &text, true, false, false, 0.0);
-    // An equation that does not parse (or whose columns are gone) keeps the user's own text.
+    // An equation that does not parse (or whose columns are gone) keeps the user's own text, in
+    // the same English form, so that it reads back as typed in any language and number format.
     if (text.empty())
-        text = m_Equation;
+        text = GMathEngine::TranslateEquationToEnglish(m_Equation);
     return text;
 }
 

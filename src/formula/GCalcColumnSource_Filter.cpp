@@ -120,9 +120,7 @@ long GCalcColumnSource::Message(GMsg::EMessage message, void* data)
 void GCalcColumnSource::DebugTrace()
 {
     GDataFilterSource::DebugTrace();
-    const cppstring text = L"    Equation: " + m_Equation + kOSNewlineChar + L"    OutputColumnID: " +
-                           GTextUtils::Size_tToCPPString(m_OutputColumnID) + kOSNewlineChar;
-    GUtils::Trace(text, nullptr, nullptr, -1);
+    GUtils::Trace(L"    Equation: " + m_Equation + kOSNewlineChar, nullptr, nullptr, -1);
 }
 
 // ---- The tree ----

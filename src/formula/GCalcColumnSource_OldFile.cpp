@@ -1,6 +1,7 @@
 // The 3.0 block of derived sources, read and turned into the current sources.
 
 #include <cstddef>
+#include <sstream>
 #include <utility>
 
 #include "core/GUtils.h"
@@ -24,26 +25,19 @@ namespace
 {
 GColumn* FindColumn(StdIDT id) { return dynamic_cast<GColumn*>(GStdObject::GetStdObjectPtr(id)); }
 
-// A pipe's text: the rest of the start tag's line (dropped), the input IDs, the output IDs.
-SPipeFitter ReadPipe(cppstring text)
+// A pipe's text: the rest of the start tag's line (dropped), the input IDs, the output IDs. Any
+// of the line ends a document may hold counts, a lone carriage return included.
+SPipeFitter ReadPipe(const cppstring& text)
 {
-    text = GTextUtils::StringReplace(text, L"\n\n\r", L"\n");
-    text = GTextUtils::StringReplace(text, L"\r\n", L"\n");
-    std::vector<cppstring> lines;
-    std::size_t start = 0;
-    while (lines.size() < 3)
-    {
-        const std::size_t end = text.find(L'\n', start);
-        lines.push_back(text.substr(start, end == cppstring::npos ? cppstring::npos : end - start));
-        if (end == cppstring::npos)
-            break;
-        start = end + 1;
-    }
+    std::wistringstream lines(GTextUtils::OSConvertReturnLineFeed(text));
+    cppstring line;
     SPipeFitter pipe;
-    if (lines.size() > 1)
-        pipe.m_InputIDs = GUtils::ConvertStringToIDVector(lines[1]);
-    if (lines.size() > 2)
-        pipe.m_OutputIDs = GUtils::ConvertStringToIDVector(lines[2]);
+    if (!GTextUtils::OSGetLine(lines, line))
+        return pipe;
+    if (GTextUtils::OSGetLine(lines, line))
+        pipe.m_InputIDs = GUtils::ConvertStringToIDVector(line);
+    if (GTextUtils::OSGetLine(lines, line))
+        pipe.m_OutputIDs = GUtils::ConvertStringToIDVector(line);
     return pipe;
 }
 

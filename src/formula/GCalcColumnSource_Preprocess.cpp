@@ -220,7 +220,7 @@ cppstring ReplaceConstantNames(const cppstring& equation, const std::vector<SMat
 
 bool GCalcColumnSource::FindFunctionName(const cppstring& text, std::size_t start, const cppstring& call)
 {
-    if (call.empty() || start > text.size())
+    if (start > text.size())
         return false;
     const std::size_t found = text.find(call, start);
     if (found == cppstring::npos)
@@ -232,11 +232,9 @@ long GCalcColumnSource::ScanForNumArguments(const cppstring& text, std::size_t p
                                             std::vector<std::size_t>* argumentStarts)
 {
     int count = 1;
+    // The caller's list is added to, as for every further argument.
     if (argumentStarts)
-    {
-        argumentStarts->clear();
         argumentStarts->push_back(position);
-    }
     long closing = -1;
     std::size_t depth = 1;
     for (std::size_t i = position; i < text.size(); ++i)

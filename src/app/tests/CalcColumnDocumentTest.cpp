@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Hooks.h"
@@ -115,6 +116,67 @@ TEST(CalcColumnDocument, TheSourceComesBackWithItsEquationAndOutputAndIsAskedToC
         ASSERT_NE(brain.World()->GetColumn(outputID), nullptr);
         EXPECT_EQ(brain.World()->GetColumn(outputID)->GetName(), L"Twice");
         EXPECT_TRUE(GenerateDataPosted(source->GetID()));
+        EXPECT_TRUE(alerts.Alerts().empty());
+
+        GMessenger::DeleteAllPendingMessages();
+        brain.World()->DestroyDataWorld();
+        GetSourceServer()->DeleteAllSources();
+        brain->ClearUndoAndRedo();
+        brain->GetDocument()->SetDirty(false);
+    }
+}
+
+// Two columns that read each other, as an older document may hold them: the document opens,
+// every source computes once its posted message comes, and every walk along the loop ends.
+TEST(CalcColumnDocument, AStoredLoopOfColumnsOpensAndEveryWalkEnds)
+{
+    const SRoundTrip trips[] = {{"save and open", &SaveAndOpen}, {"undo", &RecordDeleteAndUndo}};
+    for (const SRoundTrip& c : trips)
+    {
+        SCOPED_TRACE(c.name);
+        GraphoniTest::BrainScope brain;
+        GraphoniTest::AlertCapture alerts;
+        brain->ClearUndoAndRedo();
+        brain.World()->DestroyDataWorld();
+        GetSourceServer()->DeleteAllSources();
+        GMessenger::DeleteAllPendingMessages();
+
+        GDataSet* dataSet = brain.World()->AddNewDataSet(L"Run 1");
+        GColumn* time = dataSet->AddNewColumn(L"Time");
+        for (const double value : {0.0, 1.0, 2.0})
+            time->AddValueCell(value);
+        const StdIDT timeID = time->GetID();
+        const StdIDT aID = dataSet->AddNewColumn(L"A")->GetID();
+        const StdIDT bID = dataSet->AddNewColumn(L"B")->GetID();
+        for (const auto& [output, equation] : {std::pair{aID, L"\"B\"+1"}, std::pair{bID, L"\"A\"+\"Time\""}})
+        {
+            auto made = std::make_unique<GCalcColumnSource>(GetSourceServer());
+            made->SetEquation(equation);
+            made->SetOutputColumnID(output);
+            brain.World()->GetColumn(output)->SetDataSourceID(made->GetID());
+            ASSERT_NE(GetSourceServer()->AddNewSource(std::move(made)), nullptr);
+        }
+
+        c.trip(brain.get(), brain.World());
+        if (HasFatalFailure())
+            return;
+
+        ASSERT_EQ(CalcSources().size(), 2u);
+        EXPECT_TRUE(GenerateDataPosted(CalcSources()[0]->GetID()));
+        GMessenger::DeliverAllPendingMessages();
+        GColumn* a = brain.World()->GetColumn(aID);
+        GColumn* b = brain.World()->GetColumn(bID);
+        ASSERT_NE(a, nullptr);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(GCalcColumnSource::IsCircular(aID, {bID}), bID);
+        EXPECT_EQ(GCalcColumnSource::IsCircular(timeID, {aID}), aID) << "A lies on a loop";
+        for (const GCalcColumnSource* source : CalcSources())
+            EXPECT_EQ(source->GetNumDependentPoints(), 1u);
+        EXPECT_TRUE(a->IsDependentOn(timeID));
+        // A change of the loop's input goes round and ends.
+        brain.World()->GetColumn(timeID)->AddValueCell(3.0);
+        brain.World()->GetColumn(timeID)->Broadcast(GMsg::kDataChanged, brain.World()->GetColumn(timeID));
+        GMessenger::DeliverAllPendingMessages();
         EXPECT_TRUE(alerts.Alerts().empty());
 
         GMessenger::DeleteAllPendingMessages();

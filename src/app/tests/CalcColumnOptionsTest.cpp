@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "CalcColumnScene.h"
+#include "FormulaHooks.h"
 #include "Hooks.h"
 #include "collection/GMBLBrain.h"
 #include "data/SColumnOptions.h"
@@ -235,4 +238,26 @@ TEST_F(CalcColumnOptions, EquationsComeBackInTheProgramsOwnForm)
     EXPECT_NE(once.find(L"Speed"), cppstring::npos);
     EXPECT_EQ(GCalcColumnSource::ProcessEquationString(once, m_run->GetID()), once) << "already in that form";
     EXPECT_TRUE(GCalcColumnSource::ProcessEquationString(L"\"Time\"*(", m_run->GetID()).empty());
+}
+// A trial evaluation that throws is reported as an evaluation error of the equation, once per
+// validation, and the tree's error is left for the next evaluation to set.
+TEST_F(CalcColumnOptions, ATrialEvaluationThatThrowsIsAnEquationError)
+{
+    const GraphoniTest::StandardCurveQueryScope throwing(
+        [](std::uint64_t, std::uint64_t, const std::vector<double>&, std::vector<double>*) -> bool {
+            throw std::runtime_error("curve fit failed");
+        });
+    for (const bool editing : {true, false})
+    {
+        SAlerts::Shown().clear();
+        SCalcColumnMultiDlgOptions options = editing ? Editing(m_b) : Defining(L"Fresh");
+        options.definition.equation = L"ElectrophoresisInterpolate(\"Time\", \"Time\", \"Time\")";
+        EXPECT_EQ(GCalcColumnSource::ValidateCalcColumnMultiDlgOptions(&options), 3) << editing;
+        ASSERT_EQ(SAlerts::Shown().size(), 1u) << editing;
+        const GUtils::SAlertRequest& shown = SAlerts::Shown().front();
+        EXPECT_EQ(shown.info.empty() ? cppstring(shown.message) : cppstring(shown.message + L" " + shown.info),
+                  Text(L"IDSX_EVALUATION_ERROR"))
+            << editing;
+    }
+    EXPECT_EQ(m_b->GetName(), L"B");
 }

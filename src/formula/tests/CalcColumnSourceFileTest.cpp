@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "DataHooks.h"
+#include "Hooks.h"
 #include "core/SStdIDPair.h"
 #include "fileio/GFileIO.h"
 #include "formula/GCalcColumnSource.h"
 #include "objects/GMsg.h"
 #include "objects/tests/ApplicationStandIn.h"
+#include "text/GTextUtils.h"
 
 namespace
 {
@@ -150,5 +152,17 @@ TEST_F(CalcColumnSourceFileTest, RenumberedColumnsAreFollowed)
     source.Message(GMsg::kObjectIDChanged, &output);
     EXPECT_EQ(source.GetOutputColumnID(), 530u);
     EXPECT_EQ(source.GetInputColumnIDsFromNMBL(), (StdIDVector{512, 530, 512}));
+}
+
+TEST_F(CalcColumnSourceFileTest, TraceEndsWithTheEquationLine)
+{
+    GCalcColumnSource& source = Read(Block(L"<CalcEquation>\"Time\"*2</CalcEquation>\n<CalcOutColumnID>42</CalcOutColumnID>\n"));
+    GraphoniTest::TraceCapture trace;
+    source.DebugTrace();
+    const std::wstring all = GraphoniTest::TraceCapture::All();
+    const std::wstring line = L"    Equation: \"Time\"*2\r";
+    ASSERT_GE(all.size(), line.size());
+    EXPECT_EQ(all.substr(all.size() - line.size()), line) << GTextUtils::ConvertUTF16WideStringToUTF8String(all);
+    EXPECT_EQ(GraphoniTest::TraceCapture::CountContaining(L"    OutputIDs: 1 42 \r"), 1u);
 }
 }  // namespace

@@ -4,15 +4,20 @@
 // sources.
 #include <gtest/gtest.h>
 
+#include <list>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "BasePreferences.h"
+#include "CommaLocale.h"
 #include "DataHooks.h"
 #include "DataWorldScene.h"
 #include "FormulaHooks.h"
+#include "Hooks.h"
 #include "MessageHooks.h"
+#include "core/SStdIDPair.h"
 #include "data/GColumn.h"
 #include "data/GDataSet.h"
 #include "data/GDataSource.h"
@@ -25,6 +30,7 @@
 #include "formula/GHistogramSource.h"
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
+#include "objects/SMessage.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
@@ -194,6 +200,16 @@ TEST_F(CalcColumnStoredForms, AnEquationThatDoesNotParseKeepsItsText)
         EXPECT_EQ(original->GetTreeRoot(), nullptr);
         EXPECT_EQ(Read(block)->GetEquation(), equation);
     }
+    // Typed with a decimal comma, it is stored with a point and comes back as typed.
+    const GraphoniTest::BasePreferencesScope preferences(GraphoniTest::CommaLocale());
+    for (const wchar_t* equation : {L"2,5*\"X\"+", L"max2(\"X\"; 1,5"})
+    {
+        GCalcColumnSource* original = Calculated(equation);
+        const std::wstring block = Write(original);
+        EXPECT_EQ(original->GetTreeRoot(), nullptr) << equation;
+        EXPECT_EQ(TagText(block, L"CalcEquation").find(L"2,5"), std::wstring::npos) << block;
+        EXPECT_EQ(Read(block)->GetEquation(), equation) << block;
+    }
 }
 
 // ---- The handheld's definitions ----
@@ -313,6 +329,7 @@ TEST_F(CalcColumnStoredForms, RecordedInputsRenameTheEquationsColumns)
         StdIDVector recorded;
         std::wstring after;
         bool recordedKept;
+        const wchar_t* warning = nullptr;  // traced, for the user sees nothing
     };
     const Case cases[] = {
         {"other order", L"\"A\"-\"B\"", {b->GetID(), a->GetID()}, L"\"B\"-\"A\"", false},
@@ -321,7 +338,8 @@ TEST_F(CalcColumnStoredForms, RecordedInputsRenameTheEquationsColumns)
         {"one input", L"\"A\"*2", {b->GetID(), a->GetID()}, L"\"A\"*2", true},
         {"three inputs", L"\"A\"+\"B\"+\"Y\"", {b->GetID(), a->GetID()}, L"\"A\"+\"B\"+\"Y\"", true},
         {"three recorded", L"\"A\"-\"B\"", {b->GetID(), a->GetID(), a->GetID()}, L"\"A\"-\"B\"", true},
-        {"recorded column gone", L"\"A\"-\"B\"", {a->GetID(), nothing}, L"\"A\"-\"B\"", false},
+        {"recorded column gone", L"\"A\"-\"B\"", {a->GetID(), nothing}, L"\"A\"-\"B\"", false,
+         L"*** Warning: could not find nmbl input column. Column name will not be changed."},
     };
     (void)second;
     for (const Case& c : cases)
@@ -334,7 +352,13 @@ TEST_F(CalcColumnStoredForms, RecordedInputsRenameTheEquationsColumns)
                  GTextUtils::Size_tToCPPString(Column(L"Out")->GetID()) + L"</CalcOutColumnID>\n" +
                  L"<CalcFunctionColumnArray>" + ids + L"</CalcFunctionColumnArray>\n</CalcColumnSource2>\n");
         ASSERT_EQ(source->GetInputColumnIDsFromNMBL(), c.recorded) << c.what;
+        GraphoniTest::TraceCapture trace;
         source->RectifyInputColumns();
+        EXPECT_EQ(GraphoniTest::TraceCapture::CountContaining(L"*** Warning"), c.warning != nullptr ? 1u : 0u) << c.what;
+        if (c.warning != nullptr)
+        {
+            EXPECT_EQ(GraphoniTest::TraceCapture::CountContaining(c.warning), 1u) << c.what;
+        }
         EXPECT_EQ(source->GetEquation(), c.after) << c.what;
         EXPECT_EQ(source->GetInputColumnIDsFromNMBL().empty(), !c.recordedKept) << c.what;
         // Done once: a second call finds the text as it is.
@@ -422,6 +446,65 @@ TEST_F(CalcColumnStoredForms, AnOldFFTOrHistogramTakesTheFirstPipeOnly)
     }
 }
 
+// The graph that listened to the old object hears of the new source before it computes, and
+// refreshes its helpers after.
+TEST_F(CalcColumnStoredForms, AnOldFFTTellsItsGraphOfTheNewSource)
+{
+    constexpr StdIDT kOldID = 5000;
+    constexpr StdIDT kGraphID = 4343;
+    SBinnedGraphQueries queries;
+    queries.isBinnedGraphOf = [](StdIDT objectID, StdIDT sourceID) { return objectID == kGraphID && sourceID == kOldID; };
+    const GraphoniTest::BinnedGraphQueriesScope graphs(queries);
+    const std::wstring x = GTextUtils::Size_tToCPPString(Column(L"X")->GetID());
+    const std::wstring y = GTextUtils::Size_tToCPPString(Column(L"Y")->GetID());
+    GMessenger::DeleteAllPendingMessages();
+    const std::vector<GDataSource*> made =
+        ReadOldBlock(L"<ID>5000</ID>\n<BroadcastTo>1 4343 </BroadcastTo>\n<FilterPipeFitterType>2</FilterPipeFitterType>\n"
+                     L"<DataPipe>\n1 " + x + L" \n1 " + y + L" \n</DataPipe>\n");
+    ASSERT_EQ(made.size(), 1u);
+    const StdIDT newID = made[0]->GetID();
+    EXPECT_TRUE(made[0]->IsBroadcastingTo(kGraphID));
+    const std::list<SMessage> pending = GMessenger::GetPendingMessages();
+    ASSERT_EQ(pending.size(), 3u);
+    auto record = pending.begin();
+    EXPECT_EQ(record->targetID, kGraphID);
+    EXPECT_EQ(record->message, GMsg::kObjectIDChanged);
+    ASSERT_NE(record->data, nullptr);
+    EXPECT_TRUE(record->ownsData);
+    EXPECT_EQ(static_cast<const SStdIDPair*>(record->data)->first, kOldID);
+    EXPECT_EQ(static_cast<const SStdIDPair*>(record->data)->second, newID);
+    ++record;
+    EXPECT_EQ(record->targetID, newID);
+    EXPECT_EQ(record->message, GMsg::kGenerateData);
+    ++record;
+    EXPECT_EQ(record->targetID, kGraphID);
+    EXPECT_EQ(record->message, GMsg::kRefreshHelpers);
+    GMessenger::DeleteAllPendingMessages();
+}
+
+// A pipe whose output names no column still gets its source, which computes nothing yet.
+TEST_F(CalcColumnStoredForms, AnOldPipeWithoutItsColumnStillMakesTheSource)
+{
+    const std::vector<GDataSource*> made =
+        ReadOldBlock(L"<DataPipe>\n1 1 \n1 987654321 \n</DataPipe>\n<CalcExpression>\"X\"*2</CalcExpression>\n");
+    ASSERT_EQ(made.size(), 1u);
+    auto* calc = dynamic_cast<GCalcColumnSource*>(made[0]);
+    ASSERT_NE(calc, nullptr);
+    EXPECT_EQ(calc->GetOutputColumnID(), 987654321u);
+    EXPECT_TRUE(Posted(calc->GetID(), GMsg::kGenerateData));
+    // Delivered, the recomputation finds no column to fill and leaves everything as it was.
+    auto cellCounts = [this] {
+        std::vector<std::size_t> counts;
+        for (StdIDT id : m_run->GetColumnIDs(true))
+            counts.push_back(m_run->GetColumn(id)->GetNumberOfCells());
+        return counts;
+    };
+    const std::vector<std::size_t> before = cellCounts();
+    GMessenger::DeliverAllPendingMessages();
+    EXPECT_EQ(calc->GetOutputColumnID(), 987654321u);
+    EXPECT_EQ(cellCounts(), before);
+}
+
 TEST_F(CalcColumnStoredForms, AnOldBlockOfAnotherKindMakesNothing)
 {
     for (const wchar_t* type : {L"0", L"4", L"word"})
@@ -445,6 +528,10 @@ TEST_F(CalcColumnStoredForms, AnOldPipeDropsItsFirstLine)
         {L"\r\n1 3 \r\n1 " + out + L" \r\n", true},
         {L"  \n\n\r1 3 \n\n\r1 " + out + L" \n", true},
         {L"1 " + out + L" \n1 3 \n", false},
+        // The platform's own line end, alone or mixed with the others.
+        {L"\r1 3 \r1 " + out + L" \r", true},
+        {L"\n1 3 \r1 " + out, true},
+        {L"\r1 3 ", false},
     };
     for (const Case& c : cases)
     {

@@ -659,4 +659,106 @@ TEST_F(DerivedSources, DroppedOutputsTakeTheirGraphOnlyWhenItShowsNothingElse)
     }
     m_graphObject->SetParent(nullptr);
 }
+
+// The output data set of a dropped input goes only when nothing else is left in it.
+TEST_F(DerivedSources, DroppedOutputsTakeTheirDataSetOnlyWhenItHoldsNothingElse)
+{
+    struct Case
+    {
+        const char* what;
+        bool secondInput;
+        bool extraColumn;
+        bool dataSetStays;
+    };
+    const Case cases[] = {{"only the two outputs", false, false, false},
+                          {"another input's outputs", true, false, true},
+                          {"a column of its own", false, true, true}};
+    for (const Case& c : cases)
+    {
+        GColumn* a = AddColumn(L"A", {1, 2});
+        GColumn* b = AddColumn(L"B", {3, 4});
+        auto* histogram = MakeSource<GHistogramSource>(false);
+        StdIDVector inputs{a->GetID()};
+        if (c.secondInput)
+            inputs.push_back(b->GetID());
+        histogram->AddDataObjectInputs(inputs);
+        const StdIDT dataSetID = histogram->GetOutputDataSetID();
+        auto* dataSet = dynamic_cast<GDataSet*>(GStdObject::GetStdObjectPtr(dataSetID));
+        ASSERT_NE(dataSet, nullptr) << c.what;
+        const StdIDVector outputs = histogram->GetOutputIDs();
+        StdIDT extraID = 0;
+        if (c.extraColumn)
+            extraID = dataSet->AddNewColumn(L"Extra")->GetID();
+
+        histogram->DeleteOutputColumns(outputs[0], outputs[1]);
+        EXPECT_EQ(ColumnOf(outputs[0]), nullptr) << c.what;
+        EXPECT_EQ(ColumnOf(outputs[1]), nullptr) << c.what;
+        EXPECT_EQ(GStdObject::GetStdObjectPtr(dataSetID) != nullptr, c.dataSetStays) << c.what;
+        EXPECT_EQ(histogram->GetOutputDataSetID(), c.dataSetStays ? dataSetID : 0u) << c.what;
+        if (c.secondInput)
+        {
+            EXPECT_NE(ColumnOf(outputs[2]), nullptr) << c.what;
+        }
+        if (c.extraColumn)
+        {
+            EXPECT_NE(ColumnOf(extraID), nullptr) << c.what;
+        }
+        GMessenger::DeleteAllPendingMessages();
+        m_sources.clear();
+        if (c.dataSetStays)
+            GStdObject::DeleteObject(m_world.get(), dataSetID);
+        GStdObject::DeleteObject(m_dataSet, a->GetID());
+        GStdObject::DeleteObject(m_dataSet, b->GetID());
+    }
+}
+
+// The outputs, and the data set that holds them, are shown and hidden with their input's data set.
+TEST_F(DerivedSources, OutputsFollowTheVisibilityOfTheirInputsDataSet)
+{
+    GColumn* a = AddColumn(L"A", {1, 2});
+    auto* histogram = MakeSource<GHistogramSource>(false);
+    histogram->AddDataObjectInputs({a->GetID()});
+    const StdIDVector outputs = histogram->GetOutputIDs();
+    ASSERT_EQ(outputs.size(), 2u);
+    const GStdObject* outputSet = GStdObject::GetStdObjectPtr(histogram->GetOutputDataSetID());
+    ASSERT_NE(outputSet, nullptr);
+
+    StdIDT notADataSet = a->GetID();
+    m_dataSet->SetVisible(false);
+    EXPECT_EQ(histogram->Message(GMsg::kDataSetVisibilityChanged, &notADataSet), 0);
+    EXPECT_EQ(histogram->Message(GMsg::kDataSetVisibilityChanged, nullptr), 0);
+    EXPECT_TRUE(ColumnOf(outputs[0])->IsVisible()) << "only a data set's ID is followed";
+
+    StdIDT shown = m_dataSet->GetID();
+    EXPECT_EQ(histogram->Message(GMsg::kDataSetVisibilityChanged, &shown), 0);
+    for (StdIDT output : outputs)
+        EXPECT_FALSE(ColumnOf(output)->IsVisible());
+    EXPECT_FALSE(outputSet->IsVisible());
+
+    m_dataSet->SetVisible(true);
+    histogram->Message(GMsg::kDataSetVisibilityChanged, &shown);
+    for (StdIDT output : outputs)
+        EXPECT_TRUE(ColumnOf(output)->IsVisible());
+    EXPECT_TRUE(outputSet->IsVisible());
+}
+
+// Candidates the kind cannot use still leave the source a data set for later ones, and nothing
+// is announced or recomputed.
+TEST_F(DerivedSources, RefusedCandidatesKeepANewDataSetAndAskForNothing)
+{
+    auto* histogram = MakeSource<GHistogramSource>(false);
+    GMessenger::DeleteAllPendingMessages();
+    histogram->AddDataObjectInputs({m_dataSet->GetID(), 987654321u});
+    EXPECT_TRUE(histogram->GetInputIDs().empty());
+    EXPECT_TRUE(histogram->GetOutputIDs().empty());
+    const StdIDT dataSetID = histogram->GetOutputDataSetID();
+    EXPECT_NE(dynamic_cast<GDataSet*>(GStdObject::GetStdObjectPtr(dataSetID)), nullptr);
+    EXPECT_TRUE(GMessenger::GetPendingMessages().empty());
+
+    // The same data set takes the next input.
+    GColumn* a = AddColumn(L"A", {1, 2});
+    histogram->AddDataObjectInputs({a->GetID()});
+    EXPECT_EQ(histogram->GetOutputDataSetID(), dataSetID);
+    EXPECT_EQ(histogram->GetOutputIDs().size(), 2u);
+}
 }  // namespace

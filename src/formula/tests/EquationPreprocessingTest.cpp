@@ -171,6 +171,10 @@ TEST(EquationPreprocessingScan, CallsAndTheirArguments)
     EXPECT_FALSE(GCalcColumnSource::FindFunctionName(L"xrate(x)+rate(y)", 0, L"rate("));
     EXPECT_FALSE(GCalcColumnSource::FindFunctionName(L"rate(x)", 1, L"rate("));
     EXPECT_FALSE(GCalcColumnSource::FindFunctionName(L"", 0, L"rate("));
+    // An empty name stands where the search starts, judged by the character before it.
+    EXPECT_TRUE(GCalcColumnSource::FindFunctionName(L"rate(x)", 0, L""));
+    EXPECT_TRUE(GCalcColumnSource::FindFunctionName(L"2*rate(x)", 2, L""));
+    EXPECT_FALSE(GCalcColumnSource::FindFunctionName(L"rate(x)", 2, L""));
 
     int count = 0;
     std::vector<std::size_t> starts;
@@ -178,6 +182,13 @@ TEST(EquationPreprocessingScan, CallsAndTheirArguments)
     EXPECT_EQ(GCalcColumnSource::ScanForNumArguments(text, 2, &count, &starts), 20);
     EXPECT_EQ(count, 3);
     EXPECT_EQ(starts, (std::vector<std::size_t>{2, 3, 12}));
+    // Quotes are not special, and the positions are added to what the list held.
+    starts = {99};
+    EXPECT_EQ(GCalcColumnSource::ScanForNumArguments(L"f(a,(b,c),d)", 2, &count, &starts), 11);
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(starts, (std::vector<std::size_t>{99, 2, 3, 9}));
+    EXPECT_EQ(GCalcColumnSource::ScanForNumArguments(L"f(\"a,b\")", 2, &count), 7);
+    EXPECT_EQ(count, 2);
     EXPECT_EQ(GCalcColumnSource::ScanForNumArguments(L"f()", 2, &count), 2);
     EXPECT_EQ(count, 1);
     EXPECT_EQ(GCalcColumnSource::ScanForNumArguments(L"f(a, (b)", 2, &count), -1);
