@@ -82,7 +82,8 @@ GDocument::GDocument(GStdObject* parent, bool createFirstPage) : GStdObject(kDoc
     // The meters of the document answer what the accessibility object asks of meters.
     SAccessibilityPageQueries queries = GAccessibility::GetPageQueries();
     GUIMeter::FillAccessibilityQueries(&queries);
-    m_previousAccessibilityQueries = std::make_unique<SAccessibilityPageQueries>(GAccessibility::InstallPageQueries(queries));
+    m_previousAccessibilityQueries =
+        std::make_unique<SAccessibilityPageQueries>(GAccessibility::InstallPageQueries(queries));
     EnableBroadcasting();
     CreateNewSessionInfo(false);
 }
