@@ -14,6 +14,7 @@ class GDataSet;
 class GMBLSensor;
 class GMBLSource;
 class GUIGraph2D;
+class GPage;
 class GPortRef;
 
 // The data-collection controller, a singleton object (its ID is its kind). So far what the
@@ -117,6 +118,10 @@ public:
     // by lines without point protectors.
     GUIGraph2D* CheckGraphSuitability(const StdIDVector& graphIDs, StdIDT xColumnID, const GMBLSensor* sensor,
                                       const GColumn* yColumn, bool* rightAxis) const;
+    // Keeps the thermometers of the page Y-linked to graphs that plot their columns: a thermometer
+    // leaves every Y-linked graph that no longer plots its column, and one linked to no graph that
+    // does links itself to such a graph of its page (none on a null page).
+    void VerifyYLinks(GPage* page) const;
 
     // The controller's block in the document: the collection settings' tags come first.
     void WriteToXMBLStream(std::wostream* stream) override;

@@ -5,6 +5,8 @@
 #include "collection/GMBLBrain.h"
 #include "data/GColumn.h"
 #include "graph/GUIGraph2D.h"
+#include "meters/GUIThermometer.h"
+#include "page/GPage.h"
 #include "sensors/GMBLSensor.h"
 
 namespace
@@ -77,4 +79,34 @@ GUIGraph2D* GMBLBrain::CheckGraphSuitability(const StdIDVector& graphIDs, StdIDT
         chosen->SetShowPointProtectors(false);
     }
     return chosen;
+}
+
+void GMBLBrain::VerifyYLinks(GPage* page) const
+{
+    if (page == nullptr)
+        return;
+    for (const StdIDT id : page->GetObjectIDsOfType(kPageThermometerType))
+    {
+        auto* thermometer = dynamic_cast<GUIThermometer*>(GStdObject::GetStdObjectPtr(id));
+        if (thermometer == nullptr)
+            continue;
+        const StdIDT column = thermometer->GetColumnID();
+        bool linkedToPlot = false;
+        for (const StdIDT linkedID : thermometer->GetYLinkIDs())
+        {
+            auto* graph = dynamic_cast<GUIGraph2D*>(GStdObject::GetStdObjectPtr(linkedID));
+            if (graph == nullptr)
+                continue;
+            const StdIDVector plotted = graph->GetTraceColumnIDs(false);
+            if (column != 0 && std::find(plotted.begin(), plotted.end(), column) != plotted.end())
+            {
+                linkedToPlot = true;
+                continue;
+            }
+            thermometer->RemoveYLinkIDs(linkedID);
+            graph->RemoveYLinkIDs(id);
+        }
+        if (!linkedToPlot)
+            thermometer->FindGraphToLinkTo();
+    }
 }

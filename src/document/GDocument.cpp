@@ -10,6 +10,8 @@
 #include "objects/GMsg.h"
 #include "objects/GReplayMessages.h"
 #include "graph/GUIGraph2D.h"
+#include "meters/GUIMeter.h"
+#include "page/GAccessibility.h"
 #include "page/GPage.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
@@ -77,6 +79,11 @@ GDocument::GDocument(GStdObject* parent, bool createFirstPage) : GStdObject(kDoc
     m_previousFileQueries = GDocumentFileQueries::Install(DocumentQueries());
     m_previousPageObjectFactory = GPage::SetPageObjectFactory(&GDocument::FactoryCreate);
     m_previousBaseAxisLinker = GPage::SetBaseAxisLinker(&GUIGraph2D::LinkOnBaseAxes);
+    // The meters of the document answer what the accessibility object asks of meters.
+    SAccessibilityPageQueries queries = GAccessibility::GetPageQueries();
+    GUIMeter::FillAccessibilityQueries(&queries);
+    m_previousAccessibilityQueries =
+        std::make_unique<SAccessibilityPageQueries>(GAccessibility::InstallPageQueries(queries));
     EnableBroadcasting();
     CreateNewSessionInfo(false);
 }
@@ -86,6 +93,8 @@ GDocument::~GDocument()
     GDocumentFileQueries::Install(m_previousFileQueries);
     GPage::SetPageObjectFactory(std::move(m_previousPageObjectFactory));
     GPage::SetBaseAxisLinker(std::move(m_previousBaseAxisLinker));
+    if (m_previousAccessibilityQueries)
+        GAccessibility::InstallPageQueries(*m_previousAccessibilityQueries);
     // The pages go with the object base; nothing below may ask for the current page meanwhile.
     m_CurrentPageIndex = kNoPage;
 }

@@ -24,6 +24,7 @@
 class GDataSet;
 class GFileIO;
 class GPage;
+struct SAccessibilityPageQueries;
 struct cellMatrix;
 class GProgressMonitor;
 
@@ -512,6 +513,8 @@ private:
     // The pages' maker of page objects that this document's factory replaced.
     std::function<std::unique_ptr<GStdObject>(EStdObjectType, GStdObject*)> m_previousPageObjectFactory;
     std::function<void(GPage*, const StdIDVector&)> m_previousBaseAxisLinker;
+    // The accessibility object's queries that this document's meters answered in place of.
+    std::unique_ptr<SAccessibilityPageQueries> m_previousAccessibilityQueries;
 
     // ==== Members of saving ====
 
