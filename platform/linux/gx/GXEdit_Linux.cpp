@@ -81,7 +81,7 @@ MCFieldEditorDelegate::MCFieldEditorDelegate(GXEditClient* client, EEditControlT
     if (type == kEditControlFloatingAnnotation)
     {
         setUpFloatingEditor(textView, placement);
-        // Nothing had the focus before: ending the edit leaves it with the window.
+        // The window's focus goes to the editor alone: ending the edit gives it back to no widget.
         if (QWidget* focused = QApplication::focusWidget(); focused && focused->window() == view->window())
             focused->clearFocus();
     }
