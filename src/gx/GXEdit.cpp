@@ -9,6 +9,8 @@ GXEdit::TextEditedHandler s_textEdited = nullptr;  // main thread only
 
 GXEditClient::~GXEditClient() = default;
 
+bool GXEditClient::GetFloatingEditorPlacement(SFloatingEditorPlacement*) { return false; }
+
 GXEdit::TextEditedHandler GXEdit::SetTextEditedHandler(TextEditedHandler handler)
 {
     return std::exchange(s_textEdited, handler);

@@ -9,7 +9,7 @@
 #include "page/GUIArrowhead.h"
 #include "text/GRealNumbers.h"
 
-GUITextAnnotation::GUITextAnnotation(GStdObject* parent) : GUIObject(kPageTextAnnotationType, parent) {}
+GUITextAnnotation::GUITextAnnotation(GStdObject* parent) : GUIText(kPageTextAnnotationType, parent) {}
 
 StdIDT GUITextAnnotation::CreateNewArrowhead(StdIDT)
 {
@@ -71,5 +71,5 @@ long GUITextAnnotation::Message(GMsg::EMessage message, void* data)
         for (GStdObject* arrowhead : GetSubordinateObjects(kPageArrowheadType))
             arrowhead->Message(message, data);
     }
-    return GUIObject::Message(message, data);
+    return GUIText::Message(message, data);
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "page/GUIObject.h"
+#include "page/GUIText.h"
 
 // A framed text that the user puts on a graph or a picture, with arrowheads pointing into it. It is
 // a subordinate of the annotated object, and its arrowheads are its own subordinates.
-class GUITextAnnotation : public GUIObject
+class GUITextAnnotation : public GUIText
 {
 public:
     explicit GUITextAnnotation(GStdObject* parent);

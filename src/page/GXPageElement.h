@@ -43,7 +43,7 @@ inline const GXPaddingValue kfHelperTextLeftIndent{0.076};
 inline const GXPaddingValue kfHelperTextCloseHeightSeparation{0.04};
 inline const GXPaddingValue kfHelperTextTrailingSeparation{0.04};
 inline const GXPaddingValue kfHelperPaddingHValue{0.03};
-inline const GXPaddingValue kfTextMargin{0.07};
+// kfTextMargin comes with the editor client (gx/GXEditClient.h): the floating editor keeps it too.
 inline const GXPaddingValue kfLabelBuffer{0.1};
 inline const GXPaddingValue kfBulbPadding{0.1};
 inline const GXPaddingValue kfStemPadding{0.1};

@@ -11,6 +11,9 @@
 
 #include <syslog.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/GUtils.h"
 #include "gx/GFontSpec.h"
 #include "core/GRealRect.h"
@@ -32,6 +35,10 @@ MCFieldEditorDelegate::MCFieldEditorDelegate(GXEditClient* client, EEditControlT
 {
     QWidget* view = client ? client->GetOSUIObjectPtr() : nullptr;
     if (!GSTD_ASSERT(view))
+        return;
+    // A floating editor edits nothing but a text object.
+    SFloatingEditorPlacement placement;
+    if (type == kEditControlFloatingAnnotation && !GSTD_ASSERT(client->GetFloatingEditorPlacement(&placement)))
         return;
 
     auto* textView = new QTextEdit(view);
@@ -70,12 +77,95 @@ MCFieldEditorDelegate::MCFieldEditorDelegate(GXEditClient* client, EEditControlT
         QObject::connect(textView, &QTextEdit::textChanged, this, [] { GXEdit::NotifyTextEdited(); });
     }
     textView->installEventFilter(this);
-    if (type == kEditControlFloatingAnnotation)
-        view->installEventFilter(this);  // a click beside the editor ends editing
 
-    m_savedResponder = QApplication::focusWidget();
+    if (type == kEditControlFloatingAnnotation)
+    {
+        setUpFloatingEditor(textView, placement);
+        // The window's focus goes to the editor alone: ending the edit gives it back to no widget.
+        if (QWidget* focused = QApplication::focusWidget(); focused && focused->window() == view->window())
+            focused->clearFocus();
+    }
+    else
+    {
+        m_savedResponder = QApplication::focusWidget();
+    }
     textView->show();
     textView->setFocus(Qt::OtherFocusReason);
+}
+
+void MCFieldEditorDelegate::setUpFloatingEditor(QTextEdit* textView, const SFloatingEditorPlacement& placement)
+{
+    QWidget* view = m_element->GetOSUIObjectPtr();
+    const GXDrawingContext screen;
+    const auto points = [&screen](double inches) {
+        return static_cast<int>(std::lround(screen.OSConvertDistanceToSystemDistance(inches)));
+    };
+    m_minimumSize = QSize(points(placement.minimumSize.x), points(placement.minimumSize.y));
+
+    // The editor's top-left on the page; it may grow up to the page's margins from there (never
+    // to less than its minimum, even when it starts that close to the page's edge).
+    const double left = placement.elementBounds.left_ + placement.editorBounds.left_;
+    const double top = placement.elementBounds.top_ + placement.editorBounds.top_;
+    m_maximumSize = QSize(std::max(m_minimumSize.width(), points(placement.pageBounds.right_ - left - kfTextMargin)),
+                          std::max(m_minimumSize.height(), points(placement.pageBounds.bottom_ - top - kfTextMargin)));
+
+    // The text is laid out at the widest the editor may be; the editor then takes its size.
+    textView->setLineWrapMode(QTextEdit::FixedPixelWidth);
+    textView->setLineWrapColumnOrWidth(m_maximumSize.width());
+    textView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    textView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    textView->setMinimumSize(m_minimumSize);
+    textView->setMaximumSize(m_maximumSize);
+
+    // The layer covers the page view (the element's own view when it is on none), above the
+    // element views; it follows the page view's size.
+    QWidget* page = view->parentWidget() ? view->parentWidget() : view;
+    m_overlay = new MCFloatingTextEditorHostView(page);
+    m_overlay->installTextView(textView);
+    m_overlay->installEventFilter(this);  // a click beside the editor ends editing
+    page->installEventFilter(this);
+    m_overlay->show();
+    m_overlay->raise();
+
+    const SSystemRect editor = screen.OSConvertRectToSystemRect(placement.editorBounds);
+    setEditorFrame(QRectF(editor.x, editor.y, editor.width, editor.height));
+    QObject::connect(textView, &QTextEdit::textChanged, this, [this] { fitFloatingEditorToText(); });
+}
+
+void MCFieldEditorDelegate::fitFloatingEditorToText()
+{
+    if (!m_textView)
+        return;
+    QTextDocument* document = m_textView->document();
+    document->setTextWidth(m_maximumSize.width());
+    // One point more than the text, for the caret after its last character.
+    const QSize text(static_cast<int>(std::ceil(document->idealWidth())) + 1,
+                     static_cast<int>(std::ceil(document->size().height())));
+    m_textView->resize(text.expandedTo(m_minimumSize).boundedTo(m_maximumSize));
+}
+
+// ---- MCFloatingTextEditorHostView ----
+
+MCFloatingTextEditorHostView::MCFloatingTextEditorHostView(QWidget* page) : QWidget(page)
+{
+    // Transparent: the page shows through everywhere but the editor.
+    setAutoFillBackground(false);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setGeometry(page->rect());
+}
+
+void MCFloatingTextEditorHostView::installTextView(QTextEdit* textView)
+{
+    m_textView = textView;
+    if (textView)
+        textView->setParent(this);
+}
+
+void MCFloatingTextEditorHostView::removeTextView()
+{
+    if (m_textView)
+        m_textView->setParent(nullptr);
+    m_textView = nullptr;
 }
 
 MCFieldEditorDelegate::~MCFieldEditorDelegate()
@@ -83,6 +173,16 @@ MCFieldEditorDelegate::~MCFieldEditorDelegate()
     // Ending editing this way reports no key to the client. The element may end editing from
     // inside the editor's own key or mouse event, so the editor leaves its view now and is
     // freed once that event is over.
+    if (m_overlay)
+    {
+        // The layer may be taking the click that ends the edit: it goes once that is over.
+        if (QWidget* page = m_overlay->parentWidget())
+            page->removeEventFilter(this);
+        m_overlay->removeEventFilter(this);
+        m_overlay->removeTextView();
+        m_overlay->hide();
+        m_overlay->deleteLater();
+    }
     if (m_textView)
     {
         m_textView->removeEventFilter(this);
@@ -96,8 +196,21 @@ MCFieldEditorDelegate::~MCFieldEditorDelegate()
 
 void MCFieldEditorDelegate::setEditorFrame(const QRectF& rect)
 {
-    if (m_textView)
+    if (!m_textView)
+        return;
+    if (m_controlType != kEditControlFloatingAnnotation || !m_overlay || !m_element)
+    {
         m_textView->setGeometry(rect.toRect());
+        return;
+    }
+    // From the element's view to the layer over the page; the size follows the text.
+    m_lastTextViewRect = rect;
+    QWidget* view = m_element->GetOSUIObjectPtr();
+    QPoint topLeft = rect.topLeft().toPoint();
+    if (view)
+        topLeft = m_overlay->mapFrom(view->window(), view->mapTo(view->window(), topLeft));
+    m_textView->setGeometry(QRect(topLeft, rect.size().toSize()));
+    fitFloatingEditorToText();
 }
 
 bool MCFieldEditorDelegate::doCommand(ECommand command)
@@ -210,8 +323,13 @@ bool MCFieldEditorDelegate::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     }
-    if (m_controlType == kEditControlFloatingAnnotation && m_textView && watched == m_textView->parentWidget() &&
-        event->type() == QEvent::MouseButtonPress)
+    if (m_overlay && watched != m_overlay.data() && watched == m_overlay->parentWidget() &&
+        event->type() == QEvent::Resize)
+    {
+        m_overlay->setGeometry(m_overlay->parentWidget()->rect());
+        return false;
+    }
+    if (m_overlay && watched == m_overlay.data() && event->type() == QEvent::MouseButtonPress)
     {
         // The press reached the view, so it was beside the editor. The client destroys this
         // object: nothing of it is touched afterwards.

@@ -42,6 +42,13 @@ public:
         else if (endEditingOnKeys && key == kKeyboardEscape)
             DeactivateLocalEdit(false);
     }
+    // Answers as a text object when a placement is given.
+    bool GetFloatingEditorPlacement(SFloatingEditorPlacement* out) override
+    {
+        if (placement && out)
+            *out = *placement;
+        return placement.has_value();
+    }
     bool DeactivateLocalEdit(bool keep) override
     {
         deactivations.push_back(keep);
@@ -64,6 +71,7 @@ public:
     std::vector<EKeyboardEvent> keys;
     std::vector<bool> deactivations;
     std::optional<cppstring> committed;
+    std::optional<SFloatingEditorPlacement> placement;
 };
 
 void Press(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {})
@@ -327,14 +335,20 @@ TEST(FieldEditor, BoundsArePlacedInPointsAndGrownForTextObjects)
 TEST(FieldEditor, ClickBesideAFloatingEditorEndsEditingAndKeepsTheEdit)
 {
     RecordingElement element(kEditControlFloatingAnnotation);
+    element.placement = SFloatingEditorPlacement{SRealPoint(0.33, 0.33), GRealRect(0.1, 0.1, 1, 0.5),
+                                                 GRealRect(0, 0, 2, 1), GRealRect(0, 0, 8, 10)};
     element.Open(L"note", false);
-    element.Editor()->setGeometry(10, 10, 50, 20);
+    ASSERT_NE(element.Editor(), nullptr);
     Type(element.Editor(), QStringLiteral("!"));
 
-    const QPointF outside(200, 200);
-    QMouseEvent press(QEvent::MouseButtonPress, outside, element.view.mapToGlobal(outside), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&element.view, &press);
+    // The element's view is on no page: the editor's layer covers the view itself.
+    const QPoint outside(200, 200);
+    QWidget* target = element.view.childAt(outside);
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target, element.Editor()->parentWidget());
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(outside), element.view.mapToGlobal(QPointF(outside)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &press);
 
     EXPECT_EQ(element.deactivations, std::vector<bool>{true});
     EXPECT_EQ(element.committed, std::optional<cppstring>(L"!note"));
