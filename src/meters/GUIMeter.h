@@ -43,6 +43,32 @@ public:
     virtual void GetAudioRange(double* low, double* high);
 
     // ---- Linking ----
+    // A meter with a scale (the thermometer, the gauge) Y-links it with graphs: the scale's range
+    // and log flag, and its column counts as plotted on the linked axis. Without one it keeps the
+    // page object's defaults.
+    bool IsYLinkable() override { return HasScale(); }
+    double GetYLinkMin() override { return HasScale() ? GetScaleMin() : GUIObject::GetYLinkMin(); }
+    void SetYLinkMin(double value) override
+    {
+        if (HasScale())
+            SetScaleMin(value);
+    }
+    double GetYLinkMax() override { return HasScale() ? GetScaleMax() : GUIObject::GetYLinkMax(); }
+    void SetYLinkMax(double value) override
+    {
+        if (HasScale())
+            SetScaleMax(value);
+    }
+    bool IsYLinkLog() override { return HasScale() && IsScaleLog(); }
+    void SetYLinkLog(bool log) override
+    {
+        if (HasScale())
+            SetScaleLog(log);
+    }
+    bool IsColumnUsedInYLinkedAxis(StdIDT column) override
+    {
+        return HasScale() && column != 0 && column == GetColumnID();
+    }
     // Y-links the meter with the first Cartesian graph of its page that plots its column, and
     // with that graph's Y-linked objects. False when there is no such graph.
     bool FindGraphToLinkTo();

@@ -10,13 +10,4 @@ public:
     ~GUIThermometer() override = default;
 
     std::string GetClassnameString() const override { return "GUIThermometer"; }
-
-    bool IsYLinkable() override { return true; }
-    double GetYLinkMin() override { return GetScaleMin(); }
-    void SetYLinkMin(double value) override { SetScaleMin(value); }
-    double GetYLinkMax() override { return GetScaleMax(); }
-    void SetYLinkMax(double value) override { SetScaleMax(value); }
-    bool IsYLinkLog() override { return IsScaleLog(); }
-    void SetYLinkLog(bool log) override { SetScaleLog(log); }
-    bool IsColumnUsedInYLinkedAxis(StdIDT column) override { return column != 0 && column == GetColumnID(); }
 };
