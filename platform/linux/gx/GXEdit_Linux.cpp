@@ -300,7 +300,10 @@ static MCFieldEditorDelegate::ECommand CommandForKey(const QKeyEvent* key)
 
 bool MCFieldEditorDelegate::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_textView && watched == m_textView.data() && event->type() == QEvent::KeyPress)
+    // The event's type is asked first: a watched widget being destroyed still sends events, and
+    // the guarded pointers must not be read as their class then.
+    const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress && m_textView && watched == m_textView.data())
     {
         const ECommand command = CommandForKey(static_cast<QKeyEvent*>(event));
         if (doCommand(command))
@@ -323,13 +326,12 @@ bool MCFieldEditorDelegate::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     }
-    if (m_overlay && watched != m_overlay.data() && watched == m_overlay->parentWidget() &&
-        event->type() == QEvent::Resize)
+    if (type == QEvent::Resize && m_overlay && watched != m_overlay.data() && watched == m_overlay->parentWidget())
     {
         m_overlay->setGeometry(m_overlay->parentWidget()->rect());
         return false;
     }
-    if (m_overlay && watched == m_overlay.data() && event->type() == QEvent::MouseButtonPress)
+    if (type == QEvent::MouseButtonPress && m_overlay && watched == m_overlay.data())
     {
         // The press reached the view, so it was beside the editor. The client destroys this
         // object: nothing of it is touched afterwards.
