@@ -1,15 +1,18 @@
 #pragma once
 
 // What the benchmark programs share: one scratch folder per program, removed when the program
-// ends, a data set of numeric columns, and the main function that runs the benchmarks. Each bench_*.cpp is its own program, so
-// the folder is one per run.
+// ends, input files for numpy, a data set of numeric columns, and the main function that runs the
+// benchmarks. Each bench_*.cpp is its own program, so the folder is one per run.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <system_error>
 
@@ -51,6 +54,17 @@ inline const std::string& ScratchFolder()
         folder = pattern;
     }
     return folder;
+}
+
+// Writes the columns one after the other as raw doubles to name in the scratch folder, as numpy's
+// fromfile reads them back, and gives the file's path.
+inline std::string WriteScratchColumns(const std::string& name, std::initializer_list<std::span<const double>> columns)
+{
+    const std::string file = ScratchFolder() + "/" + name;
+    std::ofstream out(file, std::ios::binary);
+    for (const std::span<const double> column : columns)
+        out.write(reinterpret_cast<const char*>(column.data()), static_cast<std::streamsize>(column.size_bytes()));
+    return file;
 }
 
 // A data set "Run 1" added to world, of columns "Column 0", "Column 1" ... of rows value cells

@@ -13,7 +13,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -73,10 +72,7 @@ const Inputs& SignalInputs()
         }
         in.x.SetValue(x);
         in.y.SetValue(y);
-        in.file = GraphoniBench::ScratchFolder() + "/signal.bin";
-        std::ofstream out(in.file, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(x.data()), static_cast<std::streamsize>(kRows * sizeof(double)));
-        out.write(reinterpret_cast<const char*>(y.data()), static_cast<std::streamsize>(kRows * sizeof(double)));
+        in.file = GraphoniBench::WriteScratchColumns("signal.bin", {x, y});
         return in;
     }();
     return inputs;

@@ -19,7 +19,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <limits>
 #include <numbers>
 #include <random>
@@ -69,9 +68,7 @@ const Inputs& ColumnInputs()
         }
         in.y.SetValue(y);
         in.t.SetValue(t);
-        in.file = GraphoniBench::ScratchFolder() + "/y.bin";
-        std::ofstream out(in.file, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(y.data()), static_cast<std::streamsize>(y.size() * sizeof(double)));
+        in.file = GraphoniBench::WriteScratchColumns("y.bin", {y});
         return in;
     }();
     return inputs;

@@ -16,7 +16,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -153,11 +152,8 @@ const Inputs& ColumnInputs()
             in.columns[0].m_vfValues.push_back(angle(random));
             in.columns[1].m_vfValues.push_back(level(random));
         }
-        in.file = GraphoniBench::ScratchFolder() + "/columns.bin";
-        std::ofstream out(in.file, std::ios::binary);
-        for (const ColumnIDValue& column : in.columns)
-            out.write(reinterpret_cast<const char*>(column.m_vfValues.data()),
-                      static_cast<std::streamsize>(column.m_vfValues.size() * sizeof(double)));
+        in.file =
+            GraphoniBench::WriteScratchColumns("columns.bin", {in.columns[0].m_vfValues, in.columns[1].m_vfValues});
         return in;
     }();
     return inputs;

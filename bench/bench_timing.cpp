@@ -14,7 +14,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -138,12 +137,7 @@ void BM_CountEvents(benchmark::State& state)
         states[i] = kind(random) < 0.6 ? 1.0 : 0.0;
     }
     const double interval = 0.25;
-    const std::string file = GraphoniBench::ScratchFolder() + "/clicks.bin";
-    {
-        std::ofstream out(file, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(times.data()), static_cast<std::streamsize>(kRows * sizeof(double)));
-        out.write(reinterpret_cast<const char*>(states.data()), static_cast<std::streamsize>(kRows * sizeof(double)));
-    }
+    const std::string file = GraphoniBench::WriteScratchColumns("clicks.bin", {times, states});
     double numpy = 0;
     double numpyBins = 0;
     if (!NumpyBinning(file, interval, &numpy, &numpyBins))

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
@@ -72,6 +73,31 @@ void RecordDeleteAndUndo(GApplicationBrain* brain, GDataWorld* world)
     ASSERT_TRUE(CalcSources().empty());
     brain->DoAppUndo();
 }
+
+// An empty scene (no undo steps, data, sources or pending messages) with run "Run 1" holding a
+// Time column of the given values.
+GDataSet* NewRunWithTime(const GraphoniTest::BrainScope& brain, std::initializer_list<double> times)
+{
+    brain->ClearUndoAndRedo();
+    brain.World()->DestroyDataWorld();
+    GetSourceServer()->DeleteAllSources();
+    GMessenger::DeleteAllPendingMessages();
+    GDataSet* dataSet = brain.World()->AddNewDataSet(L"Run 1");
+    GColumn* time = dataSet->AddNewColumn(L"Time");
+    for (const double value : times)
+        time->AddValueCell(value);
+    return dataSet;
+}
+
+// Leaves nothing of the scene behind for the next test.
+void ClearScene(const GraphoniTest::BrainScope& brain)
+{
+    GMessenger::DeleteAllPendingMessages();
+    brain.World()->DestroyDataWorld();
+    GetSourceServer()->DeleteAllSources();
+    brain->ClearUndoAndRedo();
+    brain->GetDocument()->SetDirty(false);
+}
 }  // namespace
 
 TEST(CalcColumnDocument, TheSourceComesBackWithItsEquationAndOutputAndIsAskedToCompute)
@@ -82,15 +108,7 @@ TEST(CalcColumnDocument, TheSourceComesBackWithItsEquationAndOutputAndIsAskedToC
         SCOPED_TRACE(c.name);
         GraphoniTest::BrainScope brain;
         GraphoniTest::AlertCapture alerts;
-        brain->ClearUndoAndRedo();
-        brain.World()->DestroyDataWorld();
-        GetSourceServer()->DeleteAllSources();
-        GMessenger::DeleteAllPendingMessages();
-
-        GDataSet* dataSet = brain.World()->AddNewDataSet(L"Run 1");
-        GColumn* time = dataSet->AddNewColumn(L"Time");
-        for (const double value : {0.0, 0.5, 1.0})
-            time->AddValueCell(value);
+        GDataSet* dataSet = NewRunWithTime(brain, {0.0, 0.5, 1.0});
         GColumn* twice = dataSet->AddNewColumn(L"Twice");
         const StdIDT outputID = twice->GetID();
         auto made = std::make_unique<GCalcColumnSource>(GetSourceServer());
@@ -118,11 +136,7 @@ TEST(CalcColumnDocument, TheSourceComesBackWithItsEquationAndOutputAndIsAskedToC
         EXPECT_TRUE(GenerateDataPosted(source->GetID()));
         EXPECT_TRUE(alerts.Alerts().empty());
 
-        GMessenger::DeleteAllPendingMessages();
-        brain.World()->DestroyDataWorld();
-        GetSourceServer()->DeleteAllSources();
-        brain->ClearUndoAndRedo();
-        brain->GetDocument()->SetDirty(false);
+        ClearScene(brain);
     }
 }
 
@@ -136,16 +150,8 @@ TEST(CalcColumnDocument, AStoredLoopOfColumnsOpensAndEveryWalkEnds)
         SCOPED_TRACE(c.name);
         GraphoniTest::BrainScope brain;
         GraphoniTest::AlertCapture alerts;
-        brain->ClearUndoAndRedo();
-        brain.World()->DestroyDataWorld();
-        GetSourceServer()->DeleteAllSources();
-        GMessenger::DeleteAllPendingMessages();
-
-        GDataSet* dataSet = brain.World()->AddNewDataSet(L"Run 1");
-        GColumn* time = dataSet->AddNewColumn(L"Time");
-        for (const double value : {0.0, 1.0, 2.0})
-            time->AddValueCell(value);
-        const StdIDT timeID = time->GetID();
+        GDataSet* dataSet = NewRunWithTime(brain, {0.0, 1.0, 2.0});
+        const StdIDT timeID = dataSet->GetColumn(L"Time")->GetID();
         const StdIDT aID = dataSet->AddNewColumn(L"A")->GetID();
         const StdIDT bID = dataSet->AddNewColumn(L"B")->GetID();
         for (const auto& [output, equation] : {std::pair{aID, L"\"B\"+1"}, std::pair{bID, L"\"A\"+\"Time\""}})
@@ -179,10 +185,6 @@ TEST(CalcColumnDocument, AStoredLoopOfColumnsOpensAndEveryWalkEnds)
         GMessenger::DeliverAllPendingMessages();
         EXPECT_TRUE(alerts.Alerts().empty());
 
-        GMessenger::DeleteAllPendingMessages();
-        brain.World()->DestroyDataWorld();
-        GetSourceServer()->DeleteAllSources();
-        brain->ClearUndoAndRedo();
-        brain->GetDocument()->SetDirty(false);
+        ClearScene(brain);
     }
 }

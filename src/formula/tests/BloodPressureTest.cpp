@@ -21,15 +21,10 @@
 
 namespace
 {
+using FormulaTest::Col;
+
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kPi = 3.141592653589793;
-
-GTreeValue Column(std::vector<double> values)
-{
-    GTreeValue value;
-    value.SetValue(values);
-    return value;
-}
 
 // A recording at 100 samples a second: the cuff rises from 20 to 180 in the first 2 s, then
 // deflates at `rate` per second. A beat starts every `period` seconds from `firstBeat` on and lasts
@@ -81,8 +76,8 @@ struct Results
 
 Results Analyse(const Recording& r)
 {
-    const GTreeValue p = Column(r.pressure);
-    const GTreeValue t = Column(r.time);
+    const GTreeValue p = Col(r.pressure);
+    const GTreeValue t = Col(r.time);
     Results out;
     out.systolic = GMathEngine::tv_systolic(p, t).m_fReal;
     out.diastolic = GMathEngine::tv_diastolic(p, t).m_fReal;
@@ -186,8 +181,8 @@ TEST(BloodPressure, RecordingsWithoutAResult)
     };
     for (const Case& c : cases)
     {
-        const GTreeValue p = Column(c.pressure);
-        const GTreeValue t = Column(c.time);
+        const GTreeValue p = Col(c.pressure);
+        const GTreeValue t = Col(c.time);
         Results res;
         res.systolic = GMathEngine::tv_systolic(p, t).m_fReal;
         res.diastolic = GMathEngine::tv_diastolic(p, t).m_fReal;
@@ -200,8 +195,8 @@ TEST(BloodPressure, RecordingsWithoutAResult)
     // A single real has no rows: no result and no message.
     GTreeNode::ClearError();
     const GTreeValue real(120.0);
-    for (const GTreeValue& value : {GMathEngine::tv_systolic(real, Column(typical.time)),
-                                    GMathEngine::tv_pulse(Column(typical.pressure), real)})
+    for (const GTreeValue& value : {GMathEngine::tv_systolic(real, Col(typical.time)),
+                                    GMathEngine::tv_pulse(Col(typical.pressure), real)})
     {
         EXPECT_TRUE(value.IsReal());
         EXPECT_TRUE(std::isnan(value.m_fReal));
@@ -328,13 +323,13 @@ TEST(BloodPressure, ColumnsAreReadOnlyWithinTheirRows)
     const double diastolicTime = 25 + 0.22 * (200 - 25);
     ASSERT_GT(diastolicTime, r.time.back());
     std::vector<double> time = longer.time;
-    const GTreeValue shortPressure = Column(r.pressure);
-    const double diastolic = GMathEngine::tv_diastolic(shortPressure, Column(time)).m_fReal;
+    const GTreeValue shortPressure = Col(r.pressure);
+    const double diastolic = GMathEngine::tv_diastolic(shortPressure, Col(time)).m_fReal;
     EXPECT_TRUE(std::isnan(diastolic));
     // The same pressures going on give a value there.
     std::vector<double> pressure = r.pressure;
     pressure.resize(time.size(), 100.0);
-    EXPECT_EQ(GMathEngine::tv_diastolic(Column(pressure), Column(time)).m_fReal, 100.0);
+    EXPECT_EQ(GMathEngine::tv_diastolic(Col(pressure), Col(time)).m_fReal, 100.0);
 
     // Sparse rows: a row more than 40 s after the first with fewer than four rows before it has no
     // fall to measure (and nothing before the column to read).

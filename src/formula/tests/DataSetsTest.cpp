@@ -24,14 +24,9 @@
 
 namespace
 {
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using FormulaTest::Col;
 
-GTreeValue Column(std::vector<double> values)
-{
-    GTreeValue value;
-    value.SetValue(values);
-    return value;
-}
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 GColumn* AddColumn(GDataSet* dataSet, const cppstring& name, const std::vector<double>& values)
 {
@@ -158,10 +153,10 @@ TEST_F(AnalysisWorld, UnusableArgumentsAreReportedAndGiveZero)
     const Case cases[] = {
         {0, 1.0, 0.0, L"IDSX_BAD_COLUMN_NAME", "first", "no object"},
         {run1->GetID(), 1.0, 0.0, L"IDSX_BAD_COLUMN_NAME", "first", "a data set, not a column"},
-        {0, Column({1}), Column({1}), L"IDSX_BAD_COLUMN_NAME", "first", "the column is checked first"},
-        {m_first->GetID(), Column({1}), Column({1}), L"IDSX_ARGUMENT_SHOULD_BE_POSITIVE_INTEGER", "second",
+        {0, Col({1}), Col({1}), L"IDSX_BAD_COLUMN_NAME", "first", "the column is checked first"},
+        {m_first->GetID(), Col({1}), Col({1}), L"IDSX_ARGUMENT_SHOULD_BE_POSITIVE_INTEGER", "second",
          "a column as first row"},
-        {m_first->GetID(), 1.0, Column({1}), L"IDSX_ARGUMENT_CANNOT_BE_NEGATIVE", "third", "a column as last row"},
+        {m_first->GetID(), 1.0, Col({1}), L"IDSX_ARGUMENT_CANNOT_BE_NEGATIVE", "third", "a column as last row"},
         {m_first->GetID(), 1.0, 1e8, L"IDSX_ARGUMENT_OUT_OF_RANGE", "third", "a last row beyond any column"},
         {m_first->GetID(), 1.0, std::numeric_limits<double>::infinity(), L"IDSX_ARGUMENT_OUT_OF_RANGE", "third",
          "an infinite last row"},
@@ -226,13 +221,13 @@ TEST(ElectrophoresisInterpolate, ReadsTheStandardCurveOfItsTraceAndBase)
 {
     // Without the graphs no curve exists.
     GTreeNode::ClearError();
-    ExpectValues(GMathEngine::tv_ElectrophoresisInterpolate(5, 6, Column({1, 2})), {}, "no curve fits");
+    ExpectValues(GMathEngine::tv_ElectrophoresisInterpolate(5, 6, Col({1, 2})), {}, "no curve fits");
     EXPECT_TRUE(GTreeNode::GetError().empty());
 
     const GraphoniTest::StandardCurveQueryScope curves(&StandardCurves);
-    ExpectValues(GMathEngine::tv_ElectrophoresisInterpolate(5, 6, Column({1, 2.5, kNaN})), {3, 6, kNaN}, "the curve");
-    ExpectValues(GMathEngine::tv_ElectrophoresisInterpolate(5, 8, Column({1, 2})), {kNaN, kNaN}, "a fit error");
-    ExpectValues(GMathEngine::tv_ElectrophoresisInterpolate(6, 5, Column({1, 2})), {}, "no curve of that pair");
+    ExpectValues(GMathEngine::tv_ElectrophoresisInterpolate(5, 6, Col({1, 2.5, kNaN})), {3, 6, kNaN}, "the curve");
+    ExpectValues(GMathEngine::tv_ElectrophoresisInterpolate(5, 8, Col({1, 2})), {kNaN, kNaN}, "a fit error");
+    ExpectValues(GMathEngine::tv_ElectrophoresisInterpolate(6, 5, Col({1, 2})), {}, "no curve of that pair");
     ExpectValues(Evaluate("ElectrophoresisInterpolate(!5., !6., !7.)", {{7, {0, 10}}}), {1, 21}, "in an equation");
     EXPECT_TRUE(GTreeNode::GetError().empty());
 

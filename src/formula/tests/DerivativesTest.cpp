@@ -20,6 +20,8 @@
 
 namespace
 {
+using FormulaTest::Col;
+
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 unsigned g_derivativePoints = 7;
@@ -45,13 +47,6 @@ private:
     }
     GraphoniTest::FormulaDocumentQueriesScope m_scope;
 };
-
-GTreeValue Column(std::vector<double> values)
-{
-    GTreeValue value;
-    value.SetValue(values);
-    return value;
-}
 
 std::vector<double> Range(int count)
 {
@@ -164,7 +159,7 @@ TEST(Calculus, DerivativeOfALineAndAroundGaps)
         std::vector<double> y;
         for (double v : x)
             y.push_back(2 * v);
-        ExpectColumn(GMathEngine::tv_derivative(Column(y), Column(x)), std::vector<double>(10, 2.0));
+        ExpectColumn(GMathEngine::tv_derivative(Col(y), Col(x)), std::vector<double>(10, 2.0));
     }
     // Three points: row 3 invalid; rows 2 and 4 reach across it to rows 1 and 5.
     const DocumentPoints document(3, 7);
@@ -173,18 +168,18 @@ TEST(Calculus, DerivativeOfALineAndAroundGaps)
     for (double v : x)
         y.push_back(v * v);
     y[3] = kNaN;
-    ExpectColumn(GMathEngine::tv_derivative(Column(y), Column(x)),
+    ExpectColumn(GMathEngine::tv_derivative(Col(y), Col(x)),
                  {1, 2, (16.0 - 1.0) / 3.0, kNaN, (25.0 - 4.0) / 3.0, 10, 12, 14, 16, 17});
     // Rows 8 and 9 invalid (in x or in y): the column ends at row 7.
     std::vector<double> shortX = x;
     std::vector<double> shortY(x.begin(), x.end());
     shortX[8] = kNaN;
     shortY[9] = std::numeric_limits<double>::infinity();
-    const GTreeValue result = GMathEngine::tv_derivative(Column(shortY), Column(shortX));
+    const GTreeValue result = GMathEngine::tv_derivative(Col(shortY), Col(shortX));
     ExpectColumn(result, std::vector<double>(8, 1.0));
     EXPECT_EQ(result.m_nID, 0U);
     // No valid row: an empty column.
-    ExpectColumn(GMathEngine::tv_derivative(Column({kNaN, 1}), Column({1, kNaN})), {});
+    ExpectColumn(GMathEngine::tv_derivative(Col({kNaN, 1}), Col({1, kNaN})), {});
 }
 
 TEST(Calculus, SecondDerivativeDerivesTheDerivative)
@@ -195,11 +190,11 @@ TEST(Calculus, SecondDerivativeDerivesTheDerivative)
     for (double v : x)
         y.push_back(v * v);
     // The first pass is 1, 2, 4, ..., 12, 13 (one-sided at the ends).
-    ExpectColumn(GMathEngine::tv_secondDerivative(Column(y), Column(x)), {1, 1.5, 2, 2, 2, 2, 1.5, 1});
+    ExpectColumn(GMathEngine::tv_secondDerivative(Col(y), Col(x)), {1, 1.5, 2, 2, 2, 2, 1.5, 1});
     // A repeated x gives NaN slopes to the rows whose windows take it; the second pass drops
     // those rows and reaches across them.
     const std::vector<double> repeated = {0, 1, 2, 3, 2, 5, 6, 7};
-    const GTreeValue second = GMathEngine::tv_secondDerivative(Column(y), Column(repeated));
+    const GTreeValue second = GMathEngine::tv_secondDerivative(Col(y), Col(repeated));
     ASSERT_EQ(second.m_vfVector.size(), 8U);
     EXPECT_TRUE(std::isnan(second.m_vfVector[3]));
     for (std::size_t row : {0U, 1U, 2U, 4U, 5U, 6U, 7U})
@@ -210,20 +205,20 @@ TEST(Calculus, ThreePointForms)
 {
     const DocumentPoints document(7, 7);
     // Three valid rows: empty; four: NaN, value, value, NaN.
-    ExpectColumn(GMathEngine::tv_derivativeTimeShift(Column({0, 1, 4}), Column({0, 1, 2})), {});
-    ExpectColumn(GMathEngine::tv_derivativeTimeShift(Column({0, 1, kNaN, 4, 9}), Column({0, 1, 5, 2, kNaN})), {});
-    ExpectColumn(GMathEngine::tv_derivativeTimeShift(Column({0, 1, 4, 9}), Column({0, 1, 2, 3})), {kNaN, 2, 4, kNaN});
+    ExpectColumn(GMathEngine::tv_derivativeTimeShift(Col({0, 1, 4}), Col({0, 1, 2})), {});
+    ExpectColumn(GMathEngine::tv_derivativeTimeShift(Col({0, 1, kNaN, 4, 9}), Col({0, 1, 5, 2, kNaN})), {});
+    ExpectColumn(GMathEngine::tv_derivativeTimeShift(Col({0, 1, 4, 9}), Col({0, 1, 2, 3})), {kNaN, 2, 4, kNaN});
     // The second derivative of a square is 2 inside, on uneven steps too.
     const std::vector<double> x = {0, 0.5, 1.7, 2, 3.5, 4, 6.25};
     std::vector<double> y;
     for (double v : x)
         y.push_back(v * v);
-    ExpectColumn(GMathEngine::tv_secondDerivativeTimeShift(Column(y), Column(x)), {kNaN, 2, 2, 2, 2, 2, kNaN}, 1e-12);
+    ExpectColumn(GMathEngine::tv_secondDerivativeTimeShift(Col(y), Col(x)), {kNaN, 2, 2, 2, 2, 2, kNaN}, 1e-12);
     // Gaps come back in their rows, the last valid row's too; a zero step gives NaN.
-    ExpectColumn(GMathEngine::tv_derivativeTimeShift(Column({0, kNaN, 1, 4, kNaN, kNaN, 9, 10}),
-                                                     Column({0, 7, 1, 2, kNaN, 8, 3, kNaN})),
+    ExpectColumn(GMathEngine::tv_derivativeTimeShift(Col({0, kNaN, 1, 4, kNaN, kNaN, 9, 10}),
+                                                     Col({0, 7, 1, 2, kNaN, 8, 3, kNaN})),
                  {kNaN, kNaN, 2, 4, kNaN, kNaN, kNaN});
-    ExpectColumn(GMathEngine::tv_derivativeTimeShift(Column({0, 1, 4, 9, 16}), Column({0, 1, 1, 3, 4})),
+    ExpectColumn(GMathEngine::tv_derivativeTimeShift(Col({0, 1, 4, 9, 16}), Col({0, 1, 1, 3, 4})),
                  {kNaN, kNaN, kNaN, (5.0 * 1 / 2 + 7.0 * 2 / 1) / 3, kNaN});
 }
 
@@ -243,10 +238,10 @@ TEST(Calculus, IntegralIsARunningTrapezoidSum)
         {{kNaN, kNaN}, {0, 1}, {kNaN, kNaN}, "no valid row"},
     };
     for (const Case& c : cases)
-        ExpectColumn(GMathEngine::tv_integral(Column(c.y), Column(c.x)), c.expected, 1e-12, c.what);
+        ExpectColumn(GMathEngine::tv_integral(Col(c.y), Col(c.x)), c.expected, 1e-12, c.what);
     // An empty column: the real NaN, no error.
     GTreeNode::ClearError();
-    const GTreeValue empty = GMathEngine::tv_integral(Column({}), Column({1, 2}));
+    const GTreeValue empty = GMathEngine::tv_integral(Col({}), Col({1, 2}));
     EXPECT_TRUE(empty.IsReal());
     EXPECT_TRUE(std::isnan(empty.m_fReal));
     EXPECT_TRUE(GTreeNode::GetError().empty());
@@ -259,16 +254,16 @@ TEST(Calculus, SmoothAveWeighsTriangularly)
     const GTreeValue real = GMathEngine::tv_smoothAve(GTreeValue(2.5));
     EXPECT_TRUE(real.IsReal());
     EXPECT_EQ(real.m_fReal, 2.5);
-    ExpectColumn(GMathEngine::tv_smoothAve(Column({4})), {4});
-    ExpectColumn(GMathEngine::tv_smoothAve(Column({4, 7})), {5.5, 5.5});
-    ExpectColumn(GMathEngine::tv_smoothAve(Column({})), {kNaN});
+    ExpectColumn(GMathEngine::tv_smoothAve(Col({4})), {4});
+    ExpectColumn(GMathEngine::tv_smoothAve(Col({4, 7})), {5.5, 5.5});
+    ExpectColumn(GMathEngine::tv_smoothAve(Col({})), {kNaN});
 
     // Ten rows: row 0 takes rows 0-6 with weights 7 ... 1, row 5 rows 2-8 with 4 5 6 7 6 5 4, row 9
     // rows 3-9 with 1 ... 7. Powers of two keep each row's part apart.
     std::vector<double> v;
     for (int i = 0; i < 10; ++i)
         v.push_back(std::ldexp(1.0, i));
-    const GTreeValue smooth = GMathEngine::tv_smoothAve(Column(v));
+    const GTreeValue smooth = GMathEngine::tv_smoothAve(Col(v));
     auto weighted = [&v](int from, std::vector<double> weights) {
         double sum = 0, total = 0;
         for (std::size_t k = 0; k < weights.size(); ++k)
@@ -283,14 +278,14 @@ TEST(Calculus, SmoothAveWeighsTriangularly)
     EXPECT_DOUBLE_EQ(smooth.m_vfVector[5], weighted(2, {4, 5, 6, 7, 6, 5, 4}));
     EXPECT_DOUBLE_EQ(smooth.m_vfVector[9], weighted(3, {1, 2, 3, 4, 5, 6, 7}));
     // Four rows: a window of three.
-    ExpectColumn(GMathEngine::tv_smoothAve(Column({0, 3, 6, 30})),
+    ExpectColumn(GMathEngine::tv_smoothAve(Col({0, 3, 6, 30})),
                  {(3 * 0 + 2 * 3 + 6) / 6.0, (2 * 0 + 3 * 3 + 2 * 6) / 7.0, (2 * 3 + 3 * 6 + 2 * 30) / 7.0,
                   (3 + 2 * 6 + 3 * 30) / 6.0});
     // An invalid row takes the weighted mean of its valid neighbours; a window without one is NaN.
-    const GTreeValue gaps = GMathEngine::tv_smoothAve(Column({1, 1, 1, kNaN, 1, 1, 1, 1, 1, 1}));
+    const GTreeValue gaps = GMathEngine::tv_smoothAve(Col({1, 1, 1, kNaN, 1, 1, 1, 1, 1, 1}));
     EXPECT_DOUBLE_EQ(gaps.m_vfVector[3], 1.0);
     const DocumentPoints three(7, 3);
-    ExpectColumn(GMathEngine::tv_smoothAve(Column({kNaN, kNaN, kNaN, 3})), {kNaN, kNaN, 3, 3});
+    ExpectColumn(GMathEngine::tv_smoothAve(Col({kNaN, kNaN, kNaN, 3})), {kNaN, kNaN, 3, 3});
 }
 
 TEST(Calculus, PointCountsComeFromTheDocumentAtEachCall)
@@ -329,8 +324,8 @@ TEST(Calculus, EquationsCallEachFormAndSGFormsEqualTheirPlainForms)
         const char* equation;
         GTreeValue expected;
     };
-    const GTreeValue Y = Column(y.m_vfValues);
-    const GTreeValue X = Column(x.m_vfValues);
+    const GTreeValue Y = Col(y.m_vfValues);
+    const GTreeValue X = Col(x.m_vfValues);
     const Case cases[] = {
         {"derivative(!1., !2.)", GMathEngine::tv_derivative(Y, X)},
         {"derivativeSG(!1., !2.)", GMathEngine::tv_derivative(Y, X)},
@@ -421,9 +416,9 @@ print(' '.join(repr(float(a)) for a in cumulative_trapezoid(y, x, initial=0)))
     std::string gradientLine, integralLine;
     std::getline(lines, gradientLine);
     std::getline(lines, integralLine);
-    ExpectColumn(GMathEngine::tv_derivativeTimeShift(Column(y), Column(x)), ParseNumbers(gradientLine), 1e-9,
+    ExpectColumn(GMathEngine::tv_derivativeTimeShift(Col(y), Col(x)), ParseNumbers(gradientLine), 1e-9,
                  "gradient");
-    ExpectColumn(GMathEngine::tv_integral(Column(y), Column(x)), ParseNumbers(integralLine), 1e-9, "integral");
+    ExpectColumn(GMathEngine::tv_integral(Col(y), Col(x)), ParseNumbers(integralLine), 1e-9, "integral");
 }
 
 TEST(Calculus, WindowedFormsAgreeWithADirectComputationInPython)
@@ -480,8 +475,8 @@ print(' '.join(repr(v) for v in sm))
         std::string derivativeLine, smoothLine;
         std::getline(lines, derivativeLine);
         std::getline(lines, smoothLine);
-        ExpectColumn(GMathEngine::tv_derivative(Column(y), Column(x)), ParseNumbers(derivativeLine), 1e-9,
+        ExpectColumn(GMathEngine::tv_derivative(Col(y), Col(x)), ParseNumbers(derivativeLine), 1e-9,
                      "derivative");
-        ExpectColumn(GMathEngine::tv_smoothAve(Column(y)), ParseNumbers(smoothLine), 1e-9, "smoothAve");
+        ExpectColumn(GMathEngine::tv_smoothAve(Col(y)), ParseNumbers(smoothLine), 1e-9, "smoothAve");
     }
 }

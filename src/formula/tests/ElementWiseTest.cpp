@@ -18,18 +18,13 @@
 
 namespace
 {
+using FormulaTest::Col;
+using FormulaTest::Show;
+
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 using E = GMathEngine;
-
-GTreeValue Col(std::vector<double> values, std::uint64_t id = 0)
-{
-    GTreeValue value;
-    value.SetValue(values);
-    value.m_nID = id;
-    return value;
-}
 
 GTreeValue Texts()
 {
@@ -57,15 +52,6 @@ bool Same(const std::vector<double>& a, const std::vector<double>& b)
             return false;
     }
     return true;
-}
-
-std::string Show(const std::vector<double>& values)
-{
-    std::ostringstream text;
-    text.precision(17);
-    for (double v : values)
-        text << v << " ";
-    return text.str();
 }
 
 // Sets the angle unit for a test and puts radians back after it.

@@ -23,15 +23,10 @@
 
 namespace
 {
+using FormulaTest::Col;
+
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
-
-GTreeValue Col(std::vector<double> values)
-{
-    GTreeValue value;
-    value.SetValue(values);
-    return value;
-}
 
 // Times from 0 in equal steps.
 std::vector<double> Times(std::size_t n, double step)

@@ -1,13 +1,17 @@
 #pragma once
 
-// Helpers of the formula tests: trees written as nested calls, parses owned by the test.
+// Helpers of the formula tests: trees written as nested calls, parses owned by the test,
+// columns of values and their comparison.
 
 #include <cmath>
+#include <cstdint>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "formula/GParser.h"
 #include "formula/GTreeNode.h"
+#include "formula/GTreeValue.h"
 #include "text/GTextUtils.h"
 
 namespace FormulaTest
@@ -18,6 +22,36 @@ inline GTreeNode::TreeOwner Parse(const std::string& equation)
 }
 
 inline std::string Narrow(const cppstring& text) { return GTextUtils::ConvertUTF16WideStringToUTF8String(text); }
+
+// A column of values as a function argument, with the ID of the column it stands for.
+inline GTreeValue Col(const std::vector<double>& values, std::uint64_t id = 0)
+{
+    GTreeValue value;
+    value.SetValue(values);
+    value.m_nID = id;
+    return value;
+}
+
+// Equal value for value, NaN matching NaN.
+inline bool Same(const std::vector<double>& a, const std::vector<double>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (!(a[i] == b[i] || (std::isnan(a[i]) && std::isnan(b[i]))))
+            return false;
+    return true;
+}
+
+// The values in full precision, for a failure message.
+inline std::string Show(const std::vector<double>& values)
+{
+    std::ostringstream text;
+    text.precision(17);
+    for (double v : values)
+        text << v << " ";
+    return text.str();
+}
 
 // The tree as nested calls: operators and wrappers by name, functions as f<type>, numbers in
 // the shortest form, names as their tokens with their type, columns as col<ID>.

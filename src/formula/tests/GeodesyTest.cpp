@@ -18,14 +18,9 @@
 
 namespace
 {
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using FormulaTest::Col;
 
-GTreeValue Column(std::vector<double> values)
-{
-    GTreeValue value;
-    value.SetValue(values);
-    return value;
-}
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // Rounds to the given number of decimals, as the expected values are written.
 double Rounded(double x, int decimals)
@@ -67,9 +62,9 @@ TEST(Geodesy, KnownDistancesInEitherAngleUnit)
         const AngleUnit unit(radians);
         for (const Case& c : cases)
         {
-            const GTreeValue lat = Column({c.lat1, c.lat2});
-            const GTreeValue lon = Column({c.lon1, c.lon2});
-            const GTreeValue alt = Column({c.alt1, c.alt2});
+            const GTreeValue lat = Col({c.lat1, c.lat2});
+            const GTreeValue lon = Col({c.lon1, c.lon2});
+            const GTreeValue alt = Col({c.alt1, c.alt2});
             const GTreeValue great = GMathEngine::tv_GreatCircleDistance(lat, lon);
             const GTreeValue straight = GMathEngine::tv_StraightLineDistance(lat, lon, alt);
             ASSERT_FALSE(great.IsReal());
@@ -90,9 +85,9 @@ TEST(Geodesy, RepeatedPositionIsNoDistance)
     for (double latitude : {0.037, 0.074, 0.185, 0.518, 45.0, -33.9})
     {
         const double longitude = latitude * 3;
-        const GTreeValue lat = Column({latitude, latitude, latitude});
-        const GTreeValue lon = Column({longitude, longitude, longitude});
-        const GTreeValue alt = Column({120, 120, 125});
+        const GTreeValue lat = Col({latitude, latitude, latitude});
+        const GTreeValue lon = Col({longitude, longitude, longitude});
+        const GTreeValue alt = Col({120, 120, 125});
         const GTreeValue great = GMathEngine::tv_GreatCircleDistance(lat, lon);
         const GTreeValue straight = GMathEngine::tv_StraightLineDistance(lat, lon, alt);
         ASSERT_EQ(great.m_vfVector.size(), 3U);
@@ -102,9 +97,9 @@ TEST(Geodesy, RepeatedPositionIsNoDistance)
         EXPECT_NEAR(straight.m_vfVector[2], 0.005, 1e-12) << latitude;
     }
     // Points a few centimetres apart at different heights: a distance, never NaN.
-    const GTreeValue lat = Column({0.518, 0.5180000001});
-    const GTreeValue lon = Column({1.554, 1.554});
-    const GTreeValue alt = Column({2000, 100});
+    const GTreeValue lat = Col({0.518, 0.5180000001});
+    const GTreeValue lon = Col({1.554, 1.554});
+    const GTreeValue alt = Col({2000, 100});
     const GTreeValue straight = GMathEngine::tv_StraightLineDistance(lat, lon, alt);
     EXPECT_NEAR(straight.m_vfVector[1], 1.9, 1e-6);
 }
@@ -113,13 +108,13 @@ TEST(Geodesy, GapsAndShortColumnsMeasureFromTheLastUsableRow)
 {
     const double lat[] = {0, 0, 0, 0, 1, 1, 2, 2, 3, 3};
     const double lon[] = {0, 1, kNaN, 2, 2, std::numeric_limits<double>::infinity(), 3, 3};
-    GTreeValue latitudes = Column(std::vector<double>(std::begin(lat), std::end(lat)));
-    GTreeValue longitudes = Column(std::vector<double>(std::begin(lon), std::end(lon)));
+    GTreeValue latitudes = Col(std::vector<double>(std::begin(lat), std::end(lat)));
+    GTreeValue longitudes = Col(std::vector<double>(std::begin(lon), std::end(lon)));
     const GTreeValue result = GMathEngine::tv_GreatCircleDistance(latitudes, longitudes);
     ASSERT_EQ(result.m_vfVector.size(), 10U);
 
     auto between = [](double la1, double lo1, double la2, double lo2) {
-        const GTreeValue d = GMathEngine::tv_GreatCircleDistance(Column({la1, la2}), Column({lo1, lo2}));
+        const GTreeValue d = GMathEngine::tv_GreatCircleDistance(Col({la1, la2}), Col({lo1, lo2}));
         return d.m_vfVector[1];
     };
     const std::vector<double> expected = {kNaN,
@@ -140,7 +135,7 @@ TEST(Geodesy, GapsAndShortColumnsMeasureFromTheLastUsableRow)
             EXPECT_DOUBLE_EQ(result.m_vfVector[i], expected[i]) << i;
     }
     // An empty column gives an empty column, not a real.
-    const GTreeValue empty = GMathEngine::tv_StraightLineDistance(Column({}), Column({}), Column({}));
+    const GTreeValue empty = GMathEngine::tv_StraightLineDistance(Col({}), Col({}), Col({}));
     EXPECT_FALSE(empty.IsReal());
     EXPECT_TRUE(empty.m_vfVector.empty());
 }
@@ -157,7 +152,7 @@ TEST(Geodesy, ARealArgumentIsReportedAndGivesZero)
                           {1, true, "second"}, {2, true, "third"}};
     for (const Case& c : cases)
     {
-        GTreeValue args[3] = {Column({1, 2}), Column({1, 2}), Column({0, 0})};
+        GTreeValue args[3] = {Col({1, 2}), Col({1, 2}), Col({0, 0})};
         args[c.realArgument] = GTreeValue(5.0);
         GTreeNode::ClearError();
         const GTreeValue result = c.straight ? GMathEngine::tv_StraightLineDistance(args[0], args[1], args[2])
@@ -230,8 +225,8 @@ TEST(Geodesy, LongTrackAgreesWithAnIndependentModel)
     }
     alt.resize(1990);
 
-    const GTreeValue great = GMathEngine::tv_GreatCircleDistance(Column(lat), Column(lon));
-    const GTreeValue straight = GMathEngine::tv_StraightLineDistance(Column(lat), Column(lon), Column(alt));
+    const GTreeValue great = GMathEngine::tv_GreatCircleDistance(Col(lat), Col(lon));
+    const GTreeValue straight = GMathEngine::tv_StraightLineDistance(Col(lat), Col(lon), Col(alt));
 
     std::ostringstream input;
     input.precision(17);

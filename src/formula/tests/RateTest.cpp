@@ -20,6 +20,9 @@
 
 namespace
 {
+using FormulaTest::Col;
+using FormulaTest::Show;
+
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kPi = 3.141592653589793;
@@ -27,13 +30,7 @@ constexpr double kPi = 3.141592653589793;
 using E = GMathEngine;
 using Call = std::function<GTreeValue()>;
 
-GTreeValue Col(std::vector<double> values)
-{
-    GTreeValue value;
-    value.SetValue(values);
-    return value;
-}
-
+// Equal within 1e-12, as rates are quotients of differences; NaN matches NaN.
 bool Same(const std::vector<double>& a, const std::vector<double>& b)
 {
     if (a.size() != b.size())
@@ -42,14 +39,6 @@ bool Same(const std::vector<double>& a, const std::vector<double>& b)
         if (!(std::fabs(a[i] - b[i]) <= 1e-12 || (std::isnan(a[i]) && std::isnan(b[i]))))
             return false;
     return true;
-}
-
-std::string Show(const std::vector<double>& values)
-{
-    std::string text;
-    for (double v : values)
-        text += std::to_string(v) + " ";
-    return text;
 }
 
 std::vector<double> Repeat(double value, std::size_t count) { return std::vector<double>(count, value); }

@@ -16,33 +16,12 @@
 
 namespace
 {
+using FormulaTest::Col;
+using FormulaTest::Same;
+using FormulaTest::Show;
+
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
-
-GTreeValue Col(std::vector<double> values)
-{
-    GTreeValue value;
-    value.SetValue(values);
-    return value;
-}
-
-bool Same(const std::vector<double>& a, const std::vector<double>& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (!(a[i] == b[i] || (std::isnan(a[i]) && std::isnan(b[i]))))
-            return false;
-    return true;
-}
-
-std::string Show(const std::vector<double>& values)
-{
-    std::string text;
-    for (double v : values)
-        text += std::to_string(v) + " ";
-    return text;
-}
 
 // The message an argument error gives: the template with the ordinal and the
 // name put in.

@@ -19,37 +19,14 @@
 
 namespace
 {
+using FormulaTest::Col;
+using FormulaTest::Same;
+using FormulaTest::Show;
+
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 using E = GMathEngine;
-
-GTreeValue Col(std::vector<double> values, std::uint64_t id = 0)
-{
-    GTreeValue value;
-    value.SetValue(values);
-    value.m_nID = id;
-    return value;
-}
-
-bool Same(const std::vector<double>& a, const std::vector<double>& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (!(a[i] == b[i] || (std::isnan(a[i]) && std::isnan(b[i]))))
-            return false;
-    return true;
-}
-
-std::string Show(const std::vector<double>& values)
-{
-    std::ostringstream text;
-    text.precision(17);
-    for (double v : values)
-        text << v << " ";
-    return text.str();
-}
 }  // namespace
 
 TEST(StripOutNANs, KeepsValidPairsAndCountsTheRowsDroppedBeforeEach)

@@ -19,15 +19,10 @@
 
 namespace
 {
+using FormulaTest::Col;
+
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
-
-GTreeValue Column(std::vector<double> values)
-{
-    GTreeValue value;
-    value.SetValue(values);
-    return value;
-}
 
 // NaN matches NaN; numbers must be equal.
 void ExpectEntries(const GTreeValue& value, const std::vector<double>& expected, const std::string& what)
@@ -113,12 +108,12 @@ TEST(Timing, GateScansOnKnownRecords)
     };
     for (const Case& c : cases)
     {
-        const GTreeValue states = Column(c.states);
-        ExpectEntries(c.function(Column(c.times), states, states), c.expected, c.what);
+        const GTreeValue states = Col(c.states);
+        ExpectEntries(c.function(Col(c.times), states, states), c.expected, c.what);
     }
     // The pendulum passes over the blocking of its way back.
-    const GTreeValue swings = Column({1, 0, 1, 0, 1, 0, 1});
-    ExpectEntries(GMathEngine::tv_PendulumPeriod(Column({0, 1, 2, 3, 4, 5, 6}), swings),
+    const GTreeValue swings = Col({1, 0, 1, 0, 1, 0, 1});
+    ExpectEntries(GMathEngine::tv_PendulumPeriod(Col({0, 1, 2, 3, 4, 5, 6}), swings),
                   {kNaN, kNaN, kNaN, kNaN, 4, kNaN, kNaN}, "PendulumPeriod");
 }
 
@@ -137,8 +132,8 @@ TEST(Timing, AlternatingRecordGivesItsIntervals)
         times.push_back(t);
         states.push_back(i % 2 == 0 ? 1 : 0);
     }
-    const GTreeValue time = Column(times);
-    const GTreeValue state = Column(states);
+    const GTreeValue time = Col(times);
+    const GTreeValue state = Col(states);
     // Rows of the k-th opening and closing for each function: blocked rows are even, unblocked odd.
     struct Expected
     {
@@ -183,9 +178,9 @@ TEST(Timing, TwoGatesOpenOnTheFirstAndCloseOnTheSecond)
 {
     // A cart passes gate A, then gate B, three times: BlockedToBlocked(time, A, B) gives the
     // travel times, at B's rows.
-    const GTreeValue time = Column({0.0, 0.1, 0.5, 0.6, 2.0, 2.1, 2.4, 2.5, 4.0, 4.1, 4.7, 4.8});
-    const GTreeValue a = Column({1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0});
-    const GTreeValue b = Column({0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0});
+    const GTreeValue time = Col({0.0, 0.1, 0.5, 0.6, 2.0, 2.1, 2.4, 2.5, 4.0, 4.1, 4.7, 4.8});
+    const GTreeValue a = Col({1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0});
+    const GTreeValue b = Col({0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0});
     const GTreeValue result = GMathEngine::tv_BlockedToBlocked(time, a, b);
     EXPECT_EQ(Values(result), (std::vector<double>{0.5, 2.4 - 2.0, 4.7 - 4.0}));
     ASSERT_GE(result.m_vfVector.size(), 11U);
@@ -196,7 +191,7 @@ TEST(Timing, EmptyColumnsGiveEmptyColumns)
 {
     for (const Gate& gate : kGates)
     {
-        const GTreeValue result = gate.function(Column({}), Column({1, 0}), Column({1, 0}));
+        const GTreeValue result = gate.function(Col({}), Col({1, 0}), Col({1, 0}));
         EXPECT_FALSE(result.IsReal()) << gate.name;
         EXPECT_TRUE(result.m_vfVector.empty()) << gate.name;
     }
@@ -205,12 +200,12 @@ TEST(Timing, EmptyColumnsGiveEmptyColumns)
     texts.m_bIsReal = false;
     texts.m_bIsStringVector = true;
     texts.m_vsStringVector = {L"Run 1"};
-    EXPECT_TRUE(GMathEngine::tv_PendulumPeriod(texts, Column({1})).m_vfVector.empty());
+    EXPECT_TRUE(GMathEngine::tv_PendulumPeriod(texts, Col({1})).m_vfVector.empty());
     // No event: both counting functions give empty columns.
     for (const auto& states : {std::vector<double>{}, std::vector<double>{0, 0, 0.5, kNaN}})
     {
-        const GTreeValue x = GMathEngine::tv_CountEventsOverTimeX(Column({1, 2, 3, 4}), Column(states), GTreeValue(1.0));
-        const GTreeValue y = GMathEngine::tv_CountEventsOverTimeY(Column({1, 2, 3, 4}), Column(states), GTreeValue(1.0));
+        const GTreeValue x = GMathEngine::tv_CountEventsOverTimeX(Col({1, 2, 3, 4}), Col(states), GTreeValue(1.0));
+        const GTreeValue y = GMathEngine::tv_CountEventsOverTimeY(Col({1, 2, 3, 4}), Col(states), GTreeValue(1.0));
         EXPECT_FALSE(x.IsReal());
         EXPECT_FALSE(y.IsReal());
         EXPECT_TRUE(x.m_vfVector.empty());
@@ -220,21 +215,21 @@ TEST(Timing, EmptyColumnsGiveEmptyColumns)
 
 TEST(Timing, CountsEventsInIntervals)
 {
-    const GTreeValue time = Column({0.25, 0.5, 1.0, 1.75});
-    const GTreeValue states = Column({1, 1, 0, 1});
+    const GTreeValue time = Col({0.25, 0.5, 1.0, 1.75});
+    const GTreeValue states = Col({1, 1, 0, 1});
     // The largest event time is a start when the running sum reaches it exactly.
     ExpectEntries(GMathEngine::tv_CountEventsOverTimeX(time, states, GTreeValue(0.5)), {0.25, 0.75, 1.25, 1.75}, "X");
     ExpectEntries(GMathEngine::tv_CountEventsOverTimeY(time, states, GTreeValue(0.5)), {2, 0, 0, 1}, "Y");
     // Events with an unusable time do not count; the shorter column bounds the rows.
-    ExpectEntries(GMathEngine::tv_CountEventsOverTimeY(Column({0, kNaN, 1, 2, 3}), Column({1, 1, 1, 1}), GTreeValue(1.0)),
+    ExpectEntries(GMathEngine::tv_CountEventsOverTimeY(Col({0, kNaN, 1, 2, 3}), Col({1, 1, 1, 1}), GTreeValue(1.0)),
                   {1, 1, 1}, "Y with gaps");
     // An event less than one interval before the first in row order counts in the first bin.
-    ExpectEntries(GMathEngine::tv_CountEventsOverTimeY(Column({1.0, 0.5, 2.5}), Column({1, 1, 1}), GTreeValue(1.0)),
+    ExpectEntries(GMathEngine::tv_CountEventsOverTimeY(Col({1.0, 0.5, 2.5}), Col({1, 1, 1}), GTreeValue(1.0)),
                   {2, 1}, "Y slightly out of order");
     // Far from 0 an interval too small to move the running sum: one start, one bin, no hang.
-    ExpectEntries(GMathEngine::tv_CountEventsOverTimeX(Column({1e20, 1e20}), Column({1, 1}), GTreeValue(1.0)), {1e20},
+    ExpectEntries(GMathEngine::tv_CountEventsOverTimeX(Col({1e20, 1e20}), Col({1, 1}), GTreeValue(1.0)), {1e20},
                   "X far from 0");
-    ExpectEntries(GMathEngine::tv_CountEventsOverTimeY(Column({1e20, 1e20}), Column({1, 1}), GTreeValue(1.0)), {2},
+    ExpectEntries(GMathEngine::tv_CountEventsOverTimeY(Col({1e20, 1e20}), Col({1, 1}), GTreeValue(1.0)), {2},
                   "Y far from 0");
     // An infinite interval is one bin for everything.
     ExpectEntries(GMathEngine::tv_CountEventsOverTimeX(time, states, GTreeValue(kInf)), {0.25}, "X infinite");
@@ -243,7 +238,7 @@ TEST(Timing, CountsEventsInIntervals)
 
 TEST(Timing, ArgumentErrorsAreReportedAndGiveNaN)
 {
-    const GTreeValue column = Column({0, 1, 2});
+    const GTreeValue column = Col({0, 1, 2});
     const GTreeValue real(1.0);
     struct Case
     {
@@ -262,8 +257,8 @@ TEST(Timing, ArgumentErrorsAreReportedAndGiveNaN)
     const wchar_t* column_ = L"IDSX_ARGUMENT_SHOULD_BE_COLUMN";
     const wchar_t* positive = L"IDSX_ARGUMENT_SHOULD_BE_POSITIVE";
     const wchar_t* range = L"IDSX_ARGUMENT_OUT_OF_RANGE";
-    const GTreeValue events = Column({0, 100});
-    const GTreeValue blocked = Column({1, 1});
+    const GTreeValue events = Col({0, 100});
+    const GTreeValue blocked = Col({1, 1});
     const std::vector<Case> cases = {
         {"gate, real time", GMathEngine::tv_BlockedToBlocked, real, column, column, column_, "first", "BlockedToBlocked"},
         {"gate, real opening", GMathEngine::tv_UnblockedMidTimes, column, real, column, column_, "second",
@@ -288,13 +283,13 @@ TEST(Timing, ArgumentErrorsAreReportedAndGiveNaN)
         // 10^11 intervals over 100 s: more than a column holds.
         {"X, tiny interval", x, events, blocked, GTreeValue(1e-9), range, "third", "CountEventsOverTimeX"},
         {"Y, tiny interval", y, events, blocked, GTreeValue(1e-9), range, "third", "CountEventsOverTimeY"},
-        {"Y, just too many intervals", y, Column({0, 5e6}), blocked, GTreeValue(0.5), range, "third",
+        {"Y, just too many intervals", y, Col({0, 5e6}), blocked, GTreeValue(0.5), range, "third",
          "CountEventsOverTimeY"},
         // Events across the whole range of reals: the span is infinite.
-        {"X, infinite span", x, Column({-1e308, 1e308}), blocked, GTreeValue(1.0), range, "third",
+        {"X, infinite span", x, Col({-1e308, 1e308}), blocked, GTreeValue(1.0), range, "third",
          "CountEventsOverTimeX"},
         // An event a whole interval before the first in row order would be a negative bin.
-        {"Y, event before the first", y, Column({5, 1, 6}), Column({1, 1, 1}), GTreeValue(1.0), range, "first",
+        {"Y, event before the first", y, Col({5, 1, 6}), Col({1, 1, 1}), GTreeValue(1.0), range, "first",
          "CountEventsOverTimeY"},
     };
     for (const Case& c : cases)
@@ -308,7 +303,7 @@ TEST(Timing, ArgumentErrorsAreReportedAndGiveNaN)
     }
     // Just under the limit the intervals are made, without a message.
     GTreeNode::ClearError();
-    const GTreeValue many = GMathEngine::tv_CountEventsOverTimeY(Column({0, 4999999.5}), blocked, GTreeValue(0.5));
+    const GTreeValue many = GMathEngine::tv_CountEventsOverTimeY(Col({0, 4999999.5}), blocked, GTreeValue(0.5));
     EXPECT_EQ(FormulaTest::Narrow(GTreeNode::GetError()), "");
     ASSERT_EQ(many.m_vfVector.size(), 10000000U);
     EXPECT_EQ(many.m_vfVector.front(), 1.0);
@@ -336,8 +331,8 @@ TEST(Timing, CountsAgreeWithNumpy)
         states.push_back(kind < 0.7 ? 1.0 : (kind < 0.9 ? 0.0 : 0.5));
     }
     const double interval = 0.37;
-    const GTreeValue starts = GMathEngine::tv_CountEventsOverTimeX(Column(times), Column(states), GTreeValue(interval));
-    const GTreeValue counts = GMathEngine::tv_CountEventsOverTimeY(Column(times), Column(states), GTreeValue(interval));
+    const GTreeValue starts = GMathEngine::tv_CountEventsOverTimeX(Col(times), Col(states), GTreeValue(interval));
+    const GTreeValue counts = GMathEngine::tv_CountEventsOverTimeY(Col(times), Col(states), GTreeValue(interval));
 
     std::ostringstream input;
     input.precision(17);

@@ -15,6 +15,8 @@ using FormulaTest::Parse;
 
 namespace
 {
+using FormulaTest::Same;
+
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 GTreeValue Vector(std::vector<double> values, std::uint64_t id = 0)
@@ -32,16 +34,6 @@ GTreeValue Texts(std::vector<cppstring> texts)
     value.m_bIsStringVector = true;
     value.m_vsStringVector = std::move(texts);
     return value;
-}
-
-bool Same(const std::vector<double>& a, const std::vector<double>& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (!(a[i] == b[i] || (std::isnan(a[i]) && std::isnan(b[i]))))
-            return false;
-    return true;
 }
 
 GTreeValue Evaluate(const std::string& equation, const std::vector<ColumnIDValue>& columns = {})
