@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "NumberLists.h"
 #include "data/GColumn.h"
 #include "objects/GMsg.h"
 #include "objects/tests/ApplicationStandIn.h"
@@ -72,13 +73,5 @@ protected:
 };
 
 // NaN equals NaN here.
-inline bool SameNumbers(const std::vector<double>& a, const std::vector<double>& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (!(a[i] == b[i] || (std::isnan(a[i]) && std::isnan(b[i]))))
-            return false;
-    return true;
-}
+using GraphoniTest::SameNumbers;
 }  // namespace ColumnCellTest

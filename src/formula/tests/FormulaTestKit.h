@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "NumberLists.h"
 #include "formula/GParser.h"
 #include "formula/GTreeNode.h"
 #include "formula/GTreeValue.h"
@@ -33,15 +34,7 @@ inline GTreeValue Col(const std::vector<double>& values, std::uint64_t id = 0)
 }
 
 // Equal value for value, NaN matching NaN.
-inline bool Same(const std::vector<double>& a, const std::vector<double>& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (!(a[i] == b[i] || (std::isnan(a[i]) && std::isnan(b[i]))))
-            return false;
-    return true;
-}
+inline constexpr auto& Same = GraphoniTest::SameNumbers;
 
 // The values in full precision, for a failure message.
 inline std::string Show(const std::vector<double>& values)
