@@ -347,6 +347,13 @@ enum EMessage : int
     kQLBTimerFired = 55,           // GQLBTimer*: a message timer's tick (the parameter it was given)
 
 
+    // ---- Pages: timers and prediction drawing ----
+    kPageTooltipTimer = 56,        // no data: the page's tooltip delay ran out
+    kDrawPredictionOn = 491,       // no data: graphs on the page draw model predictions
+    kDrawPredictionOff = 492,      // no data: they stop
+    kIsDrawPrediction = 493,       // bool* or null: whether they do
+    kPageRefreshTimer = 635,       // no data: the page's refresh timer ticked
+
     kRunFunction = 646,            // a posted record's action runs instead of a dispatch
     kWarnCorruptIncommingData = 648,
 };

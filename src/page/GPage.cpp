@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <initializer_list>
 #include <map>
+#include <sstream>
 
+#include "gx/GDrawing.h"
+#include "gx/GXColor.h"
 #include "objects/GMsg.h"
 #include "objects/GReplayMessages.h"
 #include "page/GUIObject.h"
+#include "text/QLBResourceStrings.h"
 
 namespace
 {
@@ -23,14 +27,142 @@ StdIDVector ChildIDsOfKinds(const GStdObject& page, std::initializer_list<EStdOb
 }
 }  // namespace
 
-GPage::GPage(GStdObject* parent) : GStdObject(kPageType, parent), m_options(GetDefaultSPageDlgOptions()) {}
+namespace
+{
+constexpr EColor kDefaultPageColor = 29;       // tanzanite
+constexpr EColor kDefaultGraphPaperColor = 30;  // cornflower
+constexpr int kRefreshIntervalMs = 100;
+constexpr int kTooltipDelayMs = 500;
+
+// Colours are kept in the options as the document file's text for them.
+cppstring ColorText(const SColor& color)
+{
+    // Components only, in decimal, as pages have always stored them.
+    return std::to_wstring(color.red) + L" " + std::to_wstring(color.green) + L" " + std::to_wstring(color.blue);
+}
+
+// From the constant table: a page may be made before the colours are set up.
+cppstring StandardColorText(EColor color)
+{
+    const GXColor::SStandardRGB& rgb = GXColor::kStandardColorRGB[color];
+    return ColorText(SColor(rgb.red, rgb.green, rgb.blue));
+}
+
+SColor ColorOfText(const cppstring& text)
+{
+    SColor color;
+    std::wistringstream stream(text);
+    stream >> color;
+    return color;
+}
+
+// The selected page objects that pass the test, counted.
+template <class Test>
+std::size_t CountSelected(const GStdObject& page, Test test)
+{
+    std::size_t count = 0;
+    for (GStdObject* child : page.GetChildPtrList())
+    {
+        if (auto* object = dynamic_cast<GUIObject*>(child); object && object->IsSelected() && test(*object))
+            ++count;
+    }
+    return count;
+}
+}  // namespace
+
+GPage::GPage(GStdObject* parent) : GStdObject(kPageType, parent)
+{
+    SetVisible(false);
+    SetSPageDlgOptions(GetDefaultSPageDlgOptions());
+    SetXBounds(GDrawing::GetRealMaxClientRect());
+    EnableBroadcasting();
+    // Prepared but never started here: the page view redraws on its own.
+    m_refreshTimer.Initialize(kRefreshIntervalMs, this, GMsg::kPageRefreshTimer, nullptr);
+    m_tooltip.timer.Initialize(kTooltipDelayMs, this, GMsg::kPageTooltipTimer, nullptr);
+}
 
 SPageDlgOptions GPage::GetDefaultSPageDlgOptions()
 {
     SPageDlgOptions options;
-    options.pageColor = L"65535 65535 65535";
-    options.lineColor = L"0 0 0";
+    options.title = QLBResourceStrings::StringValueForKey(L"IDSX_BLANK");
+    options.pageColor = StandardColorText(kDefaultPageColor);
+    options.bShowPageInfo = false;
+    options.pageInfo = QLBResourceStrings::StringValueForKey(L"IDSX_BLANK");
+    options.bGraphPaper = false;
+    options.lineSpacing = 0.25;
+    options.lineColor = StandardColorText(kDefaultGraphPaperColor);
+    options.pageNumber = 0;
     return options;
+}
+
+SPageDlgOptions GPage::GetSPageDlgOptions() const
+{
+    SPageDlgOptions options = m_options;
+    options.pageNumber = 0;
+    return options;
+}
+
+void GPage::SetSPageDlgOptions(const SPageDlgOptions& options)
+{
+    // The page number belongs to the dialog: the page's place in the document may change.
+    m_options = options;
+    m_options.pageNumber = 0;
+}
+
+SColor GPage::GetPageColor() const { return ColorOfText(m_options.pageColor); }
+
+void GPage::SetPageColor(const SColor& color) { m_options.pageColor = ColorText(color); }
+
+SColor GPage::GetGraphPaperLineColor() const { return ColorOfText(m_options.lineColor); }
+
+void GPage::SetGraphPaperLineColor(const SColor& color)
+{
+    m_options.lineColor = ColorText(color);
+}
+
+void GPage::Show()
+{
+    SetVisible(true);
+    ShowInfoText();
+    Refresh();
+}
+
+void GPage::Hide() { SetVisible(false); }
+
+void GPage::ShowInfoText()
+{
+    if (!m_bFirstTime || !m_options.bShowPageInfo)
+        return;
+    m_bFirstTime = false;
+    OSShowPageInfoDialog(m_options.pageInfo);
+}
+
+void GPage::OnTooltipTimer()
+{
+    m_tooltip.timer.StopTimer();
+    OS_XShowTooltip(m_tooltip.text, m_tooltip.point);
+}
+
+std::size_t GPage::GetNumSelectedObjects() const
+{
+    return CountSelected(*this, [](GUIObject&) { return true; });
+}
+
+std::size_t GPage::GetNumSelectedUnlockedObjects() const
+{
+    return CountSelected(*this, [](GUIObject& object) { return !object.IsLocked(); });
+}
+
+std::size_t GPage::GetNumSelectedLockedObjects() const
+{
+    return CountSelected(*this, [](GUIObject& object) { return object.IsLocked(); });
+}
+
+std::size_t GPage::GetNumOfType(EStdObjectType type) const { return GetObjectIDsOfType(type).size(); }
+
+std::size_t GPage::GetNumSelectedOfType(EStdObjectType type) const
+{
+    return CountSelected(*this, [type](GUIObject& object) { return object.GetType() == type; });
 }
 
 long GPage::Message(GMsg::EMessage message, void* data)

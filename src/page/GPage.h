@@ -8,8 +8,10 @@
 #include "core/GRealRect.h"
 #include "core/SRealPoint.h"
 #include "gx/ECursorType.h"
+#include "gx/SColor.h"
 #include "gx/GXEditClient.h"
 #include "page/GXElementArea.h"
+#include "objects/GQLBTimer.h"
 #include "objects/GStdObject.h"
 #include "page/SPageDlgOptions.h"
 #include "text/GDeviceRect.h"
@@ -19,11 +21,21 @@ class GXDrawingContext;
 class GXPageElement;
 struct SXMouseState;
 
+// A tooltip waiting for its delay to run out: where (page coordinates) and what.
+struct STooltipInfo
+{
+    SRealPoint point;
+    cppstring text;
+    GQLBTimer timer;
+};
+
 // One page of the document: the parent of its page objects, shown one at a time. So far its
 // options, whether it is on show, and the queries and deletions the document asks of it.
 class GPage : public GStdObject
 {
 public:
+    // A new page starts hidden, with the default options, the largest window content as its
+    // bounds, and its refresh and tooltip timers ready but stopped.
     explicit GPage(GStdObject* parent);
     ~GPage() override = default;
 
@@ -73,21 +85,61 @@ public:
     GXPlatformView GetXOSUIObjectPtr() const { return m_pOSUIObject; }
     void SetXOSUIObjectPtr(GXPlatformView view) { m_pOSUIObject = view; }
 
-    // A new page's options: no title, no page information, no graph paper.
+    // A new page's options: a blank title and page information (not shown), tanzanite paper,
+    // no graph paper, lines a quarter inch apart in cornflower.
     static SPageDlgOptions GetDefaultSPageDlgOptions();
-    SPageDlgOptions GetSPageDlgOptions() const { return m_options; }
-    void SetSPageDlgOptions(const SPageDlgOptions& options) { m_options = options; }
+    // The page's options; the page number is the dialog's and always reads 0. Setting neither
+    // redraws nor records an undo step: the caller does both.
+    SPageDlgOptions GetSPageDlgOptions() const;
+    void SetSPageDlgOptions(const SPageDlgOptions& options);
     cppstring GetTitle() const { return m_options.title; }
     void SetTitle(const cppstring& title) { m_options.title = title; }
+    SColor GetPageColor() const;
+    void SetPageColor(const SColor& color);
+    bool IsDisplayPageInfo() const { return m_options.bShowPageInfo; }
+    void SetDisplayPageInfo(bool display) { m_options.bShowPageInfo = display; }
+    cppstring GetPageInfo() const { return m_options.pageInfo; }
+    void SetPageInfo(const cppstring& info) { m_options.pageInfo = info; }
+    bool IsGraphPaper() const { return m_options.bGraphPaper; }
+    void SetGraphPaper(bool graphPaper) { m_options.bGraphPaper = graphPaper; }
+    double GetGraphPaperLineSpacing() const { return m_options.lineSpacing; }
+    void SetGraphPaperLineSpacing(double spacing) { m_options.lineSpacing = spacing; }
+    SColor GetGraphPaperLineColor() const;
+    void SetGraphPaperLineColor(const SColor& color);
+    // Until the page information has popped up, or the page options dialog was opened.
+    bool IsFirstTime() const { return m_bFirstTime; }
+    void SetFirstTime(bool firstTime) { m_bFirstTime = firstTime; }
+    // Whether graphs on the page draw model predictions.
+    bool IsDrawPrediction() const { return m_bDrawPrediction; }
+    void SetDrawPrediction(bool draw) { m_bDrawPrediction = draw; }
 
     // The page's bounds, in logical units.
     GRealRect GetXBounds() const { return m_bounds; }
     void SetXBounds(const GRealRect& bounds) { m_bounds = bounds; }
 
-    // Only the page on show is shown; the others are hidden.
-    void Show() { m_bShown = true; }
-    void Hide() { m_bShown = false; }
-    bool IsShown() const { return m_bShown; }
+    // Only the page on show is visible; the others are hidden. Showing pops up the page
+    // information the first time and redraws the page.
+    void Show();
+    void Hide();
+    bool IsShown() const { return IsVisible(); }
+    // The first time the page is shown with its information on, the information pops up (once).
+    void ShowInfoText();
+    // Platform: the page-information pop-up.
+    static void OSShowPageInfoDialog(const cppstring& text);
+    // A refresh timer tick; the page view redraws on its own here, so nothing happens.
+    void TimerRefreshPage() {}
+    // The tooltip delay ran out: the pending tooltip shows.
+    void OnTooltipTimer();
+    STooltipInfo& GetTooltipInfo() { return m_tooltip; }
+    const GQLBTimer& GetRefreshTimer() const { return m_refreshTimer; }
+
+    // ---- Counting the page's objects ----
+    std::size_t GetNumObjects() const { return GetChildPtrList().size(); }
+    std::size_t GetNumSelectedObjects() const;
+    std::size_t GetNumSelectedUnlockedObjects() const;
+    std::size_t GetNumSelectedLockedObjects() const;
+    std::size_t GetNumOfType(EStdObjectType type) const;
+    std::size_t GetNumSelectedOfType(EStdObjectType type) const;
 
     // The IDs of the page's objects of the kind, in page order.
     StdIDVector GetObjectIDsOfType(EStdObjectType type) const;
@@ -145,6 +197,8 @@ public:
     void AutoArrange() { m_bAutoArrangePending = true; }
     bool IsAutoArrangePending() const { return m_bAutoArrangePending; }
     void ClearAutoArrangePending() { m_bAutoArrangePending = false; }
+    bool IsAutoArrangeNextDraw() const { return m_bAutoArrangePending; }
+    void SetAutoArrangeNextDraw(bool arrange) { m_bAutoArrangePending = arrange; }
 
     // ---- Page objects: selection, placement and options ----
     // The IDs of the page's selected objects, in page order.
@@ -174,9 +228,12 @@ private:
 
     SPageDlgOptions m_options;
     GRealRect m_bounds;
-    bool m_bShown = false;
+    bool m_bFirstTime = true;
+    bool m_bDrawPrediction = false;
     GDeviceRect m_replayPosition;
     bool m_bReplayShowing = false;
     bool m_bAutoArrangePending = false;
     SRealPoint m_nextLocation{1.0, 1.0};
+    GQLBTimer m_refreshTimer;
+    STooltipInfo m_tooltip;
 };

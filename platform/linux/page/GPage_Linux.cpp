@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QCursor>
+#include <QMessageBox>
 #include <QString>
 #include <QToolTip>
 
@@ -22,4 +24,15 @@ void GPage::OS_XShowTooltip(const cppstring& text, const SRealPoint&)
         QToolTip::hideText();
     else
         QToolTip::showText(QCursor::pos(), QString::fromStdWString(text));
+}
+
+void GPage::OSShowPageInfoDialog(const cppstring& text)
+{
+    // Information only: it stays up beside the page until the user closes it.
+    auto* box = new QMessageBox(QMessageBox::Information, QApplication::applicationDisplayName(),
+                                QString::fromStdWString(text), QMessageBox::Ok, QApplication::activeWindow());
+    box->setObjectName(QStringLiteral("pageInfo"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
 }
