@@ -353,6 +353,12 @@ enum EMessage : int
     kDrawPredictionOff = 492,      // no data: they stop
     kIsDrawPrediction = 493,       // bool* or null: whether they do
     kPageRefreshTimer = 635,       // no data: the page's refresh timer ticked
+    kDeselectAll = 25,             // page command: no object stays selected
+    kUnlink = 440,                 // page command: the selected objects lose their axis links
+    kAlignTop = 441,               // page commands 441 to 450: align and space the selected objects
+    kAlignSameHeight = 450,
+    kAutoArrange = 457,            // page command: the page arranges its objects at its next drawing
+    kPageDeselectAll = 474,        // page command: no object stays selected
 
     kRunFunction = 646,            // a posted record's action runs instead of a dispatch
     kWarnCorruptIncommingData = 648,

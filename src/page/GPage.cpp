@@ -165,38 +165,6 @@ std::size_t GPage::GetNumSelectedOfType(EStdObjectType type) const
     return CountSelected(*this, [type](GUIObject& object) { return object.GetType() == type; });
 }
 
-long GPage::Message(GMsg::EMessage message, void* data)
-{
-    if (message == GMsg::kCurrentPageChanged || message == GMsg::kSetAutoscaleFrom0 || GMsg::IsReplayMessage(message))
-    {
-        MessageToAllChildren(message, data, true);
-        return 0;
-    }
-    switch (message)
-    {
-    case GMsg::kFocusTaken:
-        // Every object but the one taking the focus drops its own.
-    case GMsg::kEndLocalEdit:
-        // Editing ends everywhere, kept.
-        MessageToAllChildren(message, data, true);
-        return 0;
-    case GMsg::kWriteToStream:
-        WriteToXMBLStream(static_cast<std::wostream*>(data));
-        return 0;
-    case GMsg::kSetTagged:
-    case GMsg::kObjectIDsRemapped:
-    case GMsg::kRemoveNullListeners:
-    case GMsg::kValidateObjectIDs:
-        // After a read or paste: the page objects re-attach their subordinates and repair their
-        // references too.
-        GStdObject::Message(message, data);
-        MessageToAllChildren(message, data, true);
-        return 0;
-    default:
-        return GStdObject::Message(message, data);
-    }
-}
-
 StdIDVector GPage::GetObjectIDsOfType(EStdObjectType type) const { return GetChildIDVectorByType(type); }
 
 StdIDVector GPage::GetAllGraphs() const

@@ -40,8 +40,21 @@ public:
     ~GPage() override = default;
 
     std::string GetClassnameString() const override { return "GPage"; }
-    // The page changes, playback and autoscale messages reach every object of the page.
+    // The page's commands and notifications; the page changes, playback and autoscale messages
+    // reach every object of the page, and a message the page does not know goes to the object
+    // base and then, unanswered, to the page objects until one answers.
     long Message(GMsg::EMessage message, void* data) override;
+    // The page itself, or any object below it, by ID; 0 when there is none.
+    long DispatchMessage(StdIDT id, GMsg::EMessage message, void* data) override;
+    // The message to each selected object in page order; unless to all, up to the first that
+    // answers. The last answer, 0 when nothing is selected.
+    long MessageToAllSelectedObjects(GMsg::EMessage message, void* data, bool toAll);
+    // The first selected object, or the page itself when nothing is selected.
+    GStdObject* GetCurrentTargetPtr();
+    // Selects or deselects every object of the page.
+    void SelectAll(bool select);
+    // Whether a page command applies now; a command the page does not list never does.
+    bool IsEnabledForMessage(GMsg::EMessage message) override;
 
     // ---- Reading the page's block ----
     // The page's options and replay position, and its objects, each made from its tag's kind
