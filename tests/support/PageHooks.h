@@ -3,13 +3,16 @@
 // The guards of the hooks that the page area offers the areas above it (docs/testing.md), and of
 // the page elements' platform hooks (platform/linux/page).
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMessageBox>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
 
 #include <utility>
+#include <vector>
 
 #include "HookScope.h"
 #include "page/GPage.h"
@@ -57,4 +60,21 @@ private:
     QPointer<QWidget> m_widget;
     int m_paints = 0;
 };
+
+// The texts of the page-information pop-ups now open; each is closed once taken.
+inline std::vector<cppstring> TakePageInfoPopUps()
+{
+    std::vector<cppstring> texts;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+    {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (box && box->objectName() == QStringLiteral("pageInfo") && box->isVisible())
+        {
+            texts.push_back(box->text().toStdWString());
+            box->close();
+        }
+    }
+    QCoreApplication::processEvents();
+    return texts;
+}
 }  // namespace GraphoniTest

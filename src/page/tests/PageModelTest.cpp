@@ -3,14 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QWidget>
-
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "PageHooks.h"
 #include "UIObjectScene.h"
 #include "gx/GDrawing.h"
 #include "gx/GXColor.h"
@@ -19,6 +16,7 @@
 
 namespace
 {
+using GraphoniTest::TakePageInfoPopUps;
 using UIObjectTest::Scene;
 
 cppstring Text(const wchar_t* key) { return QLBResourceStrings::StringValueForKey(key); }
@@ -26,23 +24,6 @@ cppstring Text(const wchar_t* key) { return QLBResourceStrings::StringValueForKe
 bool SameRGB(const SColor& color, unsigned short red, unsigned short green, unsigned short blue)
 {
     return color.red == red && color.green == green && color.blue == blue;
-}
-
-// The page-information pop-ups now open, with their texts; each is closed once counted.
-std::vector<cppstring> TakePageInfoPopUps()
-{
-    std::vector<cppstring> texts;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-    {
-        auto* box = qobject_cast<QMessageBox*>(widget);
-        if (box && box->objectName() == QStringLiteral("pageInfo") && box->isVisible())
-        {
-            texts.push_back(box->text().toStdWString());
-            box->close();
-        }
-    }
-    QApplication::processEvents();
-    return texts;
 }
 
 class PageModel : public Scene
