@@ -62,18 +62,6 @@ public:
     void AppendBlanks(Row count);
     // Valid number cells without text, holding the numbers as they are.
     void AppendNumbers(std::span<const double> numbers);
-    // Valid number cells appended, each holding what number(value, row) makes of its entry: one
-    // pass, without blanks written first.
-    template <typename NumberOf>
-    void AppendNumbersMapped(std::span<const double> values, NumberOf number)
-    {
-        const Row first = Size();
-        m_numbers.reserve(first + values.size());
-        for (std::size_t k = 0; k < values.size(); ++k)
-            m_numbers.push_back(number(values[k], first + k));
-        m_states.insert(m_states.end(), values.size(), static_cast<std::uint8_t>(kCellValid));
-        m_types.insert(m_types.end(), values.size(), static_cast<std::uint8_t>(kCellNumber));
-    }
     // A valid text cell; its number is 0, as a new cell's.
     void AppendText(const cppstring& text);
     void AppendCell(const GCell& cell);

@@ -264,10 +264,13 @@ void GColumn::SetCellRangeValues(CellRow first, const std::vector<double>& value
 {
     if (values.empty())
         return;
-    // Rows past the end are appended in the same pass.
-    const bool appending = first == m_cells.Size();
-    if (!appending)
-        FillCellsTo(first + values.size() - 1);
+    // Rows just past the end are appended as new valid cells, which leave the same column.
+    if (first == m_cells.Size())
+    {
+        AddValueCells(values);
+        return;
+    }
+    FillCellsTo(first + values.size() - 1);
     // What one SetCellValue per entry leaves, with the precision, the live value and the
     // extremes settled once: a calculated column rewrites all its rows at every change.
     const bool automatic = IsPrecisionDecimal() && IsAutomaticDecimal();
@@ -293,10 +296,7 @@ void GColumn::SetCellRangeValues(CellRow first, const std::vector<double>& value
         c.Widen(value, row);
         return value;
     };
-    if (appending)
-        m_cells.AppendNumbersMapped(values, number);
-    else
-        m_cells.SetNumbersKeepingStrike(first, values, number);
+    m_cells.SetNumbersKeepingStrike(first, values, number);
     c.sortednessStale = true;
     if (precision > startPrecision)
     {
