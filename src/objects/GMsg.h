@@ -360,6 +360,20 @@ enum EMessage : int
     kAutoArrange = 457,            // page command: the page arranges its objects at its next drawing
     kPageDeselectAll = 474,        // page command: no object stays selected
 
+    // ---- Pages: selection, layers, links and alignment ----
+
+    // ---- Pages: drawing, mouse, geometry and fitting ----
+
+    // ---- Pages: creating and deleting objects, graph and table commands ----
+
+    // ---- Pages: arranging and descriptions ----
+
+    // ---- Pages: file, clipboard, pasting and dropping ----
+
+    // ---- Pages: views, holder and selector ----
+
+    // ---- Printing ----
+
     kRunFunction = 646,            // a posted record's action runs instead of a dispatch
     kWarnCorruptIncommingData = 648,
 };

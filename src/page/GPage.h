@@ -230,6 +230,27 @@ public:
     // page order (GMsg::kWriteToStream); nothing when the page is not to be written.
     void WriteToXMBLStream(std::wostream* stream) override;
 
+    // ---- Selection, object queries, z-order, linking, locking and alignment ----
+    // ---- end selection ----
+
+    // ---- Drawing, mouse, hit-testing, geometry and fitting ----
+    // ---- end drawing ----
+
+    // ---- Creating and deleting page objects; graph and table commands ----
+    // ---- end creating ----
+
+    // ---- Auto-arrange, packing and placement; descriptions ----
+    // ---- end arranging ----
+
+    // ---- Persistence, clipboard, page-object markup, pasting and dropping ----
+    // ---- end markup ----
+
+    // ---- Platform layer: native view, redrawing, menus, tooltips, pasteboard ----
+    // ---- end platform ----
+
+    // ---- Printing ----
+    // ---- end printing ----
+
 private:
     // ---- Page elements: mouse events and redrawing (private) ----
     StdIDT m_pressedID = 0;               // the object of the press in progress (looked up: it may go)
@@ -249,4 +270,18 @@ private:
     SRealPoint m_nextLocation{1.0, 1.0};
     GQLBTimer m_refreshTimer;
     STooltipInfo m_tooltip;
+    // ---- Selection (private) ----
+    // ---- end selection (private) ----
+    // ---- Drawing (private) ----
+    // ---- end drawing (private) ----
+    // ---- Creating (private) ----
+    // ---- end creating (private) ----
+    // ---- Arranging (private) ----
+    // ---- end arranging (private) ----
+    // ---- Markup (private) ----
+    // ---- end markup (private) ----
+    // ---- Platform (private) ----
+    // ---- end platform (private) ----
+    // ---- Printing (private) ----
+    // ---- end printing (private) ----
 };
