@@ -35,13 +35,16 @@ GDataSet* DataSetOf(const GColumn* column)
 
 double TextWidth(GXStTextPen& pen, const cppstring& text) { return pen.OSGetDrawAtPointExtent(text).x; }
 
-// The frames of the table: dark gray, the thinnest line, hollow.
-void Frame(GXDrawingContext* context, const GRealRect& box)
+// The pen of the table's frames: dark gray, the thinnest line, hollow.
+class StFramePen : public GXStPen
 {
-    const SColor gray = GXColor::GetStandardColor(kColorDarkGray);
-    GXStPen pen(context, gray, 0.0, kTickStyleSolid, gray, kFillStyleHollow);
-    pen.OSRectangle(box);
-}
+public:
+    explicit StFramePen(GXDrawingContext* context)
+        : GXStPen(context, GXColor::GetStandardColor(kColorDarkGray), 0.0, kTickStyleSolid,
+                  GXColor::GetStandardColor(kColorDarkGray), kFillStyleHollow)
+    {
+    }
+};
 }  // namespace
 
 GXDataTablePrinter::GXDataTablePrinter(const GUITable* table) : m_pTable(table)
@@ -284,12 +287,13 @@ void GXDataTablePrinter::DrawRowNumbers(SPrintTableSegment& segment, double* x, 
     font.SetFontVerticalJustification(kTextVerticalJustifyCenter);
     {
         GXStTextPen pen(m_pContext, &font);
+        StFramePen frames(m_pContext);
         double y = pageRect.top_ + kFirstCellLine * m_lineHeight;
         for (std::uint64_t row = segment.firstRow; row <= segment.lastRow; ++row)
         {
             const GRealRect box(*x, y, *x + m_rowNumberWidth, y + m_lineHeight);
             pen.OSDrawInRect(std::to_wstring(row + 1), box, box);
-            Frame(m_pContext, box);
+            frames.OSRectangle(box);
             y += m_lineHeight;
         }
     }
@@ -339,11 +343,12 @@ void GXDataTablePrinter::DrawTableSegment(const STableSegmentText& text, const G
     auto lineTop = [&](int line) { return top + line * m_lineHeight; };
     {
         GXStTextPen header(m_pContext, &headerFont);
+        StFramePen frames(m_pContext);
         if (!text.title.empty())
         {
             const GRealRect box(text.groupLeft, lineTop(1), text.groupLeft + text.groupWidth, lineTop(2));
             header.OSDrawInRect(text.title, box, box);
-            Frame(m_pContext, box);
+            frames.OSRectangle(box);
         }
         const GRealRect nameBox(left, lineTop(2), right, lineTop(3));
         header.OSDrawInRect(text.columnName, nameBox, nameBox);
@@ -352,7 +357,7 @@ void GXDataTablePrinter::DrawTableSegment(const STableSegmentText& text, const G
             const GRealRect unitsBox(left, lineTop(3), right, lineTop(4));
             header.OSDrawInRect(text.units, unitsBox, unitsBox);
         }
-        Frame(m_pContext, GRealRect(left, lineTop(2), right, lineTop(4)));
+        frames.OSRectangle(GRealRect(left, lineTop(2), right, lineTop(4)));
     }
 
     GXStTextPen cellPen(m_pContext, &cellFont);
@@ -368,7 +373,7 @@ void GXDataTablePrinter::DrawTableSegment(const STableSegmentText& text, const G
             strike.OSMoveTo(left, y + m_lineHeight / 2.0);
             strike.OSLineTo(right, y + m_lineHeight / 2.0);
         }
-        if (y + 2.0 * m_lineHeight > pageRect.bottom_)
+        if (y + m_lineHeight > pageRect.bottom_)
             break;
     }
 }
