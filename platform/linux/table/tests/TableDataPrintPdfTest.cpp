@@ -238,4 +238,46 @@ TEST_F(TableDataPrint, AFirstRequestPastSheetOneCatchesUp)
     EXPECT_EQ(std::count(words.begin(), words.end(), "x" + std::to_string(secondBlock.lastRow)), 1);
     EXPECT_EQ(std::count(words.begin(), words.end(), "x0"), 0);
 }
+// A struck-out cell keeps its value and gets a line across its whole box at half its height:
+// the only ink that differs from the same sheet unstruck.
+TEST_F(TableDataPrint, StruckOutCellsAreCrossedOut)
+{
+    GDataSet* run = GraphoniTest::AddDataSet(&world, L"Run 1", {L"Label"});
+    GColumn* labels = Column(run, 0);
+    for (std::uint64_t row = 0; row < 3; ++row)
+        labels->SetCellText(row, L"item" + std::to_wstring(row));
+    table.AddDataObjects({run->GetID()}, 0);
+    GXDataTablePrinter printer(&table);
+
+    Print(printer, "plain.pdf");
+    const QString plain = m_path;
+    labels->SetCellState(1, kCellStruckOut);
+    Print(printer, "struck.pdf");
+    EXPECT_TRUE(InOrder({"item0", "item1", "item2"}, PdfWords()));
+    for (const QString& pdf : {plain, m_path})
+        GraphoniTest::RunCommand({"/usr/bin/pdftoppm", "-r", "72", "-gray", "-singlefile", pdf.toStdString(),
+                                  pdf.chopped(4).toStdString()});
+    const std::string box = GraphoniTest::RunPython(R"(
+import sys
+import numpy as np
+def read(name):
+    parts = open(name, 'rb').read().split(maxsplit=4)
+    w, h = int(parts[1]), int(parts[2])
+    return np.frombuffer(parts[4][:w * h], dtype=np.uint8).reshape(h, w).astype(int)
+plain, struck = open(sys.argv[1]).read().split()
+ys, xs = np.nonzero(np.abs(read(struck) - read(plain)) > 60)
+print(xs.min(), ys.min(), xs.max() + 1, ys.max() + 1)
+)",
+                                                    (plain.chopped(4) + ".pgm " + m_path.chopped(4) + ".pgm").toStdString());
+    const std::vector<std::string> edges = Words(box);
+    ASSERT_EQ(edges.size(), 4u) << box;
+    const double line = printer.GetLineHeight() * 72;
+    const double left = (kContent.left_ + printer.GetRowNumberWidth()) * 72;
+    const double right = left + printer.GetColumnPlan().front().width * 72;
+    const double middle = kContent.top_ * 72 + (GXDataTablePrinter::kFirstCellLine + 1.5) * line;
+    EXPECT_NEAR(std::stod(edges[0]), left, 2);
+    EXPECT_NEAR(std::stod(edges[2]), right, 2);
+    EXPECT_NEAR(std::stod(edges[1]), middle, 2);
+    EXPECT_NEAR(std::stod(edges[3]), middle, 2);
+}
 }  // namespace
