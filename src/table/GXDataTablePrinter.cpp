@@ -71,7 +71,12 @@ void GXDataTablePrinter::Preflight(GXDrawingContext* context, const GRealRect& p
     if (m_pTable == nullptr)
         return;
 
-    const StdIDVector columnIDs = m_pTable->GetColumnIDList();
+    // A column that went since the table listed it has nothing to print; asking for it later
+    // would end the program.
+    StdIDVector columnIDs;
+    for (const StdIDT id : m_pTable->GetColumnIDList())
+        if (DataSetOf(ColumnOf(id)) != nullptr)
+            columnIDs.push_back(id);
     m_columnCount = columnIDs.size();
     if (columnIDs.empty())
         return;
@@ -96,8 +101,7 @@ void GXDataTablePrinter::Preflight(GXDrawingContext* context, const GRealRect& p
 
     std::uint64_t rows = 0;
     for (const StdIDT id : columnIDs)
-        if (const GColumn* column = ColumnOf(id))
-            rows = std::max<std::uint64_t>(rows, column->GetNumberOfCellsExcludingTrailingEmpties());
+        rows = std::max<std::uint64_t>(rows, ColumnOf(id)->GetNumberOfCellsExcludingTrailingEmpties());
     if (rows == 0)
         return;
 

@@ -222,4 +222,21 @@ TEST_F(TablePrinterPlan, WideTablesCountTheSheetsTheyFill)
     EXPECT_FALSE(printer.IsBlocksSideBySide());
     EXPECT_LT(std::ceil(printer.GetTableWidth() / width), 4.0);
 }
+// A column deleted after the table listed it is left out of the plan rather than failing the job.
+TEST_F(TablePrinterPlan, ColumnsGoneSinceListingAreLeftOut)
+{
+    GDataSet* run = AddRun(L"Run 1", {L"Time", L"Temperature", L"Pressure"}, 10);
+    table.AddDataObjects({run->GetID()}, 0);
+    const StdIDVector shown = table.GetColumnIDList();
+    run->DeleteDataObject(L"Temperature");
+    ASSERT_EQ(GStdObject::GetStdObjectPtr(shown[1]), nullptr);
+
+    GXDataTablePrinter printer(&table);
+    EXPECT_EQ(printer.GetNumberOfPages(&context, GRealRect(0, 0, 7.5, 10)), 1u);
+    std::vector<StdIDT> planned;
+    for (const SColumnPrinter& entry : printer.GetColumnPlan())
+        planned.push_back(entry.columnID);
+    EXPECT_EQ(planned, (std::vector<StdIDT>{shown[0], shown[2]}));
+    printer.XDrawPage(1, &context, GRealRect(0, 0, 7.5, 10));
+}
 }  // namespace
