@@ -161,7 +161,7 @@ public:
     // hears of every subordinate that goes, GMsg::kHelperObjectClosed). Listed twice counts once.
     void DeleteGUIObjects(const StdIDVector& ids);
     // The IDs of the page's graphs (of every kind), tables and meters (digital meters,
-    // thermometers, gauges, animated displays), each in page order.
+    // thermometers, gauges; not animated displays), each in page order.
     StdIDVector GetAllGraphs() const;
     StdIDVector GetAllTables() const;
     StdIDVector GetAllMeters() const;

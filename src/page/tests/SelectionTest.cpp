@@ -132,6 +132,18 @@ TEST_F(ThreeObjects, SelectedKindsFallBackToEveryObjectOfTheKindsOnlyWhenAsked)
         EXPECT_EQ(page->GetSelectedIDsByTypeVector(graphs, fallBack), StdIDVector{C.GetID()});
 }
 
+TEST_F(SelectionScene, GraphsOfEveryKindCountAndAnAnimatedDisplayIsNoMeter)
+{
+    std::vector<StdIDT> ids;
+    for (const EStdObjectType type : {kPageGraphCartesianType, kPageAnimatedMeterType, kPageGraphHistogramType,
+                                      kPageDigitalMeterType, kPageGraphFFTType, kPageThermometerType, kPageGaugeType,
+                                      kPageTableType})
+        ids.push_back(Add(type).GetID());
+    EXPECT_EQ(page->GetAllGraphs(), (StdIDVector{ids[0], ids[2], ids[4]}));
+    EXPECT_EQ(page->GetAllMeters(), (StdIDVector{ids[3], ids[5], ids[6]}));
+    EXPECT_EQ(page->GetAllTables(), StdIDVector{ids[7]});
+}
+
 TEST_F(ThreeObjects, PointsOnAnEdgeAreUnderTheObject)
 {
     const struct
