@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "ObjectTree.h"
 #include "SubordinateScene.h"
 #include "text/QLBResourceStrings.h"
 
@@ -162,6 +163,22 @@ TEST_F(ZOrderOwnerScene, MovingNamedObjectsKeepsTheSelectionAndLeavesSubordinate
     EXPECT_EQ(PageOrder(), (StdIDVector{A.GetID(), X.GetID(), L.GetID(), T.GetID(), G.GetID()}));
     EXPECT_EQ(page->GetSelectedObjectIDs(), StdIDVector{X.GetID()});
     EXPECT_TRUE(SubordinateTest::gUndoTitles.empty());
+}
+
+TEST_F(ZOrderScene, AChildThatIsNoPageObjectYetKeepsItsPlaceAndIsNoAnswer)
+{
+    PlainObject& A = Add(kPageRectangleType);
+    GStdObject* stored = GraphoniTest::AddChild(page, kPageGaugeType);
+    PlainObject& B = Add(kPageOvalType);
+    A.SetSelected(true);
+    page->LayerObjects(GMsg::kBringToFront, false);
+    EXPECT_EQ(PageOrder(), (StdIDVector{stored->GetID(), B.GetID(), A.GetID()}));
+    page->SelectAll(false);
+    page->LayerObjects(GMsg::kSendBackward, false);
+    EXPECT_EQ(page->GetGUIObjectPtrVector(), (std::vector<GUIObject*>{&B, &A}));
+    EXPECT_EQ(page->GetObjectIDsUnderPoint(SRealPoint(2, 2)), (StdIDVector{B.GetID(), A.GetID()}));
+    page->SelectNextOrPreviousObject(true);
+    EXPECT_EQ(page->GetSelectedObjectIDs(), StdIDVector{A.GetID()});
 }
 
 TEST_F(ZOrderScene, OrderQueries)
