@@ -161,7 +161,7 @@ public:
     // hears of every subordinate that goes, GMsg::kHelperObjectClosed). Listed twice counts once.
     void DeleteGUIObjects(const StdIDVector& ids);
     // The IDs of the page's graphs (of every kind), tables and meters (digital meters,
-    // thermometers, gauges, animated displays), each in page order.
+    // thermometers, gauges; not animated displays), each in page order.
     StdIDVector GetAllGraphs() const;
     StdIDVector GetAllTables() const;
     StdIDVector GetAllMeters() const;
@@ -172,8 +172,9 @@ public:
     // Moves the selected objects to the front, one step forward, one step backward or to the
     // back (GMsg::kBringToFront, kBringForward, kSendBackward, kSendToBack), each owner together
     // with its subordinates, which stay right after it; selected subordinates move within their
-    // owner's block. Nothing happens for any other message.
-    void LayerObjects(GMsg::EMessage message);
+    // owner's block. The user's commands record an undo step first; a selection that brings an
+    // object forward does not. Nothing happens for any other message.
+    void LayerObjects(GMsg::EMessage message, bool recordUndo);
     // Platform: re-stacks the page's views to follow its child order.
     void OSFinishLayering();
     // Before a cut or copy: the subordinates at every depth of the selected objects are selected
@@ -231,6 +232,82 @@ public:
     void WriteToXMBLStream(std::wostream* stream) override;
 
     // ---- Selection, object queries, z-order, linking, locking and alignment ----
+    // Queries walk the page's list afresh and answer in page order.
+    StdIDVector GetSelectedUnlockedObjectIDs() const;
+    StdIDVector GetSelectedLockedObjectIDs() const;
+    StdIDVector GetUnlockedObjectIDs() const;
+    StdIDVector GetLockedObjectIDs() const;
+    StdIDVector GetEditActiveObjectIDs() const;
+    // Objects whose kind is listed.
+    StdIDVector GetObjectIDsByTypeVector(const std::vector<EStdObjectType>& types) const;
+    // Selected objects of the kind; 0: every selected object.
+    StdIDVector GetSelectedIDsOfType(EStdObjectType type) const;
+    // Selected objects of the listed kinds; when none is selected and fallBack is set, every
+    // object of those kinds.
+    StdIDVector GetSelectedIDsByTypeVector(const std::vector<EStdObjectType>& types, bool fallBack) const;
+    // Objects whose bounds hold the point, edges included.
+    StdIDVector GetObjectIDsUnderPoint(const SRealPoint& point) const;
+    // The object after the first selected one (wrapping round), and the one before the last
+    // selected one; null on an empty page.
+    GUIObject* GetNextObject() const;
+    GUIObject* GetPreviousObject() const;
+    GUIObject* GetFirstSelectedTable() const;
+    // The union of every object's bounds, hidden ones included; empty on an empty page.
+    GRealRect GetObjectsUnionRect() const;
+    // The first selected object's ID, the page's own when nothing is selected.
+    StdIDT GetCurrentTargetID();
+    // Appends each object's screen-reader text and selected flag; neither list is emptied.
+    void GetJAWSStrings(std::vector<cppstring>* texts, std::vector<bool>* selected) const;
+    // Exactly the next (or previous) object ends up selected, and frontmost unless audio
+    // feedback is on.
+    void SelectNextOrPreviousObject(bool next);
+    // Adds every object lying wholly inside the rectangle to the selection.
+    void SelectInRect(const GRealRect& rect);
+    // Deselects every selected object but the one kept, whose state is left as it is.
+    void DeselectAllButOneObject(StdIDT keepID);
+
+    // Z-order. Each owner's subordinates lie right after it; the commands move them as a block.
+    // Lifts every subordinate out of the page's list into its owner's temporary list.
+    void BuildDisplayListForLayering();
+    // Reorder a list (the page's, or a temporary one) by its selected entries and put the lifted
+    // blocks back in it.
+    static void MoveSelectedToFront(StdObjectPtrList* list);
+    static void MoveSelectedForward(StdObjectPtrList* list);
+    static void MoveSelectedBackward(StdObjectPtrList* list);
+    static void MoveSelectedToBack(StdObjectPtrList* list);
+    // The page's views follow its new order.
+    void XFinishLayering();
+    // Moves exactly the named objects (their subordinates stay); the selection is kept; no undo
+    // step, no redraw.
+    void MoveObjectsToFront(const StdIDVector& ids);
+    void MoveObjectsToBack(const StdIDVector& ids);
+    // Selects each named page object under the page; deselects nothing.
+    void SelectObjectsByID(const StdIDVector& ids);
+    // Drawing order, backmost first.
+    std::vector<GUIObject*> GetGUIObjectPtrVector() const;
+    GUIObject* GetFrontmostObject() const;
+    std::vector<GUIObject*> GetObjectsInFrontOf(const GUIObject* object) const;
+    // The joint bounds of the visible objects that count for it; empty when none does.
+    static GRealRect GetBoundsOfGUIObjects(const std::vector<GUIObject*>& objects);
+
+    // Linking, locking and alignment.
+    // The selected graphs; with allWhenNone and none selected, every graph of the page.
+    StdIDVector GetAllSelectedGraphs(bool allWhenNone) const;
+    // The selected objects with a linkable vertical scale; with allWhenNone and nothing at all
+    // selected, every such object of the page.
+    StdIDVector GetAllSelectedYLinkableObjects(bool allWhenNone) const;
+    void LockUnlockSelectedObjects(bool lock);
+    // Aligns, tiles or sizes the selected objects alike (GMsg::kAlignTop .. kAlignSameHeight);
+    // locked objects take part in the reference but never move.
+    void AlignObjects(GMsg::EMessage message);
+    // The selection, layering, linking, locking and alignment commands; false for any other.
+    bool HandleSelectionMessage(GMsg::EMessage message);
+    // Whether one of those commands applies now; false, enabled untouched, for any other.
+    bool IsSelectionCommandEnabled(GMsg::EMessage message, bool* enabled);
+    // MERGE-BORROWED(view) begin
+    // Platform: the page view redraws.
+    void OS_XInvalidate();
+    // MERGE-BORROWED(view) end
     // ---- end selection ----
 
     // ---- Drawing, mouse, hit-testing, geometry and fitting ----

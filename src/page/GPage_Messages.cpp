@@ -75,7 +75,7 @@ long GPage::Message(GMsg::EMessage message, void* data)
     case GMsg::kBringForward:
     case GMsg::kSendBackward:
     case GMsg::kSendToBack:
-        LayerObjects(message);
+        LayerObjects(message, true);
         return 0;
     case GMsg::kAutoArrange:
         AutoArrange();
@@ -108,6 +108,8 @@ long GPage::Message(GMsg::EMessage message, void* data)
         return 0;
     default:
     {
+        if (HandleSelectionMessage(message))
+            return 0;
         const long answer = GStdObject::Message(message, data);
         return answer != 0 ? answer : MessageToAllChildren(message, data, false);
     }
@@ -160,6 +162,8 @@ void GPage::SelectAll(bool select)
 
 bool GPage::IsEnabledForMessage(GMsg::EMessage message)
 {
+    if (bool enabled = false; IsSelectionCommandEnabled(message, &enabled))
+        return enabled;
     const std::vector<GUIObject*> selected = SelectedObjects(*this);
     switch (message)
     {
