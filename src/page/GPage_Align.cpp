@@ -27,6 +27,24 @@ bool IsGraphType(EStdObjectType type)
     return type == kPageGraphCartesianType || type == kPageGraphHistogramType || type == kPageGraphFFTType;
 }
 
+// Linking X axes makes sense for graphs plotted against the same base column (by its name with
+// units, compared exactly).
+bool HasTwoGraphsOnOneBase(const StdIDVector& graphIDs)
+{
+    std::vector<cppstring> names;
+    for (StdIDT id : graphIDs)
+    {
+        if (const auto* graph = dynamic_cast<const GUIObject*>(GStdObject::GetStdObjectPtr(id)))
+        {
+            const cppstring name = graph->GetBaseNameWithUnits();
+            if (std::find(names.begin(), names.end(), name) != names.end())
+                return true;
+            names.push_back(name);
+        }
+    }
+    return false;
+}
+
 std::vector<GUIObject*> SelectedPageObjects(const GPage& page)
 {
     std::vector<GUIObject*> selected;
@@ -247,6 +265,9 @@ bool GPage::IsSelectionCommandEnabled(GMsg::EMessage message, bool* enabled)
         return true;
     case GMsg::kSelectPreviousObject:
         *enabled = GetPreviousObject() != nullptr;
+        return true;
+    case GMsg::kLinkXAxes:
+        *enabled = HasTwoGraphsOnOneBase(GetAllSelectedGraphs(true));
         return true;
     case GMsg::kLinkYAxes:
         *enabled = GetAllSelectedYLinkableObjects(true).size() >= 2;

@@ -237,6 +237,9 @@ public:
     // Takes this object out of its partners' lists and empties its own.
     void UnlinkX();
     void UnlinkY();
+    // The name with units of the column the object plots against; linking on base axes asks it
+    // of graphs, and objects without a base column answer empty.
+    virtual cppstring GetBaseNameWithUnits() const { return cppstring(); }
     bool IsXLinked() const { return !m_xLinkIDs.empty(); }
     bool IsYLinked() const { return !m_yLinkIDs.empty(); }
     bool IsXLinked(StdIDT id) const;
