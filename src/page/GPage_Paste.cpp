@@ -210,7 +210,11 @@ bool GPage::AcceptClipData(EDataType type, void* data)
         if (curveFits != nullptr && curveFits->GetChildPtrList().empty())
             dataWorld->DeleteDataSet(curveFits->GetName(), false);
 
-        const StdIDVector pasted = GetTaggedOrUntaggedObjects(false);
+        // Kept blocks of kinds not built yet have no place to fit.
+        StdIDVector pasted;
+        for (StdIDT id : GetTaggedOrUntaggedObjects(false))
+            if (dynamic_cast<GUIObject*>(GetChildPtrByID(id)))
+                pasted.push_back(id);
         if (!(GetXBounds() == sourceBounds))
             FitObjectsIntoPossibleResizedWindow(sourceBounds, pasted);
         ResetIdenticalBounds();

@@ -98,9 +98,9 @@ GStdObject* GPage::CreateGUIObjectFromFile(EStdObjectType type, GFileIO* reader)
     // A kind whose own reading is not built yet keeps its block as it stands instead.
     if (const auto* uiObject = dynamic_cast<const GUIObject*>(object.get()); uiObject && !uiObject->ReadsItsBlock())
         object = std::make_unique<GUIStoredPageObject>(type, this);
+    // A kept block is no page object of its own yet: it has no place to repair.
     auto* uiObject = dynamic_cast<GUIObject*>(object.get());
-    if (!GSTD_ASSERT(uiObject != nullptr))
-        return nullptr;
+    GStdObject* added = object.get();
     {
         // Broadcasting comes back however the object's reading ends.
         struct BroadcastingHeld
@@ -114,11 +114,12 @@ GStdObject* GPage::CreateGUIObjectFromFile(EStdObjectType type, GFileIO* reader)
         else
         {
             object->ReadFromFile(reader);
-            uiObject->PostFileReadFix();
+            if (uiObject)
+                uiObject->PostFileReadFix();
         }
         GetChildPtrList().push_back(object.release());
     }
-    const StdIDT id = uiObject->GetID();
+    const StdIDT id = added->GetID();
     if (type == kPageGraphCartesianType)
         m_graphGroupIDs.push_back(id);
     // Helpers compute from data that may be read after them: once reading is over.
@@ -137,13 +138,13 @@ GStdObject* GPage::CreateGUIObjectFromFile(EStdObjectType type, GFileIO* reader)
     default:
         break;
     }
-    if (uiObject->GetXBounds().IsEmpty())
+    if (uiObject && uiObject->GetXBounds().IsEmpty())
     {
         const SRealPoint size = uiObject->GetDefaultSize();
         uiObject->SetXBounds(GRealRect(0.0, 0.0, size.x, size.y));
         AutoArrange();
     }
-    return uiObject;
+    return added;
 }
 
 void GPage::ReadPageGroup(GFileIO* reader)
