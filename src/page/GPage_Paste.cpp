@@ -208,7 +208,17 @@ bool GPage::AcceptClipData(EDataType type, void* data)
             return curveFits != nullptr && element == kTagFunctionModel && curveFits->ProcessTag(&reader, element);
         });
         if (curveFits != nullptr && curveFits->GetChildPtrList().empty())
+        {
+            // The hidden set is no data set the user may delete, so the world's deletion by name
+            // passes it over: it goes here, or every paste would leave one behind.
+            const StdIDT curveFitsID = curveFits->GetID();
             dataWorld->DeleteDataSet(curveFits->GetName(), false);
+            if (dataWorld->GetChildPtrByID(curveFitsID) != nullptr)
+            {
+                GStdObject::DeleteObject(dataWorld, curveFitsID);
+                GDataWorld::InvalidateLookups();
+            }
+        }
 
         // Kept blocks of kinds not built yet have no place to fit.
         StdIDVector pasted;

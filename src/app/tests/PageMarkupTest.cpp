@@ -10,7 +10,10 @@
 #include "HookScope.h"
 #include "TestSupport.h"
 #include "app/GApplicationBrain.h"
+#include "data/GColumn.h"
+#include "data/GDataSet.h"
 #include "data/GDataWorld.h"
+#include "core/EDataType.h"
 #include "document/GDocument.h"
 #include "graph/GUIGraphCartesian.h"
 #include "fileio/GFileIO.h"
@@ -329,5 +332,87 @@ TEST_F(PageMarkup, APageReadsGroupsOfLinkedGraphsAndSizesObjectsStoredWithoutOne
     const SRealPoint size = unsized->GetDefaultSize();
     EXPECT_EQ(unsized->GetXBounds(), GRealRect(0.0, 0.0, size.x, size.y));
     EXPECT_TRUE(page->IsAutoArrangePending());
+}
+TEST_F(PageMarkup, DataSetsGoWholeOrWithTheNamedObjectsAloneAndStayWritable)
+{
+    GDataWorld* world = m_brain.World();
+    GDataSet* partial = world->AddNewDataSet(L"Markup Partial");
+    GDataSet* whole = world->AddNewDataSet(L"Markup Whole");
+    ASSERT_TRUE(partial && whole);
+    GColumn* wanted = partial->AddNewColumn(L"Wanted Column");
+    GColumn* unwanted = partial->AddNewColumn(L"Unwanted Column");
+    GColumn* member = whole->AddNewColumn(L"Member Column");
+    ASSERT_TRUE(wanted && unwanted && member);
+    unwanted->SetWriteOn(false);
+
+    std::wostringstream out;
+    GPage::CopyNonPageObjects(&out, {wanted->GetID(), whole->GetID()});
+    const cppstring text = out.str();
+    EXPECT_NE(text.find(L"Markup Partial"), cppstring::npos);
+    EXPECT_NE(text.find(L">Wanted Column<"), cppstring::npos);
+    EXPECT_EQ(text.find(L">Unwanted Column<"), cppstring::npos);
+    EXPECT_NE(text.find(L"Markup Whole"), cppstring::npos);
+    EXPECT_NE(text.find(L">Member Column<"), cppstring::npos);
+    EXPECT_EQ(CountOf(text, L"<Stop>"), 2u);
+    // Afterwards everything is writable again, whatever it was before.
+    for (GStdObject* object : {static_cast<GStdObject*>(partial), static_cast<GStdObject*>(whole),
+                               static_cast<GStdObject*>(wanted), static_cast<GStdObject*>(unwanted),
+                               static_cast<GStdObject*>(member)})
+        EXPECT_TRUE(object->IsWriteOn());
+    world->DeleteDataSet(L"Markup Partial", false);
+    world->DeleteDataSet(L"Markup Whole", false);
+}
+
+TEST_F(PageMarkup, TheDataShownIsReadOnlyFromAnotherDocument)
+{
+    GDataWorld* world = m_brain.World();
+    struct Case
+    {
+        const char* what;
+        cppstring idString;
+        std::size_t dataSetsAdded;
+    };
+    for (const Case& c : std::vector<Case>{{"same document", Document()->GetIDString(), 0},
+                                           {"another document", L"another document's ID", 1}})
+    {
+        SCOPED_TRACE(c.what);
+        const std::size_t before = world->GetChildPtrList().size();
+        cppstring markup = L"<CurrentPageBounds>0 0 10 7.5</CurrentPageBounds>\n<FileIDString>" + c.idString +
+                           L"</FileIDString>\n"
+                           L"<PageRectangle>\n<Bounds>1 1 3 2 </Bounds>\n</PageRectangle>\n"
+                           L"<Stop>End of GUIObjects</Stop>\n<Stop>End of CurveFit FunctionModels</Stop>\n"
+                           L"<Stop>End of DataWorld Objects</Stop>\n<Stop>End of SourceServer Objects</Stop>\n"
+                           L"<DataSet>\n<DataSetName>Shown Run</DataSetName>\n</DataSet>\n"
+                           L"<Stop>End of DataWorld Objects</Stop>\n<Stop>End of SourceServer Objects</Stop>\n";
+        ASSERT_TRUE(Page()->AcceptClipData(GPage::kDataTypePageObjectsMarkup, &markup));
+        const std::size_t after = world->GetChildPtrList().size();
+        // An empty data set made on its own may give way to the pasted data from elsewhere.
+        EXPECT_LE(after, before + c.dataSetsAdded);
+        bool shownRunRead = false;
+        for (GStdObject* child : world->GetChildPtrList())
+            if (auto* dataSet = dynamic_cast<GDataSet*>(child); dataSet && dataSet->GetName().find(L"Shown Run") == 0)
+                shownRunRead = true;
+        EXPECT_EQ(shownRunRead, c.dataSetsAdded == 1);
+        if (shownRunRead)
+            world->DeleteDataSet(L"Shown Run", false);
+    }
+}
+
+TEST_F(PageMarkup, DroppedDataObjectsMakeATableInsideThePage)
+{
+    const GRealRect page = Page()->GetXBounds();
+    StdIDVector vanished{987654321};
+    const SRealPoint corner(page.right_ - 0.1, page.bottom_ - 0.1);
+    EXPECT_FALSE(Page()->AcceptDragData(kDataTypeText, &vanished, corner));
+    EXPECT_EQ(Page()->GetNumObjects(), 0u);
+
+    // Nothing that still exists was dropped: an empty table, and false.
+    EXPECT_FALSE(Page()->AcceptDragData(kDataTypeDataObjects, &vanished, corner));
+    const StdIDVector tables = Page()->GetAllTables();
+    ASSERT_EQ(tables.size(), 1u);
+    GUIObject* table = Object(tables.front());
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->GetXBounds().IsInside(page));
+    EXPECT_EQ(Page()->GetSelectedObjectIDs(), tables);
 }
 }  // namespace
