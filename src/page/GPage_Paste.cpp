@@ -244,6 +244,9 @@ bool GPage::AcceptClipData(EDataType type, void* data)
         };
         std::unordered_set<StdIDT> seen;
         readDataSets();
+        // The pasted objects' views follow the page's order, and the page shows them.
+        OSFinishLayering();
+        Refresh();
         readSources();
         CollectUntagged(dataWorld, &nonPageIDs, &seen);
         CollectUntagged(sourceServer, &nonPageIDs, &seen);
