@@ -415,4 +415,17 @@ TEST_F(PageMarkup, DroppedDataObjectsMakeATableInsideThePage)
     EXPECT_TRUE(table->GetXBounds().IsInside(page));
     EXPECT_EQ(Page()->GetSelectedObjectIDs(), tables);
 }
+TEST_F(PageMarkup, APasteIsOneUndoStepThatGivesBackThePageAsItWas)
+{
+    GUIObject* shape = NewShape(GRealRect(1.0, 1.0, 3.0, 2.0));
+    cppstring markup = CopiedMarkup({shape});
+    m_brain->ClearUndoAndRedo();
+    ASSERT_TRUE(Page()->AcceptClipData(GPage::kDataTypePageObjectsMarkup, &markup));
+    ASSERT_EQ(Page()->GetNumObjects(), 2u);
+    EXPECT_EQ(m_brain->GetNumPossibleUndos(), 1u);
+    EXPECT_NE(m_brain->GetTopUndoString().find(L"Paste"), cppstring::npos);
+
+    m_brain->DoAppUndo();
+    EXPECT_EQ(Page()->GetNumObjects(), 1u);
+}
 }  // namespace
