@@ -383,6 +383,9 @@ enum EMessage : int
     // ---- Pages: arranging and descriptions ----
 
     // ---- Pages: file, clipboard, pasting and dropping ----
+    kObjectPasted = 149,           // no data: a pasted page object loads its media again
+    kRecomputeHelper = 215,        // no data: an analysis helper computes its result anew
+    kRecomputeCurveFit = 217,      // no data: a curve-fit helper fits anew
 
     // ---- Pages: views, holder and selector ----
 

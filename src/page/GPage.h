@@ -320,6 +320,65 @@ public:
     // ---- end arranging ----
 
     // ---- Persistence, clipboard, page-object markup, pasting and dropping ----
+    // Reading a page object's block: the document's factory makes it, it reads and repairs
+    // itself and joins the page frontmost; a Cartesian graph joins the group being read, helpers
+    // recompute once reading is over, and an object without a size gets its default one at the
+    // origin and the page arranges itself. Null when no object could be made.
+    GStdObject* CreateGUIObjectFromFile(EStdObjectType type, GFileIO* reader);
+
+    // The edit commands. Copy puts the objects on the pasteboard; Cut copies the selection with
+    // its subordinates and deletes it, and does nothing unless some selected object is unlocked;
+    // Paste reads the pasteboard's page-object markup into the page.
+    void DoEditCopy(const StdObjectPtrList& objects);
+    void DoEditCut();
+    void DoEditPaste();
+    // A copy: a text form when an object asks for one, then the markup of the objects whose
+    // owners travel with them, with a picture when an object asks for one (both when none asks
+    // for either). Nothing happens for an empty list.
+    void PageObjectsToClipboard(StdObjectPtrList objects);
+    // The objects' tab texts, one per line, as plain text; true when there was none to put.
+    bool PageObjectsTextToClipboard(const StdObjectPtrList& objects);
+    // The page-object markup of the objects: the page's bounds and the document's ID string,
+    // the objects, the function models of curve fits, then the data sets and sources that the
+    // objects own and those that they show; six Stop tags in all.
+    void PageObjectsToTextMarkup(const StdObjectPtrList& objects, cppstring* markup);
+    // The objects outside the page that the objects own (owned) or show, each once.
+    StdIDVector GetAllNonPageRefIDs(const StdObjectPtrList& objects, bool owned);
+    // Writes the data sets (whole, or only the listed objects in them) and sources named by ids,
+    // each section closed by its Stop tag. Every data set and data object is writable afterwards.
+    static void CopyNonPageObjects(std::wostream* stream, const StdIDVector& ids);
+
+    // Pasting and dropping. A page takes plain text, data objects and page-object markup (and
+    // the kinds it sets aside for later); pasted markup is outside input: only the tags our writer
+    // puts in each section are read, so it cannot change the page itself or add pages.
+    static constexpr EDataType kDataTypePageObjectsMarkup = static_cast<EDataType>(7);
+    bool CanAcceptDataType(EDataType type, const SRealPoint& where) override;
+    // The answer of the page, or of the page object with the ID anywhere below it.
+    bool ObjectCanAcceptDataType(StdIDT id, EDataType type, const SRealPoint& where);
+    // Markup (a cppstring*) read into the page with one undo step: the pasted objects are
+    // selected, placed off the objects they were copied from, and the data they bring is added.
+    bool AcceptClipData(EDataType type, void* data) override;
+    // Data objects (a StdIDVector*) dropped at a point become a new data table there.
+    bool AcceptDragData(EDataType type, void* data, const SRealPoint& where) override;
+    // The page's objects, in page order, whose tagged mark is as asked.
+    StdIDVector GetTaggedOrUntaggedObjects(bool tagged) const;
+
+    // Platform: the pasteboard.
+    static constexpr const wchar_t* kPasteboardType_PageObjectsMarkup = L"QLB_pboardType_PageObjectsMarkup";
+    void OSClearClipboard();
+    void OSPageObjectsToClipboard(const StdObjectPtrList& objects, const cppstring& markup, bool bitmap);
+    bool OSPageObjectsMarkupToClipboard(const cppstring& markup);
+    bool OSPageObjectsBitmapToClipboard(const StdObjectPtrList& objects);
+    static bool OSPageObjectsAvailableInClipboard();
+    static bool OSPageObjectsMarkupFromClipboard(cppstring* markup);
+
+    // MERGE-BORROWED(objects) begin
+    void DoEditDelete(bool cut);
+    // MERGE-BORROWED(objects) end
+    // MERGE-BORROWED(draw) begin
+    void FitObjectsIntoPossibleResizedWindow(const GRealRect& previous, const StdIDVector& ids);
+    void ResetIdenticalBounds();
+    // MERGE-BORROWED(draw) end
     // ---- end markup ----
 
     // ---- Platform layer: native view, redrawing, menus, tooltips, pasteboard ----
@@ -356,6 +415,10 @@ private:
     // ---- Arranging (private) ----
     // ---- end arranging (private) ----
     // ---- Markup (private) ----
+    // The Cartesian graphs read inside a PageGroup block, X-linked to each other at its end.
+    StdIDVector m_graphGroupIDs;
+    // Reads a PageGroup block: only page objects (and groups) are taken from it.
+    void ReadPageGroup(GFileIO* reader);
     // ---- end markup (private) ----
     // ---- Platform (private) ----
     // ---- end platform (private) ----

@@ -106,6 +106,22 @@ long GPage::Message(GMsg::EMessage message, void* data)
     case GMsg::kPageRefreshTimer:
         TimerRefreshPage();
         return 0;
+    case GMsg::kCut:
+        DoEditCut();
+        return 0;
+    case GMsg::kCopy:
+    {
+        SelectMissingSubordinates();
+        StdObjectPtrList selected;
+        for (const StdIDT id : GetSelectedObjectIDs())
+            if (GStdObject* object = GetChildPtrByID(id))
+                selected.push_back(object);
+        DoEditCopy(selected);
+        return 0;
+    }
+    case GMsg::kPaste:
+        DoEditPaste();
+        return 0;
     default:
     {
         if (HandleSelectionMessage(message))
@@ -183,6 +199,18 @@ bool GPage::IsEnabledForMessage(GMsg::EMessage message)
         return false;
     case GMsg::kCopy:
         return GetNumSelectedObjects() > 0;
+    case GMsg::kCut:
+    {
+        // Only what would go: unlocked objects whose owners go with them.
+        StdObjectPtrList unlocked;
+        for (GUIObject* object : selected)
+            if (!object->IsLocked())
+                unlocked.push_back(object);
+        RemoveDanglingSubordinates(&unlocked);
+        return !unlocked.empty();
+    }
+    case GMsg::kPaste:
+        return OSPageObjectsAvailableInClipboard();
     case kDeleteCommand:
         return GetNumSelectedUnlockedObjects() > 0;
     case GMsg::kSelectAll:

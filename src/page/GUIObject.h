@@ -271,6 +271,9 @@ public:
     virtual GUIGraph2D* GetGraph();
     // This object as a 2-D graph, or null; answered by the graphs, which lie above the page area.
     virtual GUIGraph2D* AsGraph2D() { return nullptr; }
+    // The function model a curve-fit helper draws, which a copy carries along; 0 for any other
+    // page object.
+    virtual StdIDT GetFunctionModelID() { return 0; }
 
 private:
     // ---- Page object base (private): the fields in declaration order; the subordinate and
