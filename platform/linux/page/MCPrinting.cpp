@@ -477,3 +477,16 @@ void MCPrinting::drawElementForPrinter(QPainter& painter, GStdObject* object, GX
         element->SetStateChanged(true);
     painter.restore();
 }
+
+// MERGE-BORROWED(view) begin
+void GPage::OS_XPrintGraphs(const StdIDVector& ids)
+{
+    std::vector<QWidget*> views;
+    for (const StdIDT id : ids)
+        if (auto* element = dynamic_cast<GXPageElement*>(GStdObject::GetStdObjectPtr(id)))
+            if (QWidget* view = element->GetOSUIObjectPtr())
+                views.push_back(view);
+    if (!views.empty())
+        MCPrinting::printViewsOnePerPage(views);
+}
+// MERGE-BORROWED(view) end
