@@ -334,6 +334,34 @@ TEST_F(Printing, CancellingAfterTheFirstSheetStopsThereAndReportsCancelled)
     EXPECT_TRUE(context.IsDrawingToScreen());
 }
 
+TEST_F(Printing, CancellingPagesAfterTheFirstSheetReportsCancelledAndPutsThePagesBackOnScreen)
+{
+    const std::string path = PdfPath("pages-cancelled");
+    GraphoniTest::PrintPanelRunnerScope panel{PrintTo(path)};
+    GraphoniTest::PrintProgressObserverScope observer{[](int done, int, QProgressDialog& progress) {
+        EXPECT_TRUE(GPrintServices::IsPrinting());
+        if (done == 1)
+            progress.cancel();
+    }};
+    std::vector<InkBox*> boxes;
+    for (const wchar_t* title : {L"One", L"Two", L"Three"})
+    {
+        GPage& page = AddPage(QSize(612, 792), {GRealRect(1, 1, 2, 2)}, title);
+        boxes.push_back(dynamic_cast<InkBox*>(page.GetChildPtrList().front()));
+    }
+    GraphoniTest::TraceCapture log;
+
+    EXPECT_EQ(MCPrinting::printDocument(document.get()), EResult::kCancelled);
+    EXPECT_EQ(boxes[0]->drawings, 1);
+    EXPECT_TRUE(boxes[0]->printing);
+    EXPECT_EQ(boxes[1]->drawings + boxes[2]->drawings, 0);
+    EXPECT_TRUE(log.Contains(L"Print operation returned NO"));
+    EXPECT_EQ(prefsWrites, 0);
+    EXPECT_FALSE(GPrintServices::IsPrinting());
+    for (const std::unique_ptr<MCPage>& view : views)
+        EXPECT_TRUE(view->drawingContext()->IsDrawingToScreen());
+}
+
 TEST_F(Printing, CancellingThePanelPrintsNothingAndOnlyTheClientJobWritesThePreferences)
 {
     GraphoniTest::PrintPanelRunnerScope panel{[](QPrinter&, MCPrintOptionsDlg*) { return false; }};
