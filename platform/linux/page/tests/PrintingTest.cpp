@@ -5,11 +5,14 @@
 
 #include <QCheckBox>
 #include <QFontMetricsF>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QTimer>
 #include <QProgressDialog>
 
 #include <cctype>
@@ -401,6 +404,28 @@ TEST_F(Printing, PagesPrintOnePerSheetScaledToFitAndCentredWithTheirOwnFooters)
     const std::size_t first = text.find("Footer by Ada of Wide");
     ASSERT_NE(first, std::string::npos);
     EXPECT_NE(text.find("Footer by Ada of Narrow", first), std::string::npos);
+    // Each footer lies in the bottom strip of the sheet, below the content rectangle (which ends
+    // at the bottom margin, 756 points down), and is centred.
+    const std::string script = R"py(
+import re, sys
+text = open(sys.argv[1]).read()
+for page in text.split('<page ')[1:]:
+    words = re.findall(r'xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)<', page)
+    line = [w for w in words if w[4] in ('Footer', 'by', 'Ada', 'of', 'Wide', 'Narrow')]
+    print(min(float(w[0]) for w in line), min(float(w[1]) for w in line),
+          max(float(w[2]) for w in line), max(float(w[3]) for w in line))
+)py";
+    const std::string bbox = GraphoniTest::TemporaryHome() + "/pages-bbox.html";
+    GraphoniTest::RunCommand({"pdftotext", "-bbox", path, bbox});
+    std::istringstream footers(GraphoniTest::RunCommand({"/usr/bin/python3", "-c", script, bbox}));
+    for (int sheet = 0; sheet < 2; ++sheet)
+    {
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        ASSERT_TRUE(footers >> x0 >> y0 >> x1 >> y1) << sheet;
+        EXPECT_GT(y0, 756.0) << sheet;
+        EXPECT_LE(y1, 792.0) << sheet;
+        EXPECT_NEAR((x0 + x1) / 2, 306.0, 2.0) << sheet;
+    }
 
     // The footer strip comes off the bottom of the sheet, so the content rectangle is 36, 36,
     // 540 wide and 720 high (the strip is shorter than the bottom margin).
@@ -499,5 +524,27 @@ TEST_F(Printing, TheOptionsChosenInThePanelTabApplyToTheJobAndItsSuccessSavesThe
     EXPECT_EQ(prefsWrites, 1);
     const std::string text = GraphoniTest::RunCommand({"pdftotext", path, "-"});
     EXPECT_NE(text.find("Footer by Grace of Tabbed"), std::string::npos) << text;
+}
+TEST_F(Printing, ThePlatformPrintPanelCarriesTheOptionsTabAndItsCancelCancelsTheJob)
+{
+    GraphoniTest::PrintPanelRunnerScope panel{MCPrinting::PrintPanelRunner()};  // the real panel
+    bool sawTab = false;
+    QTimer user;
+    user.setInterval(10);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr)
+            return;
+        sawTab = dialog->findChild<MCPrintOptionsDlg*>() != nullptr;
+        user.stop();
+        dialog->reject();
+    });
+    user.start();
+    ValueClient client(2);
+    GXDrawingContext context;
+
+    EXPECT_EQ(MCPrinting::printUsingClient(&client, &context), EResult::kCancelled);
+    EXPECT_TRUE(sawTab);
+    EXPECT_TRUE(client.drawnSheets.empty());
 }
 }  // namespace
