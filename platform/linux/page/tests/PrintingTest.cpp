@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "DataHooks.h"
 #include "Hooks.h"
 #include "MessageHooks.h"
 #include "OutsideTools.h"
@@ -35,6 +36,7 @@
 #include "page/MCPage.h"
 #include "page/MCPrintOptionsDlg.h"
 #include "page/MCPrinting.h"
+#include "page/MCPrintViewsView.h"
 #include "page/MCView.h"
 
 namespace
@@ -496,6 +498,37 @@ TEST_F(Printing, ChosenViewsPrintOnePerSheetScaledAndCentredAndAViewWithNothingT
     ExpectBox(boxes[1], 216, 36, 396, 756);
     for (GStdObject* child : page.GetChildPtrList())
         dynamic_cast<InkBox*>(child)->OS_XDestroyOSUIObject();
+}
+
+TEST_F(Printing, AViewPrintsWithItsSubordinatesEvenWhereTheyStickOut)
+{
+    const std::string path = PdfPath("subordinates");
+    GraphoniTest::PrintPanelRunnerScope panel{PrintTo(path)};
+    GPage& page = AddPage(QSize(612, 792), {GRealRect(1, 1, 3, 2)}, L"Graph");
+    page.SetXBounds(GRealRect(0, 0, 8.5, 11));
+    // Attaching a subordinate keeps it on the page on show.
+    static StdIDT shownPage = 0;
+    shownPage = page.GetID();
+    SDataApplicationServices services;
+    services.currentPageID = [] { return shownPage; };
+    GraphoniTest::DataApplicationServicesScope onShow{services};
+    auto* owner = dynamic_cast<InkBox*>(page.GetChildPtrList().front());
+    auto* legend = new InkBox(&page);
+    legend->SetXBounds(GRealRect(2.5, 1.5, 4, 3));
+    owner->AddSubordinateObject(legend);
+    owner->OS_XInitializeOSUIObject(&page);
+    legend->OS_XInitializeOSUIObject(&page);
+    ASSERT_EQ(MCPrintViewsView::subordinateViewsAndSelf(owner->GetOSUIObjectPtr()),
+              (std::vector<QWidget*>{owner->GetOSUIObjectPtr(), legend->GetOSUIObjectPtr()}));
+
+    EXPECT_EQ(MCPrinting::printViewsOnePerPage({owner->GetOSUIObjectPtr()}), EResult::kPrinted);
+    EXPECT_EQ(PdfPages(path), 1);
+    const std::vector<std::vector<int>> boxes = InkBoxes(path);
+    ASSERT_EQ(boxes.size(), 1U);
+    // The union, 216 x 144 points, at 2.5: 540 x 360, centred vertically.
+    ExpectBox(boxes[0], 36, 216, 576, 576);
+    legend->OS_XDestroyOSUIObject();
+    owner->OS_XDestroyOSUIObject();
 }
 
 TEST_F(Printing, TheOptionsChosenInThePanelTabApplyToTheJobAndItsSuccessSavesThem)
