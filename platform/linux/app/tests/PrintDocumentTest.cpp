@@ -21,6 +21,7 @@
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
 #include "page/GPage.h"
+#include "page/GUIObject.h"
 #include "page/GPrintOptionsDlg.h"
 #include "page/MCPage.h"
 #include "page/MCPrinting.h"
@@ -160,5 +161,42 @@ TEST(PrintDocument, TheOptionsDialogComesFirstAndCancellingItPrintsNothing)
     EXPECT_TRUE(GetAppPrefs()->GetPrintOptions().m_bShowFooter);
     const std::string text = GraphoniTest::RunCommand({"pdftotext", path, "-"});
     EXPECT_NE(text.find("Grace"), std::string::npos) << text;
+}
+TEST(PrintDocument, ThePrintGraphsCommandPrintsTheSelectedGraphsOfThePageOnShowOnePerSheet)
+{
+    PrintDocumentScope scope;
+    GPage* page = scope.Document()->GetCurrentPage();
+    ASSERT_NE(page, nullptr);
+    StdIDVector graphs;
+    for (int i = 0; i < 2; ++i)
+        graphs.push_back(page->CreateNewUIObject(GMsg::kCreateGraphCartesian, nullptr));
+    for (const StdIDT id : graphs)
+        ASSERT_NE(id, 0U);
+    page->SelectAll(false);
+    for (const StdIDT id : graphs)
+        dynamic_cast<GUIObject*>(GStdObject::GetStdObjectPtr(id))->SetSelected(true);
+    ASSERT_EQ(page->GetSelectedObjectIDs(), graphs);
+    ASSERT_EQ(page->GetAllGraphs().size(), 2U);
+    // Their views, as the page view gives its objects.
+    for (const StdIDT id : graphs)
+    {
+        auto* graph = dynamic_cast<GUIObject*>(GStdObject::GetStdObjectPtr(id));
+        if (graph->GetOSUIObjectPtr() == nullptr)
+            graph->OS_XInitializeOSUIObject(page);
+        ASSERT_NE(graph->GetOSUIObjectPtr(), nullptr);
+    }
+    const std::string path = GraphoniTest::TemporaryHome() + "/graphs.pdf";
+    PanelRecord panel;
+    GraphoniTest::PrintPanelRunnerScope runner{PrintTo(path, &panel)};
+
+    GMessenger::AppMessage(GMsg::kPrintGraph, nullptr);
+
+    EXPECT_EQ(panel.runs, 1);
+    const std::string info = GraphoniTest::RunCommand({"pdfinfo", path});
+    const std::size_t pages = info.find("Pages:");
+    ASSERT_NE(pages, std::string::npos) << info;
+    EXPECT_EQ(std::stoi(info.substr(pages + 6)), 2) << info;
+    GStdObject::DeleteObject(page, graphs[0]);
+    GStdObject::DeleteObject(page, graphs[1]);
 }
 }  // namespace
