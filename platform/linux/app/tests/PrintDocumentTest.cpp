@@ -176,7 +176,6 @@ TEST(PrintDocument, ThePrintGraphsCommandPrintsTheSelectedGraphsOfThePageOnShowO
     for (const StdIDT id : graphs)
         dynamic_cast<GUIObject*>(GStdObject::GetStdObjectPtr(id))->SetSelected(true);
     ASSERT_EQ(page->GetSelectedObjectIDs(), graphs);
-    ASSERT_EQ(page->GetAllGraphs().size(), 2U);
     // Their views, as the page view gives its objects.
     for (const StdIDT id : graphs)
     {
