@@ -35,6 +35,7 @@
 #include "objects/GTemporaryObjects.h"
 #include "page/GAccessibility.h"
 #include "page/GPage.h"
+#include "page/GPrintServices.h"
 #include "prefs/GPreferences.h"
 #include "prefs/GSelectNamesDlg.h"
 #include "text/GBasePreferences.h"
@@ -67,6 +68,7 @@ struct SInstalledHooks
     std::function<void()> undoStackDirty;
     SFormulaDocumentQueries formulaDocument;
     SCalculationSourceAccess calculationSources;
+    SPrintServices printServices;
 };
 SInstalledHooks s_replaced;  // what the brain's hooks replaced, put back when it goes
 
@@ -194,6 +196,28 @@ void InstallHooks(GApplicationBrain* brain, GPreferences* preferences)
         server->AddNewSource(std::unique_ptr<GDataSource>(calc));
     };
     s_replaced.calculationSources = GCalculationSources::Install(calculations);
+    // Printing reads and stores its options in the preferences and takes its footers from here.
+    SPrintServices printing = GPrintServices::Get();
+    printing.printOptions = [] {
+        const GPreferences* current = GetAppPrefs();
+        return current ? current->GetPrintOptions() : SPrintOptions();
+    };
+    printing.setPrintOptions = [](const SPrintOptions& options) {
+        if (GPreferences* current = GetAppPrefs())
+            current->SetPrintOptions(options);
+    };
+    printing.writeApplicationPrefs = [] {
+        if (GPreferences* current = GetAppPrefs())
+            current->WriteApplicationPrefs();
+    };
+    printing.footerString = [](const GPage* page) {
+        return GetAppBrain() ? GetAppBrain()->GetFooterString(page) : cppstring();
+    };
+    printing.numberedFooterString = [](std::uint64_t sheet, bool numberWhenFooterOff) {
+        return GetAppBrain() ? GetAppBrain()->GetNumberedFooterString(sheet, numberWhenFooterOff) : cppstring();
+    };
+    printing.applicationName = [] { return GApplicationBrain::GetApplicationName(); };
+    s_replaced.printServices = GPrintServices::Install(printing);
     s_replaced.textEdited = GXEdit::SetTextEditedHandler([] {
         if (GDocument* document = GetAppBrain() ? GetAppBrain()->GetDocument() : nullptr)
             document->SetDirty(true);
@@ -202,6 +226,7 @@ void InstallHooks(GApplicationBrain* brain, GPreferences* preferences)
 
 void RemoveHooks()
 {
+    GPrintServices::Install(s_replaced.printServices);
     GDocument::SetUndoStackDirtyHandler(s_replaced.undoStackDirty);
     SDataApplicationServices services = GDataApplicationServices::Get();
     services.recordComboUndo = s_replaced.applicationServices.recordComboUndo;

@@ -312,6 +312,16 @@ long GDocument::Message(GMsg::EMessage message, void* data)
     case GMsg::kFileSettings:
         DoFileSettings();
         return 0;
+    case GMsg::kPrintDocument:
+    case GMsg::kPrintDocumentNoDialog:
+        OnFilePrint(message == GMsg::kPrintDocument);
+        return 1;
+    case GMsg::kPrintOptions:
+        OnFilePrintOptions();
+        return 1;
+    case GMsg::kPrintGraph:
+        OnFilePrintGraph();
+        return 1;
     case GMsg::kSaveAsStationery:
         SaveAsStationery();
         return 0;

@@ -307,6 +307,16 @@ public:
     // Reads one constant tag into the record being read; false for a tag that is not one.
     bool ProcessMathConstantTag(GFileIO* io, ETagType tag);
 
+    // ---- Printing ----
+    // The print options dialog on a copy of the stored options; OK stores and writes them.
+    bool OnFilePrintOptions();
+    // Prints every page, after the print options dialog when asked (and only when it was
+    // confirmed), with large text off for the job.
+    void OnFilePrint(bool showOptionsFirst);
+    void OSOnFilePrint(bool showOptionsFirst);
+    // Prints the selected graphs of the page on show, one per sheet.
+    void OnFilePrintGraph();
+
     // ---- Version pre-check ----
 
     // Scans the reader's tags up to the end tag, filling the records whose tags it meets. The

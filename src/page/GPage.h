@@ -385,6 +385,10 @@ public:
     // ---- end platform ----
 
     // ---- Printing ----
+    // MERGE-BORROWED(view) begin
+    // Platform: prints the page objects of the IDs one per sheet (IDs of anything else add nothing).
+    void OS_XPrintGraphs(const StdIDVector& ids);
+    // MERGE-BORROWED(view) end
     // ---- end printing ----
 
 private:

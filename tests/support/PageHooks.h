@@ -78,3 +78,17 @@ inline std::vector<cppstring> TakePageInfoPopUps()
     return texts;
 }
 }  // namespace GraphoniTest
+
+// ---- Printing ----
+#include "page/GPrintServices.h"
+#include "page/MCPrinting.h"
+
+namespace GraphoniTest
+{
+// GPrintServices::Install: the print options, footers and preference writes printing asks for.
+using PrintServicesScope = HookScope<&GPrintServices::Install>;
+// MCPrinting::SetPrintPanelRunner: the user in the print panel (output file, options tab, OK).
+using PrintPanelRunnerScope = HookScope<&MCPrinting::SetPrintPanelRunner>;
+// MCPrinting::SetProgressObserver: the user watching the print progress panel (Cancel).
+using PrintProgressObserverScope = HookScope<&MCPrinting::SetProgressObserver>;
+}  // namespace GraphoniTest
