@@ -55,6 +55,10 @@ SDocumentFileQueries DocumentQueries()
         if (GDocument* document = TheDocument())
             document->SetResetShowLiveReadoutFlags(reset);
     };
+    queries.isFileNBStyle = [] {
+        const GDocument* document = TheDocument();
+        return document != nullptr && document->IsFileNBStyle();
+    };
     return queries;
 }
 }  // namespace
