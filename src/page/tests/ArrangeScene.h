@@ -1,8 +1,9 @@
 #pragma once
 
 // A page on show under an application object, with page objects of any kind whose answers to
-// the arrangement's questions the tests set (minimum and default sizes, locks, a table's column
-// widths, a picture's analysis kind), and which record what the arrangement does to them.
+// the arrangement's and the description's questions the tests set (minimum and default sizes,
+// locks, a table's column widths, a picture's analysis kind, what a view shows), and which record
+// what the page does to them.
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,12 @@ public:
     StdIDT GetTraceColumnID() override { return traceColumn; }
     StdIDVector GetPeakIDs() override { return peaks; }
     void SetInitialBounds() override { ++initialBounds; }
+    SViewDescription DescribeView() override { return view; }
+    void ValidateObjectIDs() override
+    {
+        ++validations;
+        GUIObject::ValidateObjectIDs();
+    }
     void ResizeElementAreas(GXDrawingContext* context) override
     {
         ++layouts;
@@ -87,10 +94,12 @@ public:
     StdIDVector traceColumns;
     StdIDT traceColumn = 0;
     StdIDVector peaks;
+    SViewDescription view;
 
     int linkedResizes = 0;
     int initialBounds = 0;
     int layouts = 0;
+    int validations = 0;
     std::vector<GMsg::EMessage> received;
 };
 
