@@ -140,6 +140,14 @@ void InstallHooks(GApplicationBrain* brain, GPreferences* preferences)
         return page ? page->GetID() : 0;
     };
     services.isDoingFileNewOrOpen = [] { return GetAppBrain() != nullptr && GetAppBrain()->IsDoingFileNewOrOpen(); };
+    // After data are cleared, the pages that lost objects arrange themselves at their next drawing.
+    services.autoArrangePages = [](const StdIDVector& pageIDs) {
+        for (const StdIDT id : pageIDs)
+        {
+            if (auto* page = dynamic_cast<GPage*>(GStdObject::GetStdObjectPtr(id)))
+                page->AutoArrange();
+        }
+    };
     s_replaced.applicationServices = GDataApplicationServices::Install(services);
     s_replaced.undoStackDirty = GDocument::SetUndoStackDirtyHandler([] {
         if (GApplicationBrain* current = GetAppBrain())
@@ -232,6 +240,7 @@ void RemoveHooks()
     services.recordComboUndo = s_replaced.applicationServices.recordComboUndo;
     services.currentPageID = s_replaced.applicationServices.currentPageID;
     services.isDoingFileNewOrOpen = s_replaced.applicationServices.isDoingFileNewOrOpen;
+    services.autoArrangePages = s_replaced.applicationServices.autoArrangePages;
     GDataApplicationServices::Install(services);
     GCalculationSources::Install(s_replaced.calculationSources);
     GFormulaDocument::Install(s_replaced.formulaDocument);

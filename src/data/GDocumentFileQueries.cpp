@@ -57,3 +57,8 @@ cppstring GDocumentFileQueries::GetDocumentIDString()
 {
     return Installed().documentIDString ? Installed().documentIDString() : cppstring();
 }
+
+bool GDocumentFileQueries::IsFileNBStyle()
+{
+    return Installed().isFileNBStyle && Installed().isFileNBStyle();
+}

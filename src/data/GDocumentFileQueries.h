@@ -35,6 +35,10 @@ struct SDocumentFileQueries
     // ---- For the data-object markup ----
     // The document's ID string, which the clipboard's markup carries; empty without a document.
     cppstring (*documentIDString)() = nullptr;
+    // ---- For the page's arrangement ----
+    // The open document came from the handheld or from version 4 of the other analysis
+    // application, whose hidden page objects keep their places.
+    bool (*isFileNBStyle)() = nullptr;
 };
 
 class GDocumentFileQueries
@@ -53,4 +57,5 @@ public:
     static bool FileVersionOlderThan(const cppstring& edition, const cppstring& pro, const cppstring& otherApp);
     static void SetResetShowLiveReadoutFlags(bool reset);
     static cppstring GetDocumentIDString();
+    static bool IsFileNBStyle();
 };

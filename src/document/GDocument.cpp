@@ -60,6 +60,10 @@ SDocumentFileQueries DocumentQueries()
         const GDocument* document = TheDocument();
         return document ? document->GetIDString() : cppstring();
     };
+    queries.isFileNBStyle = [] {
+        const GDocument* document = TheDocument();
+        return document != nullptr && document->IsFileNBStyle();
+    };
     return queries;
 }
 }  // namespace

@@ -43,7 +43,7 @@ public:
     // Distinct trace IDs in pair order, of objects that exist; with visibleOnly, visible ones.
     StdIDVector GetTraceIDs(bool visibleOnly) const;
     // Those of them that are columns.
-    StdIDVector GetTraceColumnIDs(bool visibleOnly) const;
+    StdIDVector GetTraceColumnIDs(bool visibleOnly) const override;
     bool IsTraceID(StdIDT traceID) const;
     // Adds a trace paired with the base given, or for 0 with the graph's base column (a graph
     // without one takes the trace's data set's first column). Answers whether the ID is a trace
@@ -58,6 +58,11 @@ public:
     void SetRightYAxis(bool on) { m_bRightYAxis = on; }
     bool IsRightYAxisTraceID(StdIDT traceID) const;
     StdIDVector GetRightYAxisTraceIDs() const { return m_rightYAxisTraceIDs; }
+    // The traces against the left vertical axis, in trace order: every trace while the right
+    // axis is off.
+    StdIDVector GetLeftYAxisTraceIDs() const;
+    // The graph's ranges, columns, title and lines for the data-sharing server's clients.
+    SViewDescription DescribeView() override;
 
     // ---- Drawing choices ----
     bool IsConnectLines() const { return m_bConnectLines; }

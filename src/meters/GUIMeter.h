@@ -26,6 +26,14 @@ public:
     // The ID of the column the meter shows; 0 when none.
     StdIDT GetColumnID() const { return m_columnID; }
     void SetColumnID(StdIDT columnID) { m_columnID = columnID; }
+    // A meter tells the data-sharing server's clients which column it shows.
+    SViewDescription DescribeView() override
+    {
+        SViewDescription view;
+        view.kind = SViewDescription::kMeterView;
+        view.columnID = m_columnID;
+        return view;
+    }
 
     // ---- The value and its tone ----
     double GetMeterValue() const { return m_meterValue; }

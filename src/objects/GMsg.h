@@ -381,6 +381,11 @@ enum EMessage : int
     // ---- Pages: creating and deleting objects, graph and table commands ----
 
     // ---- Pages: arranging and descriptions ----
+    kAutoArrangeFinished = 101,    // no data: after an arrangement; tables scroll to their first column, meters restack
+    kForceRelayout = 642,          // posted, no data: a movie or picture lays itself out again
+    // MERGE-BORROWED(draw) begin
+    kTableToRestoredSize = 88,     // bool* redraw, or none for false: a table takes its restored size
+    // MERGE-BORROWED(draw) end
 
     // ---- Pages: file, clipboard, pasting and dropping ----
     kObjectPasted = 149,           // no data: a pasted page object loads its media again

@@ -13,6 +13,8 @@
 #include "page/GXElementArea.h"
 #include "objects/GQLBTimer.h"
 #include "objects/GStdObject.h"
+#include "objects/QLBDictionary.h"
+#include "objects/QLBPropertyProvider.h"
 #include "page/SPageDlgOptions.h"
 #include "text/GDeviceRect.h"
 
@@ -31,7 +33,7 @@ struct STooltipInfo
 
 // One page of the document: the parent of its page objects, shown one at a time. So far its
 // options, whether it is on show, and the queries and deletions the document asks of it.
-class GPage : public GStdObject
+class GPage : public GStdObject, public QLBPropertyProvider
 {
 public:
     // A new page starts hidden, with the default options, the largest window content as its
@@ -207,8 +209,9 @@ public:
     StdIDT CreateNewUIObject(GMsg::EMessage message, void* data);
     // The kind of page object a create message makes; 0 for any other message.
     static EStdObjectType PageObjectTypeForCreateMessage(GMsg::EMessage message);
-    // Asks for the page's objects to be arranged on their own at the next drawing.
-    void AutoArrange() { m_bAutoArrangePending = true; }
+    // Asks for the page's objects to be arranged on their own at the next drawing, and redraws
+    // the page; several requests before it draws give one arrangement.
+    void AutoArrange();
     bool IsAutoArrangePending() const { return m_bAutoArrangePending; }
     void ClearAutoArrangePending() { m_bAutoArrangePending = false; }
     bool IsAutoArrangeNextDraw() const { return m_bAutoArrangePending; }
@@ -317,6 +320,47 @@ public:
     // ---- end creating ----
 
     // ---- Auto-arrange, packing and placement; descriptions ----
+    // The auto-arrange command: one undo step, then the arrangement at the next drawing.
+    void UserAutoArrange();
+    // Lays out every arrangeable page object: graphs to the right, tables and the text and meters
+    // in a column at the left, movies, pictures and gauges packed at the top of that column,
+    // thermometers beside their graphs or in a column of their own. Records no undo step.
+    void DoAutoArrange();
+    // Orders the objects by ascending ID.
+    static void SortByID(std::vector<GUIObject*>* objects);
+    // Packs the objects at their current sizes from the bounds' top-left corner, each beside or
+    // below those before it (whichever gives the larger whole), or into a gap left earlier that
+    // is larger both ways; answers the rectangle that holds them all.
+    static GRealRect PackObjects(const std::vector<GUIObject*>& objects, const GRealRect& bounds);
+    // The slot of the i-th of n objects in a region (i < n): tables side by side, or two rows of
+    // them for 4, 6 or 8; objects stacked, or two columns of them for 4, 6 or 8; graphs stacked.
+    static GRealRect VRegionPack(unsigned n, unsigned i, const GRealRect& region);
+    static GRealRect HRegionPack(unsigned n, unsigned i, const GRealRect& region);
+    static GRealRect HRegionPackStackOnly(unsigned n, unsigned i, const GRealRect& region);
+    // Each group into its region; locked graphs and tables keep their places.
+    void PlaceGraphs(const std::vector<GUIObject*>& graphs, const GRealRect& region);
+    void PlaceTables(const std::vector<GUIObject*>& tables, const GRealRect& region);
+    void PlaceTextAndMeters(const std::vector<GUIObject*>& objects, const GRealRect& region);
+    void PlaceUnlinkedThermometers(const std::vector<GUIObject*>& thermometers, const GRealRect& region);
+    // Each thermometer beside the graph it is Y-linked to.
+    void PlaceThermometers(const std::vector<GUIObject*>& thermometers);
+    // The peak-summary boxes of the Cartesian graphs take their initial places again.
+    void PlaceGCSummaryHelpers();
+    // The page's trace lines, then each page object's (GMsg::kDebugTrace).
+    void DebugTrace() override;
+    // The page's meters and Cartesian graphs in reading order, for the data-sharing server's
+    // clients: under each one's client ID, what it shows. A new dictionary the caller owns.
+    QLBDictionary* BriefDescription() const override;
+    // The same as the brief one.
+    QLBDictionary* DetailedDescription() const override;
+    // MERGE-BORROWED(draw) begin
+    // Moves and scales the objects so that their joint bounds become the target.
+    void FitObjectsToRect(const GRealRect& target, const std::vector<GUIObject*>& objects);
+    // The rectangle shrunk about its top-left corner, keeping its aspect, to fit the space.
+    static GRealRect ProportionalScale(const GRealRect& rect, const GRealRect& space);
+    // Every table of the page returns to its restored size.
+    void AllTablesToRestoredSize(bool redraw);
+    // MERGE-BORROWED(draw) end
     // ---- end arranging ----
 
     // ---- Persistence, clipboard, page-object markup, pasting and dropping ----
@@ -417,6 +461,9 @@ private:
     // ---- Creating (private) ----
     // ---- end creating (private) ----
     // ---- Arranging (private) ----
+    // How many thermometers of the first one's minimum height a column of the height holds:
+    // at least one, at most count.
+    static std::size_t ThermometersPerColumn(double regionHeight, GUIObject* first, std::size_t count);
     // ---- end arranging (private) ----
     // ---- Markup (private) ----
     // The Cartesian graphs read inside a PageGroup block, X-linked to each other at its end.

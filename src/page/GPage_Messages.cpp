@@ -80,6 +80,10 @@ long GPage::Message(GMsg::EMessage message, void* data)
     case GMsg::kAutoArrange:
         AutoArrange();
         return 0;
+    case GMsg::kDebugTrace:
+        // The page's trace sends the message on to its objects itself.
+        DebugTrace();
+        return 0;
     case GMsg::kPageDeselectAll:
         SelectAll(false);
         return 0;

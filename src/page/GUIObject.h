@@ -11,6 +11,7 @@
 #include "objects/GStdObject.h"
 #include "page/GXPageElement.h"
 #include "page/SVM4PagePositionInfo.h"
+#include "page/SViewDescription.h"
 
 class GPage;
 class GUIArrowhead;
@@ -274,6 +275,28 @@ public:
     // The function model a curve-fit helper draws, which a copy carries along; 0 for any other
     // page object.
     virtual StdIDT GetFunctionModelID() { return 0; }
+
+    // ---- What the page's arrangement asks of its objects; the kinds above the page answer ----
+    // A table's shown columns in display order, a column's width, and the widths of its
+    // row-number column and vertical scroll bar (logical units); none and 0 for other objects.
+    virtual StdIDVector GetColumnIDVector() { return {}; }
+    virtual double GetColumnWidth(StdIDT) { return 0.0; }
+    virtual double GetRowNumberWidth() { return 0.0; }
+    virtual double GetVerticalScrollBarWidth() { return 0.0; }
+    // A thermometer moves beside the graph it is Y-linked to; other objects stay.
+    virtual void ResizeLinkedObjects() {}
+    // A movie's or picture's video-analysis kind: -1 none, 0 video analysis, 1 gel analysis.
+    virtual int GetVAType() { return -1; }
+    // The columns a graph traces, each once, in trace order (with visibleOnly, those shown).
+    virtual StdIDVector GetTraceColumnIDs(bool) const { return {}; }
+    // The column a graph's data helper works on; 0 for other objects.
+    virtual StdIDT GetTraceColumnID() { return 0; }
+    // A peak-summary box: the peak integrals it lists, and taking its initial place again at its
+    // next layout.
+    virtual StdIDVector GetPeakIDs() { return {}; }
+    virtual void SetInitialBounds() {}
+    // What the object tells the data-sharing server's clients: meters and 2-D graphs answer.
+    virtual SViewDescription DescribeView() { return {}; }
 
 private:
     // ---- Page object base (private): the fields in declaration order; the subordinate and

@@ -28,4 +28,12 @@ public:
     // Makes a new photo-distance helper on the page on show and makes it this object's
     // subordinate at its place; answers its ID, 0 when none could be made.
     StdIDT AddPhotoDistance();
+
+    // The video analysis the object was made for: -1 none, 0 video analysis, 1 gel analysis. A
+    // gel picture alone on a page gets the gel layout when the page arranges itself.
+    int GetVAType() override { return m_VAType; }
+    void SetVAType(int type) { m_VAType = type; }
+
+private:
+    int m_VAType = -1;
 };
