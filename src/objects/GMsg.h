@@ -363,6 +363,10 @@ enum EMessage : int
     // ---- Pages: selection, layers, links and alignment ----
 
     // ---- Pages: drawing, mouse, geometry and fitting ----
+    kTableToRestoredSize = 88,     // bool*: redraw; a table returns to its restored (not maximized) size
+    kTableRevertToMax = 90,        // no data: a table marked as maximized takes its maximized size again
+    kPageBoundsToPrinter = 471,    // page command: the page's bounds become the printer's page
+    kPageBoundsToMaxClient = 472,  // page command: the page's bounds become the largest window content
 
     // ---- Pages: creating and deleting objects, graph and table commands ----
 
