@@ -78,3 +78,9 @@ inline std::vector<cppstring> TakePageInfoPopUps()
     return texts;
 }
 }  // namespace GraphoniTest
+
+namespace GraphoniTest
+{
+// GPage::SetPageOptionsEditor: the page options dialog a double click on the page opens.
+using PageOptionsEditorScope = HookScope<&GPage::SetPageOptionsEditor>;
+}  // namespace GraphoniTest

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "PageElementScene.h"
+#include "PageHooks.h"
 #include "objects/GQLBTimer.h"
 #include "text/QLBResourceStrings.h"
 
@@ -221,7 +222,7 @@ TEST_F(PageMouse, ALockedObjectStaysUnlessItIsASubordinateBeingMoved)
 TEST_F(PageMouse, ADoubleClickOpensTheObjectsOptionsOrOnTheBackgroundThePages)
 {
     int pageOptions = 0;
-    GPage::PageOptionsEditor previous = GPage::SetPageOptionsEditor([&](GPage& edited) {
+    GraphoniTest::PageOptionsEditorScope editor([&](GPage& edited) {
         EXPECT_EQ(&edited, &page);
         EXPECT_FALSE(edited.IsFirstTime()) << "the first-time flag is cleared before the dialog";
         ++pageOptions;
@@ -234,7 +235,6 @@ TEST_F(PageMouse, ADoubleClickOpensTheObjectsOptionsOrOnTheBackgroundThePages)
     Event(&page, SRealPoint(6, 8), 1, true, 2);
     EXPECT_EQ(pageOptions, 1);
     EXPECT_EQ(a.doubleClicks, 1);
-    GPage::SetPageOptionsEditor(previous);
 }
 
 TEST_F(PageMouse, AHelpersCloseBoxDeletesItWithOneUndoStep)
