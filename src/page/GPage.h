@@ -74,7 +74,9 @@ public:
     GDeviceRect GetReplayPosition() const { return m_replayPosition; }
     void SetReplayPosition(const GDeviceRect& position) { m_replayPosition = position; }
     bool IsReplayShowing() const { return m_bReplayShowing; }
-    void SetReplayShowing(bool showing) { m_bReplayShowing = showing; }
+    // Sets the flag and remembers where the replay window stands now; the document is not marked
+    // changed.
+    void SetReplayShowing(bool showing);
 
     // ---- Page elements: mouse events and redrawing ----
     // A mouse event completed by one of the page's elements: the element's mouse position, then
@@ -273,7 +275,7 @@ public:
     // Every object fitted into the page less a quarter unit; nothing on an empty page.
     void FitObjectsToPage();
     // The objects, placed for an old screen area, scaled so that area maps onto the page; the
-    // selection is dropped.
+    // selection is dropped. An area without extent changes nothing.
     void HandleSizeObjectsToNewScreen(const GRealRect& oldScreen);
     // The named objects scaled by the change from the previous page rectangle to the current
     // page's; an axis along which the previous rectangle had no extent keeps its scale.
@@ -289,6 +291,13 @@ public:
     void AllTablesRevertToMax();
     // Keeps the replay window's remembered position on the screen, its size unchanged.
     bool MakeReplayDialogPositionFitPage();
+    // Flips whether the replay window shows with this page, remembers where it stands and marks
+    // the document changed; answers the new flag.
+    bool ToggleReplayVisible();
+    // Where the application's replay window stands now (false: there is none). The replay window
+    // stands above the page and installs the answer; the setter answers the query it replaced.
+    using ReplayWindowPositionQuery = std::function<bool(GDeviceRect* position)>;
+    static ReplayWindowPositionQuery SetReplayWindowPositionQuery(ReplayWindowPositionQuery query);
     // MERGE-BORROWED(select) begin
     void DeselectAllButOneObject(StdIDT keepID);
     std::vector<GUIObject*> GetGUIObjectPtrVector() const;

@@ -6,6 +6,7 @@
 #include "core/GUtils.h"
 #include "data/GDataApplicationServices.h"
 #include "gx/GDrawing.h"
+#include "objects/GMessenger.h"
 #include "objects/GMsg.h"
 #include "page/GPage.h"
 #include "page/GUIObject.h"
@@ -105,8 +106,12 @@ void GPage::HandleSizeObjectsToNewScreen(const GRealRect& oldScreen)
 {
     // The old screen area joins the objects' union, so that it, not just the objects, maps onto
     // the page: the same as fitting with a placeholder shape of that area, without making one.
-    const std::vector<GUIObject*> objects = GetGUIObjectPtrVector();
+    // A document that recorded no page area (its rectangle has no extent) gives nothing to map
+    // from: its objects stay where they are rather than being blown up to fill the page.
     GRealRect from = Normalized(oldScreen);
+    if (from.IsEmpty())
+        return;
+    const std::vector<GUIObject*> objects = GetGUIObjectPtrVector();
     const GRealRect objectsBounds = GetBoundsOfGUIObjects(objects);
     bool anyCounted = false;
     for (GUIObject* object : objects)
@@ -229,6 +234,37 @@ bool GPage::MakeReplayDialogPositionFitPage()
     r.top_ = r.bottom_ - height;
     SetReplayPosition(r);
     return true;
+}
+
+namespace
+{
+GPage::ReplayWindowPositionQuery& ReplayWindowPositionSlot()
+{
+    static GPage::ReplayWindowPositionQuery query;
+    return query;
+}
+}  // namespace
+
+GPage::ReplayWindowPositionQuery GPage::SetReplayWindowPositionQuery(ReplayWindowPositionQuery query)
+{
+    ReplayWindowPositionQuery previous = std::move(ReplayWindowPositionSlot());
+    ReplayWindowPositionSlot() = std::move(query);
+    return previous;
+}
+
+void GPage::SetReplayShowing(bool showing)
+{
+    m_bReplayShowing = showing;
+    GDeviceRect position;
+    if (const ReplayWindowPositionQuery& query = ReplayWindowPositionSlot(); query && query(&position))
+        SetReplayPosition(position);
+}
+
+bool GPage::ToggleReplayVisible()
+{
+    SetReplayShowing(!IsReplayShowing());
+    GMessenger::DispatchMessage(kDocumentType, GMsg::kSetDocumentDirty, nullptr);
+    return IsReplayShowing();
 }
 
 // MERGE-BORROWED(select) begin

@@ -83,4 +83,6 @@ namespace GraphoniTest
 {
 // GPage::SetPageOptionsEditor: the page options dialog a double click on the page opens.
 using PageOptionsEditorScope = HookScope<&GPage::SetPageOptionsEditor>;
+// GPage::SetReplayWindowPositionQuery: where the replay window stands, as pages remember it.
+using ReplayWindowPositionQueryScope = HookScope<&GPage::SetReplayWindowPositionQuery>;
 }  // namespace GraphoniTest

@@ -6,6 +6,7 @@
 
 #include "Hooks.h"
 #include "PageElementScene.h"
+#include "PageHooks.h"
 #include "gx/GDrawing.h"
 #include "text/GDeviceRect.h"
 
@@ -149,6 +150,12 @@ TEST_F(PageGeometry, AnOldScreenAreaMapsOntoThePage)
     ExpectRect(a.GetXBounds(), GRealRect(1, 1, 2, 2), "inside");
     ExpectRect(b.GetXBounds(), GRealRect(4, 5, 8, 10), "at the far corner");
     EXPECT_EQ(page.GetNumObjects(), 2u) << "nothing is left behind";
+
+    // A document that recorded no page area leaves its objects alone.
+    GRealRect none(0, 0, 0, 0);
+    page.Message(GMsg::kSizeObjectsToNewScreen, &none);
+    ExpectRect(a.GetXBounds(), GRealRect(1, 1, 2, 2), "no old area");
+    ExpectRect(b.GetXBounds(), GRealRect(4, 5, 8, 10), "no old area");
 }
 
 TEST_F(PageGeometry, ProportionalScaleShrinksToFitKeepingTheCorner)
@@ -225,6 +232,44 @@ TEST_F(PageGeometry, TheReplayWindowStaysOnTheScreenWithItsSize)
         EXPECT_EQ(r.right_ - r.left_, 300) << row.what;
         EXPECT_EQ(r.bottom_ - r.top_, 200) << row.what;
     }
+}
+
+// Counts how often the document is marked changed.
+class Document : public GStdObject
+{
+public:
+    Document() : GStdObject(kDocumentType, nullptr) {}
+    long Message(GMsg::EMessage message, void* data) override
+    {
+        if (message == GMsg::kSetDocumentDirty)
+            ++dirtied;
+        return GStdObject::Message(message, data);
+    }
+    int dirtied = 0;
+};
+
+GDeviceRect gReplayWindow(100, 200, 400, 500);
+bool ReplayWindowAt(GDeviceRect* position)
+{
+    *position = gReplayWindow;
+    return true;
+}
+
+TEST_F(PageGeometry, TogglingTheReplayWindowRemembersItsPlaceAndMarksTheDocumentChanged)
+{
+    Document document;
+    GraphoniTest::ReplayWindowPositionQueryScope replayWindow(&ReplayWindowAt);
+    EXPECT_TRUE(page.ToggleReplayVisible());
+    EXPECT_EQ(page.GetReplayPosition(), gReplayWindow);
+    EXPECT_EQ(document.dirtied, 1);
+
+    gReplayWindow = GDeviceRect(10, 20, 310, 320);
+    page.SetReplayShowing(false);
+    EXPECT_FALSE(page.IsReplayShowing());
+    EXPECT_EQ(page.GetReplayPosition(), gReplayWindow);
+    EXPECT_EQ(document.dirtied, 1) << "setting the flag does not mark the document changed";
+    EXPECT_TRUE(page.ToggleReplayVisible());
+    EXPECT_EQ(document.dirtied, 2);
 }
 
 TEST_F(PageGeometry, ThePageCommandsSetTheBounds)
