@@ -219,6 +219,44 @@ TEST_F(PageMouse, ALockedObjectStaysUnlessItIsASubordinateBeingMoved)
     }
 }
 
+// Gauges, movies and pictures keep their aspect unless Control is held; others keep it with Control.
+class AspectObject : public Plain
+{
+public:
+    using Plain::Plain;
+    bool ConstraintAspectByDefault() override { return byDefault; }
+    bool byDefault = false;
+};
+
+TEST_F(PageMouse, ControlInvertsTheAspectLockOfObjectsThatKeepItByDefault)
+{
+    struct Row
+    {
+        const char* what;
+        bool byDefault, control;
+        bool aspectKept;
+    };
+    const Row rows[] = {
+        {"plain object", false, false, false},
+        {"plain object with Control", false, true, true},
+        {"keeps its aspect by default", true, false, true},
+        {"keeps its aspect, Control frees it", true, true, false},
+    };
+    for (const Row& row : rows)
+    {
+        auto* object = new AspectObject(&page);
+        page.GetChildPtrList().push_back(object);
+        object->byDefault = row.byDefault;
+        object->SetXBounds(GRealRect(1, 1, 3, 2));
+        page.XMoveOrResizeInMouseEvent(kActionResizeRight, SRealPoint(4, 1), SRealPoint(2, 1),
+                                       std::vector<GUIObject*>{object}, row.control, false);
+        const GRealRect r = object->GetXBounds();
+        EXPECT_DOUBLE_EQ(r.Width(), 4.0) << row.what;
+        EXPECT_EQ(r.Height() == 2.0, row.aspectKept) << row.what << ": height " << r.Height();
+        page.DeleteGUIObjects(Order());
+    }
+}
+
 TEST_F(PageMouse, ADoubleClickOpensTheObjectsOptionsOrOnTheBackgroundThePages)
 {
     int pageOptions = 0;
