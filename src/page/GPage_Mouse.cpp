@@ -81,6 +81,7 @@ void GPage::XMouseEvent(const SXMouseState& state)
             return;
         }
 
+        const StdIDT objectID = object->GetID();
         GXPlatformDlg* host = object->IsHostedInDialog() ? object->GetHostXPlatformDlg() : nullptr;
         if (host != nullptr && host->HandleHostedPageElementMouseEventBefore(state, object))
             return;
@@ -94,8 +95,11 @@ void GPage::XMouseEvent(const SXMouseState& state)
             object->HandleDoubleClick(state);
         // The object may have gone with the event (a double click that deleted it): the dialog
         // hears of it only while it still exists.
-        if (host != nullptr && GStdObject::GetStdObjectPtr(object->GetID()) == object)
-            host->HandleHostedPageElementMouseEventAfter(state, object);
+        if (host != nullptr)
+        {
+            if (auto* still = dynamic_cast<GUIObject*>(GStdObject::GetStdObjectPtr(objectID)))
+                host->HandleHostedPageElementMouseEventAfter(state, still);
+        }
     }
     else if (IsDoubleClick(state))
     {
