@@ -203,6 +203,9 @@ TEST_F(PageGeometry, TablesHearTheSizeCommands)
     page.AllTablesRevertToMax();
     EXPECT_EQ(table->restored, (std::vector<bool>{false, true}));
     EXPECT_EQ(table->revertedToMax, 1);
+    page.Show();
+    page.Hide();
+    EXPECT_EQ(table->restored, (std::vector<bool>{false, true, false})) << "hiding restores without redrawing";
 }
 
 TEST_F(PageGeometry, TheReplayWindowStaysOnTheScreenWithItsSize)
