@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMouseEvent>
 
+#include "gx/MCDrawingUtils.h"
 #include "page/MCPage.h"
 #include "page/MCView.h"
 #include "page/tests/PageElementScene.h"
@@ -27,6 +29,9 @@ protected:
         page.SetXDrawingContextPtr(nullptr);
         page.SetXOSUIObjectPtr(nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The page sets the application's cursor: later tests start from none.
+        while (QGuiApplication::overrideCursor() != nullptr)
+            QGuiApplication::restoreOverrideCursor();
     }
 
     TestObject& AddWithView(const GRealRect& bounds)
@@ -74,6 +79,23 @@ TEST_F(PageMouseView, APressOnAViewSelectsItsObjectAndADragMovesIt)
     EXPECT_EQ(front.GetXBounds(), GRealRect(5, 5, 6, 6));
     EXPECT_EQ(gUndoSteps, 1);
     EXPECT_EQ(back.GetOSUIObjectPtr()->geometry().topLeft(), QPoint(144, 108)) << "the view follows";
+}
+TEST_F(PageMouseView, TheCursorStaysAsItWasWhileAPressIsInProgress)
+{
+    TestObject& object = AddWithView(GRealRect(1, 1, 3, 3));
+    object.locked = true;  // so that the handle stays under the mouse while it is dragged there
+    const QPoint middle(144, 144);
+    const QPoint handle(212, 212);  // the bottom-right resize handle
+    Send(object, QEvent::MouseMove, handle, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(MCDrawingUtils::currentCursor().shape(), Qt::BitmapCursor) << "over the handle";
+    Send(object, QEvent::MouseButtonPress, middle, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(MCDrawingUtils::currentCursor().shape(), Qt::OpenHandCursor) << "pressed in the middle";
+    Send(object, QEvent::MouseMove, handle, Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(MCDrawingUtils::currentCursor().shape(), Qt::OpenHandCursor) << "dragged over the handle";
+    EXPECT_EQ(object.GetXBounds(), GRealRect(1, 1, 3, 3)) << "locked";
+    Send(object, QEvent::MouseButtonRelease, handle, Qt::LeftButton, Qt::NoButton);
+    Send(object, QEvent::MouseMove, handle, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(MCDrawingUtils::currentCursor().shape(), Qt::BitmapCursor) << "over the handle after the release";
 }
 }  // namespace
 }  // namespace PageElementTest
