@@ -55,6 +55,11 @@ SDocumentFileQueries DocumentQueries()
         if (GDocument* document = TheDocument())
             document->SetResetShowLiveReadoutFlags(reset);
     };
+    // Copied markup carries it, so a paste tells another document's objects from this one's.
+    queries.documentIDString = [] {
+        const GDocument* document = TheDocument();
+        return document ? document->GetIDString() : cppstring();
+    };
     return queries;
 }
 }  // namespace

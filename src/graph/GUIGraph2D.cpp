@@ -311,6 +311,12 @@ StdIDVector GUIGraph2D::GetTraceColumnIDs(bool visibleOnly) const
     return ids;
 }
 
+cppstring GUIGraph2D::GetBaseNameWithUnits() const
+{
+    const GColumn* base = ColumnOf(m_baseColumnID);
+    return base == nullptr ? cppstring() : base->GetNameWithUnits();
+}
+
 bool GUIGraph2D::IsTraceID(StdIDT traceID) const
 {
     const std::vector<SStdIDPair> pairs = GetTraceIDPairs();

@@ -33,6 +33,8 @@ public:
 
     // ---- The base column and the traces ----
     virtual StdIDT GetBaseColumnID() const { return m_baseColumnID; }
+    // The base column's name with units; empty when the base ID names no column.
+    cppstring GetBaseNameWithUnits() const override;
     // Makes the column the base and pairs every trace anew with it; registerListener lets the
     // graph hear of the column's changes.
     virtual void SetBaseColumnID(StdIDT columnID, bool registerListener);

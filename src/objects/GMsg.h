@@ -361,6 +361,20 @@ enum EMessage : int
     kPageDeselectAll = 474,        // page command: no object stays selected
 
     // ---- Pages: selection, layers, links and alignment ----
+    kSelectNextObject = 430,       // page command: the object after the selection becomes the selection
+    kSelectPreviousObject = 431,   // page command: the object before the selection becomes the selection
+    kLinkXAxes = 438,              // page command: the selected graphs share their base-axis range
+    kLinkYAxes = 439,              // page command: the selected objects share their vertical range
+    kAlignLeft = 442,
+    kAlignRight = 443,
+    kAlignBottom = 444,
+    kAlignHorizontalCenters = 445,  // objects move sideways only
+    kAlignVerticalCenters = 446,    // objects move up or down only
+    kAlignSpaceAcross = 447,       // the objects tile their joint rectangle from left to right
+    kAlignSpaceDown = 448,         // the objects tile their joint rectangle from top to bottom
+    kAlignSameWidth = 449,         // the width of the backmost selected object
+    kLockObjects = 455,            // page command: the selected objects are locked
+    kUnlockObjects = 456,          // page command: the selected objects are unlocked
 
     // ---- Pages: drawing, mouse, geometry and fitting ----
     kTableToRestoredSize = 88,     // bool*: redraw; a table returns to its restored (not maximized) size
@@ -373,6 +387,9 @@ enum EMessage : int
     // ---- Pages: arranging and descriptions ----
 
     // ---- Pages: file, clipboard, pasting and dropping ----
+    kObjectPasted = 149,           // no data: a pasted page object loads its media again
+    kRecomputeHelper = 215,        // no data: an analysis helper computes its result anew
+    kRecomputeCurveFit = 217,      // no data: a curve-fit helper fits anew
 
     // ---- Pages: views, holder and selector ----
 

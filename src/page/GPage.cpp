@@ -181,8 +181,8 @@ StdIDVector GPage::GetAllTables() const { return ChildIDsOfKinds(*this, {kPageTa
 
 StdIDVector GPage::GetAllMeters() const
 {
-    return ChildIDsOfKinds(*this,
-                           {kPageDigitalMeterType, kPageThermometerType, kPageGaugeType, kPageAnimatedMeterType});
+    // The animated display shows columns too, but it is no meter: it has no single value to sound.
+    return ChildIDsOfKinds(*this, {kPageDigitalMeterType, kPageThermometerType, kPageGaugeType});
 }
 
 void GPage::Refresh()

@@ -166,7 +166,7 @@ public:
     // hears of every subordinate that goes, GMsg::kHelperObjectClosed). Listed twice counts once.
     void DeleteGUIObjects(const StdIDVector& ids);
     // The IDs of the page's graphs (of every kind), tables and meters (digital meters,
-    // thermometers, gauges, animated displays), each in page order.
+    // thermometers, gauges; not animated displays), each in page order.
     StdIDVector GetAllGraphs() const;
     StdIDVector GetAllTables() const;
     StdIDVector GetAllMeters() const;
@@ -177,8 +177,9 @@ public:
     // Moves the selected objects to the front, one step forward, one step backward or to the
     // back (GMsg::kBringToFront, kBringForward, kSendBackward, kSendToBack), each owner together
     // with its subordinates, which stay right after it; selected subordinates move within their
-    // owner's block. Nothing happens for any other message.
-    void LayerObjects(GMsg::EMessage message);
+    // owner's block. The user's commands record an undo step first; a selection that brings an
+    // object forward does not. Nothing happens for any other message.
+    void LayerObjects(GMsg::EMessage message, bool recordUndo);
     // Platform: re-stacks the page's views to follow its child order.
     void OSFinishLayering();
     // Before a cut or copy: the subordinates at every depth of the selected objects are selected
@@ -236,6 +237,82 @@ public:
     void WriteToXMBLStream(std::wostream* stream) override;
 
     // ---- Selection, object queries, z-order, linking, locking and alignment ----
+    // Queries walk the page's list afresh and answer in page order.
+    StdIDVector GetSelectedUnlockedObjectIDs() const;
+    StdIDVector GetSelectedLockedObjectIDs() const;
+    StdIDVector GetUnlockedObjectIDs() const;
+    StdIDVector GetLockedObjectIDs() const;
+    StdIDVector GetEditActiveObjectIDs() const;
+    // Objects whose kind is listed.
+    StdIDVector GetObjectIDsByTypeVector(const std::vector<EStdObjectType>& types) const;
+    // Selected objects of the kind; 0: every selected object.
+    StdIDVector GetSelectedIDsOfType(EStdObjectType type) const;
+    // Selected objects of the listed kinds; when none is selected and fallBack is set, every
+    // object of those kinds.
+    StdIDVector GetSelectedIDsByTypeVector(const std::vector<EStdObjectType>& types, bool fallBack) const;
+    // Objects whose bounds hold the point, edges included.
+    StdIDVector GetObjectIDsUnderPoint(const SRealPoint& point) const;
+    // The object after the first selected one (wrapping round), and the one before the last
+    // selected one; null on an empty page.
+    GUIObject* GetNextObject() const;
+    GUIObject* GetPreviousObject() const;
+    GUIObject* GetFirstSelectedTable() const;
+    // The union of every object's bounds, hidden ones included; empty on an empty page.
+    GRealRect GetObjectsUnionRect() const;
+    // The first selected object's ID, the page's own when nothing is selected.
+    StdIDT GetCurrentTargetID();
+    // Appends each object's screen-reader text and selected flag; neither list is emptied.
+    void GetJAWSStrings(std::vector<cppstring>* texts, std::vector<bool>* selected) const;
+    // Exactly the next (or previous) object ends up selected, and frontmost unless audio
+    // feedback is on.
+    void SelectNextOrPreviousObject(bool next);
+    // Adds every object lying wholly inside the rectangle to the selection.
+    void SelectInRect(const GRealRect& rect);
+    // Deselects every selected object but the one kept, whose state is left as it is.
+    void DeselectAllButOneObject(StdIDT keepID);
+
+    // Z-order. Each owner's subordinates lie right after it; the commands move them as a block.
+    // Lifts every subordinate out of the page's list into its owner's temporary list.
+    void BuildDisplayListForLayering();
+    // Reorder a list (the page's, or a temporary one) by its selected entries and put the lifted
+    // blocks back in it.
+    static void MoveSelectedToFront(StdObjectPtrList* list);
+    static void MoveSelectedForward(StdObjectPtrList* list);
+    static void MoveSelectedBackward(StdObjectPtrList* list);
+    static void MoveSelectedToBack(StdObjectPtrList* list);
+    // The page's views follow its new order.
+    void XFinishLayering();
+    // Moves exactly the named objects (their subordinates stay); the selection is kept; no undo
+    // step, no redraw.
+    void MoveObjectsToFront(const StdIDVector& ids);
+    void MoveObjectsToBack(const StdIDVector& ids);
+    // Selects each named page object under the page; deselects nothing.
+    void SelectObjectsByID(const StdIDVector& ids);
+    // Drawing order, backmost first.
+    std::vector<GUIObject*> GetGUIObjectPtrVector() const;
+    GUIObject* GetFrontmostObject() const;
+    std::vector<GUIObject*> GetObjectsInFrontOf(const GUIObject* object) const;
+    // The joint bounds of the visible objects that count for it; empty when none does.
+    static GRealRect GetBoundsOfGUIObjects(const std::vector<GUIObject*>& objects);
+
+    // Linking, locking and alignment.
+    // The selected graphs; with allWhenNone and none selected, every graph of the page.
+    StdIDVector GetAllSelectedGraphs(bool allWhenNone) const;
+    // The selected objects with a linkable vertical scale; with allWhenNone and nothing at all
+    // selected, every such object of the page.
+    StdIDVector GetAllSelectedYLinkableObjects(bool allWhenNone) const;
+    void LockUnlockSelectedObjects(bool lock);
+    // Aligns, tiles or sizes the selected objects alike (GMsg::kAlignTop .. kAlignSameHeight);
+    // locked objects take part in the reference but never move.
+    void AlignObjects(GMsg::EMessage message);
+    // The selection, layering, linking, locking and alignment commands; false for any other.
+    bool HandleSelectionMessage(GMsg::EMessage message);
+    // Whether one of those commands applies now; false, enabled untouched, for any other.
+    bool IsSelectionCommandEnabled(GMsg::EMessage message, bool* enabled);
+    // MERGE-BORROWED(view) begin
+    // Platform: the page view redraws.
+    void OS_XInvalidate();
+    // MERGE-BORROWED(view) end
     // ---- end selection ----
 
     // ---- Drawing, mouse, hit-testing, geometry and fitting ----
@@ -298,11 +375,6 @@ public:
     // stands above the page and installs the answer; the setter answers the query it replaced.
     using ReplayWindowPositionQuery = std::function<bool(GDeviceRect* position)>;
     static ReplayWindowPositionQuery SetReplayWindowPositionQuery(ReplayWindowPositionQuery query);
-    // MERGE-BORROWED(select) begin
-    void DeselectAllButOneObject(StdIDT keepID);
-    std::vector<GUIObject*> GetGUIObjectPtrVector() const;
-    static GRealRect GetBoundsOfGUIObjects(const std::vector<GUIObject*>& objects);
-    // MERGE-BORROWED(select) end
     // MERGE-BORROWED(view) begin
     void OS_XHideTooltip();
     void OS_XHandleAlternateButtonDown(const SXMouseState& state);
@@ -317,6 +389,61 @@ public:
     // ---- end arranging ----
 
     // ---- Persistence, clipboard, page-object markup, pasting and dropping ----
+    // Reading a page object's block: the document's factory makes it, it reads and repairs
+    // itself and joins the page frontmost; a Cartesian graph joins the group being read, helpers
+    // recompute once reading is over, and an object without a size gets its default one at the
+    // origin and the page arranges itself. Null when no object could be made.
+    GStdObject* CreateGUIObjectFromFile(EStdObjectType type, GFileIO* reader);
+
+    // The edit commands. Copy puts the objects on the pasteboard; Cut copies the selection with
+    // its subordinates and deletes it, and does nothing unless some selected object is unlocked;
+    // Paste reads the pasteboard's page-object markup into the page.
+    void DoEditCopy(const StdObjectPtrList& objects);
+    void DoEditCut();
+    void DoEditPaste();
+    // A copy: a text form when an object asks for one, then the markup of the objects whose
+    // owners travel with them, with a picture when an object asks for one (both when none asks
+    // for either). Nothing happens for an empty list.
+    void PageObjectsToClipboard(StdObjectPtrList objects);
+    // The objects' tab texts, one per line, as plain text; true when there was none to put.
+    bool PageObjectsTextToClipboard(const StdObjectPtrList& objects);
+    // The page-object markup of the objects: the page's bounds and the document's ID string,
+    // the objects, the function models of curve fits, then the data sets and sources that the
+    // objects own and those that they show; six Stop tags in all.
+    void PageObjectsToTextMarkup(const StdObjectPtrList& objects, cppstring* markup);
+    // The objects outside the page that the objects own (owned) or show, each once.
+    StdIDVector GetAllNonPageRefIDs(const StdObjectPtrList& objects, bool owned);
+    // Writes the data sets (whole, or only the listed objects in them) and sources named by ids,
+    // each section closed by its Stop tag. Every data set and data object is writable afterwards.
+    static void CopyNonPageObjects(std::wostream* stream, const StdIDVector& ids);
+
+    // Pasting and dropping. A page takes plain text, data objects and page-object markup (and
+    // the kinds it sets aside for later); pasted markup is outside input: only the tags our writer
+    // puts in each section are read, so it cannot change the page itself or add pages.
+    static constexpr EDataType kDataTypePageObjectsMarkup = static_cast<EDataType>(7);
+    bool CanAcceptDataType(EDataType type, const SRealPoint& where) override;
+    // The answer of the page, or of the page object with the ID anywhere below it.
+    bool ObjectCanAcceptDataType(StdIDT id, EDataType type, const SRealPoint& where);
+    // Markup (a cppstring*) read into the page with one undo step: the pasted objects are
+    // selected, placed off the objects they were copied from, and the data they bring is added.
+    bool AcceptClipData(EDataType type, void* data) override;
+    // Data objects (a StdIDVector*) dropped at a point become a new data table there.
+    bool AcceptDragData(EDataType type, void* data, const SRealPoint& where) override;
+    // The page's objects, in page order, whose tagged mark is as asked.
+    StdIDVector GetTaggedOrUntaggedObjects(bool tagged) const;
+
+    // Platform: the pasteboard.
+    static constexpr const wchar_t* kPasteboardType_PageObjectsMarkup = L"QLB_pboardType_PageObjectsMarkup";
+    void OSClearClipboard();
+    void OSPageObjectsToClipboard(const StdObjectPtrList& objects, const cppstring& markup, bool bitmap);
+    bool OSPageObjectsMarkupToClipboard(const cppstring& markup);
+    bool OSPageObjectsBitmapToClipboard(const StdObjectPtrList& objects);
+    static bool OSPageObjectsAvailableInClipboard();
+    static bool OSPageObjectsMarkupFromClipboard(cppstring* markup);
+
+    // MERGE-BORROWED(objects) begin
+    void DoEditDelete(bool cut);
+    // MERGE-BORROWED(objects) end
     // ---- end markup ----
 
     // ---- Platform layer: native view, redrawing, menus, tooltips, pasteboard ----
@@ -353,6 +480,10 @@ private:
     // ---- Arranging (private) ----
     // ---- end arranging (private) ----
     // ---- Markup (private) ----
+    // The Cartesian graphs read inside a PageGroup block, X-linked to each other at its end.
+    StdIDVector m_graphGroupIDs;
+    // Reads a PageGroup block: only page objects (and groups) are taken from it.
+    void ReadPageGroup(GFileIO* reader);
     // ---- end markup (private) ----
     // ---- Platform (private) ----
     // ---- end platform (private) ----

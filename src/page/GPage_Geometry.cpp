@@ -267,45 +267,6 @@ bool GPage::ToggleReplayVisible()
     return IsReplayShowing();
 }
 
-// MERGE-BORROWED(select) begin
-void GPage::DeselectAllButOneObject(StdIDT keepID)
-{
-    for (const StdIDT id : GetSelectedObjectIDs())
-    {
-        auto* object = dynamic_cast<GUIObject*>(GetDeepChildPtrByID(id));
-        GSTD_ASSERT(object != nullptr);
-        if (object == nullptr || id == keepID || !object->IsSelected())
-            continue;
-        object->Deactivate(true);
-        object->SetSelected(false);
-    }
-}
-
-std::vector<GUIObject*> GPage::GetGUIObjectPtrVector() const
-{
-    std::vector<GUIObject*> objects;
-    for (GStdObject* child : GetChildPtrList())
-    {
-        if (auto* object = dynamic_cast<GUIObject*>(child))
-            objects.push_back(object);
-    }
-    return objects;
-}
-
-GRealRect GPage::GetBoundsOfGUIObjects(const std::vector<GUIObject*>& objects)
-{
-    bool first = true;
-    GRealRect bounds(0.0, 0.0, 0.0, 0.0);
-    for (GUIObject* object : objects)
-    {
-        if (object == nullptr || !object->IsCountForUnionBounds() || !object->IsVisible())
-            continue;
-        bounds = first ? object->GetXBounds() : bounds.Union(object->GetXBounds());
-        first = false;
-    }
-    return bounds;
-}
-// MERGE-BORROWED(select) end
 
 // MERGE-BORROWED(view) begin
 void GPage::OS_XHideTooltip() { OS_XShowTooltip(cppstring(), SRealPoint()); }

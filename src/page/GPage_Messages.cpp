@@ -76,7 +76,7 @@ long GPage::Message(GMsg::EMessage message, void* data)
     case GMsg::kBringForward:
     case GMsg::kSendBackward:
     case GMsg::kSendToBack:
-        LayerObjects(message);
+        LayerObjects(message, true);
         return 0;
     case GMsg::kAutoArrange:
         AutoArrange();
@@ -117,8 +117,26 @@ long GPage::Message(GMsg::EMessage message, void* data)
         if (data != nullptr)
             HandleSizeObjectsToNewScreen(*static_cast<const GRealRect*>(data));
         return 0;
+    case GMsg::kCut:
+        DoEditCut();
+        return 0;
+    case GMsg::kCopy:
+    {
+        SelectMissingSubordinates();
+        StdObjectPtrList selected;
+        for (const StdIDT id : GetSelectedObjectIDs())
+            if (GStdObject* object = GetChildPtrByID(id))
+                selected.push_back(object);
+        DoEditCopy(selected);
+        return 0;
+    }
+    case GMsg::kPaste:
+        DoEditPaste();
+        return 0;
     default:
     {
+        if (HandleSelectionMessage(message))
+            return 0;
         const long answer = GStdObject::Message(message, data);
         return answer != 0 ? answer : MessageToAllChildren(message, data, false);
     }
@@ -171,6 +189,8 @@ void GPage::SelectAll(bool select)
 
 bool GPage::IsEnabledForMessage(GMsg::EMessage message)
 {
+    if (bool enabled = false; IsSelectionCommandEnabled(message, &enabled))
+        return enabled;
     const std::vector<GUIObject*> selected = SelectedObjects(*this);
     switch (message)
     {
@@ -190,6 +210,18 @@ bool GPage::IsEnabledForMessage(GMsg::EMessage message)
         return false;
     case GMsg::kCopy:
         return GetNumSelectedObjects() > 0;
+    case GMsg::kCut:
+    {
+        // Only what would go: unlocked objects whose owners go with them.
+        StdObjectPtrList unlocked;
+        for (GUIObject* object : selected)
+            if (!object->IsLocked())
+                unlocked.push_back(object);
+        RemoveDanglingSubordinates(&unlocked);
+        return !unlocked.empty();
+    }
+    case GMsg::kPaste:
+        return OSPageObjectsAvailableInClipboard();
     case kDeleteCommand:
         return GetNumSelectedUnlockedObjects() > 0;
     case GMsg::kSelectAll:

@@ -123,7 +123,7 @@ void GPage::XSetSelectionOnMouseEvent(const SXMouseState& state)
         {
             object->SetSelected(true);
             // A newly selected object comes to the front, without an undo step of its own.
-            LayerObjects(GMsg::kBringToFront);
+            LayerObjects(GMsg::kBringToFront, false);
         }
     }
     else

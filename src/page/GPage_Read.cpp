@@ -7,7 +7,10 @@
 #include <sstream>
 #include <utility>
 
+#include "core/GUtils.h"
 #include "fileio/GFileIO.h"
+#include "objects/GMessenger.h"
+#include "objects/GMsg.h"
 #include "page/GPage.h"
 #include "page/GUIObject.h"
 #include "page/GUIStoredPageObject.h"
@@ -31,6 +34,15 @@ std::int32_t Int32Of(const cppstring& field)
     if (value > std::numeric_limits<std::int32_t>::max())
         return std::numeric_limits<std::int32_t>::max();
     return static_cast<std::int32_t>(value);
+}
+// The element tag of a kind of page object: the page-object tags run from PageGraphCartesian to
+// PageConstant.
+ETagType TagForPageObjectType(EStdObjectType type)
+{
+    for (int tag = kTagPageGraphCartesian; tag <= kTagPageConstant; ++tag)
+        if (GPage::PageObjectTypeForTag(static_cast<ETagType>(tag)) == type)
+            return static_cast<ETagType>(tag);
+    return kUnknownTag;
 }
 }  // namespace
 
@@ -75,30 +87,96 @@ EStdObjectType GPage::PageObjectTypeForTag(ETagType tag)
     }
 }
 
+GStdObject* GPage::CreateGUIObjectFromFile(EStdObjectType type, GFileIO* reader)
+{
+    if (reader == nullptr)
+        return nullptr;
+    std::unique_ptr<GStdObject> object =
+        Factory() ? Factory()(type, this) : std::make_unique<GUIStoredPageObject>(type, this);
+    if (object == nullptr)
+        return nullptr;  // passed over with its content
+    // A kind whose own reading is not built yet keeps its block as it stands instead.
+    if (const auto* uiObject = dynamic_cast<const GUIObject*>(object.get()); uiObject && !uiObject->ReadsItsBlock())
+        object = std::make_unique<GUIStoredPageObject>(type, this);
+    // A kept block is no page object of its own yet: it has no place to repair.
+    auto* uiObject = dynamic_cast<GUIObject*>(object.get());
+    GStdObject* added = object.get();
+    {
+        // Broadcasting comes back however the object's reading ends.
+        struct BroadcastingHeld
+        {
+            GPage* page;
+            explicit BroadcastingHeld(GPage* p) : page(p) { page->DisableBroadcasting(); }
+            ~BroadcastingHeld() { page->EnableBroadcasting(); }
+        } held(this);
+        if (auto* stored = dynamic_cast<GUIStoredPageObject*>(object.get()))
+            stored->ReadStoredBlock(reader, TagForPageObjectType(type));
+        else
+        {
+            object->ReadFromFile(reader);
+            if (uiObject)
+                uiObject->PostFileReadFix();
+        }
+        GetChildPtrList().push_back(object.release());
+    }
+    const StdIDT id = added->GetID();
+    if (type == kPageGraphCartesianType)
+        m_graphGroupIDs.push_back(id);
+    // Helpers compute from data that may be read after them: once reading is over.
+    switch (type)
+    {
+    case kPageHelperPointsTangentType:
+    case kPageHelperDataIntegralType:
+    case kPageHelperDataGCPeakIntegralType:
+    case kPageHelperDataStatisticsType:
+    case kPageHelperDataEventMarkerType:
+        GMessenger::PostAsyncMessage(id, GMsg::kRecomputeHelper, __FILE__, __func__, __LINE__);
+        break;
+    case kPageHelperDataCurveFitType:
+        GMessenger::PostAsyncMessage(id, GMsg::kRecomputeCurveFit, __FILE__, __func__, __LINE__);
+        break;
+    default:
+        break;
+    }
+    if (uiObject && uiObject->GetXBounds().IsEmpty())
+    {
+        const SRealPoint size = uiObject->GetDefaultSize();
+        uiObject->SetXBounds(GRealRect(0.0, 0.0, size.x, size.y));
+        AutoArrange();
+    }
+    return added;
+}
+
+void GPage::ReadPageGroup(GFileIO* reader)
+{
+    m_graphGroupIDs.clear();
+    // Only page objects are taken inside a group; the group ends at its own end tag.
+    for (ETagType tag = reader->GetNextTag(); tag != kEndOfStream && tag != kEndTag; tag = reader->GetNextTag())
+    {
+        if (tag == kTagStop)
+        {
+            reader->GetTagContent(tag);
+            break;
+        }
+        const EStdObjectType type = PageObjectTypeForTag(tag);
+        if (type == 0 || CreateGUIObjectFromFile(type, reader) == nullptr)
+            reader->FlushTag(tag);
+    }
+    const StdIDVector group = std::exchange(m_graphGroupIDs, StdIDVector());
+    for (StdIDT id : group)
+        if (auto* graph = dynamic_cast<GUIObject*>(GetChildPtrByID(id)); graph && graph->AsGraph2D())
+            graph->SetXLinkIDs(group);
+}
+
 bool GPage::ProcessTag(GFileIO* io, ETagType tag)
 {
     if (io == nullptr)
         return false;
     if (const EStdObjectType type = PageObjectTypeForTag(tag); type != 0)
+        return CreateGUIObjectFromFile(type, io) != nullptr;
+    if (tag == kTagPageGroup)
     {
-        std::unique_ptr<GStdObject> object =
-            Factory() ? Factory()(type, this) : std::make_unique<GUIStoredPageObject>(type, this);
-        if (object == nullptr)
-            return false;  // passed over with its content
-        // A kind whose own reading is not built yet keeps its block as it stands instead.
-        if (const auto* uiObject = dynamic_cast<const GUIObject*>(object.get()); uiObject && !uiObject->ReadsItsBlock())
-            object = std::make_unique<GUIStoredPageObject>(type, this);
-        DisableBroadcasting();
-        if (auto* stored = dynamic_cast<GUIStoredPageObject*>(object.get()))
-            stored->ReadStoredBlock(io, tag);
-        else
-        {
-            object->ReadFromFile(io);
-            if (auto* uiObject = dynamic_cast<GUIObject*>(object.get()))
-                uiObject->PostFileReadFix();
-        }
-        GetChildPtrList().push_back(object.release());
-        EnableBroadcasting();
+        ReadPageGroup(io);
         return true;
     }
 

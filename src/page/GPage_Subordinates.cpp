@@ -1,6 +1,5 @@
 // What the page does for subordinate and linked page objects: deleting an owner with its
-// subordinates, layering that moves each owner together with its subordinates, the
-// new-annotation command, and linking and unlinking axes.
+// subordinates, the new-annotation command, and linking and unlinking axes.
 
 #include <algorithm>
 #include <utility>
@@ -13,62 +12,6 @@
 #include "page/GPage.h"
 #include "page/GUIObject.h"
 #include "text/QLBResourceStrings.h"
-
-namespace
-{
-// The order a layering command gives a list; selected entries move, the others keep their order.
-template <typename T, typename Selected>
-void Layer(std::vector<T>& items, GMsg::EMessage message, Selected selected)
-{
-    switch (message)
-    {
-    case GMsg::kBringToFront:
-        std::stable_partition(items.begin(), items.end(), [&](const T& item) { return !selected(item); });
-        break;
-    case GMsg::kSendToBack:
-        std::stable_partition(items.begin(), items.end(), selected);
-        break;
-    case GMsg::kBringForward:
-        // From the front down, so that a selected run moves up by one as a whole.
-        for (std::size_t index = items.size(); index-- > 1;)
-        {
-            if (selected(items[index - 1]) && !selected(items[index]))
-                std::swap(items[index - 1], items[index]);
-        }
-        break;
-    case GMsg::kSendBackward:
-        for (std::size_t index = 1; index < items.size(); ++index)
-        {
-            if (selected(items[index]) && !selected(items[index - 1]))
-                std::swap(items[index - 1], items[index]);
-        }
-        break;
-    default:
-        break;
-    }
-}
-
-bool IsSelectedObject(GStdObject* object)
-{
-    auto* uiObject = dynamic_cast<GUIObject*>(object);
-    return uiObject != nullptr && uiObject->IsSelected();
-}
-
-// Orders the owner's lifted subordinates (and theirs) like the page, so that selected
-// subordinates move within their owner's block.
-void LayerTempLists(GUIObject* owner, GMsg::EMessage message)
-{
-    StdObjectPtrList* lifted = owner->GetTempSubordinateListPtr();
-    std::vector<GStdObject*> items(lifted->begin(), lifted->end());
-    Layer(items, message, IsSelectedObject);
-    lifted->assign(items.begin(), items.end());
-    for (GStdObject* item : items)
-    {
-        if (auto* subordinate = dynamic_cast<GUIObject*>(item))
-            LayerTempLists(subordinate, message);
-    }
-}
-}  // namespace
 
 void GPage::DeleteGUIObjects(const StdIDVector& ids)
 {
@@ -101,48 +44,14 @@ void GPage::DeleteGUIObjects(const StdIDVector& ids)
     }
 }
 
-void GPage::LayerObjects(GMsg::EMessage message)
-{
-    if (message != GMsg::kBringToFront && message != GMsg::kBringForward && message != GMsg::kSendBackward &&
-        message != GMsg::kSendToBack)
-        return;
-
-    // Lift every owner's subordinates out; an object already lifted is no child any more.
-    const std::vector<GStdObject*> before(GetChildPtrList().begin(), GetChildPtrList().end());
-    for (GStdObject* child : before)
-    {
-        auto* object = dynamic_cast<GUIObject*>(child);
-        if (object != nullptr && GetChildIndex(object->GetID()) >= 0)
-            object->BuildTempSubordinateList();
-    }
-
-    std::vector<GStdObject*> blocks(GetChildPtrList().begin(), GetChildPtrList().end());
-    Layer(blocks, message, IsSelectedObject);
-
-    StdObjectPtrList layered;
-    for (GStdObject* child : blocks)
-    {
-        layered.push_back(child);
-        auto* object = dynamic_cast<GUIObject*>(child);
-        if (object == nullptr)
-            continue;
-        if (!object->IsSelected())
-            LayerTempLists(object, message);
-        object->CollapseTempSubordinateList(&layered);
-    }
-    // Every object was a child before and is one again: only the order changes.
-    GetChildPtrList() = layered;
-    OSFinishLayering();
-    Refresh();
-}
-
 // ---- Annotating and linking the page's objects ----
 
 namespace
 {
-void RecordUndo(const wchar_t* titleKey)
+// Linking changes no cell: its undo steps need no cell values.
+void RecordUndo(const wchar_t* titleKey, bool includeData = true)
 {
-    GDataApplicationServices::RecordComboUndo(QLBResourceStrings::StringValueForKey(titleKey));
+    GDataApplicationServices::RecordComboUndo(QLBResourceStrings::StringValueForKey(titleKey), includeData, false);
 }
 
 std::vector<GUIObject*> PageObjects(const GStdObject& parent)
@@ -227,7 +136,7 @@ void GPage::YLinkObjects(const StdIDVector& ids)
     }
     if (objects.empty())
         return;
-    RecordUndo(L"IDSX_UNDO_YLINK");
+    RecordUndo(L"IDSX_UNDO_YLINK", false);
     for (GUIObject* object : objects)
         object->AddYLinkIDs(ids);
     const double minimum = objects.front()->GetYLinkMin();
@@ -246,7 +155,7 @@ void GPage::YLinkObjects(const StdIDVector& ids)
 
 void GPage::UnlinkObjects(const StdIDVector& ids)
 {
-    RecordUndo(L"IDSX_UNDO_UNLINK");
+    RecordUndo(L"IDSX_UNDO_UNLINK", false);
     for (const StdIDT id : ids)
     {
         if (auto* object = dynamic_cast<GUIObject*>(GStdObject::GetStdObjectPtr(id)))

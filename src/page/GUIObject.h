@@ -237,6 +237,9 @@ public:
     // Takes this object out of its partners' lists and empties its own.
     void UnlinkX();
     void UnlinkY();
+    // The name with units of the column the object plots against; linking on base axes asks it
+    // of graphs, and objects without a base column answer empty.
+    virtual cppstring GetBaseNameWithUnits() const { return cppstring(); }
     bool IsXLinked() const { return !m_xLinkIDs.empty(); }
     bool IsYLinked() const { return !m_yLinkIDs.empty(); }
     bool IsXLinked(StdIDT id) const;
@@ -268,6 +271,9 @@ public:
     virtual GUIGraph2D* GetGraph();
     // This object as a 2-D graph, or null; answered by the graphs, which lie above the page area.
     virtual GUIGraph2D* AsGraph2D() { return nullptr; }
+    // The function model a curve-fit helper draws, which a copy carries along; 0 for any other
+    // page object.
+    virtual StdIDT GetFunctionModelID() { return 0; }
 
 private:
     // ---- Page object base (private): the fields in declaration order; the subordinate and

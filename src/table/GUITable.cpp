@@ -1,7 +1,10 @@
 #include "table/GUITable.h"
 
+#include <algorithm>
 #include <ostream>
 
+#include "data/GColumn.h"
+#include "data/GDataSet.h"
 #include "fileio/GFileIO.h"
 
 void GUITable::WriteToXMBLStream(std::wostream* stream)
@@ -11,4 +14,35 @@ void GUITable::WriteToXMBLStream(std::wostream* stream)
     GFileIO::WriteStartTag(stream, kTagPageTable, true);
     GUIObject::WriteToXMBLStream(stream);
     GFileIO::WriteEndTag(stream, kTagPageTable, true);
+}
+
+bool GUITable::AddDataObjects(const StdIDVector& ids, StdIDT afterColumnID)
+{
+    StdIDVector added;
+    bool anyExists = false;
+    auto add = [&](StdIDT id) {
+        if (std::find(m_columnIDs.begin(), m_columnIDs.end(), id) == m_columnIDs.end() &&
+            std::find(added.begin(), added.end(), id) == added.end())
+            added.push_back(id);
+    };
+    for (const StdIDT id : ids)
+    {
+        GStdObject* object = GStdObject::GetStdObjectPtr(id);
+        if (object == nullptr)
+            continue;
+        anyExists = true;
+        if (object->GetType() == kColumnType)
+            add(id);
+        else if (object->GetType() == kDataSetType)
+            for (const GStdObject* child : object->GetChildPtrList())
+                if (child != nullptr && child->GetType() == kColumnType)
+                    add(child->GetID());
+    }
+    auto place = std::find(m_columnIDs.begin(), m_columnIDs.end(), afterColumnID);
+    if (afterColumnID != 0 && place != m_columnIDs.end())
+        ++place;
+    else
+        place = m_columnIDs.end();
+    m_columnIDs.insert(place, added.begin(), added.end());
+    return anyExists;
 }

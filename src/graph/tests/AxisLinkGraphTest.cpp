@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -235,5 +236,44 @@ TEST_F(GraphLinkScene, ARetiredLegendIsDetachedAndDeletedWithTheTaggedObjects)
     page->DeleteTaggedChildren();
     EXPECT_EQ(GStdObject::GetStdObjectPtr(legendID), nullptr);
     EXPECT_EQ(A->GetSubordinateObjectIDs(kNoObjectType), (StdIDVector{other->GetID()}));
+}
+}  // namespace
+
+namespace
+{
+// Link X axes is offered while two of the selected graphs (all graphs when none is selected)
+// plot against columns of the same name and units.
+TEST_F(GraphLinkScene, LinkXAxesIsOfferedForTwoGraphsOnTheSameBaseQuantity)
+{
+    GStdObject dataSet(kDataSetType, nullptr);
+    GColumn time(&dataSet), otherTime(&dataSet), minutes(&dataSet);
+    for (GColumn* column : {&time, &otherTime, &minutes})
+        column->SetName(L"Time", false);
+    time.SetUnits(L"s");
+    otherTime.SetUnits(L"s");
+    minutes.SetUnits(L"min");
+    A->SetBaseColumnID(time.GetID(), false);
+    B->SetBaseColumnID(minutes.GetID(), false);
+    C->SetBaseColumnID(otherTime.GetID(), false);
+    D->SetBaseColumnID(minutes.GetID(), false);
+    EXPECT_EQ(A->GetBaseNameWithUnits(), time.GetNameWithUnits());
+
+    const struct
+    {
+        std::vector<GUIGraph2D*> selected;
+        bool enabled;
+    } cases[] = {
+        {{}, true},           // A and C, B and D
+        {{A, B}, false},      // seconds against minutes
+        {{A, C}, true},       // two columns, one quantity
+        {{B, C, D}, true},
+        {{A}, false},
+    };
+    for (const auto& c : cases)
+    {
+        for (GUIGraph2D* graph : graphs)
+            graph->SetSelected(std::find(c.selected.begin(), c.selected.end(), graph) != c.selected.end());
+        EXPECT_EQ(page->IsEnabledForMessage(GMsg::kLinkXAxes), c.enabled) << c.selected.size() << " selected";
+    }
 }
 }  // namespace

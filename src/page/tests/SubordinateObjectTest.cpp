@@ -258,7 +258,7 @@ TEST_F(OwnerScene, LayeringMovesOwnersTogetherWithTheirSubordinates)
             object->SetSelected(false);
         for (GUIObject* object : c.selected)
             object->SetSelected(true);
-        page->LayerObjects(c.command);
+        page->LayerObjects(c.command, false);
         EXPECT_EQ(PageOrder(), c.expected) << "command " << c.command;
         EXPECT_TRUE(G.GetTempSubordinateListPtr()->empty());
         EXPECT_TRUE(T.GetTempSubordinateListPtr()->empty());
