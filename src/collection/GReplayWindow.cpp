@@ -1,8 +1,25 @@
 #include "collection/GReplayWindow.h"
 
 #include "objects/EStdObjectType.h"
+#include "page/GPage.h"
 
-GReplayWindow::GReplayWindow(GStdObject* parent) : GStdObject(kReplayWindowType, parent) {}
+namespace
+{
+// Pages remember where the replay window stood while they were on show.
+bool CurrentReplayWindowPosition(GDeviceRect* position)
+{
+    const GReplayWindow* window = GetReplayWindow();
+    if (window == nullptr || position == nullptr)
+        return false;
+    *position = window->GetWindowPosition();
+    return true;
+}
+}  // namespace
+
+GReplayWindow::GReplayWindow(GStdObject* parent) : GStdObject(kReplayWindowType, parent)
+{
+    GPage::SetReplayWindowPositionQuery(&CurrentReplayWindowPosition);
+}
 
 GReplayWindow::~GReplayWindow() = default;
 

@@ -377,15 +377,16 @@ enum EMessage : int
     kUnlockObjects = 456,          // page command: the selected objects are unlocked
 
     // ---- Pages: drawing, mouse, geometry and fitting ----
+    kTableToRestoredSize = 88,     // bool*: redraw; a table returns to its restored (not maximized) size
+    kTableRevertToMax = 90,        // no data: a table marked as maximized takes its maximized size again
+    kPageBoundsToPrinter = 471,    // page command: the page's bounds become the printer's page
+    kPageBoundsToMaxClient = 472,  // page command: the page's bounds become the largest window content
 
     // ---- Pages: creating and deleting objects, graph and table commands ----
 
     // ---- Pages: arranging and descriptions ----
     kAutoArrangeFinished = 101,    // no data: after an arrangement; tables scroll to their first column, meters restack
     kForceRelayout = 642,          // posted, no data: a movie or picture lays itself out again
-    // MERGE-BORROWED(draw) begin
-    kTableToRestoredSize = 88,     // bool* redraw, or none for false: a table takes its restored size
-    // MERGE-BORROWED(draw) end
 
     // ---- Pages: file, clipboard, pasting and dropping ----
     kObjectPasted = 149,           // no data: a pasted page object loads its media again

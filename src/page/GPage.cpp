@@ -127,7 +127,12 @@ void GPage::Show()
     Refresh();
 }
 
-void GPage::Hide() { SetVisible(false); }
+void GPage::Hide()
+{
+    // A table maximized on this page gives the space back while another page shows.
+    AllTablesToRestoredSize(false);
+    SetVisible(false);
+}
 
 void GPage::ShowInfoText()
 {

@@ -10,7 +10,9 @@
 #include "gx/ECursorType.h"
 #include "gx/SColor.h"
 #include "gx/GXEditClient.h"
+#include "page/GXDrawingContextClient.h"
 #include "page/GXElementArea.h"
+#include "page/GXMousing.h"
 #include "objects/GQLBTimer.h"
 #include "objects/GStdObject.h"
 #include "objects/QLBDictionary.h"
@@ -33,7 +35,7 @@ struct STooltipInfo
 
 // One page of the document: the parent of its page objects, shown one at a time. So far its
 // options, whether it is on show, and the queries and deletions the document asks of it.
-class GPage : public GStdObject, public QLBPropertyProvider
+class GPage : public GStdObject, public GXMouseResponder, public GXDrawingContextClient, public QLBPropertyProvider
 {
 public:
     // A new page starts hidden, with the default options, the largest window content as its
@@ -74,19 +76,21 @@ public:
     GDeviceRect GetReplayPosition() const { return m_replayPosition; }
     void SetReplayPosition(const GDeviceRect& position) { m_replayPosition = position; }
     bool IsReplayShowing() const { return m_bReplayShowing; }
-    void SetReplayShowing(bool showing) { m_bReplayShowing = showing; }
+    // Sets the flag and remembers where the replay window stands now; the document is not marked
+    // changed.
+    void SetReplayShowing(bool showing);
 
     // ---- Page elements: mouse events and redrawing ----
     // A mouse event completed by one of the page's elements: the element's mouse position, then
     // a press, a drag or a release. A primary press in an area that moves or resizes starts a
     // press; every drag then moves or resizes the selected objects (and the pressed one) by the
     // movement since the last event; an area of the element's own gets the element's hooks.
-    void XMouseEvent(const SXMouseState& state);
+    void XMouseEvent(const SXMouseState& state) override;
     // Moves or resizes the objects by the movement from previous to point (page coordinates);
     // the aspect lock is alternate, inverted for objects that keep their aspect by default.
     void XMoveOrResizeInMouseEvent(EActionToTake action, const SRealPoint& point, const SRealPoint& previous,
                                    const std::vector<GUIObject*>& objects, bool alternate, bool first);
-    bool IsPressInProgress() const { return m_pressedID != 0; }
+    bool IsPressInProgress() const { return m_bMouseDown; }
     // Platform: marks a rectangle of the page (page coordinates) for the next display pass.
     void OS_XInvalidateRect(const GRealRect& rect);
     // Platform: the application's mouse cursor, and the tooltip at a page point (empty: none).
@@ -129,8 +133,9 @@ public:
     void SetDrawPrediction(bool draw) { m_bDrawPrediction = draw; }
 
     // The page's bounds, in logical units.
-    GRealRect GetXBounds() const { return m_bounds; }
-    void SetXBounds(const GRealRect& bounds) { m_bounds = bounds; }
+    GRealRect GetXBounds() const override { return m_bounds; }
+    // Stores the bounds; the page's view follows when there is one.
+    void SetXBounds(const GRealRect& bounds) override;
 
     // Only the page on show is visible; the others are hidden. Showing pops up the page
     // information the first time and redraws the page.
@@ -314,6 +319,70 @@ public:
     // ---- end selection ----
 
     // ---- Drawing, mouse, hit-testing, geometry and fitting ----
+    // The page's background: on screen the page colour over the part being painted (paper keeps
+    // its own), then the graph-paper lines when they are on. Page objects draw in their own views.
+    void XDraw(GXDrawingContext* context) override;
+    // On a press: on an object, the others are dropped unless Shift is held, and the object is
+    // selected and brought to the front when it was not; on the background nothing stays selected.
+    void XSetSelectionOnMouseEvent(const SXMouseState& state);
+    // A press, a drag step and a release on the state's page object; points in page coordinates.
+    void XMouseDown(const SXMouseState& state, const SRealPoint& pagePoint);
+    void XMouseMoveWhileDown(const SXMouseState& state, const SRealPoint& pagePoint);
+    void XMouseUp(const SXMouseState& state, const SRealPoint& pagePoint);
+    // Schedules the text as the tooltip at the page point after the delay; the same point again
+    // cancels the pending one, and an empty text schedules nothing.
+    void SetXTooltipText(const SRealPoint& pagePoint, const cppstring& text);
+    // The first page object in page order whose element holds the mouse capture, or null.
+    GUIObject* GetObjectWithMouseCapture();
+    // The frontmost visible page object whose bounds hold the page point, or null.
+    GUIObject* GetObjectUnderPoint(const SRealPoint& pagePoint);
+    // The page options dialog. The dialog stands above the page: its area installs the editor,
+    // which takes the undo step and applies and redraws on OK; the setter answers the one it
+    // replaced. Without one nothing opens.
+    using PageOptionsEditor = std::function<void(GPage& page)>;
+    static PageOptionsEditor SetPageOptionsEditor(PageOptionsEditor editor);
+    void EditPageOptions();
+
+    // The page's bounds become the rectangle unless they are that already.
+    void ChangePageBounds(const GRealRect& bounds);
+    // Moves and scales the objects so that their joint bounds become the target.
+    void FitObjectsToRect(const GRealRect& target, const std::vector<GUIObject*>& objects);
+    // An object's bounds scaled from one space to another: positions scale about the page's
+    // origin; an object that keeps its aspect takes the smaller factor for its size, and its
+    // margins keep their size. An axis without extent in the old space keeps factor 1.
+    static GRealRect RecalcThisChildRect(GRealRect bounds, GRealRect oldSpace, GRealRect newSpace, bool keepAspect,
+                                         const GRealRect& margins);
+    // Every object fitted into the page less a quarter unit; nothing on an empty page.
+    void FitObjectsToPage();
+    // The objects, placed for an old screen area, scaled so that area maps onto the page; the
+    // selection is dropped. An area without extent changes nothing.
+    void HandleSizeObjectsToNewScreen(const GRealRect& oldScreen);
+    // The named objects scaled by the change from the previous page rectangle to the current
+    // page's; an axis along which the previous rectangle had no extent keeps its scale.
+    void FitObjectsIntoPossibleResizedWindow(const GRealRect& previous, const StdIDVector& ids);
+    // The rectangle, top-left corner kept, shrunk by one factor until it fits the space's size.
+    static GRealRect ProportionalScale(const GRealRect& rect, const GRealRect& space);
+    // Moves each object that sits exactly on an earlier one of its kind right and down by kfOffset.
+    void ResetIdenticalBounds();
+    static constexpr double kfOffset = 0.25;
+    // Every table of the page to its restored size (GMsg::kTableToRestoredSize), or back to its
+    // maximized size where it is marked so (GMsg::kTableRevertToMax).
+    void AllTablesToRestoredSize(bool redraw);
+    void AllTablesRevertToMax();
+    // Keeps the replay window's remembered position on the screen, its size unchanged.
+    bool MakeReplayDialogPositionFitPage();
+    // Flips whether the replay window shows with this page, remembers where it stands and marks
+    // the document changed; answers the new flag.
+    bool ToggleReplayVisible();
+    // Where the application's replay window stands now (false: there is none). The replay window
+    // stands above the page and installs the answer; the setter answers the query it replaced.
+    using ReplayWindowPositionQuery = std::function<bool(GDeviceRect* position)>;
+    static ReplayWindowPositionQuery SetReplayWindowPositionQuery(ReplayWindowPositionQuery query);
+    // MERGE-BORROWED(view) begin
+    void OS_XHideTooltip();
+    void OS_XHandleAlternateButtonDown(const SXMouseState& state);
+    void OS_XUpdateOSPageBounds();
+    // MERGE-BORROWED(view) end
     // ---- end drawing ----
 
     // ---- Creating and deleting page objects; graph and table commands ----
@@ -353,14 +422,6 @@ public:
     QLBDictionary* BriefDescription() const override;
     // The same as the brief one.
     QLBDictionary* DetailedDescription() const override;
-    // MERGE-BORROWED(draw) begin
-    // Moves and scales the objects so that their joint bounds become the target.
-    void FitObjectsToRect(const GRealRect& target, const std::vector<GUIObject*>& objects);
-    // The rectangle shrunk about its top-left corner, keeping its aspect, to fit the space.
-    static GRealRect ProportionalScale(const GRealRect& rect, const GRealRect& space);
-    // Every table of the page returns to its restored size.
-    void AllTablesToRestoredSize(bool redraw);
-    // MERGE-BORROWED(draw) end
     // ---- end arranging ----
 
     // ---- Persistence, clipboard, page-object markup, pasting and dropping ----
@@ -419,10 +480,6 @@ public:
     // MERGE-BORROWED(objects) begin
     void DoEditDelete(bool cut);
     // MERGE-BORROWED(objects) end
-    // MERGE-BORROWED(draw) begin
-    void FitObjectsIntoPossibleResizedWindow(const GRealRect& previous, const StdIDVector& ids);
-    void ResetIdenticalBounds();
-    // MERGE-BORROWED(draw) end
     // ---- end markup ----
 
     // ---- Platform layer: native view, redrawing, menus, tooltips, pasteboard ----
@@ -437,7 +494,7 @@ public:
 
 private:
     // ---- Page elements: mouse events and redrawing (private) ----
-    StdIDT m_pressedID = 0;               // the object of the press in progress (looked up: it may go)
+    bool m_bMouseDown = false;            // a left press is in progress
     EActionToTake m_pressAction{};
     SRealPoint m_previousPoint;           // page coordinates
     bool m_bFirstMove = false;

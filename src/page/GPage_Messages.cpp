@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "gx/GDrawing.h"
 #include "objects/GMsg.h"
 #include "objects/GReplayMessages.h"
 #include "page/GPage.h"
@@ -109,6 +110,16 @@ long GPage::Message(GMsg::EMessage message, void* data)
         return 0;
     case GMsg::kPageRefreshTimer:
         TimerRefreshPage();
+        return 0;
+    case GMsg::kPageBoundsToPrinter:
+        ChangePageBounds(GDrawing::GetRealPrinterRect());
+        return 0;
+    case GMsg::kPageBoundsToMaxClient:
+        ChangePageBounds(GDrawing::GetRealMaxClientRect());
+        return 0;
+    case GMsg::kSizeObjectsToNewScreen:
+        if (data != nullptr)
+            HandleSizeObjectsToNewScreen(*static_cast<const GRealRect*>(data));
         return 0;
     case GMsg::kCut:
         DoEditCut();

@@ -92,3 +92,11 @@ using PrintPanelRunnerScope = HookScope<&MCPrinting::SetPrintPanelRunner>;
 // MCPrinting::SetProgressObserver: the user watching the print progress panel (Cancel).
 using PrintProgressObserverScope = HookScope<&MCPrinting::SetProgressObserver>;
 }  // namespace GraphoniTest
+
+namespace GraphoniTest
+{
+// GPage::SetPageOptionsEditor: the page options dialog a double click on the page opens.
+using PageOptionsEditorScope = HookScope<&GPage::SetPageOptionsEditor>;
+// GPage::SetReplayWindowPositionQuery: where the replay window stands, as pages remember it.
+using ReplayWindowPositionQueryScope = HookScope<&GPage::SetReplayWindowPositionQuery>;
+}  // namespace GraphoniTest

@@ -230,7 +230,8 @@ TEST_F(MoveResizeTest, APressAndDragMovesTheSelectionWithOneUndoStep)
     ExpectRect(other.GetXBounds(), GRealRect(5, 4.5, 6, 5.5), "selected");
     ExpectRect(unselected.GetXBounds(), GRealRect(6, 6, 7, 7), "not selected");
     EXPECT_EQ(gUndoSteps, 1);
-    EXPECT_EQ(element.userChanges.size(), 2u);
+    // Two drag steps, and the release by its own (here empty) offset.
+    EXPECT_EQ(element.userChanges.size(), 3u);
 }
 
 TEST_F(MoveResizeTest, ControlKeepsTheAspectAndLockedObjectsStay)

@@ -30,7 +30,8 @@ public:
 
     bool IsResizable() override { return resizable; }
     bool IsLocked() override { return locked; }
-    bool IsSelected() override { return selected; }
+    // Either the test's own mark or the page object's selection (a press selects).
+    bool IsSelected() override { return selected || GUIObject::IsSelected(); }
     bool XIsSelected() const override { return selected; }
     bool XIsTransparent() override { return transparent; }
     GRealRect IgnoreInConstraint() override { return margins; }
