@@ -365,6 +365,62 @@ enum EMessage : int
     // ---- Pages: drawing, mouse, geometry and fitting ----
 
     // ---- Pages: creating and deleting objects, graph and table commands ----
+    kDeleteSelection = 22,         // page command: the selected unlocked objects go, as Delete does
+    kEnsureDataTable = 86,         // no data: a page without a data table makes one
+    kCreateGraphHistogram = 204,   // create message: a histogram graph
+    kCreateGraphFFT = 205,         // create message: an FFT graph
+    kCreateGraphStripChart = 206,  // create message: a Cartesian graph set up as a strip chart
+    kEditGraphCartesianOptions = 207, // StdIDT* of a graph, or null for the selected ones
+    kEditGraphHistogramOptions = 210, // as 207
+    kEditGraphFFTOptions = 211,    // as 207
+    kExamineOn = 218,              // graph tool: examine on
+    kExamineOff = 219,             // graph tool: examine (and interpolation) off
+    kExamineToggle = 220,          // graph tool: examine on or off as the graphs stand
+    kTangentOn = 221,              // graph tool
+    kTangentOff = 222,             // graph tool
+    kTangentToggle = 223,          // graph tool: tangent on or off as the graphs stand
+    kNewIntegral = 224,            // graph tool: a new integral helper
+    kGCPeakIntegration = 225,      // graph tool: peak integration
+    kNewInterpolationCalculator = 226, // graph tool
+    kNewStatistics = 227,          // graph tool: Cartesian and histogram graphs only
+    kLegendOn = 228,               // graph tool
+    kLegendOff = 229,              // graph tool
+    kLegendToggle = 230,           // graph tool: legend on or off as the graphs stand
+    kNewLinearFit = 231,           // graph tool: a new curve-fit helper set to a linear fit
+    kCurveFitAutomatic = 232,      // graph tool: curve fit; the first graph that answers 1 takes it
+    kCurveFit = 234,               // graph tool: as 232, asking the user
+    kCreateConstant = 235,         // create message: a constant
+    kCreateTextAnnotation = 240,   // create message: a text annotation (the user's command annotates graphs)
+    kInterpolateOn = 242,          // graph tool
+    kInterpolateOff = 243,         // graph tool
+    kInterpolateToggle = 244,      // graph tool: interpolation on or off as the graphs stand
+    kZoomIn = 245,                 // graph tool
+    kZoomOut = 246,                // graph tool
+    kPageObjectCreatedFromFile = 266, // cppstring* (a file's path): a new movie sets itself up from it
+    kEditOvalOptions = 393,        // 393 to 400 and 411 to 414: StdIDT* of an object, or null for the selected ones
+    kEditRectangleOptions = 394,
+    kEditPictureOptions = 395,
+    kEditMovieOptions = 396,
+    kEditTableOptions = 397,
+    kEditTextOptions = 398,
+    kEditConstantOptions = 399,
+    kEditTextAnnotationOptions = 400,
+    kEditDigitalMeterOptions = 411,
+    kEditThermometerOptions = 412,
+    kEditGaugeOptions = 413,
+    kEditAnimatedMeterOptions = 414,
+    kCreateText = 416,             // create message: a text object
+    kCreateOval = 417,             // create message
+    kCreateRectangle = 418,        // create message
+    kCreatePicture = 419,          // create message; data: null, or an SPictureCreationInfo
+    kCreateMovie = 420,            // create message: the user picks the file
+    kCreateMovieFromFile = 421,    // create message from video capture; data: cppstring* (the file's path)
+    kCreateDigitalMeter = 422,     // create message
+    kCreateThermometer = 423,      // create message
+    kCreateGauge = 427,            // create message
+    kCreateAnimatedMeter = 428,    // create message
+    kFindGraphsOfBaseColumn = 460, // SGraphsOfBaseColumn*: the page adds its Cartesian graphs on that base column
+    kSetTableActive = 469,         // no data: the only table of an emptied two-column document takes the cursor
 
     // ---- Pages: arranging and descriptions ----
 
