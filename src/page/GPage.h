@@ -160,6 +160,8 @@ public:
     // Deletes those of the listed objects that are on this page, each together with its
     // subordinates at every depth, which go first (each told first that it goes; the application
     // hears of every subordinate that goes, GMsg::kHelperObjectClosed). Listed twice counts once.
+    // Unless the list is empty, the data browser is then told to rebuild (posted) and the page
+    // redraws. No undo step: callers that need one record it first.
     void DeleteGUIObjects(const StdIDVector& ids);
     // The IDs of the page's graphs (of every kind), tables and meters (digital meters,
     // thermometers, gauges, animated displays), each in page order.

@@ -3,6 +3,7 @@
 // default contents of a new page.
 
 #include <memory>
+#include <string>
 
 #include "core/GUtils.h"
 #include "data/GDataApplicationServices.h"
@@ -79,9 +80,13 @@ StdIDT GPage::CreateNewUIObject(GMsg::EMessage message, void* data)
         SelectAll(false);
     std::unique_ptr<GStdObject> made = factory(type, this);
     auto* object = dynamic_cast<GUIObject*>(made.get());
-    GSTD_ASSERT(object != nullptr);
     if (object == nullptr)
+    {
+        // A kind whose class is not built yet has only a stand-in for blocks read from files,
+        // which a command cannot set up: nothing is made, as if the object had refused.
+        GSTD_TRACE(L"CreateNewUIObject: no page object of kind " + std::to_wstring(type) + L" can be made yet");
         return 0;
+    }
     // Made objects start silent; a working page object tells its listeners (subordinates, linked
     // axes) of its changes.
     object->EnableBroadcasting();

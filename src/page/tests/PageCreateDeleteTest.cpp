@@ -168,6 +168,23 @@ TEST_F(Creating, EveryCreateMessageMakesItsKindFrontmostAloneSelectedAndBroadcas
     }
 }
 
+TEST_F(Creating, AKindWithoutItsClassYetMakesNothingAndEndsNothing)
+{
+    // Kinds not built yet come from the factory as stand-ins for stored blocks, no page objects.
+    GraphoniTest::PageObjectFactoryScope standIns([](EStdObjectType type, GStdObject* parent) {
+        return std::make_unique<GStdObject>(type, parent);
+    });
+    GraphoniTest::AssertionCapture assertions;
+    const StdIDVector order = PageOrder();
+    EXPECT_EQ(page->CreateNewUIObjectWithUndo(GMsg::kCreateGauge, nullptr), 0u);
+    EXPECT_EQ(PageOrder(), order);
+    EXPECT_EQ(GraphoniTest::AssertionCapture::Count(), 0u);
+    // A new page then starts empty rather than with the default text.
+    AddMade(kPageTableType);
+    page->NewDefaultUIObjects(0);
+    EXPECT_EQ(page->GetNumObjects(), 0u);
+}
+
 TEST_F(Creating, AnFFTGraphSetsItselfUpWithTheSelectionTheUserMade)
 {
     MadeObject& source = AddMade(kPageGraphCartesianType);
