@@ -315,7 +315,7 @@ public:
     void FitObjectsToPage();
     // MERGE-BORROWED(draw) end
     // MERGE-BORROWED(markup) begin
-    static StdIDVector GetAllNonPageRefIDs(const StdObjectPtrList& objects, bool owned);
+    StdIDVector GetAllNonPageRefIDs(const StdObjectPtrList& objects, bool owned);
     // MERGE-BORROWED(markup) end
     // ---- end creating ----
 
