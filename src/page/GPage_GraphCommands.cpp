@@ -380,7 +380,9 @@ void GPage::OnForceGraphSize()
         const double width =
             std::trunc(QLBResourceStrings::GetRealFromStringsFile(L"IDSX_FORCE_GRAPH_SIZE_WIDTH", 800.0)) *
             context->GetPixelWidth();
-        for (const StdIDT id : GetAllSelectedGraphs(true))
+        // The settings are the user's own text: a size of no whole pixel would turn graphs inside out.
+        const bool usable = std::isfinite(width) && std::isfinite(height) && width > 0.0 && height > 0.0;
+        for (const StdIDT id : usable ? GetAllSelectedGraphs(true) : StdIDVector())
         {
             if (auto* graph = dynamic_cast<GUIObject*>(GetChildPtrByID(id)))
             {

@@ -14,11 +14,14 @@
 #include "SubordinateScene.h"
 #include "text/QLBResourceStrings.h"
 #include "gx/GXDrawingContext.h"
+#include "text/GTextUtils.h"
 
 namespace SubordinateTest
 {
 namespace
 {
+std::string UIObjectNarrow(const cppstring& text) { return GTextUtils::ConvertUTF16WideStringToUTF8String(text); }
+
 // A graph (or any page object) that records the tools it hears and answers as told.
 class ToolObject : public PlainObject
 {
@@ -299,6 +302,21 @@ TEST_F(GraphCommands, ForcingTheGraphSizeCutsTheSettingsToWholePixels)
     EXPECT_DOUBLE_EQ(graph.GetXBounds().Width(), 800 * pixel);
     EXPECT_DOUBLE_EQ(graph.GetXBounds().Height(), 500 * pixel);
     EXPECT_DOUBLE_EQ(table.GetXBounds().Width(), 3.0) << "graphs only";
+}
+
+TEST_F(GraphCommands, ASizeOfNoWholePixelLeavesTheGraphsAsTheyAre)
+{
+    GXDrawingContext context;
+    page->SetXDrawingContextPtr(&context);
+    ToolObject& graph = AddTool(kPageGraphCartesianType);
+    for (const cppstring width : {L"0.5", L"0", L"-800"})
+    {
+        GraphoniTest::ResourceStringScope setting(L"IDSX_FORCE_GRAPH_SIZE_WIDTH", width);
+        page->OnForceGraphSize();
+        EXPECT_DOUBLE_EQ(graph.GetXBounds().Width(), 3.0) << UIObjectNarrow(width);
+        EXPECT_DOUBLE_EQ(graph.GetXBounds().Height(), 2.0) << UIObjectNarrow(width);
+    }
+    page->SetXDrawingContextPtr(nullptr);
 }
 }  // namespace
 }  // namespace SubordinateTest
