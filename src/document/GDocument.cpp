@@ -93,6 +93,17 @@ GDocument::GDocument(GStdObject* parent, bool createFirstPage) : GStdObject(kDoc
     GUIMeter::FillAccessibilityQueries(&queries);
     m_previousAccessibilityQueries =
         std::make_unique<SAccessibilityPageQueries>(GAccessibility::InstallPageQueries(queries));
+    // The graphs answer what the pages' graph commands ask of them, as far as graphs know it.
+    SPageGraphServices graphServices = GPage::GetGraphServices();
+    graphServices.baseColumnID = [](GUIObject& object) {
+        const GUIGraph2D* graph = object.AsGraph2D();
+        return graph != nullptr ? graph->GetBaseColumnID() : StdIDT{0};
+    };
+    graphServices.traceColumnIDs = [](GUIObject& object) {
+        const GUIGraph2D* graph = object.AsGraph2D();
+        return graph != nullptr ? graph->GetTraceColumnIDs(false) : StdIDVector();
+    };
+    m_previousGraphServices = std::make_unique<SPageGraphServices>(GPage::SetGraphServices(graphServices));
     EnableBroadcasting();
     CreateNewSessionInfo(false);
 }
@@ -104,6 +115,8 @@ GDocument::~GDocument()
     GPage::SetBaseAxisLinker(std::move(m_previousBaseAxisLinker));
     if (m_previousAccessibilityQueries)
         GAccessibility::InstallPageQueries(*m_previousAccessibilityQueries);
+    if (m_previousGraphServices)
+        GPage::SetGraphServices(*m_previousGraphServices);
     // The pages go with the object base; nothing below may ask for the current page meanwhile.
     m_CurrentPageIndex = kNoPage;
 }

@@ -25,6 +25,7 @@ class GDataSet;
 class GFileIO;
 class GPage;
 struct SAccessibilityPageQueries;
+struct SPageGraphServices;
 struct cellMatrix;
 class GProgressMonitor;
 
@@ -525,6 +526,7 @@ private:
     std::function<void(GPage*, const StdIDVector&)> m_previousBaseAxisLinker;
     // The accessibility object's queries that this document's meters answered in place of.
     std::unique_ptr<SAccessibilityPageQueries> m_previousAccessibilityQueries;
+    std::unique_ptr<SPageGraphServices> m_previousGraphServices;
 
     // ==== Members of saving ====
 

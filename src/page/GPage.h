@@ -18,6 +18,7 @@
 #include "objects/QLBDictionary.h"
 #include "objects/QLBPropertyProvider.h"
 #include "page/SPageDlgOptions.h"
+#include "page/SPageGraphServices.h"
 #include "text/GDeviceRect.h"
 
 class GUIObject;
@@ -166,6 +167,8 @@ public:
     // Deletes those of the listed objects that are on this page, each together with its
     // subordinates at every depth, which go first (each told first that it goes; the application
     // hears of every subordinate that goes, GMsg::kHelperObjectClosed). Listed twice counts once.
+    // Unless the list is empty, the data browser is then told to rebuild (posted) and the page
+    // redraws. No undo step: callers that need one record it first.
     void DeleteGUIObjects(const StdIDVector& ids);
     // The IDs of the page's graphs (of every kind), tables and meters (digital meters,
     // thermometers, gauges; not animated displays), each in page order.
@@ -208,9 +211,10 @@ public:
     void UnlinkObjects(const StdIDVector& ids);
 
     // ---- Making page objects ----
-    // Makes the page object a create message asks for (GMsg::kCreateGraphCartesian,
-    // GMsg::kCreateTable) through the document's factory, lets it set itself up with the data
-    // (GMsg::kPageObjectCreated) and puts it frontmost. Answers its ID, or 0 when it refused.
+    // Makes the page object a create message asks for (GMsg::kCreateGraphCartesian and the other
+    // create messages) through the document's factory, broadcasting, lets it set itself up with
+    // the data (GMsg::kPageObjectCreated) and puts it frontmost and alone selected. Answers its ID,
+    // or 0 when it refused. No undo step.
     StdIDT CreateNewUIObject(GMsg::EMessage message, void* data);
     // The kind of page object a create message makes; 0 for any other message.
     static EStdObjectType PageObjectTypeForCreateMessage(GMsg::EMessage message);
@@ -386,6 +390,72 @@ public:
     // ---- end drawing ----
 
     // ---- Creating and deleting page objects; graph and table commands ----
+    // Answers the page's messages of creating, deleting, options editors and graph tools; false
+    // (answer untouched) for any other message.
+    bool HandleCreatingMessage(GMsg::EMessage message, void* data, long* answer);
+
+    // Records the undo step named for the create message, then CreateNewUIObject. The step stays
+    // when the object refuses.
+    StdIDT CreateNewUIObjectWithUndo(GMsg::EMessage message, void* data);
+    // The user's insert command: the new-annotation command for GMsg::kCreateTextAnnotation,
+    // otherwise a new object with undo, which then hears that the user made it.
+    void* UserCreateNewUIObjectWithUndo(GMsg::EMessage message, void* data);
+    // The resource key naming the undo step of a create message; empty for any other message.
+    static cppstring UndoKeyForCreateMessage(GMsg::EMessage message);
+    // Replaces the page's objects by one automatically made text with the default text, on a
+    // transparent background, across the middle of the page's upper half; nothing stays selected.
+    void NewDefaultUIObjects(unsigned long unused);
+
+    // Deletes the selected unlocked objects with their subordinates.
+    void DeleteSelectedUnlockedObjects();
+    // Delete and Cut: one undo step (with the data when data go too), then the selected unlocked
+    // objects with their subordinates, and the data sources and data sets owned by those
+    // objects only: a locked graph that stays keeps its own data.
+    void DoEditDelete(bool cut);
+    // Deletes the automatically made objects that show nothing; true when any went.
+    bool DeleteEmptyAutoCreatedObjects();
+    // Deletes the automatically made text objects, empty or not; true when any went.
+    bool DeleteAutoCreatedText();
+    // Keeps in the list only the objects whose owners (at every depth) are in it too.
+    static void RemoveDanglingSubordinates(StdIDVector* ids);
+
+    // The page's selected objects of the kind (0: every kind), in page order.
+    StdObjectPtrList GetListOfSelected(EStdObjectType type) const;
+    // Sends a graph tool to its graphs: the selected graphs of the kinds it suits; with none
+    // selected, all of them (examine, tangent, interpolate, autoscale) or the frontmost one,
+    // deselecting everything. One undo step unless the tool records its own. The last answer.
+    long HandleGraphMessages(GMsg::EMessage message, void* data);
+    // What a toggle tool (examine, tangent, legend, interpolate) means now: off when some graph
+    // in reach already shows the feature, else on. Any other message unchanged.
+    GMsg::EMessage ReturnAnalyzeMessage(GMsg::EMessage message);
+    // Opens the options of the one object the data names, or of the selected objects of the
+    // kind; the objects edited are appended to the list when one is given.
+    void EditOptionsWithDataCheck(EStdObjectType type, void* data, StdObjectPtrList* list);
+    // The page's Cartesian graphs on that base column, in page order.
+    StdIDVector GetCartesianGraphsWithBase(StdIDT columnID);
+    // The first graph examining a column of the data set; 0 when none or when the ID names no
+    // data set.
+    StdIDT GetExaminedGraphIDForDataSet(StdIDT dataSetID);
+    // After the latest run of an emptied two-column document is cleared, the editing cursor
+    // goes into the first cell of the page's only table.
+    void OnSetTableActive();
+    // The selected graphs (all when none is selected) take the numeric settings' pixel size.
+    void OnForceGraphSize();
+
+    // What graph and table commands ask of graphs and tables, which stand above the page: the
+    // document installs the answers (SPageGraphServices.h).
+    using SGraphServices = SPageGraphServices;
+    static SGraphServices SetGraphServices(SGraphServices services);
+    static const SGraphServices& GetGraphServices();
+    // The data of GMsg::kFindGraphsOfBaseColumn: the column, and the graph IDs found so far.
+    struct SGraphsOfBaseColumn
+    {
+        StdIDT columnID = 0;
+        StdIDVector graphIDs;
+    };
+
+
+
     // ---- end creating ----
 
     // ---- Auto-arrange, packing and placement; descriptions ----
@@ -477,9 +547,6 @@ public:
     static bool OSPageObjectsAvailableInClipboard();
     static bool OSPageObjectsMarkupFromClipboard(cppstring* markup);
 
-    // MERGE-BORROWED(objects) begin
-    void DoEditDelete(bool cut);
-    // MERGE-BORROWED(objects) end
     // ---- end markup ----
 
     // ---- Platform layer: native view, redrawing, menus, tooltips, pasteboard ----

@@ -36,6 +36,8 @@ long GPage::Message(GMsg::EMessage message, void* data)
         MessageToAllChildren(message, data, true);
         return 0;
     }
+    if (long answer = 0; HandleCreatingMessage(message, data, &answer))
+        return answer;
     switch (message)
     {
     case GMsg::kFocusTaken:

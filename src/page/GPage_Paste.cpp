@@ -309,17 +309,4 @@ bool GPage::AcceptDragData(EDataType type, void* data, const SRealPoint& where)
     return added;
 }
 
-// MERGE-BORROWED(objects) begin
-void GPage::DoEditDelete(bool)
-{
-    StdIDVector unlocked;
-    for (StdIDT id : GetSelectedObjectIDs())
-        if (auto* object = dynamic_cast<GUIObject*>(GetChildPtrByID(id)); object && !object->IsLocked())
-            unlocked.push_back(id);
-    if (unlocked.empty())
-        return;
-    GDataApplicationServices::RecordComboUndo(QLBResourceStrings::StringValueForKey(L"IDSX_EDITDELETE"), true, false);
-    DeleteGUIObjects(unlocked);
-}
-// MERGE-BORROWED(objects) end
 

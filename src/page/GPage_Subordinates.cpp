@@ -1,5 +1,5 @@
-// What the page does for subordinate and linked page objects: deleting an owner with its
-// subordinates, the new-annotation command, and linking and unlinking axes.
+// What the page does for subordinate and linked page objects: selecting the subordinates that
+// go with their owners, and linking and unlinking axes.
 
 #include <algorithm>
 #include <utility>
@@ -13,45 +13,14 @@
 #include "page/GUIObject.h"
 #include "text/QLBResourceStrings.h"
 
-void GPage::DeleteGUIObjects(const StdIDVector& ids)
-{
-    StdIDVector unique;
-    for (const StdIDT id : ids)
-    {
-        if (std::find(unique.begin(), unique.end(), id) == unique.end())
-            unique.push_back(id);
-    }
-    for (const StdIDT id : unique)
-    {
-        // Only the page's own objects: an earlier entry may have taken this one with it.
-        GStdObject* child = GetChildPtrByID(id);
-        if (child == nullptr)
-            continue;
-        StdIDVector doomed;
-        if (auto* object = dynamic_cast<GUIObject*>(child))
-            object->GetDeepSubordinateIDs(&doomed);
-        doomed.push_back(id);
-        for (StdIDT doomedID : doomed)
-        {
-            // Kinds this program does not draw yet are children too, but no page objects.
-            GStdObject* object = GetChildPtrByID(doomedID);
-            if (object == nullptr)
-                continue;
-            if (auto* uiObject = dynamic_cast<GUIObject*>(object); uiObject != nullptr && uiObject->IsSubordinate())
-                GMessenger::AppMessage(GMsg::kHelperObjectClosed, &doomedID);
-            GStdObject::DeleteObject(this, doomedID);
-        }
-    }
-}
-
-// ---- Annotating and linking the page's objects ----
+// ---- Linking the page's objects ----
 
 namespace
 {
 // Linking changes no cell: its undo steps need no cell values.
-void RecordUndo(const wchar_t* titleKey, bool includeData = true)
+void RecordUndo(const wchar_t* titleKey)
 {
-    GDataApplicationServices::RecordComboUndo(QLBResourceStrings::StringValueForKey(titleKey), includeData, false);
+    GDataApplicationServices::RecordComboUndo(QLBResourceStrings::StringValueForKey(titleKey), false, false);
 }
 
 std::vector<GUIObject*> PageObjects(const GStdObject& parent)
@@ -65,46 +34,6 @@ std::vector<GUIObject*> PageObjects(const GStdObject& parent)
     return objects;
 }
 }  // namespace
-
-void GPage::HandleNewTextAnnotation()
-{
-    const auto annotatable = [](const GUIObject* object) {
-        const EStdObjectType type = object->GetType();
-        return type == kPageGraphCartesianType || type == kPageGraphHistogramType || type == kPageGraphFFTType ||
-               type == kPagePictureType;
-    };
-    std::vector<GUIObject*> targets;
-    for (GUIObject* object : PageObjects(*this))
-    {
-        if (annotatable(object) && object->IsSelected())
-            targets.push_back(object);
-    }
-    if (targets.empty())
-    {
-        for (GUIObject* object : PageObjects(*this))
-        {
-            if (annotatable(object))
-                targets.push_back(object);
-        }
-    }
-    if (targets.empty())
-        return;
-    RecordUndo(L"IDSX_INSERT_TEXTANNOTATION");
-    // Annotations join the page as they are made: the targets were taken first, by ID.
-    StdIDVector targetIDs;
-    for (const GUIObject* target : targets)
-        targetIDs.push_back(target->GetID());
-    for (const StdIDT id : targetIDs)
-    {
-        auto* target = dynamic_cast<GUIObject*>(GetChildPtrByID(id));
-        if (target == nullptr)
-            continue;
-        for (GUIObject* object : PageObjects(*this))
-            object->SetSelected(false);
-        target->AddTextAnnotationWithOffset();
-    }
-    Refresh();
-}
 
 namespace
 {
@@ -136,7 +65,7 @@ void GPage::YLinkObjects(const StdIDVector& ids)
     }
     if (objects.empty())
         return;
-    RecordUndo(L"IDSX_UNDO_YLINK", false);
+    RecordUndo(L"IDSX_UNDO_YLINK");
     for (GUIObject* object : objects)
         object->AddYLinkIDs(ids);
     const double minimum = objects.front()->GetYLinkMin();
@@ -155,7 +84,7 @@ void GPage::YLinkObjects(const StdIDVector& ids)
 
 void GPage::UnlinkObjects(const StdIDVector& ids)
 {
-    RecordUndo(L"IDSX_UNDO_UNLINK", false);
+    RecordUndo(L"IDSX_UNDO_UNLINK");
     for (const StdIDT id : ids)
     {
         if (auto* object = dynamic_cast<GUIObject*>(GStdObject::GetStdObjectPtr(id)))

@@ -77,6 +77,9 @@ inline std::vector<cppstring> TakePageInfoPopUps()
     QCoreApplication::processEvents();
     return texts;
 }
+
+// What graph and table commands of a page ask of graphs and tables (GPage::SetGraphServices).
+using GraphServicesScope = HookScope<&GPage::SetGraphServices>;
 }  // namespace GraphoniTest
 
 // ---- Printing ----
