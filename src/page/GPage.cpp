@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "gx/GDrawing.h"
+#include "gx/GXDrawingContext.h"
 #include "gx/GXColor.h"
 #include "objects/GMsg.h"
 #include "objects/GReplayMessages.h"
@@ -79,6 +80,9 @@ GPage::GPage(GStdObject* parent) : GStdObject(kPageType, parent)
     // Prepared but never started here: the page view redraws on its own.
     m_refreshTimer.Initialize(kRefreshIntervalMs, this, GMsg::kPageRefreshTimer, nullptr);
     m_tooltip.timer.Initialize(kTooltipDelayMs, this, GMsg::kPageTooltipTimer, nullptr);
+    m_ownDrawingContext = std::make_unique<GXDrawingContext>(true);
+    m_pDrawingContext = m_ownDrawingContext.get();
+    OS_XInitOSUIObject();
 }
 
 SPageDlgOptions GPage::GetDefaultSPageDlgOptions()
@@ -123,11 +127,16 @@ void GPage::SetGraphPaperLineColor(const SColor& color)
 void GPage::Show()
 {
     SetVisible(true);
+    OSShow();
     ShowInfoText();
     Refresh();
 }
 
-void GPage::Hide() { SetVisible(false); }
+void GPage::Hide()
+{
+    SetVisible(false);
+    OSHide();
+}
 
 void GPage::ShowInfoText()
 {
