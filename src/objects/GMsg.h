@@ -371,6 +371,7 @@ enum EMessage : int
     // ---- Pages: file, clipboard, pasting and dropping ----
 
     // ---- Pages: views, holder and selector ----
+    kPageOptions = 437,            // page command: the page options dialog
 
     // ---- Printing ----
 

@@ -78,3 +78,10 @@ inline std::vector<cppstring> TakePageInfoPopUps()
     return texts;
 }
 }  // namespace GraphoniTest
+
+// The page selector's list of the document's pages (MCPageSelectorToolbarItem::SetPageListSource).
+#include "page/MCPageSelectorToolbarItem.h"
+namespace GraphoniTest
+{
+using PageListSourceScope = HookScope<&MCPageSelectorToolbarItem::SetPageListSource>;
+}  // namespace GraphoniTest

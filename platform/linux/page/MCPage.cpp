@@ -1,5 +1,7 @@
 #include "page/MCPage.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QChildEvent>
 #include <QContextMenuEvent>
@@ -10,6 +12,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <mutex>
+#include <typeinfo>
 
 #include "core/GUtils.h"
 #include "core/MCApplicationState.h"
@@ -77,6 +81,71 @@ std::int32_t KeyboardEventCode(const QKeyEvent& event)
         return 0;
     }
 }
+
+// What screen readers see of a page view: a group titled with the page, numbered in its document,
+// whose press action opens the page's options.
+class AccessiblePage : public QAccessibleWidget
+{
+public:
+    explicit AccessiblePage(MCPage* view) : QAccessibleWidget(view, QAccessible::Grouping) {}
+
+    GPage* Page() const { return static_cast<MCPage*>(widget())->gPage(); }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        GPage* page = Page();
+        if (page == nullptr)
+            return QAccessibleWidget::text(kind);
+        const QString title = QString::fromStdWString(page->GetTitle());
+        const QString number = QStringLiteral("Page number %1").arg(page->GetPageNumberInDocument());
+        switch (kind)
+        {
+        case QAccessible::Name:
+            return title;
+        case QAccessible::Description:
+            return number;
+        case QAccessible::Help:
+            return QStringLiteral("%1. %2.").arg(number, title);
+        default:
+            return QAccessibleWidget::text(kind);
+        }
+    }
+    // Only the title can be set.
+    void setText(QAccessible::Text kind, const QString& text) override
+    {
+        if (kind == QAccessible::Name && Page() != nullptr)
+            Page()->SetTitle(text.toStdWString());
+        else
+            QAccessibleWidget::setText(kind, text);
+    }
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (!names.contains(pressAction()))
+            names.append(pressAction());
+        return names;
+    }
+    QString localizedActionDescription(const QString& action) const override
+    {
+        if (action == pressAction())
+            return QStringLiteral("View preferences for this page.");
+        return QAccessibleWidget::localizedActionDescription(action);
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() && Page() != nullptr)
+            Page()->Message(GMsg::kPageOptions, nullptr);
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface* PageViewFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("MCPage") && object != nullptr && object->isWidgetType())
+        return new AccessiblePage(static_cast<MCPage*>(object));
+    return nullptr;
+}
 }  // namespace
 
 MCPage::MCPage(QWidget* parent) : QWidget(parent), m_context(std::make_unique<GXDrawingContext>(true))
@@ -90,6 +159,8 @@ MCPage::MCPage(QWidget* parent) : QWidget(parent), m_context(std::make_unique<GX
     setFocusPolicy(Qt::NoFocus);
     // Hover on the background goes by polling; Qt's own tracking would send each move twice.
     setMouseTracking(false);
+    static std::once_flag accessible;
+    std::call_once(accessible, [] { QAccessible::installFactory(&PageViewFactory); });
     m_overTimer.setInterval(kMouseOverIntervalMs);
     connect(&m_overTimer, &QTimer::timeout, this, [this] {
         mouseOverTick(QCursor::pos(), QApplication::mouseButtons().testFlag(Qt::LeftButton));
@@ -257,7 +328,7 @@ void MCPage::requestDisplayForView(QWidget* view, const QRectF& rect)
     const QRect marked = rect.toAlignedRect();
     // Exactly a page view redraws itself; any other view (a subclass of the page view too) is
     // redrawn through its parent, so that everything in the area redraws.
-    if (view->metaObject() == &MCPage::staticMetaObject)
+    if (typeid(*view) == typeid(MCPage))
     {
         view->update(marked);
         return;

@@ -19,8 +19,8 @@ namespace
 constexpr int kClientInset = 8;
 // The size of the page frame when there is no page view to take it from.
 constexpr int kEmptyFrameSize = 10;
-// Tolerance of the aspect fit: a ratio met exactly must give the whole area.
-constexpr double kFitTolerance = 1e-6;
+// Tolerance of the aspect fit: a ratio met exactly, once in single precision, gives the whole area.
+constexpr double kFitTolerance = 1e-3;
 }  // namespace
 
 MCPageHolderView::MCPageHolderView(QWidget* parent) : QWidget(parent)
@@ -28,7 +28,15 @@ MCPageHolderView::MCPageHolderView(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("pageHolderView"));
 }
 
-MCPageHolderView::~MCPageHolderView() = default;
+MCPageHolderView::~MCPageHolderView()
+{
+    // The page view is its page's: it leaves the holder rather than going with it.
+    if (MCPage* page = m_currentPage.data(); page != nullptr && page->parentWidget() == this)
+    {
+        page->hide();
+        page->setParent(nullptr);
+    }
+}
 
 void MCPageHolderView::swapInPage(MCPage* page, bool refresh)
 {
