@@ -37,6 +37,8 @@ public:
     ~MCPage() override;
 
     GPage* gPage() const { return m_gPage; }
+    // The page's contextual menu, shown on a right click on the background; null for none.
+    QWidget* contextualMenu() const { return m_menu.data(); }
     void setGPage(GPage* page) { m_gPage = page; }
     // "<MCPage 0x…, GPage 0…": the view's address and the page's, as a decimal number.
     QString description() const;
