@@ -133,7 +133,9 @@ public:
     // The page's bounds, in logical units.
     GRealRect GetXBounds() const { return m_bounds; }
     // The page's view follows new bounds (OS_XUpdateOSPageBounds).
+    // MERGE-BORROWED(draw) begin
     void SetXBounds(const GRealRect& bounds);
+    // MERGE-BORROWED(draw) end
 
     // Only the page on show is visible; the others are hidden. Showing pops up the page
     // information the first time and redraws the page.

@@ -15,12 +15,6 @@ GPage::~GPage()
     OS_XDestroyOSUIObject();
 }
 
-void GPage::SetXBounds(const GRealRect& bounds)
-{
-    m_bounds = bounds;
-    OS_XUpdateOSPageBounds();
-}
-
 std::size_t GPage::GetPageNumberInDocument() const
 {
     const GStdObject* document = GetParent();
@@ -39,6 +33,12 @@ std::size_t GPage::GetPageNumberInDocument() const
 }
 
 // MERGE-BORROWED(draw) begin
+void GPage::SetXBounds(const GRealRect& bounds)
+{
+    m_bounds = bounds;
+    OS_XUpdateOSPageBounds();
+}
+
 void GPage::XDraw(GXDrawingContext* context)
 {
     if (context == nullptr)

@@ -30,7 +30,13 @@
 namespace
 {
 // Key codes the page knows beyond those a field editor sends.
+constexpr std::int32_t kKeyboardDelete = 5;
+constexpr std::int32_t kKeyboardPageUp = 9;
+constexpr std::int32_t kKeyboardPageDown = 10;
+constexpr std::int32_t kKeyboardHome = 11;
+constexpr std::int32_t kKeyboardEnd = 12;
 constexpr std::int32_t kKeyboardSpaceBar = 13;
+constexpr std::int32_t kKeyboardInsert = 15;
 constexpr std::int32_t kKeyboardLowerD = 17;
 constexpr std::int32_t kKeyboardUpperD = 18;
 
@@ -71,6 +77,19 @@ std::int32_t KeyboardEventCode(const QKeyEvent& event)
         return kKeyboardTab;
     case Qt::Key_Backtab:
         return kKeyboardBackTab;
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        return kKeyboardDelete;
+    case Qt::Key_PageUp:
+        return kKeyboardPageUp;
+    case Qt::Key_PageDown:
+        return kKeyboardPageDown;
+    case Qt::Key_Home:
+        return kKeyboardHome;
+    case Qt::Key_End:
+        return kKeyboardEnd;
+    case Qt::Key_Insert:
+        return kKeyboardInsert;
     case Qt::Key_Space:
         return kKeyboardSpaceBar;
     case Qt::Key_D:

@@ -4,7 +4,7 @@
 #include <QRect>
 #include <QWidget>
 
-class MCPage;
+#include "page/MCPage.h"
 
 // The main window's view of the page on display: it holds one page view (MCPage) at a time and
 // fits it into its client area with the page's aspect ratio. The first fit makes the page view's

@@ -183,6 +183,9 @@ TEST_F(PageView, KnownKeysGoToThePageAsKeyboardEventsAndOthersDoNot)
         {Qt::Key_Return, Qt::NoModifier, 7}, {Qt::Key_Enter, Qt::KeypadModifier, 7},
         {Qt::Key_Tab, Qt::NoModifier, 8},    {Qt::Key_Space, Qt::NoModifier, 13}, {Qt::Key_D, Qt::NoModifier, 17},
         {Qt::Key_D, Qt::ShiftModifier, 18},  {Qt::Key_D, Qt::ControlModifier, 0}, {Qt::Key_F5, Qt::NoModifier, 0},
+        {Qt::Key_Backspace, Qt::NoModifier, 5}, {Qt::Key_Delete, Qt::NoModifier, 5}, {Qt::Key_PageUp, Qt::NoModifier, 9},
+        {Qt::Key_PageDown, Qt::NoModifier, 10}, {Qt::Key_Home, Qt::NoModifier, 11}, {Qt::Key_End, Qt::NoModifier, 12},
+        {Qt::Key_Insert, Qt::NoModifier, 15},
     };
     for (const Row& row : rows)
     {
