@@ -25,6 +25,7 @@
 #include "page/GUIObject.h"
 #include "page/GXMousing.h"
 #include "page/GXPageElement.h"
+#include "page/MCPageHolderView.h"
 #include "page/MCView.h"
 
 namespace
@@ -328,14 +329,8 @@ void MCPage::setElementVisibility(bool visible)
 
 QWidget* MCPage::overlayWindow() const
 {
-    QWidget* holder = parentWidget();
-    if (holder == nullptr)
-        return nullptr;
-    QWidget* overlay = nullptr;
-    // The page holder answers its overlay without making one (it stands in the ui area's window).
-    QMetaObject::invokeMethod(holder, "overlayWindowCreatingIfNeeded", Qt::DirectConnection,
-                              Q_RETURN_ARG(QWidget*, overlay), Q_ARG(bool, false));
-    return overlay;
+    auto* holder = qobject_cast<MCPageHolderView*>(parentWidget());
+    return holder != nullptr ? holder->overlayWindowCreatingIfNeeded(false) : nullptr;
 }
 
 // ---- Display requests ----

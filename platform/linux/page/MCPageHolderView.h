@@ -30,7 +30,7 @@ public:
     // Fits the page view into the client area with the page's aspect ratio, centred, and moves
     // the overlay window over it. A client area too small for any page leaves the page view as
     // it was.
-    Q_INVOKABLE void adjustForNewPageBounds();
+    void adjustForNewPageBounds();
     // The next fit makes the page view's drawing scale 1 again.
     void resetPageBoundsToDefault();
     // The view's area inset by 8 points on every side: the room a page has.
@@ -40,7 +40,7 @@ public:
     // The page view's frame in this view's coordinates, 10 x 10 at the origin without one.
     QRect pageFrame() const;
     // The overlay window, made first when asked to; null when there is none.
-    Q_INVOKABLE QWidget* overlayWindowCreatingIfNeeded(bool create);
+    QWidget* overlayWindowCreatingIfNeeded(bool create);
     void createOverlayWindow();
     // The page view's logical size in points (its "bounds"), and whether the last fit scaled it.
     QSizeF pageBoundsSize() const { return m_pageBounds; }
