@@ -450,6 +450,7 @@ enum EMessage : int
     kRecomputeCurveFit = 217,      // no data: a curve-fit helper fits anew
 
     // ---- Pages: views, holder and selector ----
+    kPageOptions = 437,            // page command: the page options dialog
 
     // ---- Printing ----
 

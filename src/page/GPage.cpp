@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "gx/GDrawing.h"
+#include "gx/GXDrawingContext.h"
 #include "gx/GXColor.h"
 #include "objects/GMsg.h"
 #include "objects/GReplayMessages.h"
@@ -79,6 +80,9 @@ GPage::GPage(GStdObject* parent) : GStdObject(kPageType, parent)
     // Prepared but never started here: the page view redraws on its own.
     m_refreshTimer.Initialize(kRefreshIntervalMs, this, GMsg::kPageRefreshTimer, nullptr);
     m_tooltip.timer.Initialize(kTooltipDelayMs, this, GMsg::kPageTooltipTimer, nullptr);
+    m_ownDrawingContext = std::make_unique<GXDrawingContext>(true);
+    m_pDrawingContext = m_ownDrawingContext.get();
+    OS_XInitOSUIObject();
 }
 
 SPageDlgOptions GPage::GetDefaultSPageDlgOptions()
@@ -123,6 +127,7 @@ void GPage::SetGraphPaperLineColor(const SColor& color)
 void GPage::Show()
 {
     SetVisible(true);
+    OSShow();
     ShowInfoText();
     Refresh();
 }
@@ -132,6 +137,7 @@ void GPage::Hide()
     // A table maximized on this page gives the space back while another page shows.
     AllTablesToRestoredSize(false);
     SetVisible(false);
+    OSHide();
 }
 
 void GPage::ShowInfoText()

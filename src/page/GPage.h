@@ -24,6 +24,7 @@
 class GUIObject;
 class GXDrawingContext;
 class GXPageElement;
+class QMenu;
 struct SXMouseState;
 
 // A tooltip waiting for its delay to run out: where (page coordinates) and what.
@@ -42,7 +43,8 @@ public:
     // A new page starts hidden, with the default options, the largest window content as its
     // bounds, and its refresh and tooltip timers ready but stopped.
     explicit GPage(GStdObject* parent);
-    ~GPage() override = default;
+    // Takes the page's native view apart first; the object base then deletes the page objects.
+    ~GPage() override;
 
     std::string GetClassnameString() const override { return "GPage"; }
     // The page's commands and notifications; the page changes, playback and autoscale messages
@@ -97,11 +99,13 @@ public:
     // Platform: the application's mouse cursor, and the tooltip at a page point (empty: none).
     static void OS_XSetApplicationCursor(ECursorType cursor);
     void OS_XShowTooltip(const cppstring& text, const SRealPoint& pagePoint);
-    // The page's drawing context, lent by its view; null while it has none. Not owned.
+    // The page's drawing context: its own, made with the page, unless another is lent in its
+    // place (null: none).
     GXDrawingContext* GetXDrawingContextPtr() const { return m_pDrawingContext; }
     void SetXDrawingContextPtr(GXDrawingContext* context) { m_pDrawingContext = context; }
-    // The page's native view, into which its elements' views are placed; null while it has
-    // none. Not owned.
+    // The page's native view, into which its elements' views are placed: the one the page made
+    // (OS_XInitOSUIObject), or another lent in its place; null while it has none. A lent view
+    // stays its lender's.
     GXPlatformView GetXOSUIObjectPtr() const { return m_pOSUIObject; }
     void SetXOSUIObjectPtr(GXPlatformView view) { m_pOSUIObject = view; }
 
@@ -135,7 +139,7 @@ public:
 
     // The page's bounds, in logical units.
     GRealRect GetXBounds() const override { return m_bounds; }
-    // Stores the bounds; the page's view follows when there is one.
+    // Stores the bounds; the page's view follows when there is one (OS_XUpdateOSPageBounds).
     void SetXBounds(const GRealRect& bounds) override;
 
     // Only the page on show is visible; the others are hidden. Showing pops up the page
@@ -316,10 +320,6 @@ public:
     bool HandleSelectionMessage(GMsg::EMessage message);
     // Whether one of those commands applies now; false, enabled untouched, for any other.
     bool IsSelectionCommandEnabled(GMsg::EMessage message, bool* enabled);
-    // MERGE-BORROWED(view) begin
-    // Platform: the page view redraws.
-    void OS_XInvalidate();
-    // MERGE-BORROWED(view) end
     // ---- end selection ----
 
     // ---- Drawing, mouse, hit-testing, geometry and fitting ----
@@ -382,11 +382,6 @@ public:
     // stands above the page and installs the answer; the setter answers the query it replaced.
     using ReplayWindowPositionQuery = std::function<bool(GDeviceRect* position)>;
     static ReplayWindowPositionQuery SetReplayWindowPositionQuery(ReplayWindowPositionQuery query);
-    // MERGE-BORROWED(view) begin
-    void OS_XHideTooltip();
-    void OS_XHandleAlternateButtonDown(const SXMouseState& state);
-    void OS_XUpdateOSPageBounds();
-    // MERGE-BORROWED(view) end
     // ---- end drawing ----
 
     // ---- Creating and deleting page objects; graph and table commands ----
@@ -550,13 +545,38 @@ public:
     // ---- end markup ----
 
     // ---- Platform layer: native view, redrawing, menus, tooltips, pasteboard ----
+    // Platform: makes the page's native view (the page's constructor) and takes it apart (its
+    // destructor): the view lets go of the page and of its element views.
+    void OS_XInitOSUIObject();
+    void OS_XDestroyOSUIObject();
+    // Platform: the page's view goes on display in the main window's page holder in place of the
+    // page shown before (nothing without a main window), and off it again.
+    void OSShow();
+    void OSHide();
+    // Platform: the page holder fits the page's view again, after the page's bounds changed.
+    void OS_XUpdateOSPageBounds();
+    // Platform: the whole page view redraws at the next display pass.
+    void OS_XInvalidate();
+    // Platform: the page's contextual menu, the menu model's description named by IDSX_RMB_PAGE;
+    // null for none. The caller owns it.
+    QMenu* OS_XGetContextualMenuPtr();
+    // Platform: the page view's tooltip goes.
+    void OS_XHideTooltip();
+    // Platform: nothing on this platform (right presses reach the views' contextual menus).
+    void OS_XHandleAlternateButtonDown(const SXMouseState& state);
+    // Platform: no caller on this platform; answers the point unchanged.
+    SRealPoint OS_XConvertPageToScreenPoint(const SRealPoint& point);
+    // Platform: the page's refresh timer does nothing here: the page view redraws on request.
+    void OSTimerRefreshPage() {}
+    // The page's number in its document, from 1; 0 for a page outside a document.
+    std::size_t GetPageNumberInDocument() const;
+
+
     // ---- end platform ----
 
     // ---- Printing ----
-    // MERGE-BORROWED(view) begin
     // Platform: prints the page objects of the IDs one per sheet (IDs of anything else add nothing).
     void OS_XPrintGraphs(const StdIDVector& ids);
-    // MERGE-BORROWED(view) end
     // ---- end printing ----
 
 private:
@@ -596,6 +616,10 @@ private:
     void ReadPageGroup(GFileIO* reader);
     // ---- end markup (private) ----
     // ---- Platform (private) ----
+    // The page's own drawing context and native view (lent ones take their place in
+    // m_pDrawingContext and m_pOSUIObject without replacing these).
+    std::unique_ptr<GXDrawingContext> m_ownDrawingContext;
+    std::shared_ptr<QWidget> m_ownOSUIObject;
     // ---- end platform (private) ----
     // ---- Printing (private) ----
     // ---- end printing (private) ----

@@ -277,6 +277,3 @@ bool GPage::IsSelectionCommandEnabled(GMsg::EMessage message, bool* enabled)
     }
 }
 
-// MERGE-BORROWED(view) begin
-void GPage::OS_XInvalidate() { OS_XInvalidateRect(GetXBounds()); }
-// MERGE-BORROWED(view) end

@@ -268,14 +268,3 @@ bool GPage::ToggleReplayVisible()
 }
 
 
-// MERGE-BORROWED(view) begin
-void GPage::OS_XHideTooltip() { OS_XShowTooltip(cppstring(), SRealPoint()); }
-
-void GPage::OS_XHandleAlternateButtonDown(const SXMouseState&)
-{
-    GUtils::Trace(L"GPage: a right press reached the page; contextual menus belong to the views", nullptr, nullptr,
-                  -1);
-}
-
-void GPage::OS_XUpdateOSPageBounds() {}
-// MERGE-BORROWED(view) end

@@ -103,3 +103,10 @@ using PageOptionsEditorScope = HookScope<&GPage::SetPageOptionsEditor>;
 // GPage::SetReplayWindowPositionQuery: where the replay window stands, as pages remember it.
 using ReplayWindowPositionQueryScope = HookScope<&GPage::SetReplayWindowPositionQuery>;
 }  // namespace GraphoniTest
+
+// The page selector's list of the document's pages (MCPageSelectorToolbarItem::SetPageListSource).
+#include "page/MCPageSelectorToolbarItem.h"
+namespace GraphoniTest
+{
+using PageListSourceScope = HookScope<&MCPageSelectorToolbarItem::SetPageListSource>;
+}  // namespace GraphoniTest

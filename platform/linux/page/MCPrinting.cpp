@@ -478,7 +478,6 @@ void MCPrinting::drawElementForPrinter(QPainter& painter, GStdObject* object, GX
     painter.restore();
 }
 
-// MERGE-BORROWED(view) begin
 void GPage::OS_XPrintGraphs(const StdIDVector& ids)
 {
     std::vector<QWidget*> views;
@@ -489,4 +488,3 @@ void GPage::OS_XPrintGraphs(const StdIDVector& ids)
     if (!views.empty())
         MCPrinting::printViewsOnePerPage(views);
 }
-// MERGE-BORROWED(view) end

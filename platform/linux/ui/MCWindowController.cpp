@@ -1,5 +1,7 @@
 #include "ui/MCWindowController.h"
 
+#include "page/MCPageHolderView.h"
+
 #include "text/GEdition.h"
 #include "text/QLBStringConversion.h"
 
@@ -14,4 +16,8 @@ MCWindowController::MCWindowController()
 {
     setWindowTitle(QStringFromCppString(GEdition::kApplicationName));
     resize(kDefaultWidth, kDefaultHeight);
+    m_pageHolderView = new MCPageHolderView(this);
+    setCentralWidget(m_pageHolderView);
 }
+
+QWidget* MCWindowController::overlayWindow() const { return m_pageHolderView->overlayWindowCreatingIfNeeded(false); }

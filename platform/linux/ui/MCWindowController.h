@@ -2,8 +2,11 @@
 
 #include <QMainWindow>
 
-// The controller of the main window. The main window is built in code; for now an empty frame
-// titled with the program's name, which views and toolbars will fill.
+class MCPageHolderView;
+class QWidget;
+
+// The controller of the main window. The main window is built in code: titled with the program's
+// name, with the page holder view as its central view; toolbars will join it.
 class MCWindowController : public QMainWindow
 {
     Q_OBJECT
@@ -13,4 +16,11 @@ public:
 
     // The platform window itself.
     QMainWindow* window() { return this; }
+    // The view that shows the page on display: the window's central view.
+    MCPageHolderView* pageHolderView() const { return m_pageHolderView; }
+    // The page holder's overlay, without making it; null while there is none.
+    QWidget* overlayWindow() const;
+
+private:
+    MCPageHolderView* m_pageHolderView = nullptr;  // owned by the window
 };
