@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "BenchBrain.h"
+#include "BenchPageScene.h"
 #include "data/GColumn.h"
 #include "data/GDataSet.h"
 #include "data/GDataWorld.h"
@@ -52,27 +53,6 @@ constexpr int kGraphs = 6;
 constexpr int kRows = 2000;
 
 double Seconds(Clock::time_point from, Clock::time_point to) { return std::chrono::duration<double>(to - from).count(); }
-
-// A page object that draws a filled frame and a trace, as a small graph would.
-class TraceObject : public GUIObject
-{
-public:
-    explicit TraceObject(GStdObject* page) : GUIObject(kPageRectangleType, page) {}
-    void XDrawSelf(GXDrawingContext* context) override
-    {
-        ++drawings;
-        QPainter* painter = context->GetPlatformContext();
-        const SSystemRect size = context->OSConvertRectToSystemRect(GetXBounds());
-        painter->fillRect(QRectF(0, 0, size.width, size.height), QColor(245, 245, 250));
-        painter->setPen(QPen(QColor(20, 60, 200), 1.5));
-        QPolygonF trace;
-        for (int i = 0; i <= 100; ++i)
-            trace << QPointF(size.width * i / 100.0, size.height * (0.5 - 0.4 * std::sin(i * 0.2)));
-        painter->drawPolyline(trace);
-        painter->drawRect(QRectF(0.5, 0.5, size.width - 1, size.height - 1));
-    }
-    int drawings = 0;
-};
 
 // Five columns of ten objects, each 1.5 by 0.95 inches.
 GRealRect Place(int i)
@@ -110,45 +90,23 @@ void PrepareGraphPaper(GPage& page)
     page.SetGraphPaperLineSpacing(0.25);
 }
 
-struct CachedScene
+std::vector<GRealRect> Places()
 {
-    GStdObject application{kApplicationBrainType, nullptr};
-    GStdObject* previous = GMessenger::SetApplicationObject(&application);
-    GPage page{&application};
-    MCPage pageView;
-    std::vector<TraceObject*> objects;
-
-    CachedScene()
-    {
-        pageView.resize(kPageWidth, kPageHeight);
-        page.SetXOSUIObjectPtr(&pageView);
-        page.SetXDrawingContextPtr(pageView.drawingContext());
-        PrepareGraphPaper(page);
-        for (int i = 0; i < kObjects; ++i)
-        {
-            auto* object = new TraceObject(&page);
-            page.GetChildPtrList().push_back(object);
-            object->SetXBounds(Place(i));
-            object->OS_XInitializeOSUIObject(&page);
-            objects.push_back(object);
-        }
-    }
-    ~CachedScene()
-    {
-        page.SetXDrawingContextPtr(nullptr);
-        page.SetXOSUIObjectPtr(nullptr);
-        GMessenger::SetApplicationObject(previous);
-    }
-};
+    std::vector<GRealRect> places;
+    for (int i = 0; i < kObjects; ++i)
+        places.push_back(Place(i));
+    return places;
+}
 
 void BM_RedrawFiftyObjectsFromValidCaches(benchmark::State& state)
 {
-    CachedScene scene;
+    GraphoniBench::TracePageScene scene(Places(), 100, kPageWidth, kPageHeight);
+    PrepareGraphPaper(scene.page);
     QImage image(kPageWidth, kPageHeight, QImage::Format_ARGB32_Premultiplied);
     RenderPage(scene.page, scene.pageView, image);  // fills every cache
     std::vector<QPixmap> pixmaps;
     std::vector<QRect> frames;
-    for (TraceObject* object : scene.objects)
+    for (GraphoniBench::TraceObject* object : scene.objects)
     {
         if (object->GetCachedImage() == nullptr || object->drawings != 1)
         {
@@ -180,7 +138,7 @@ void BM_RedrawFiftyObjectsFromValidCaches(benchmark::State& state)
         bare += Seconds(rendered, referenced);
         state.SetIterationTime(Seconds(start, rendered));
     }
-    for (TraceObject* object : scene.objects)
+    for (GraphoniBench::TraceObject* object : scene.objects)
         if (object->drawings != 1)
             state.SkipWithError("an object drew itself again although its cache was valid");
     const double iterations = static_cast<double>(state.iterations());

@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "BenchPageScene.h"
 #include "gx/GXColor.h"
 #include "gx/GXDrawingContext.h"
 #include "gx/GXQtPainting.h"
@@ -32,27 +33,6 @@ constexpr int kElements = 20;
 constexpr int kPageWidth = 612;   // US Letter in points
 constexpr int kPageHeight = 792;
 
-// A page object that draws a filled frame and a trace, as a small graph would.
-class TraceObject : public GUIObject
-{
-public:
-    explicit TraceObject(GStdObject* page) : GUIObject(kPageRectangleType, page) {}
-    void XDrawSelf(GXDrawingContext* context) override
-    {
-        ++drawings;
-        QPainter* painter = context->GetPlatformContext();
-        const SSystemRect size = context->OSConvertRectToSystemRect(GetXBounds());
-        painter->fillRect(QRectF(0, 0, size.width, size.height), QColor(245, 245, 250));
-        painter->setPen(QPen(QColor(20, 60, 200), 1.5));
-        QPolygonF trace;
-        for (int i = 0; i <= 200; ++i)
-            trace << QPointF(size.width * i / 200.0, size.height * (0.5 - 0.4 * std::sin(i * 0.1)));
-        painter->drawPolyline(trace);
-        painter->drawRect(QRectF(0.5, 0.5, size.width - 1, size.height - 1));
-    }
-    int drawings = 0;
-};
-
 // Four columns of five elements, each 1.9 by 2 inches.
 GRealRect Place(int i)
 {
@@ -61,44 +41,23 @@ GRealRect Place(int i)
     return GRealRect(left, top, left + 1.9, top + 2.0);
 }
 
-struct PageScene
+std::vector<GRealRect> Places()
 {
-    GStdObject application{kApplicationBrainType, nullptr};
-    GStdObject* previous = GMessenger::SetApplicationObject(&application);
-    GPage page{&application};
-    MCPage pageView;
-    std::vector<TraceObject*> objects;
-
-    PageScene()
-    {
-        pageView.resize(kPageWidth, kPageHeight);
-        page.SetXOSUIObjectPtr(&pageView);
-        page.SetXDrawingContextPtr(pageView.drawingContext());
-        for (int i = 0; i < kElements; ++i)
-        {
-            auto* object = new TraceObject(&page);
-            page.GetChildPtrList().push_back(object);
-            object->SetXBounds(Place(i));
-            object->OS_XInitializeOSUIObject(&page);
-            objects.push_back(object);
-        }
-    }
-    ~PageScene()
-    {
-        page.SetXDrawingContextPtr(nullptr);
-        GMessenger::SetApplicationObject(previous);
-    }
-};
+    std::vector<GRealRect> places;
+    for (int i = 0; i < kElements; ++i)
+        places.push_back(Place(i));
+    return places;
+}
 
 void BM_RepaintPageFromValidCaches(benchmark::State& state)
 {
-    PageScene scene;
+    GraphoniBench::TracePageScene scene(Places(), 200, kPageWidth, kPageHeight);
     QImage image(kPageWidth, kPageHeight, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(1.0);
     scene.pageView.render(&image);  // fills every cache
     std::vector<QPixmap> pixmaps;
     std::vector<QRect> frames;
-    for (TraceObject* object : scene.objects)
+    for (GraphoniBench::TraceObject* object : scene.objects)
     {
         if (object->GetCachedImage() == nullptr || object->drawings != 1)
         {
@@ -129,7 +88,7 @@ void BM_RepaintPageFromValidCaches(benchmark::State& state)
         bare += std::chrono::duration<double>(referenced - rendered).count();
         state.SetIterationTime(seconds);
     }
-    for (TraceObject* object : scene.objects)
+    for (GraphoniBench::TraceObject* object : scene.objects)
         if (object->drawings != 1)
             state.SkipWithError("an element drew itself again although its cache was valid");
     state.counters["vs_reference"] = bare > 0 ? ours / bare : 0;

@@ -1,0 +1,79 @@
+#pragma once
+
+// A page of simple page objects, each with its element view on the page's widget, for the
+// benchmarks of page drawing.
+
+#include <QPainter>
+#include <QPolygonF>
+
+#include <cmath>
+#include <vector>
+
+#include "gx/GXDrawingContext.h"
+#include "objects/GMessenger.h"
+#include "page/GPage.h"
+#include "page/GUIObject.h"
+#include "page/MCPage.h"
+#include "page/MCView.h"
+
+namespace GraphoniBench
+{
+// A page object that draws a filled frame and a trace of so many points, as a small graph would;
+// it counts its drawings.
+class TraceObject : public GUIObject
+{
+public:
+    TraceObject(GStdObject* page, int points) : GUIObject(kPageRectangleType, page), m_points(points) {}
+    void XDrawSelf(GXDrawingContext* context) override
+    {
+        ++drawings;
+        QPainter* painter = context->GetPlatformContext();
+        const SSystemRect size = context->OSConvertRectToSystemRect(GetXBounds());
+        painter->fillRect(QRectF(0, 0, size.width, size.height), QColor(245, 245, 250));
+        painter->setPen(QPen(QColor(20, 60, 200), 1.5));
+        QPolygonF trace;
+        for (int i = 0; i <= m_points; ++i)
+            trace << QPointF(size.width * i / m_points, size.height * (0.5 - 0.4 * std::sin(i * 20.0 / m_points)));
+        painter->drawPolyline(trace);
+        painter->drawRect(QRectF(0.5, 0.5, size.width - 1, size.height - 1));
+    }
+    int drawings = 0;
+
+private:
+    int m_points;
+};
+
+// A page of trace objects at the places given (logical units), shown in a page widget of the
+// size given (points); the application object is a stand-in while the scene lives.
+struct TracePageScene
+{
+    GStdObject application{kApplicationBrainType, nullptr};
+    GStdObject* previous = GMessenger::SetApplicationObject(&application);
+    GPage page{&application};
+    MCPage pageView;
+    std::vector<TraceObject*> objects;
+
+    TracePageScene(const std::vector<GRealRect>& places, int points, int width, int height)
+    {
+        pageView.resize(width, height);
+        page.SetXOSUIObjectPtr(&pageView);
+        page.SetXDrawingContextPtr(pageView.drawingContext());
+        for (const GRealRect& place : places)
+        {
+            auto* object = new TraceObject(&page, points);
+            page.GetChildPtrList().push_back(object);
+            object->SetXBounds(place);
+            object->OS_XInitializeOSUIObject(&page);
+            objects.push_back(object);
+        }
+    }
+    ~TracePageScene()
+    {
+        page.SetXDrawingContextPtr(nullptr);
+        page.SetXOSUIObjectPtr(nullptr);
+        GMessenger::SetApplicationObject(previous);
+    }
+    TracePageScene(const TracePageScene&) = delete;
+    TracePageScene& operator=(const TracePageScene&) = delete;
+};
+}  // namespace GraphoniBench
