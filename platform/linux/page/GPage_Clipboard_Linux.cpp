@@ -4,10 +4,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QImage>
-#include <QMimeData>
 #include <QPainter>
 #include <QRectF>
 #include <QString>
@@ -19,6 +16,7 @@
 #include "core/GUtils.h"
 #include "gx/GXDrawingContext.h"
 #include "gx/GXQtPainting.h"
+#include "gx/MCClipboard.h"
 #include "page/GPage.h"
 #include "page/GUIObject.h"
 #include "text/QLBResourceStrings.h"
@@ -26,44 +24,7 @@
 
 namespace
 {
-QClipboard* Clipboard()
-{
-    // No clipboard exists before the application object or without a GUI application.
-    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::clipboard() : nullptr;
-}
-
-QString MarkupMimeType()
-{
-    // In the application's private MIME family: no other program takes the markup for text.
-    return QStringLiteral("application/x-") + QStringFromCppString(GPage::kPasteboardType_PageObjectsMarkup);
-}
-
-// Qt replaces the clipboard's content as a whole: a copy of what is there, to add to it.
-std::unique_ptr<QMimeData> CopyOfClipboardData(QClipboard* clipboard)
-{
-    auto copy = std::make_unique<QMimeData>();
-    if (const QMimeData* present = clipboard->mimeData(QClipboard::Clipboard))
-        for (const QString& format : present->formats())
-            copy->setData(format, present->data(format));
-    return copy;
-}
-
-bool HoldsFormat(QClipboard* clipboard, const QString& format)
-{
-    const QMimeData* data = clipboard->mimeData(QClipboard::Clipboard);
-    return data && data->hasFormat(format);
-}
-
-bool AddToClipboard(const QString& format, const QByteArray& bytes)
-{
-    QClipboard* clipboard = Clipboard();
-    if (!clipboard)
-        return false;
-    std::unique_ptr<QMimeData> data = CopyOfClipboardData(clipboard);
-    data->setData(format, bytes);
-    clipboard->setMimeData(data.release(), QClipboard::Clipboard);
-    return HoldsFormat(clipboard, format);
-}
+QString MarkupMimeType() { return MCClipboard::PrivateMimeType(GPage::kPasteboardType_PageObjectsMarkup); }
 
 constexpr double kPointsPerInch = GXQt::kPointsPerInch;
 
@@ -78,8 +39,7 @@ QRectF FrameInPoints(GUIObject* object)
 void GPage::OSClearClipboard()
 {
     // A copy's representations stand together, and nothing of an earlier content stays with them.
-    if (QClipboard* clipboard = Clipboard())
-        clipboard->clear(QClipboard::Clipboard);
+    MCClipboard::Clear();
 }
 
 void GPage::OSPageObjectsToClipboard(const StdObjectPtrList& objects, const cppstring& markup, bool bitmap)
@@ -92,7 +52,7 @@ void GPage::OSPageObjectsToClipboard(const StdObjectPtrList& objects, const cpps
 
 bool GPage::OSPageObjectsMarkupToClipboard(const cppstring& markup)
 {
-    return AddToClipboard(MarkupMimeType(), QStringFromCppString(markup).toUtf8());
+    return MCClipboard::Add(MarkupMimeType(), QStringFromCppString(markup).toUtf8());
 }
 
 bool GPage::OSPageObjectsBitmapToClipboard(const StdObjectPtrList& objects)
@@ -144,22 +104,16 @@ bool GPage::OSPageObjectsBitmapToClipboard(const StdObjectPtrList& objects)
     QBuffer buffer(&png);
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
         return false;
-    return AddToClipboard(QStringLiteral("image/png"), png);
+    return MCClipboard::Add(QStringLiteral("image/png"), png);
 }
 
-bool GPage::OSPageObjectsAvailableInClipboard()
-{
-    QClipboard* clipboard = Clipboard();
-    return clipboard && HoldsFormat(clipboard, MarkupMimeType());
-}
+bool GPage::OSPageObjectsAvailableInClipboard() { return MCClipboard::Holds(MarkupMimeType()); }
 
 bool GPage::OSPageObjectsMarkupFromClipboard(cppstring* markup)
 {
-    if (!markup || !OSPageObjectsAvailableInClipboard())
+    QByteArray bytes;
+    if (markup == nullptr || !MCClipboard::Read(MarkupMimeType(), &bytes))
         return false;
-    const QMimeData* data = Clipboard()->mimeData(QClipboard::Clipboard);
-    if (!data)
-        return false;
-    *markup = CppStringFromQString(QString::fromUtf8(data->data(MarkupMimeType())));
+    *markup = CppStringFromQString(QString::fromUtf8(bytes));
     return true;
 }
