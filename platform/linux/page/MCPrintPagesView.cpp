@@ -11,10 +11,17 @@
 #include "page/GPage.h"
 #include "page/GPrintServices.h"
 #include "page/GXDrawingContextClient.h"
+#include "page/MCPage.h"
 
 namespace
 {
-QSizeF ViewSize(const QWidget* view) { return view != nullptr ? QSizeF(view->size()) : QSizeF(); }
+// The page's own size in points: a page view shown scaled in the holder keeps it as its bounds.
+QSizeF ViewSize(const QWidget* view)
+{
+    if (const auto* pageView = qobject_cast<const MCPage*>(view))
+        return pageView->boundsSize();
+    return view != nullptr ? QSizeF(view->size()) : QSizeF();
+}
 bool IsEmptySize(const QSizeF& size) { return !(size.width() > 0.0) || !(size.height() > 0.0); }
 }  // namespace
 

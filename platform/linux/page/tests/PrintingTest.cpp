@@ -443,6 +443,22 @@ for page in text.split('<page ')[1:]:
     ExpectBox(boxes[1], 126, 36, 126 + 360, 36 + 720);
 }
 
+TEST_F(Printing, APageShownScaledOnScreenPrintsAtItsOwnSize)
+{
+    const std::string path = PdfPath("scaled");
+    GraphoniTest::PrintPanelRunnerScope panel{PrintTo(path)};
+    AddPage(QSize(720, 540), {GRealRect(1, 1, 3, 2)}, L"Wide");
+    // The holder shows the page at half its size; the page keeps its bounds in points.
+    views.back()->setBoundsSize(QSizeF(720, 540));
+    views.back()->resize(360, 270);
+
+    EXPECT_EQ(MCPrinting::printDocument(document.get()), EResult::kPrinted);
+    const std::vector<std::vector<int>> boxes = InkBoxes(path);
+    ASSERT_EQ(boxes.size(), 1U);
+    ExpectBox(boxes[0], 36 + 54, 193.5 + 54, 36 + 162, 193.5 + 108);
+    EXPECT_EQ(views.back()->size(), QSize(360, 270));
+}
+
 TEST_F(Printing, APageWithoutASizeIsLeftOutAndAPageNeverShownTakesTheSizeOfThePageOnShow)
 {
     const std::string path = PdfPath("sizes");
