@@ -18,16 +18,6 @@
 
 namespace
 {
-// The page's number among its parent's pages, from 1; one past the last when it is not among them.
-std::size_t PageNumber(const GStdObject& page)
-{
-    const GStdObject* parent = page.GetParent();
-    if (parent == nullptr)
-        return 1;
-    const StdIDVector pages = parent->GetChildIDVector();
-    return static_cast<std::size_t>(std::find(pages.begin(), pages.end(), page.GetID()) - pages.begin()) + 1;
-}
-
 // Reading order: higher first, then further left.
 bool GUIObjectCompFunction(GUIObject* a, GUIObject* b)
 {
@@ -129,7 +119,7 @@ void GPage::DebugTrace()
     text.imbue(std::locale::classic());
     text << std::boolalpha;
     text << L"    Bounds: " << b.left_ << L' ' << b.top_ << L' ' << b.right_ << L' ' << b.bottom_ << kOSNewlineChar;
-    text << L"    Page Number: " << PageNumber(*this) << kOSNewlineChar;
+    text << L"    Page Number: " << GetPageNumberInDocument() << kOSNewlineChar;
     text << L"    Page color RGB: " << GFileIO::ConvertSColorToString(GetPageColor()) << kOSNewlineChar;
     text << L"    is background graph paper: " << IsGraphPaper() << kOSNewlineChar;
     if (IsGraphPaper())

@@ -171,7 +171,8 @@ TEST_F(PageDescribe, TheTraceGivesThePageStateLeavingOutWhatIsOffOrEmptyThenEach
         const std::vector<cppstring> entries = GraphoniTest::TraceCapture::Lines();
         ASSERT_GE(entries.size(), 2u) << c.what;
         const cppstring& own = entries[1];
-        EXPECT_EQ(own.rfind(L"    Bounds: 0 0 10 7.5\r    Page Number: 1\r    Page color RGB: ", 0), 0u) << c.what;
+        // The scene's page stands in no document: it has no number there.
+        EXPECT_EQ(own.rfind(L"    Bounds: 0 0 10 7.5\r    Page Number: 0\r    Page color RGB: ", 0), 0u) << c.what;
         EXPECT_NE(own.find(L"    m_bDisplayPageInfo is: false\r"), cppstring::npos) << c.what;
         EXPECT_NE(own.find(L"    Display list size: 1\r"), cppstring::npos) << c.what;
         for (const cppstring& line : c.present)
