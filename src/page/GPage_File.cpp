@@ -19,14 +19,14 @@ void GPage::WriteToXMBLStream(std::wostream* stream)
 
     // Titles and page information are free text: escaped so that none ends its element early.
     GFileIO::WriteLeafTag(stream, kTagPageTitle, GTextUtils::ReplaceCharactersWithCharacterEscapes(m_options.title, true));
-    GFileIO::WriteLeafTag(stream, kTagPageColor, m_options.pageColor);
+    GFileIO::WriteLeafTag(stream, kTagPageColor, GFileIO::ConvertSColorToString(GetPageColor()));
     GFileIO::WriteLeafTag(stream, kTagPageDisplayPageInfo, GFileIO::FlagText(m_options.bShowPageInfo) + separator);
     GFileIO::WriteLeafTag(stream, kTagPagePageInfo, GTextUtils::ReplaceCharactersWithCharacterEscapes(m_options.pageInfo, true));
     GFileIO::WriteLeafTag(stream, kTagPageGraphPaper, GFileIO::FlagText(m_options.bGraphPaper) + separator);
     GFileIO::WriteStartTag(stream, kTagPageGraphPaperLineSpacing, false);
     *stream << m_options.lineSpacing << separator;
     GFileIO::WriteEndTag(stream, kTagPageGraphPaperLineSpacing, false);
-    GFileIO::WriteLeafTag(stream, kTagPageGraphPaperLineColor, m_options.lineColor);
+    GFileIO::WriteLeafTag(stream, kTagPageGraphPaperLineColor, GFileIO::ConvertSColorToString(GetGraphPaperLineColor()));
     // Where the replay window stood while this page was on show, and whether it was shown.
     GFileIO::WriteLeafTag(stream, kTagPageReplayWindowPosition,
                           GFileIO::FlagText(m_bReplayShowing) + separator + std::to_wstring(m_replayPosition.left_) +

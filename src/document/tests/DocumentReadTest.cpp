@@ -371,6 +371,13 @@ TEST(DocumentRead, APageReadsItsOptionsAndMakesItsObjectsInPageOrder)
     GFileIO::nTab = 0;
     page->GetChildPtrList().front()->WriteToXMBLStream(&written);
     EXPECT_NE(written.str().find(L"<Whatever>x</Whatever>"), std::wstring::npos);
+
+    // The page writes its colours back in the file's colour form, whatever form it read.
+    std::wostringstream pageBlock;
+    GFileIO::nTab = 0;
+    page->WriteToXMBLStream(&pageBlock);
+    EXPECT_NE(pageBlock.str().find(L"<PageColor>0x1 0x2 0x3| 0xffff "), std::wstring::npos) << pageBlock.str();
+    EXPECT_NE(pageBlock.str().find(L"<PageGraphPaperLineColor>0x4 0x5 0x6| 0xffff "), std::wstring::npos);
 }
 
 TEST(DocumentRead, ASpacingOfNoneStaysWithoutGraphPaper)
