@@ -22,4 +22,7 @@ public:
     void CheckReadyForPlacement();
     // The helper's lines of display text, the first its title line; none by default.
     virtual std::vector<cppstring> GetDisplayStrings() { return {}; }
+    // Copied alone a helper goes as text; copied with others, all go together as one picture.
+    bool IsCopyText(unsigned long count) override { return count == 1; }
+    bool IsCopyBitmap(unsigned long count) override { return count != 1; }
 };

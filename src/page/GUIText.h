@@ -23,4 +23,8 @@ public:
     // The editor bounds, minimum size, the element's bounds and those of its page; false when the
     // object lies on no page.
     bool GetFloatingEditorPlacement(SFloatingEditorPlacement* placement) override;
+
+    // A copied text goes to the clipboard as text, not as a picture.
+    bool IsCopyText(unsigned long) override { return true; }
+    bool IsCopyBitmap(unsigned long) override { return false; }
 };

@@ -18,6 +18,9 @@ public:
     StdIDT CreateNewArrowhead(StdIDT);
     // Passes the annotated object's changes of place, size and scale on to the arrowheads.
     long Message(GMsg::EMessage message, void* data) override;
+    // Copied alone it goes as text; copied with others, all go together as one picture.
+    bool IsCopyText(unsigned long count) override { return count == 1; }
+    bool IsCopyBitmap(unsigned long count) override { return count != 1; }
 
     // Size of a new arrowhead and the step between the spots of successive ones, logical units.
     static constexpr double kArrowheadSize = 0.2;

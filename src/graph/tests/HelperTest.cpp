@@ -45,6 +45,16 @@ protected:
     GraphoniTest::DataApplicationServicesScope m_services;
 };
 
+// A helper copied alone goes as text; copied with other objects, as part of their picture.
+TEST_F(HelperScene, AHelperCopiedAloneGoesAsTextAndWithOthersAsAPicture)
+{
+    TextHelper helper;
+    EXPECT_TRUE(helper.IsCopyText(1));
+    EXPECT_FALSE(helper.IsCopyBitmap(1));
+    EXPECT_FALSE(helper.IsCopyText(2));
+    EXPECT_TRUE(helper.IsCopyBitmap(2));
+}
+
 TEST_F(HelperScene, SettingTheBoundsMakesAHelperWithTextReadyOnceTheDocumentHasOpened)
 {
     const struct

@@ -70,5 +70,27 @@ TEST_F(TextObjectScene, AnAnnotationIsATextObject)
     EXPECT_NE(dynamic_cast<GUIText*>(&annotation), nullptr);
     EXPECT_EQ(annotation.GetMinimumSize().x, 0.33);
 }
+
+// What a copy of texts puts on the clipboard: a text box always goes as text; an annotation goes
+// as text alone and as part of a picture with others.
+TEST_F(TextObjectScene, CopiedTextsGoAsTextAndAnnotationsAsAPictureWithOthers)
+{
+    TextObject text(&page);
+    GUITextAnnotation annotation(&page);
+    const struct
+    {
+        GUIObject* object;
+        unsigned long count;
+        bool asText, asPicture;
+    } cases[] = {
+        {&text, 1, true, false},       {&text, 3, true, false},
+        {&annotation, 1, true, false}, {&annotation, 2, false, true},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(c.object->IsCopyText(c.count), c.asText) << c.object->GetClassnameString() << " of " << c.count;
+        EXPECT_EQ(c.object->IsCopyBitmap(c.count), c.asPicture) << c.object->GetClassnameString() << " of " << c.count;
+    }
+}
 }  // namespace
 }  // namespace PageElementTest
