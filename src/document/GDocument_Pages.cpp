@@ -129,16 +129,28 @@ void GDocument::InsertNewPage(const SAddNewPage& request)
     GUtils::WriteToLog(L"Add New Page", __FILE__, "InsertNewPage", __LINE__);
     GDataApplicationServices::RecordComboUndo(QLBResourceStrings::StringValueForKey(L"IDSX_NEWPAGE"), true, false);
     current->Hide();
-    std::unique_ptr<GPage> page = CreatePage();
-    page->SetSPageDlgOptions(request.newPageOptions);
+    std::unique_ptr<GPage> made = CreatePage();
+    made->SetSPageDlgOptions(request.newPageOptions);
     const std::uint64_t oldIndex = static_cast<std::uint64_t>(GetChildIndex(current->GetID()));
-    InsertObject(page.release(), current->GetID(), request.bInsertAfterCurrent);
+    GPage* page = made.release();
+    InsertObject(page, current->GetID(), request.bInsertAfterCurrent);
     // The page on show moved when the new one went before it: it is hidden already.
     m_CurrentPageIndex = static_cast<std::uint64_t>(GetChildIndex(current->GetID()));
     const std::uint64_t newIndex = request.bInsertAfterCurrent ? oldIndex + 1 : oldIndex;
     SetCurrentPageIndex(newIndex, true);
-    // A copy of the page on show takes its objects through their markup text, which comes with
-    // the page objects; until then the copy starts blank, with the options chosen.
+    if (request.choice == SAddNewPage::kCopyOfCurrentPage)
+    {
+        // The copy takes the old page's objects through their markup, as a paste would; the old
+        // page's objects stay selected.
+        current->SelectAll(true);
+        const StdObjectPtrList objects = current->GetListOfSelected(static_cast<EStdObjectType>(0));
+        if (!objects.empty())
+        {
+            cppstring markup;
+            current->PageObjectsToTextMarkup(objects, &markup);
+            page->AcceptClipData(GPage::kDataTypePageObjectsMarkup, &markup);
+        }
+    }
     GMessenger::AppMessage(GMsg::kUpdateToolbar, nullptr);
 }
 

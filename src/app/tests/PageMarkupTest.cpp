@@ -429,3 +429,32 @@ TEST_F(PageMarkup, APasteIsOneUndoStepThatGivesBackThePageAsItWas)
     EXPECT_EQ(Page()->GetNumObjects(), 1u);
 }
 }  // namespace
+
+TEST_F(PageMarkup, ANewPageCopyingThePageOnShowTakesItsObjectsThroughTheirMarkup)
+{
+    GUIObject* first = NewShape(GRealRect(1.0, 1.0, 2.0, 2.0));
+    GUIObject* second = NewShape(GRealRect(3.0, 1.0, 5.0, 4.0));
+    GPage* old = Page();
+    SAddNewPage request;
+    request.choice = SAddNewPage::kCopyOfCurrentPage;
+    request.bInsertAfterCurrent = true;
+    request.newPageOptions = GPage::GetDefaultSPageDlgOptions();
+    Document()->InsertNewPage(request);
+
+    GPage* copy = Page();
+    ASSERT_NE(copy, old);
+    std::vector<GRealRect> bounds;
+    for (GStdObject* child : copy->GetChildPtrList())
+    {
+        EXPECT_EQ(child->GetType(), kPageRectangleType);
+        EXPECT_TRUE(child->GetID() != first->GetID() && child->GetID() != second->GetID());
+        bounds.push_back(dynamic_cast<GUIObject*>(child)->GetXBounds());
+    }
+    ASSERT_EQ(bounds.size(), 2u);
+    EXPECT_NEAR(bounds[1].Width(), 2.0, 1e-5);
+    EXPECT_NEAR(bounds[1].Height(), 3.0, 1e-5);
+    EXPECT_TRUE(first->IsSelected() && second->IsSelected());
+
+    Empty();
+    Document()->DoDeleteCurrentPage();
+}
