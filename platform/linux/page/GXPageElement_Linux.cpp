@@ -114,7 +114,7 @@ void GXPageElement::OS_XSetXBounds(GPage* page)
     QRect frame = FrameOf(context->OSConvertRectToSystemRect(m_bounds));
     if (frame.width() <= 0 || frame.height() <= 0)
         frame.setSize(QSize(kFallbackViewSize, kFallbackViewSize));
-    if (frame != view->geometry())
+    if (frame != view->frame())
     {
         const QRect old = view->geometry();
         view->setFrame(frame);
