@@ -169,6 +169,18 @@ bool MCView::mouseInOverlap(const QPoint& point) const
     return false;
 }
 
+void MCView::setWillPrint(bool willPrint)
+{
+    m_willPrint = willPrint;
+    if (willPrint)
+    {
+        m_overlappingOpaque.clear();
+        m_overlappingTransparent.clear();
+    }
+    else if (m_page != nullptr)
+        m_page->syncToGPageZorder();
+}
+
 bool MCView::isHandlingMouseEvents() const
 {
     const MCView* exclusive = exclusiveMouseView();

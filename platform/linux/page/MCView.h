@@ -74,6 +74,10 @@ public:
     void drawContentRect(QPainter& painter, const QRect& area);
     // No view holds the mouse for itself, or this one does.
     bool isHandlingMouseEvents() const;
+    // Printing starts (the view forgets what overlaps it: paper has no overlay) or ends (the page
+    // view works the order and overlaps out again). Print jobs find it by name.
+    Q_INVOKABLE void setWillPrint(bool willPrint);
+    bool willPrint() const { return m_willPrint; }
     // No playback timers so far.
     void stopTimers() {}
     // The mouse-tracking areas follow the element's areas; Qt tracks the whole view, so the view
@@ -153,6 +157,7 @@ private:
     QRect m_frame;
     QPointer<MCOverlayView> m_overlayView;
     bool m_pushIntoOverlay = false;
+    bool m_willPrint = false;
     QList<QPointer<QWidget>> m_overlappingOpaque;
     QList<QPointer<QWidget>> m_overlappingTransparent;
 };

@@ -12,6 +12,7 @@
 #include "page/MCOverlayView.h"
 #include "page/MCPage.h"
 #include "page/MCPageHolderView.h"
+#include "page/MCPrinting.h"
 #include "page/MCView.h"
 #include "page/tests/PageElementScene.h"
 
@@ -257,6 +258,27 @@ TEST_F(PageOverlay, AskingForAnArrangementRedrawsThePageViewEvenWithoutObjects)
     page.AutoArrange();
     EXPECT_GT(paints.TakePaints(), 0);
     EXPECT_FALSE(page.IsAutoArrangeNextDraw()) << "the redraw ran it";
+}
+}  // namespace
+}  // namespace PageElementTest
+
+namespace PageElementTest
+{
+namespace
+{
+TEST_F(PageOverlay, PrintingClearsAViewsOverlapsAndTheEndOfPrintingWorksThemOutAgain)
+{
+    TestObject& back = AddViewed(GRealRect(1, 1, 4, 4));
+    TestObject& front = AddViewed(GRealRect(3, 3, 5, 5));
+    View()->detectOverlap();
+    ASSERT_EQ(ViewOf(back)->overlappingOpaqueViews(), QList<QWidget*>{ViewOf(front)});
+
+    MCPrinting::tellViews({ViewOf(back)}, true);
+    EXPECT_TRUE(ViewOf(back)->willPrint());
+    EXPECT_TRUE(ViewOf(back)->overlappingOpaqueViews().isEmpty());
+    MCPrinting::tellViews({ViewOf(back)}, false);
+    EXPECT_FALSE(ViewOf(back)->willPrint());
+    EXPECT_EQ(ViewOf(back)->overlappingOpaqueViews(), QList<QWidget*>{ViewOf(front)});
 }
 }  // namespace
 }  // namespace PageElementTest
