@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSet>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -330,8 +331,9 @@ bool MCPage::isTopSubview(const QWidget* view) const
 void MCPage::detectOverlap()
 {
     const QList<MCView*> views = findChildren<MCView*>(Qt::FindDirectChildrenOnly);
-    for (MCView* view : views)
-        view->setPushIntoOverlay(false);
+    // Which views go into the overlay is worked out first and told once, so that a view staying
+    // pushed keeps its twin.
+    QSet<MCView*> pushed;
     for (MCView* view : views)
     {
         if (view == m_subviewUndergoingRemoval)
@@ -356,13 +358,16 @@ void MCPage::detectOverlap()
                 continue;
             if (pushes && otherView != nullptr && !otherView->wantsPushOverlappingViews())
             {
-                otherView->setPushIntoOverlay(true);
+                pushed.insert(otherView);
                 continue;
             }
             (isTransparent ? transparent : opaque).append(other);
         }
         view->setOverlappingOpaqueViews(opaque, transparent);
     }
+    for (MCView* view : views)
+        if (view != m_subviewUndergoingRemoval)
+            view->setPushIntoOverlay(pushed.contains(view));
     update();
 }
 

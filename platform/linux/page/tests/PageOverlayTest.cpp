@@ -99,6 +99,8 @@ TEST_F(PageOverlay, ViewsOverlappingAMovieFromTheFrontArePushedIntoTwinsOverThem
     MCOverlayView* twin = ViewOf(over)->overlayView();
     View()->installOverlayForView(ViewOf(over));
     EXPECT_EQ(ViewOf(over)->overlayView(), twin);
+    View()->detectOverlap();
+    EXPECT_EQ(ViewOf(over)->overlayView(), twin) << "a view staying pushed keeps its twin";
     EXPECT_EQ(overlay->findChildren<MCOverlayView*>().size(), 2) << "the movie's twin and the pushed view's";
 
     // Moved clear of the movie, the view draws in itself again and its twin goes.
