@@ -103,6 +103,14 @@ TEST_F(PageOverlay, ViewsOverlappingAMovieFromTheFrontArePushedIntoTwinsOverThem
     EXPECT_EQ(ViewOf(over)->overlayView(), twin) << "a view staying pushed keeps its twin";
     EXPECT_EQ(overlay->findChildren<MCOverlayView*>().size(), 2) << "the movie's twin and the pushed view's";
 
+    // The pushed content is drawn by the twin, not by the view below it.
+    const int drawnBefore = over.ownDrawings;
+    QImage image(ViewOf(over)->size(), QImage::Format_ARGB32);
+    ViewOf(over)->render(&image);
+    EXPECT_EQ(over.ownDrawings, drawnBefore);
+    ViewOf(over)->overlayView()->render(&image);
+    EXPECT_GT(over.ownDrawings, drawnBefore);
+
     // Moved clear of the movie, the view draws in itself again and its twin goes.
     over.SetXBounds(GRealRect(5, 5, 6, 6));
     View()->detectOverlap();
