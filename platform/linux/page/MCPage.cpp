@@ -513,6 +513,8 @@ void MCPage::setBoundsSize(const QSizeF& size)
     m_boundsSize = size;
     layOutElementViews();
     update();
+    if (QWidget* overlay = overlayWindow())
+        overlay->update();
 }
 
 void MCPage::layOutElementViews()

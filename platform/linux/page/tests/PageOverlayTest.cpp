@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPointer>
 
+#include <utility>
 #include <vector>
 
 #include "Hooks.h"
@@ -289,6 +291,44 @@ TEST_F(PageOverlay, PrintingClearsAViewsOverlapsAndTheEndOfPrintingWorksThemOutA
     MCPrinting::tellViews({ViewOf(back)}, false);
     EXPECT_FALSE(ViewOf(back)->willPrint());
     EXPECT_EQ(ViewOf(back)->overlappingOpaqueViews(), QList<QWidget*>{ViewOf(front)});
+}
+}  // namespace
+}  // namespace PageElementTest
+
+namespace PageElementTest
+{
+namespace
+{
+// The area of a widget's paints since the last call.
+class PaintArea : public QObject
+{
+public:
+    explicit PaintArea(QWidget* widget) { widget->installEventFilter(this); }
+    QRect Take()
+    {
+        QCoreApplication::processEvents();
+        return std::exchange(m_area, QRect());
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_area |= static_cast<QPaintEvent*>(event)->rect();
+        return false;
+    }
+
+private:
+    QRect m_area;
+};
+
+TEST_F(PageOverlay, AnElementRedrawingPartOfItselfMarksThatPartAtThePagesScale)
+{
+    TestObject& object = AddViewed(GRealRect(1, 1, 3, 3));
+    holder.resize(304, 376);  // half size
+    PaintArea painted(View());
+    painted.Take();
+    // The element's top-left inch: 36 pixels square at half size.
+    object.OS_XInvalidateRect(GRealRect(0, 0, 1, 1));
+    EXPECT_EQ(painted.Take(), QRect(36, 36, 36, 36));
 }
 }  // namespace
 }  // namespace PageElementTest
