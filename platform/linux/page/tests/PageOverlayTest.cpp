@@ -332,3 +332,35 @@ TEST_F(PageOverlay, AnElementRedrawingPartOfItselfMarksThatPartAtThePagesScale)
 }
 }  // namespace
 }  // namespace PageElementTest
+
+namespace PageElementTest
+{
+namespace
+{
+// The element views the overlay's twins stand for, back to front.
+std::vector<const GXPageElement*> StackedTwins(QWidget* overlay)
+{
+    std::vector<const GXPageElement*> elements;
+    for (QObject* child : overlay->children())
+        if (auto* twin = qobject_cast<MCOverlayView*>(child); twin != nullptr && twin->parallelView() != nullptr)
+            elements.push_back(twin->parallelView()->pageElement());
+    return elements;
+}
+
+TEST_F(PageOverlay, TwinsInTheOverlayFollowThePagesOrder)
+{
+    MovieObject& movie = AddViewed<MovieObject>(GRealRect(1, 1, 5, 5));
+    TestObject& a = AddViewed(GRealRect(2, 2, 3, 3));
+    TestObject& b = AddViewed(GRealRect(2.5, 2.5, 4, 4));
+    QWidget* overlay = holder.overlayWindowCreatingIfNeeded(false);
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(StackedTwins(overlay), (std::vector<const GXPageElement*>{&movie, &a, &b}));
+
+    page.GetChildPtrList().assign({&movie, &b, &a});
+    page.OSFinishLayering();
+    EXPECT_EQ(StackedTwins(overlay), (std::vector<const GXPageElement*>{&movie, &b, &a}));
+    EXPECT_TRUE(MCPage::OverlaySubviewSortFunction(ViewOf(a)->overlayView(), ViewOf(b)->overlayView(), &page) == 1);
+    EXPECT_TRUE(MCPage::OverlaySubviewSortFunction(ViewOf(b)->overlayView(), ViewOf(a)->overlayView(), &page) == -1);
+}
+}  // namespace
+}  // namespace PageElementTest
