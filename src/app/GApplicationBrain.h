@@ -160,6 +160,9 @@ public:
     bool OSCanUpdateUI() const { return true; }
     // A modal dialog runs (the controller's count).
     bool OSIsInADialog() const;
+    // Whether pages or chosen views are printing now (the application controller's flag): graphs
+    // draw for paper then.
+    static bool OS_XIsPrinting();
     bool OSIsMainWindowVisible() const;
     bool OSIsVideoCaptureSupported() const;
     // Asks the application to quit through its one gate.

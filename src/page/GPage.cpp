@@ -200,6 +200,9 @@ void GPage::Refresh()
             object->SetStateChanged(true);
     }
     MessageToAllChildren(GMsg::kRefresh, nullptr, true);
+    // The page view redraws too: a page without objects (or whose objects have no views yet) would
+    // otherwise never draw again, and a requested arrangement would wait for an unrelated redraw.
+    OS_XInvalidate();
 }
 
 // ---- Page objects: selection, placement and options ----

@@ -1,5 +1,7 @@
 #include "page/GPrintServices.h"
 
+#include <utility>
+
 namespace
 {
 SPrintServices& Installed()
@@ -69,3 +71,19 @@ cppstring GPrintServices::GetApplicationName()
 
 bool GPrintServices::IsPrinting() { return g_printing; }
 void GPrintServices::SetPrinting(bool printing) { g_printing = printing; }
+
+namespace
+{
+GPrintServices::PrintPanelsQuery& PanelsQuery()
+{
+    static GPrintServices::PrintPanelsQuery query;
+    return query;
+}
+}  // namespace
+
+GPrintServices::PrintPanelsQuery GPrintServices::SetPrintPanelsQuery(PrintPanelsQuery query)
+{
+    return std::exchange(PanelsQuery(), std::move(query));
+}
+
+bool GPrintServices::ShouldShowPrintPanels() { return !PanelsQuery() || PanelsQuery()(); }

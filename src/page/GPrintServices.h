@@ -51,4 +51,10 @@ public:
     // tables draw for paper. Pages set it; the areas above read it.
     static bool IsPrinting();
     static void SetPrinting(bool printing);
+
+    // Whether a print job shows its print panel, as the application controller decides; without an
+    // answer installed, always. Answers the query it replaces.
+    using PrintPanelsQuery = std::function<bool()>;
+    static PrintPanelsQuery SetPrintPanelsQuery(PrintPanelsQuery query);
+    static bool ShouldShowPrintPanels();
 };

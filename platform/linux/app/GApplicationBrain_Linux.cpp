@@ -11,6 +11,7 @@
 
 #include "app/GraphoniAppController.h"
 #include "core/GUtils.h"
+#include "page/GPrintServices.h"
 #include "prefs/GPreferences.h"
 #include "text/GDeviceRect.h"
 #include "text/QLBResourceStrings.h"
@@ -35,6 +36,14 @@ void GApplicationBrain::OSUnitialize() {}
 bool GApplicationBrain::OSIsInADialog() const
 {
     return m_appController != nullptr && m_appController->modalDialogCount() > 0;
+}
+
+bool GApplicationBrain::OS_XIsPrinting()
+{
+    // Without a controller (a tool, a test) the flag is still the one print jobs set.
+    if (const GraphoniAppController* controller = GraphoniAppController::appController())
+        return controller->isPrinting();
+    return GPrintServices::IsPrinting();
 }
 
 bool GApplicationBrain::OSIsMainWindowVisible() const

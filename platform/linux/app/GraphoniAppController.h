@@ -130,8 +130,13 @@ public:
     void receiveSleepNote(const QString& name);
     void receiveWakeNote(const QString& name);
 
-    // Printing always shows its print panel.
+    // Printing always shows its print panel: handed-over files are not printed in a batch that
+    // could choose otherwise. Print jobs ask through GPrintServices::ShouldShowPrintPanels.
     bool shouldShowPrintPanels() const { return true; }
+    // The printing flag, set while pages or chosen views print so that graphs and tables draw for
+    // paper. One flag for the whole program: the page area's (GPrintServices).
+    void setIsPrinting(bool printing);
+    bool isPrinting() const;
 
     // ==== end services ====
 

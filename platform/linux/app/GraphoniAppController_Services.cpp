@@ -10,8 +10,10 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "app/GApplicationBrain.h"
@@ -26,6 +28,8 @@
 #include "objects/GMsg.h"
 #include "objects/SMessage.h"
 #include "page/GPage.h"
+#include "page/GPrintServices.h"
+#include "page/MCPageSelectorToolbarItem.h"
 #include "text/QLBStringConversion.h"
 #include "units/MCDateCategories.h"
 
@@ -66,12 +70,28 @@ void CentreWindow(QWidget* window)
 }
 
 cppstring Wide(const QString& text) { return CppStringFromQString(text); }
+
+// The document's pages as the page selector lists them; nothing without a brain or a document.
+std::optional<MCPageSelectorToolbarItem::SPageList> DocumentPageList()
+{
+    const GApplicationBrain* brain = GetAppBrain();
+    const GDocument* document = brain != nullptr ? brain->GetDocument() : nullptr;
+    if (document == nullptr)
+        return std::nullopt;
+    MCPageSelectorToolbarItem::SPageList list;
+    for (std::uint64_t index = 0; index < document->GetNumPages(); ++index)
+        list.titles.push_back(document->GetPageDisplayString(index));
+    list.currentIndex = static_cast<int>(document->GetCurrentPageIndex());
+    return list;
+}
 }  // namespace
 
 void GraphoniAppController::installServices()
 {
     MCApplicationState::SetLastModalDialogClosedHandler([this] { postDeferredOpenRequest(); });
     MCApplicationState::SetModalWindowRunner([](QDialog& window) { return runModalForWindow(&window); });
+    GPrintServices::SetPrintPanelsQuery([this] { return shouldShowPrintPanels(); });
+    MCPageSelectorToolbarItem::SetPageListSource(&DocumentPageList);
     if (QCoreApplication* application = QCoreApplication::instance())
     {
         m_localeWatcher = std::make_unique<LocaleChangeWatcher>(this);
@@ -82,6 +102,8 @@ void GraphoniAppController::installServices()
 void GraphoniAppController::removeServices()
 {
     m_localeWatcher.reset();
+    MCPageSelectorToolbarItem::SetPageListSource(nullptr);
+    GPrintServices::SetPrintPanelsQuery(nullptr);
     MCApplicationState::SetModalWindowRunner(nullptr);
     MCApplicationState::SetLastModalDialogClosedHandler(nullptr);
 }
@@ -216,3 +238,9 @@ void GraphoniAppController::receiveWakeNote(const QString& name)
         brain->HandleWakeup();
     GUtils::OSTrace(L"receiveWakeNote: " + Wide(name));
 }
+
+// ---- Printing ----
+
+void GraphoniAppController::setIsPrinting(bool printing) { GPrintServices::SetPrinting(printing); }
+
+bool GraphoniAppController::isPrinting() const { return GPrintServices::IsPrinting(); }

@@ -114,7 +114,7 @@ void GXPageElement::OS_XSetXBounds(GPage* page)
     QRect frame = FrameOf(context->OSConvertRectToSystemRect(m_bounds));
     if (frame.width() <= 0 || frame.height() <= 0)
         frame.setSize(QSize(kFallbackViewSize, kFallbackViewSize));
-    if (frame != view->geometry())
+    if (frame != view->frame())
     {
         const QRect old = view->geometry();
         view->setFrame(frame);
@@ -201,7 +201,10 @@ void GXPageElement::OS_XInvalidateRect(const GRealRect& rect)
     GXDrawingContext* context = view->checkOutDrawingContext();
     const SSystemRect area = context->OSConvertRectToSystemRect(rect);
     view->checkInDrawingContext(context);
-    MCPage::requestDisplayForView(view, QRectF(area.x, area.y, area.width, area.height));
+    // A view drawn at its page's scale marks the scaled area.
+    const QSizeF scale = view->pageScale();
+    MCPage::requestDisplayForView(view, QRectF(area.x * scale.width(), area.y * scale.height(),
+                                               area.width * scale.width(), area.height * scale.height()));
 }
 
 void GXPageElement::OS_XTransparencyStateChanged()

@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSet>
+#include <QResizeEvent>
 
 #include <algorithm>
 #include <cstdint>
@@ -25,6 +27,7 @@
 #include "page/GUIObject.h"
 #include "page/GXMousing.h"
 #include "page/GXPageElement.h"
+#include "page/MCOverlayView.h"
 #include "page/MCPageHolderView.h"
 #include "page/MCView.h"
 
@@ -209,6 +212,8 @@ MCPage* MCPage::initWithGPage(GPage* page)
 MCPage::~MCPage()
 {
     m_overTimer.stop();
+    // The views leaving below work out their overlaps without a page that may be going too.
+    m_gPage = nullptr;
     for (MCView* view : findChildren<MCView*>(Qt::FindDirectChildrenOnly))
     {
         view->setParent(nullptr);
@@ -236,12 +241,16 @@ void MCPage::addSubview(QWidget* view)
 {
     if (view == nullptr)
         return;
-    if (auto* elementView = qobject_cast<MCView*>(view))
+    auto* elementView = qobject_cast<MCView*>(view);
+    if (elementView != nullptr)
         elementView->setPage(this);
     if (view->parentWidget() != this)
         view->setParent(this);
+    if (elementView != nullptr)
+        elementView->followPageScale();
     view->raise();
     view->show();
+    cycleOverlays();
     syncToGPageZorder();
 }
 
@@ -251,9 +260,16 @@ void MCPage::childEvent(QChildEvent* event)
     if (event->type() != QEvent::ChildRemoved)
         return;
     // A view leaving the page forgets it, and what it overlapped repaints.
-    if (auto* elementView = qobject_cast<MCView*>(event->child()); elementView != nullptr && elementView->page() == this)
+    auto* elementView = qobject_cast<MCView*>(event->child());
+    if (elementView != nullptr && elementView->page() == this)
+    {
+        // Its twin goes with it; the views it overlapped are no longer pushed for its sake.
+        uninstallOverlayForView(elementView);
         elementView->setPage(nullptr);
+    }
+    m_subviewUndergoingRemoval = event->child();
     detectOverlap();
+    m_subviewUndergoingRemoval = nullptr;
 }
 
 bool MCPage::IsInFrontOf(const std::vector<GUIObject*>& objects, const QWidget* a, const QWidget* b)
@@ -299,6 +315,7 @@ void MCPage::syncToGPageZorder()
         // Raising each in turn leaves the last (frontmost) on top.
         for (QWidget* view : views)
             view->raise();
+        sortOverlaySubviews();
     }
     detectOverlap();
 }
@@ -311,7 +328,48 @@ bool MCPage::isTopSubview(const QWidget* view) const
     return front != nullptr && ObjectOf(view) == front;
 }
 
-void MCPage::detectOverlap() { update(); }
+void MCPage::detectOverlap()
+{
+    const QList<MCView*> views = findChildren<MCView*>(Qt::FindDirectChildrenOnly);
+    // Which views go into the overlay is worked out first and told once, so that a view staying
+    // pushed keeps its twin.
+    QSet<MCView*> pushed;
+    for (MCView* view : views)
+    {
+        if (view == m_subviewUndergoingRemoval)
+            continue;
+        QList<QWidget*> inFront;
+        const GUIObject* object = ObjectOf(view);
+        if (m_gPage != nullptr && object != nullptr)
+            for (GUIObject* other : m_gPage->GetObjectsInFrontOf(object))
+                if (QWidget* otherView = other->GetOSUIObjectPtr())
+                    inFront.append(otherView);
+        QList<QWidget*> opaque;
+        QList<QWidget*> transparent;
+        const bool pushes = view->wantsPushOverlappingViews();
+        for (QWidget* other : inFront)
+        {
+            if (other == m_subviewUndergoingRemoval)
+                continue;
+            auto* otherView = qobject_cast<MCView*>(other);
+            const bool isTransparent = otherView != nullptr && otherView->pageElement() != nullptr &&
+                                       otherView->pageElement()->XIsTransparent();
+            if (!other->geometry().intersects(view->geometry()) || other->isHidden())
+                continue;
+            if (pushes && otherView != nullptr && !otherView->wantsPushOverlappingViews())
+            {
+                pushed.insert(otherView);
+                continue;
+            }
+            (isTransparent ? transparent : opaque).append(other);
+        }
+        view->setOverlappingOpaqueViews(opaque, transparent);
+    }
+    for (MCView* view : views)
+        if (view != m_subviewUndergoingRemoval)
+            view->setPushIntoOverlay(pushed.contains(view));
+    update();
+}
 
 void MCPage::setElementVisibility(bool visible)
 {
@@ -331,6 +389,87 @@ QWidget* MCPage::overlayWindow() const
 {
     auto* holder = qobject_cast<MCPageHolderView*>(parentWidget());
     return holder != nullptr ? holder->overlayWindowCreatingIfNeeded(false) : nullptr;
+}
+
+// ---- Overlay twins ----
+
+void MCPage::installOverlayForView(MCView* view)
+{
+    auto* holder = qobject_cast<MCPageHolderView*>(parentWidget());
+    if (holder == nullptr || view == nullptr || view->overlayView() != nullptr)
+        return;
+    auto* twin = new MCOverlayView(view->geometry());
+    view->setOverlayView(twin);
+    twin->setParallelView(view);
+    QWidget* content = holder->overlayWindowCreatingIfNeeded(true);
+    twin->setParent(content);
+    twin->setGeometry(view->geometry());
+    twin->show();
+    if (m_gPage != nullptr)
+        sortOverlaySubviews();
+    connect(view, &MCView::frameChanged, this, [this, view] { handleViewWithOverlayFrameChanged(view); });
+}
+
+void MCPage::uninstallOverlayForView(MCView* view)
+{
+    if (view == nullptr || view->overlayView() == nullptr)
+        return;
+    disconnect(view, &MCView::frameChanged, this, nullptr);
+    view->overlayView()->hide();
+    view->setOverlayView(nullptr);
+    if (m_gPage != nullptr)
+        sortOverlaySubviews();
+}
+
+void MCPage::installOverlayViews()
+{
+    for (MCView* view : findChildren<MCView*>(Qt::FindDirectChildrenOnly))
+        if (view->wantsOverlay())
+            installOverlayForView(view);
+}
+
+void MCPage::uninstallOverlayViews()
+{
+    for (MCView* view : findChildren<MCView*>(Qt::FindDirectChildrenOnly))
+        uninstallOverlayForView(view);
+}
+
+void MCPage::cycleOverlays()
+{
+    uninstallOverlayViews();
+    installOverlayViews();
+}
+
+void MCPage::handleViewWithOverlayFrameChanged(MCView* view)
+{
+    if (view == nullptr || view->overlayView() == nullptr)
+        return;
+    view->overlayView()->setGeometry(view->geometry());
+    if (QWidget* content = view->overlayView()->parentWidget())
+        content->repaint();
+}
+
+int MCPage::OverlaySubviewSortFunction(const QWidget* a, const QWidget* b, const GPage* page)
+{
+    const auto* twinA = qobject_cast<const MCOverlayView*>(a);
+    const auto* twinB = qobject_cast<const MCOverlayView*>(b);
+    return SubviewSortFunction(twinA != nullptr ? twinA->parallelView() : nullptr,
+                               twinB != nullptr ? twinB->parallelView() : nullptr, page);
+}
+
+void MCPage::sortOverlaySubviews()
+{
+    QWidget* content = overlayWindow();
+    if (content == nullptr || m_gPage == nullptr)
+        return;
+    QList<QWidget*> twins;
+    for (MCOverlayView* twin : content->findChildren<MCOverlayView*>(Qt::FindDirectChildrenOnly))
+        twins.append(twin);
+    const GPage* page = m_gPage;
+    std::stable_sort(twins.begin(), twins.end(),
+                     [page](QWidget* a, QWidget* b) { return OverlaySubviewSortFunction(b, a, page) == 1; });
+    for (QWidget* twin : twins)
+        twin->raise();
 }
 
 // ---- Display requests ----
@@ -372,7 +511,22 @@ void MCPage::setBoundsSize(const QSizeF& size)
     if (size == m_boundsSize)
         return;
     m_boundsSize = size;
+    layOutElementViews();
     update();
+    if (QWidget* overlay = overlayWindow())
+        overlay->update();
+}
+
+void MCPage::layOutElementViews()
+{
+    for (MCView* view : findChildren<MCView*>(Qt::FindDirectChildrenOnly))
+        view->followPageScale();
+}
+
+void MCPage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layOutElementViews();
 }
 
 QSizeF MCPage::boundsSize() const { return m_boundsSize.isEmpty() ? QSizeF(size()) : m_boundsSize; }

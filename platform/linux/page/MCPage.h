@@ -13,6 +13,7 @@
 class GPage;
 class GUIObject;
 class GXDrawingContext;
+class MCView;
 class QKeyEvent;
 class QMouseEvent;
 
@@ -69,7 +70,9 @@ public:
     static int SubviewSortFunction(const QWidget* a, const QWidget* b, const GPage* page);
     // Whether the view shows the page's frontmost object.
     bool isTopSubview(const QWidget* view) const;
-    // The page's views changed their areas, selection or visibility: they repaint.
+    // Tells every element view which views overlap it from the front (opaque and transparent
+    // ones); in front of a view whose element draws through the overlay window (a movie), the
+    // overlapping views are pushed into the overlay instead. Everything repaints.
     void detectOverlap();
     // The frontmost element view is enabled or disabled with everything in it, the others shown
     // or hidden; each then redraws.
@@ -78,6 +81,21 @@ public:
     // The page holder's overlay window, never made here; null when the view is in no holder or
     // the holder has none yet.
     QWidget* overlayWindow() const;
+    // Overlay twins: each element view that wants one gets a twin in the holder's overlay window
+    // (made then), over the view and kept there while the view moves; at most one per view. Out
+    // of a page holder nothing happens.
+    void installOverlayForView(MCView* view);
+    void uninstallOverlayForView(MCView* view);
+    void installOverlayViews();
+    void uninstallOverlayViews();
+    // Uninstalls all twins, then installs those wanted.
+    void cycleOverlays();
+    // A view with a twin moved or changed size: the twin follows at once.
+    void handleViewWithOverlayFrameChanged(MCView* view);
+    // The twins in the overlay window follow the page's drawing order.
+    void sortOverlaySubviews();
+    // 1 when twin a sorts in front of twin b (compared by the element views they stand for).
+    static int OverlaySubviewSortFunction(const QWidget* a, const QWidget* b, const GPage* page);
 
     // One pass of the hover polling, at a pointer position on the screen with the left button
     // held or not: nothing while the application is inactive or a modal dialog shows, or when the
@@ -97,6 +115,8 @@ public:
     // A frame of another size scales the page's drawing and its mouse positions.
     void setBoundsSize(const QSizeF& size);
     QSizeF boundsSize() const;
+    // The element views take their places at the page's current scale.
+    void layOutElementViews();
 
     static constexpr int kMouseOverIntervalMs = 30;
 
@@ -108,6 +128,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void childEvent(QChildEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -119,6 +140,9 @@ private:
     QPointF toBounds(const QPointF& position) const;
 
     GPage* m_gPage = nullptr;  // not owned
+    // The view leaving the page while overlaps are worked out again; it counts for none. Compared
+    // only, never used: it may be half destroyed.
+    const QObject* m_subviewUndergoingRemoval = nullptr;
     std::unique_ptr<GXDrawingContext> m_context;
     QPointer<QWidget> m_menu;
     QTimer m_overTimer;

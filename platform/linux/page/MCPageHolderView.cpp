@@ -44,6 +44,7 @@ void MCPageHolderView::swapInPage(MCPage* page, bool refresh)
     {
         if (refresh)
             old->update();
+        old->uninstallOverlayViews();
         old->hide();
         old->setParent(nullptr);
     }
@@ -56,6 +57,8 @@ void MCPageHolderView::swapInPage(MCPage* page, bool refresh)
         page->show();
     }
     adjustForNewPageBounds();
+    if (page != nullptr)
+        page->cycleOverlays();
     if (m_overlayWindow != nullptr)
         m_overlayWindow->raise();
     if (refresh)

@@ -297,6 +297,7 @@ std::unique_ptr<MCPrintInfo> MCPrinting::graphoniSpecificPrintInfo()
 std::unique_ptr<MCPrintOperation> MCPrinting::graphoniSpecificPrintOpForView(MCPrintSheetView* view)
 {
     auto op = std::make_unique<MCPrintOperation>(view, graphoniSpecificPrintInfo());
+    op->setShowsPrintPanel(GPrintServices::ShouldShowPrintPanels());
     auto accessory = TZPrintPanelAccessoryController::accessoryController();
     accessory->loadView();
     if (view->acceptsPostPrintPanelTarget())

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QRectF>
 
 #include <utility>
 
@@ -21,6 +22,7 @@
 #include "page/GUIObject.h"
 #include "page/GXPageElement.h"
 #include "page/MCDragUtils.h"
+#include "page/MCOverlayView.h"
 #include "page/MCPage.h"
 
 namespace
@@ -70,7 +72,7 @@ GPage* PageOf(GXPageElement* element)
 }
 }  // namespace
 
-MCView::MCView(const QRect& frame, QWidget* parent) : QWidget(parent)
+MCView::MCView(const QRect& frame, QWidget* parent) : QWidget(parent), m_frame(frame)
 {
     setGeometry(frame);
     // Screen readers see every element view as a group, holding the element's tree if it has one.
@@ -86,6 +88,115 @@ MCView::~MCView()
 {
     if (ExclusiveView() == this)
         ExclusiveView() = nullptr;
+    // The twin stands for this view only.
+    delete m_overlayView.data();
+}
+
+// ---- Overlay ----
+
+void MCView::setOverlayView(MCOverlayView* view)
+{
+    if (view == m_overlayView)
+        return;
+    delete m_overlayView.data();
+    m_overlayView = view;
+}
+
+bool MCView::wantsPushOverlappingViews() const
+{
+    return m_element != nullptr && m_element->XGetNeedsOverlayWindowDrawing();
+}
+
+void MCView::setPushIntoOverlay(bool push)
+{
+    if (push && wantsPushOverlappingViews())
+    {
+        GUtils::OSTrace(L"*** -[MCView setPushIntoOverlay:] asked of a view that pushes overlapping views.");
+        return;
+    }
+    if (push == m_pushIntoOverlay)
+        return;
+    m_pushIntoOverlay = push;
+    if (push)
+    {
+        if (m_page != nullptr)
+            m_page->installOverlayForView(this);
+    }
+    else if (!wantsOverlay() && m_page != nullptr)
+        m_page->uninstallOverlayForView(this);
+    // The content moves between the view and its twin.
+    update();
+    if (m_overlayView != nullptr)
+        m_overlayView->update();
+}
+
+void MCView::setOverlappingOpaqueViews(const QList<QWidget*>& opaque, const QList<QWidget*>& transparent)
+{
+    m_overlappingOpaque.clear();
+    m_overlappingTransparent.clear();
+    for (QWidget* view : opaque)
+        m_overlappingOpaque.append(view);
+    for (QWidget* view : transparent)
+        m_overlappingTransparent.append(view);
+    update();
+}
+
+namespace
+{
+QList<QWidget*> Present(const QList<QPointer<QWidget>>& views)
+{
+    QList<QWidget*> present;
+    for (const QPointer<QWidget>& view : views)
+        if (view != nullptr)
+            present.append(view.data());
+    return present;
+}
+}  // namespace
+
+QList<QWidget*> MCView::overlappingOpaqueViews() const { return Present(m_overlappingOpaque); }
+
+QList<QWidget*> MCView::overlappingTransparentViews() const { return Present(m_overlappingTransparent); }
+
+bool MCView::mouseInOverlap(const QPoint& point) const
+{
+    if (parentWidget() == nullptr)
+        return false;
+    const QPoint inParent = mapToParent(point);
+    for (const QList<QPointer<QWidget>>* list : {&m_overlappingOpaque, &m_overlappingTransparent})
+        for (const QPointer<QWidget>& view : *list)
+            if (view != nullptr && view->parentWidget() == parentWidget() && view->geometry().contains(inParent))
+                return true;
+    return false;
+}
+
+void MCView::setWillPrint(bool willPrint)
+{
+    m_willPrint = willPrint;
+    if (willPrint)
+    {
+        m_overlappingOpaque.clear();
+        m_overlappingTransparent.clear();
+    }
+    else if (m_page != nullptr)
+        m_page->syncToGPageZorder();
+}
+
+bool MCView::isHandlingMouseEvents() const
+{
+    const MCView* exclusive = exclusiveMouseView();
+    return exclusive == nullptr || exclusive == this;
+}
+
+void MCView::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    emit frameChanged();
+}
+
+void MCView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    emit frameChanged();
 }
 
 void MCView::setPageElement(GXPageElement* element)
@@ -115,11 +226,38 @@ void MCView::setFrame(const QRect& frame)
         GUtils::OSTrace(L"*** -[MCView setFrame:] has detected recursive pathology. Exiting.");
         return;
     }
-    if (frame == geometry())
+    if (frame == m_frame)
         return;
     ++m_frameDepth;
-    setGeometry(frame);
+    m_frame = frame;
+    followPageScale();
     --m_frameDepth;
+}
+
+QSizeF MCView::pageScale() const
+{
+    if (m_page == nullptr || m_page->width() <= 0 || m_page->height() <= 0)
+        return QSizeF(1.0, 1.0);
+    const QSizeF bounds = m_page->boundsSize();
+    if (bounds.width() <= 0 || bounds.height() <= 0)
+        return QSizeF(1.0, 1.0);
+    return QSizeF(m_page->width() / bounds.width(), m_page->height() / bounds.height());
+}
+
+void MCView::followPageScale()
+{
+    const QSizeF scale = pageScale();
+    const QRectF scaled(m_frame.x() * scale.width(), m_frame.y() * scale.height(), m_frame.width() * scale.width(),
+                        m_frame.height() * scale.height());
+    const QRect placed = scaled.toRect();
+    if (placed != geometry())
+        setGeometry(placed);
+}
+
+QPointF MCView::toFrame(const QPointF& position) const
+{
+    const QSizeF scale = pageScale();
+    return QPointF(position.x() / scale.width(), position.y() / scale.height());
 }
 
 void MCView::setWantsExclusiveMouseHandling(bool exclusive)
@@ -158,18 +296,38 @@ void MCView::paintEvent(QPaintEvent* event)
 {
     if (m_element == nullptr)
         return;
+    // A pending arrangement moves this view too: it runs before whichever view of the page draws
+    // first.
+    if (m_page != nullptr)
+        m_page->performDrawTimeMiscellany();
+    // Pushed into the overlay: the twin above shows the content.
+    if (m_pushIntoOverlay && m_overlayView != nullptr)
+        return;
     QPainter painter(this);
+    drawContentRect(painter, event->rect());
+}
+
+void MCView::drawContentRect(QPainter& painter, const QRect& area)
+{
+    if (m_element == nullptr)
+        return;
+    painter.save();
     GXQt::PreparePainter(painter, true);
+    const QSizeF scale = pageScale();
+    if (scale != QSizeF(1.0, 1.0))
+        painter.scale(scale.width(), scale.height());
     GXDrawingContext context;
     GXQt::BindContext(context, &painter, kRenderToScreen);
-    if (event->rect() != rect())
+    if (area != rect())
     {
-        const QRect area = event->rect();
-        context.SetPaintRect(GRealRect(area.left() / kPointsPerInch, area.top() / kPointsPerInch,
-                                       (area.left() + area.width()) / kPointsPerInch,
-                                       (area.top() + area.height()) / kPointsPerInch));
+        const QPointF topLeft = toFrame(QPointF(area.topLeft()));
+        const QPointF bottomRight = toFrame(QPointF(area.topLeft() + QPoint(area.width(), area.height())));
+        context.SetPaintRect(GRealRect(topLeft.x() / kPointsPerInch, topLeft.y() / kPointsPerInch,
+                                       bottomRight.x() / kPointsPerInch, bottomRight.y() / kPointsPerInch));
     }
     m_element->XDraw(&context);
+    context.SetPlatformContext(nullptr);
+    painter.restore();
 }
 
 // ---- Mouse ----
@@ -189,7 +347,7 @@ void MCView::handleMouseEvent(QMouseEvent* event, int button, bool down, int cli
     state.bButtonDown = down;
     // A second click with another button than the first is no double click.
     state.clickCount = (clickCount > 1 && button != m_lastClickButton) ? clickCount - 1 : clickCount;
-    state.point = LogicalPoint(event->position());
+    state.point = LogicalPoint(toFrame(event->position()));
     state.target = m_element;
     if (button == 0 && down)
         state.nativeEvent.reset(event->clone());
@@ -266,7 +424,7 @@ void MCView::dragEnterEvent(QDragEnterEvent* event)
         return;
     }
     m_incoming = std::move(info);
-    m_element->XDragEnter(DragState(event->position(), m_element), *m_incoming);
+    m_element->XDragEnter(DragState(toFrame(event->position()), m_element), *m_incoming);
     // Accepted, so that the moves arrive; each move answers for its place.
     event->accept();
 }
@@ -279,7 +437,7 @@ void MCView::dragMoveEvent(QDragMoveEvent* event)
         return;
     }
     const EDragSourceOperation operation =
-        m_element->XDragLocationUpdated(DragState(event->position(), m_element), *m_incoming);
+        m_element->XDragLocationUpdated(DragState(toFrame(event->position()), m_element), *m_incoming);
     const Qt::DropAction action = dropActionForOperation(operation);
     if (action == Qt::IgnoreAction)
     {
@@ -293,7 +451,7 @@ void MCView::dragMoveEvent(QDragMoveEvent* event)
 void MCView::dragLeaveEvent(QDragLeaveEvent* event)
 {
     if (m_element != nullptr && m_incoming != nullptr)
-        m_element->XDragExit(DragState(mapFromGlobal(QCursor::pos()), m_element), *m_incoming);
+        m_element->XDragExit(DragState(toFrame(mapFromGlobal(QCursor::pos())), m_element), *m_incoming);
     forgetIncomingDrag();
     event->accept();
 }
@@ -305,7 +463,7 @@ void MCView::dropEvent(QDropEvent* event)
         event->ignore();
         return;
     }
-    const bool dropped = m_element->XAcceptDrop(DragState(event->position(), m_element), *m_incoming);
+    const bool dropped = m_element->XAcceptDrop(DragState(toFrame(event->position()), m_element), *m_incoming);
     forgetIncomingDrag();
     if (dropped)
         event->acceptProposedAction();
@@ -358,7 +516,7 @@ void MCView::draggedImageEnded(const QPoint& end, Qt::DropAction action)
     m_leftButtonDown = false;
     m_element->OS_XCaptureMouse(false);
     SXMouseState state;
-    state.point = LogicalPoint(QPointF(end));
+    state.point = LogicalPoint(toFrame(QPointF(end)));
     state.button = 1;
     state.bButtonDown = false;
     state.clickCount = 1;

@@ -14,6 +14,7 @@
 class GDragInfo;
 class GXDrawingContext;
 class GXPageElement;
+#include "page/MCOverlayView.h"
 class MCPage;
 class QDrag;
 class QMimeData;
@@ -39,10 +40,44 @@ public:
     MCPage* page() const { return m_page; }
     void setPage(MCPage* page) { m_page = page; }
 
-    // Sets the frame rounded to whole points when it differs.
+    // Sets the frame, in the page's points, when it differs. A page view drawn at another scale
+    // than its points (the holder fits it into the window) places and draws the view scaled too.
     void setFrame(const QRect& frame);
-    // No view draws in an overlay on this platform.
-    QWidget* overlayView() const { return nullptr; }
+    QRect frame() const { return m_frame; }
+    // Places the view again at its page view's current scale.
+    void followPageScale();
+    // The page view's scale on each axis (widget pixels per page point); 1 without a page view.
+    QSizeF pageScale() const;
+    // ---- Overlay ----
+    // The view's overlay twin in the page holder's overlay window, or null. The view holds it:
+    // replacing it or the view's going deletes the old one.
+    MCOverlayView* overlayView() const { return m_overlayView.data(); }
+    void setOverlayView(MCOverlayView* view);
+    // The element draws through the overlay window (a movie): views in front of it must show in
+    // their overlay twins. False without an element.
+    bool wantsPushOverlappingViews() const;
+    // The view draws its content in its overlay twin rather than in itself.
+    bool pushIntoOverlay() const { return m_pushIntoOverlay; }
+    // True asks the page view for the twin; false lets the twin go unless the view still wants
+    // one. A view that itself pushes overlapping views is never pushed (logged).
+    void setPushIntoOverlay(bool push);
+    bool wantsOverlay() const { return wantsPushOverlappingViews() || m_pushIntoOverlay; }
+    // The views overlapping this one from the front, opaque and transparent: the pointer over
+    // them belongs to them.
+    void setOverlappingOpaqueViews(const QList<QWidget*>& opaque, const QList<QWidget*>& transparent);
+    QList<QWidget*> overlappingOpaqueViews() const;
+    QList<QWidget*> overlappingTransparentViews() const;
+    // Whether a point (view coordinates) lies in a view overlapping this one from the front.
+    bool mouseInOverlap(const QPoint& point) const;
+    // Draws the element's content into a painter over the view's area (the view's own drawing, and
+    // its overlay twin's).
+    void drawContentRect(QPainter& painter, const QRect& area);
+    // No view holds the mouse for itself, or this one does.
+    bool isHandlingMouseEvents() const;
+    // Printing starts (the view forgets what overlaps it: paper has no overlay) or ends (the page
+    // view works the order and overlaps out again). Print jobs find it by name.
+    Q_INVOKABLE void setWillPrint(bool willPrint);
+    bool willPrint() const { return m_willPrint; }
     // No playback timers so far.
     void stopTimers() {}
     // The mouse-tracking areas follow the element's areas; Qt tracks the whole view, so the view
@@ -97,11 +132,19 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+signals:
+    // The view's place or size changed (the page view keeps its overlay twin over it).
+    void frameChanged();
 
 private:
     // Fills and hands the element a mouse record; button 1 primary, 3 secondary, 0 a drag.
     void handleMouseEvent(QMouseEvent* event, int button, bool down, int clickCount);
     void forgetIncomingDrag();
+    // A position in the widget to the page's points within the view.
+    QPointF toFrame(const QPointF& position) const;
 
     GXPageElement* m_element = nullptr;  // not owned: the element owns the view
     MCPage* m_page = nullptr;
@@ -111,4 +154,10 @@ private:
     bool m_trackingRectsInvalid = false;
     bool m_leftButtonDown = false;
     int m_frameDepth = 0;
+    QRect m_frame;
+    QPointer<MCOverlayView> m_overlayView;
+    bool m_pushIntoOverlay = false;
+    bool m_willPrint = false;
+    QList<QPointer<QWidget>> m_overlappingOpaque;
+    QList<QPointer<QWidget>> m_overlappingTransparent;
 };
