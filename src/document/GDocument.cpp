@@ -339,6 +339,9 @@ long GDocument::Message(GMsg::EMessage message, void* data)
     case GMsg::kPrintGraph:
         OnFilePrintGraph();
         return 1;
+    case GMsg::kPrintTableData:
+        OnFilePrintTableData();
+        return 1;
     case GMsg::kSaveAsStationery:
         SaveAsStationery();
         return 0;

@@ -6,6 +6,12 @@
 #include "data/GColumn.h"
 #include "data/GDataSet.h"
 #include "fileio/GFileIO.h"
+#include "table/GXDataTablePrinter.h"
+
+GUITable::GUITable(GStdObject* parent) : GUIObject(kPageTableType, parent) {}
+
+// Out of line: the printer is only declared in the header.
+GUITable::~GUITable() = default;
 
 void GUITable::WriteToXMBLStream(std::wostream* stream)
 {
