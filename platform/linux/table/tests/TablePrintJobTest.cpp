@@ -303,3 +303,30 @@ TEST_F(TablePrintJob, AFewRowsPrintWithoutAQuestion)
                         words));
 }
 }  // namespace
+
+namespace
+{
+// Counting again for the same sheets rewinds the plan; rows added or columns shown since make a
+// new one, so nothing added before the job starts is left off.
+TEST_F(TablePrintJob, CountingAgainFollowsRowsAndColumnsAddedSince)
+{
+    FillTable(100);
+    GXDataTablePrinter printer(table);
+    GXDrawingContext measuring;
+    const GRealRect sheet(0, 0, 2.0, 3.0);
+    const unsigned long first = printer.GetNumberOfPages(&measuring, sheet);
+    ASSERT_GT(first, 1u);
+    printer.XDrawPage(1, &measuring, sheet);
+    EXPECT_EQ(printer.GetNumberOfPages(&measuring, sheet), first);
+    const std::size_t entries = printer.GetColumnPlan().size();
+
+    GDataSet* more = GraphoniTest::AddDataSet(&world, L"More", {L"Extra"});
+    for (std::uint64_t row = 0; row < 300; ++row)
+        Column(more, 0)->SetCellText(row, L"x" + std::to_wstring(row));
+    EXPECT_EQ(printer.GetNumberOfPages(&measuring, sheet), first);  // not shown yet
+    table->AddDataObjects({more->GetID()}, 0);
+    EXPECT_GT(printer.GetNumberOfPages(&measuring, sheet), first);
+    EXPECT_GT(printer.GetColumnPlan().size(), entries);
+    EXPECT_EQ(printer.GetColumnPlan().back().lastRow, 299u);
+}
+}  // namespace
