@@ -28,6 +28,8 @@
 #include "gx/GXColor.h"
 #include "gx/GXDrawingContext.h"
 #include "page/GPage.h"
+#include "page/MCPage.h"
+#include "page/MCView.h"
 #include "page/MCPrinting.h"
 #include "table/GUITable.h"
 #include "table/GXDataTablePrinter.h"
@@ -68,6 +70,7 @@ public:
     unsigned long XPrGetNumberOfPages(GXDrawingContext* context, const GRealRect& content) override
     {
         countRect = content;
+        countContext = context;
         counted = GUITable::XPrGetNumberOfPages(context, content);
         return counted;
     }
@@ -77,6 +80,7 @@ public:
         GUITable::XPrDrawPage(sheet, context, content);
     }
     GRealRect countRect;
+    GXDrawingContext* countContext = nullptr;
     unsigned long counted = 0;
     std::vector<unsigned long> drawnSheets;
 };
@@ -328,5 +332,35 @@ TEST_F(TablePrintJob, CountingAgainFollowsRowsAndColumnsAddedSince)
     EXPECT_GT(printer.GetNumberOfPages(&measuring, sheet), first);
     EXPECT_GT(printer.GetColumnPlan().size(), entries);
     EXPECT_EQ(printer.GetColumnPlan().back().lastRow, 299u);
+}
+}  // namespace
+
+namespace
+{
+// A table on show prints through its view's drawing context, the page's, which is as before
+// afterwards; the view stays the table's.
+TEST_F(TablePrintJob, ATableOnShowPrintsThroughItsViewsContext)
+{
+    FillTable(30);
+    MCPage pageView;
+    pageView.resize(612, 792);
+    page->SetXOSUIObjectPtr(&pageView);
+    table->SetXBounds(GRealRect(0.5, 0.5, 4.0, 3.0));
+    table->OS_XInitializeOSUIObject(page);
+    auto* view = qobject_cast<MCView*>(table->GetOSUIObjectPtr());
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->page(), nullptr);
+    const std::string path = GraphoniTest::TemporaryHome() + "/table-view.pdf";
+    int panels = 0;
+    GraphoniTest::PrintPanelRunnerScope panel{PrintTo(path, &panels)};
+    GraphoniTest::AlertCapture alerts;
+
+    EXPECT_EQ(table->PrintTableData(), ETablePrintResult::kPrinted);
+    EXPECT_EQ(table->countContext, &pageContext);
+    EXPECT_EQ(PdfPages(path), static_cast<int>(table->counted));
+    EXPECT_TRUE(InOrder({"t0", "t29", "n29"}, Words(GraphoniTest::RunCommand({"pdftotext", "-raw", path, "-"}))));
+    ExpectContextAsBefore();
+    EXPECT_EQ(table->GetOSUIObjectPtr(), view);
+    page->SetXOSUIObjectPtr(nullptr);
 }
 }  // namespace
