@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
 #include <memory>
 
@@ -45,6 +46,14 @@ public:
     // already shown are passed over. True when any ID named an existing object.
     bool AddDataObjects(const StdIDVector& ids, StdIDT afterColumnID);
 
+    // ---- Selected cells ----
+    // Selects that one cell (of a column the table shows; any other leaves no cell selected).
+    void SelectSingleCell(StdIDT columnID, std::uint64_t row);
+    // A copy of a table carries the selected cells as tab-separated text, and no picture.
+    bool IsCopyText(unsigned long count) override;
+    bool IsCopyBitmap(unsigned long count) override;
+    cppstring GetSelectedTabText() override;
+
     // ---- Printing its data ----
     // Counts the sheets, tells the user when there is nothing to print, asks before printing
     // more than two sheets, then runs the print job. The page's drawing context is as before
@@ -69,5 +78,7 @@ public:
 
 private:
     StdIDVector m_columnIDs;
+    StdIDT m_selectedColumnID = 0;  // 0: no cell selected
+    std::uint64_t m_selectedRow = 0;
     std::unique_ptr<GXDataTablePrinter> m_tablePrinter;
 };
