@@ -3,11 +3,18 @@
 // margins. The same iteration runs the reference, a bare QPainter writing the same cell texts
 // (made once beforehand) into the same boxes, the same blocks to a page, with the row numbers and
 // their frames, and reports the ratio ("vs_reference"; 1 means as fast). The goal is 10 s a job.
+// The second benchmark runs the table's own print request end to end: the sheet estimate, the
+// question (answered Yes), the print job with its progress panel shown, sheet by sheet through
+// the print view, against the same bare reference on the job's own sheets.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QPainter>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPdfWriter>
+#include <QPrinter>
+#include <QProgressDialog>
 
 #include <chrono>
 #include <cstdlib>
@@ -16,11 +23,13 @@
 #include <vector>
 
 #include "BenchSupport.h"
+#include "core/GUtils.h"
 #include "data/GColumn.h"
 #include "data/GDataWorld.h"
 #include "gx/GXColor.h"
 #include "gx/GXDrawingContext.h"
 #include "gx/GXQtPainting.h"
+#include "page/MCPrinting.h"
 #include "table/GUITable.h"
 #include "table/GXDataTablePrinter.h"
 #include "text/QLBStringConversion.h"
@@ -58,7 +67,7 @@ unsigned long PrintWithPrinter(GXDataTablePrinter& printer, const std::string& p
 
 // The same boxes drawn bare: per block its row numbers framed, then each column's cells.
 void PrintBare(const GXDataTablePrinter& printer, const std::vector<std::vector<QString>>& texts,
-               const std::string& path)
+               const std::string& path, const GRealRect& content = kContent)
 {
     std::unique_ptr<QPdfWriter> writer = GXQt::MakeLetterPdfWriter(QString::fromStdString(path));
     QPainter painter(writer.get());
@@ -70,16 +79,16 @@ void PrintBare(const GXDataTablePrinter& printer, const std::vector<std::vector<
     const double numbers = printer.GetRowNumberWidth() * 72;
     const std::vector<SColumnPrinter>& plan = printer.GetColumnPlan();
     std::size_t blockOnSheet = 0;
-    double x = kContent.left_ * 72;
+    double x = content.left_ * 72;
     for (std::size_t entry = 0; entry < plan.size(); entry += kColumns)
     {
         if (blockOnSheet == printer.GetBlocksAcross())
         {
             writer->newPage();
             blockOnSheet = 0;
-            x = kContent.left_ * 72;
+            x = content.left_ * 72;
         }
-        const double top = kContent.top_ * 72 + 4 * line;
+        const double top = content.top_ * 72 + 4 * line;
         for (std::uint64_t row = plan[entry].firstRow; row <= plan[entry].lastRow; ++row)
         {
             const QRectF box(x, top + static_cast<double>(row - plan[entry].firstRow) * line, numbers, line);
@@ -148,6 +157,93 @@ void BM_PrintTableDataToPdf(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kRows * kColumns));
 }
 BENCHMARK(BM_PrintTableDataToPdf)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(2);
+
+// The table as the print job sees it: notes the content rectangle the sheets are counted for.
+class JobTable : public GUITable
+{
+public:
+    using GUITable::GUITable;
+    unsigned long XPrGetNumberOfPages(GXDrawingContext* context, const GRealRect& content) override
+    {
+        countRect = content;
+        return GUITable::XPrGetNumberOfPages(context, content);
+    }
+    GRealRect countRect;
+};
+
+int AnswerYes(const GUtils::SAlertRequest&) { return 0; }
+
+void BM_PrintTableDataJob(benchmark::State& state)
+{
+    GDataWorld world(nullptr);
+    GDataSet* run = GraphoniBench::AddNumericRun(&world, kColumns, kRows, [](std::size_t row, std::size_t column) {
+        return static_cast<double>(row) * 0.013 + static_cast<double>(column) * 100.0;
+    });
+    JobTable table(nullptr);
+    table.AddDataObjects({run->GetID()}, 0);
+    std::vector<std::vector<QString>> texts(kColumns);
+    {
+        std::size_t c = 0;
+        for (const StdIDT id : table.GetColumnIDList())
+        {
+            auto* column = dynamic_cast<GColumn*>(GStdObject::GetStdObjectPtr(id));
+            for (std::size_t row = 0; row < kRows; ++row)
+                texts[c].push_back(QStringFromCppString(column->GetCellAsText(row)));
+            ++c;
+        }
+    }
+    const std::string ours = GraphoniBench::ScratchFolder() + "/table-job.pdf";
+    const std::string bare = GraphoniBench::ScratchFolder() + "/bare-job.pdf";
+    const GUtils::AlertResponder previousResponder = GUtils::OSSetAlertResponder(&AnswerYes);
+    const MCPrinting::PrintPanelRunner previousRunner =
+        MCPrinting::SetPrintPanelRunner([&ours](QPrinter& printer, MCPrintOptionsDlg*) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(QString::fromStdString(ours));
+            printer.setPageSize(QPageSize(QPageSize::Letter));
+            printer.setPageOrientation(QPageLayout::Portrait);
+            return true;
+        });
+    bool progressShown = false;
+    int sheets = 0;
+    const MCPrinting::ProgressObserver previousObserver =
+        MCPrinting::SetProgressObserver([&](int, int count, QProgressDialog& progress) {
+            progressShown = progressShown || progress.isVisible();
+            sheets = count;
+        });
+
+    double oursSeconds = 0;
+    double bareSeconds = 0;
+    bool printed = true;
+    for (auto _ : state)
+    {
+        const auto start = Clock::now();
+        printed = printed && table.PrintTableData() == ETablePrintResult::kPrinted;
+        const auto done = Clock::now();
+        // The reference draws the job's own plan, made outside the timing.
+        GXDataTablePrinter plan(&table);
+        GXDrawingContext measuring;
+        plan.GetNumberOfPages(&measuring, table.countRect);
+        const auto referenceStart = Clock::now();
+        PrintBare(plan, texts, bare);
+        const auto referenced = Clock::now();
+        const double seconds = std::chrono::duration<double>(done - start).count();
+        oursSeconds += seconds;
+        bareSeconds += std::chrono::duration<double>(referenced - referenceStart).count();
+        state.SetIterationTime(seconds);
+    }
+    MCPrinting::SetProgressObserver(previousObserver);
+    MCPrinting::SetPrintPanelRunner(previousRunner);
+    GUtils::OSSetAlertResponder(previousResponder);
+    if (!printed || sheets == 0)
+        state.SkipWithError("the print job did not print");
+    if (!progressShown)
+        state.SkipWithError("the progress panel was not shown");
+    state.counters["sheets"] = static_cast<double>(sheets);
+    state.counters["vs_reference"] = bareSeconds > 0 ? oursSeconds / bareSeconds : 0;
+    state.counters["reference_s"] = benchmark::Counter(bareSeconds / static_cast<double>(state.iterations()));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kRows * kColumns));
+}
+BENCHMARK(BM_PrintTableDataJob)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(2);
 }  // namespace
 
 int main(int argc, char** argv)

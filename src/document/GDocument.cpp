@@ -13,6 +13,7 @@
 #include "meters/GUIMeter.h"
 #include "page/GAccessibility.h"
 #include "page/GPage.h"
+#include "table/GUITable.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 #include "units/GTimeUtils.h"
@@ -102,6 +103,15 @@ GDocument::GDocument(GStdObject* parent, bool createFirstPage) : GStdObject(kDoc
     graphServices.traceColumnIDs = [](GUIObject& object) {
         const GUIGraph2D* graph = object.AsGraph2D();
         return graph != nullptr ? graph->GetTraceColumnIDs(false) : StdIDVector();
+    };
+    // The tables answer with their shown columns and select one cell.
+    graphServices.tableColumnIDs = [](GUIObject& object) {
+        const auto* table = dynamic_cast<const GUITable*>(&object);
+        return table != nullptr ? table->GetColumnIDList() : StdIDVector();
+    };
+    graphServices.selectTableCell = [](GUIObject& object, std::uint32_t row, StdIDT columnID) {
+        if (auto* table = dynamic_cast<GUITable*>(&object))
+            table->SelectSingleCell(columnID, row);
     };
     m_previousGraphServices = std::make_unique<SPageGraphServices>(GPage::SetGraphServices(graphServices));
     EnableBroadcasting();
@@ -338,6 +348,9 @@ long GDocument::Message(GMsg::EMessage message, void* data)
         return 1;
     case GMsg::kPrintGraph:
         OnFilePrintGraph();
+        return 1;
+    case GMsg::kPrintTableData:
+        OnFilePrintTableData();
         return 1;
     case GMsg::kSaveAsStationery:
         SaveAsStationery();

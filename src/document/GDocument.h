@@ -317,6 +317,9 @@ public:
     void OSOnFilePrint(bool showOptionsFirst);
     // Prints the selected graphs of the page on show, one per sheet.
     void OnFilePrintGraph();
+    // Prints the data of the selected tables of the page on show (of all its tables when none
+    // is selected), one table after the other.
+    void OnFilePrintTableData();
 
     // ---- Version pre-check ----
 

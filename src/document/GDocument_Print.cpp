@@ -1,9 +1,12 @@
 #include "document/GDocument.h"
 
 #include "core/GUtils.h"
+#include "gx/GDrawing.h"
 #include "page/GPage.h"
 #include "page/GPrintOptionsDlg.h"
 #include "prefs/GPreferences.h"
+#include "table/GUITable.h"
+#include "text/QLBResourceStrings.h"
 
 bool GDocument::OnFilePrintOptions()
 {
@@ -42,4 +45,26 @@ void GDocument::OnFilePrintGraph()
                 graphs.push_back(id);
     if (!graphs.empty())
         page->OS_XPrintGraphs(graphs);
+}
+
+void GDocument::OnFilePrintTableData()
+{
+    GPage* page = GetCurrentPage();
+    if (!GSTD_ASSERT(page != nullptr))
+        return;
+    // The printer's geometry, if nothing has asked for it yet.
+    if (GDrawing::GetRealPrinterRect().IsEmpty())
+        GDrawing::InitializePrinter(nullptr);
+    if (GDrawing::GetRealPrinterRect().IsEmpty())
+    {
+        GUtils::MessageBox(QLBResourceStrings::StringValueForKey(L"IDSX_NO_PRINTER"));
+        return;
+    }
+    StdIDVector tables = page->GetSelectedIDsOfType(kPageTableType);
+    if (tables.empty())
+        tables = page->GetAllTables();
+    // Looked up at each turn: a job runs the event loop, in which a table may go.
+    for (const StdIDT id : tables)
+        if (auto* table = dynamic_cast<GUITable*>(GStdObject::GetStdObjectPtr(id)))
+            table->PrintTableData();
 }

@@ -6,6 +6,12 @@
 #include "data/GColumn.h"
 #include "data/GDataSet.h"
 #include "fileio/GFileIO.h"
+#include "table/GXDataTablePrinter.h"
+
+GUITable::GUITable(GStdObject* parent) : GUIObject(kPageTableType, parent) {}
+
+// Out of line: the printer is only declared in the header.
+GUITable::~GUITable() = default;
 
 void GUITable::WriteToXMBLStream(std::wostream* stream)
 {
@@ -45,4 +51,27 @@ bool GUITable::AddDataObjects(const StdIDVector& ids, StdIDT afterColumnID)
         place = m_columnIDs.end();
     m_columnIDs.insert(place, added.begin(), added.end());
     return anyExists;
+}
+
+void GUITable::SelectSingleCell(StdIDT columnID, std::uint64_t row)
+{
+    const bool shown = std::find(m_columnIDs.begin(), m_columnIDs.end(), columnID) != m_columnIDs.end();
+    m_selectedColumnID = shown ? columnID : 0;
+    m_selectedRow = row;
+}
+
+bool GUITable::IsCopyText(unsigned long) { return true; }
+
+bool GUITable::IsCopyBitmap(unsigned long) { return false; }
+
+cppstring GUITable::GetSelectedTabText()
+{
+    // The column may have gone, or left the table, since the cell was selected.
+    if (m_selectedColumnID == 0 ||
+        std::find(m_columnIDs.begin(), m_columnIDs.end(), m_selectedColumnID) == m_columnIDs.end())
+        return cppstring();
+    auto* column = dynamic_cast<GColumn*>(GStdObject::GetStdObjectPtr(m_selectedColumnID));
+    if (column == nullptr || m_selectedRow >= column->GetNumberOfCells())
+        return cppstring();
+    return column->GetCellAsText(m_selectedRow);
 }

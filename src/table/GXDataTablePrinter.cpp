@@ -71,12 +71,9 @@ void GXDataTablePrinter::Preflight(GXDrawingContext* context, const GRealRect& p
     if (m_pTable == nullptr)
         return;
 
-    // A column that went since the table listed it has nothing to print; asking for it later
-    // would end the program.
-    StdIDVector columnIDs;
-    for (const StdIDT id : m_pTable->GetColumnIDList())
-        if (DataSetOf(ColumnOf(id)) != nullptr)
-            columnIDs.push_back(id);
+    const SPlanKey key = CurrentPlanKey(pageRect);
+    m_planKey = key;
+    const StdIDVector& columnIDs = key.columnIDs;
     m_columnCount = columnIDs.size();
     if (columnIDs.empty())
         return;
@@ -99,9 +96,7 @@ void GXDataTablePrinter::Preflight(GXDrawingContext* context, const GRealRect& p
     const std::int64_t extraRows = std::max<std::int64_t>(
         0, static_cast<std::int64_t>(std::floor(height / m_lineHeight)) - kNonRowLines);
 
-    std::uint64_t rows = 0;
-    for (const StdIDT id : columnIDs)
-        rows = std::max<std::uint64_t>(rows, ColumnOf(id)->GetNumberOfCellsExcludingTrailingEmpties());
+    const std::uint64_t rows = key.rows;
     if (rows == 0)
         return;
 
@@ -167,8 +162,33 @@ double GXDataTablePrinter::GetColumnWidth(std::uint64_t columnID, std::int64_t f
     return width;
 }
 
+GXDataTablePrinter::SPlanKey GXDataTablePrinter::CurrentPlanKey(const GRealRect& pageRect) const
+{
+    SPlanKey key;
+    key.made = true;
+    key.pageRect = pageRect;
+    if (m_pTable == nullptr)
+        return key;
+    // A column that went since the table listed it has nothing to print; asking for it later
+    // would end the program.
+    for (const StdIDT id : m_pTable->GetColumnIDList())
+        if (DataSetOf(ColumnOf(id)) != nullptr)
+            key.columnIDs.push_back(id);
+    for (const StdIDT id : key.columnIDs)
+        key.rows = std::max<std::uint64_t>(key.rows, ColumnOf(id)->GetNumberOfCellsExcludingTrailingEmpties());
+    return key;
+}
+
 unsigned long GXDataTablePrinter::GetNumberOfPages(GXDrawingContext* context, const GRealRect& pageRect)
 {
+    if (m_planKey.made && m_pTable != nullptr && CurrentPlanKey(pageRect) == m_planKey)
+    {
+        m_pContext = context;
+        m_pageRect = pageRect;
+        m_nextEntry = 0;
+        m_lastPageDrawn = 0;
+        return static_cast<unsigned long>(m_pageCount);
+    }
     Preflight(context, pageRect);
     return static_cast<unsigned long>(m_pageCount);
 }

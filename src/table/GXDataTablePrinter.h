@@ -6,6 +6,7 @@
 
 #include "core/GRealRect.h"
 #include "gx/GFontSpec.h"
+#include "objects/GStdObject.h"
 #include "text/cppstring.h"
 
 class GUITable;
@@ -57,13 +58,19 @@ public:
     GXDataTablePrinter(const GXDataTablePrinter&) = delete;
     GXDataTablePrinter& operator=(const GXDataTablePrinter&) = delete;
 
-    void SetFont(const GFontSpec& font) { m_font = font; }
+    void SetFont(const GFontSpec& font)
+    {
+        m_font = font;
+        m_planKey = SPlanKey();
+    }
 
     // Builds the sheet plan and counts the sheets for the content rectangle.
     void Preflight(GXDrawingContext* context, const GRealRect& pageRect);
     // The widest text of the column's rows, its data set's name, its name and units (headers with
     // four spaces, cells with one), cut to maxWidth when that is above 0; 0 without a column.
     double GetColumnWidth(std::uint64_t columnID, std::int64_t firstRow, std::int64_t lastRow, double maxWidth);
+    // A plan made for the same rectangle, shown columns and row count is still good and is only
+    // rewound: counting again would measure every cell for the same widths.
     unsigned long GetNumberOfPages(GXDrawingContext* context, const GRealRect& pageRect);
     // Sheet numbers count from 1. A first request past sheet 1 passes over the sheets before it.
     void XDrawPage(unsigned long pageNumber, GXDrawingContext* context, const GRealRect& pageRect);
@@ -83,6 +90,21 @@ public:
     double GetTableWidth() const { return m_tableWidth; }
 
 private:
+    // What a plan was made for.
+    struct SPlanKey
+    {
+        bool made = false;
+        GRealRect pageRect;
+        StdIDVector columnIDs;
+        std::uint64_t rows = 0;
+        bool operator==(const SPlanKey& other) const
+        {
+            return made == other.made && pageRect == other.pageRect && columnIDs == other.columnIDs &&
+                   rows == other.rows;
+        }
+    };
+    // The shown columns that still are columns of data sets, and their row count.
+    SPlanKey CurrentPlanKey(const GRealRect& pageRect) const;
     // Whether plan entry index ends its row block.
     bool EndsBlock(std::size_t index) const;
     // How many plan entries from first one sheet takes: the filling that both counting and
@@ -104,4 +126,5 @@ private:
     GXDrawingContext* m_pContext = nullptr;
     GRealRect m_pageRect;
     GFontSpec m_font;
+    SPlanKey m_planKey;
 };

@@ -241,7 +241,7 @@ TEST_F(MessageRouter, EachDestinationGetsItsNumbersAndAnswersAsItsTableSays)
         long result;
     } cases[] = {
         {"page on show: its answer is dropped", 13, {{"page", 7}}, {"page"}, 0},
-        {"document: it asks its pages and answers", 168, {{"page", 7}}, {"page"}, 7},
+        {"document: it asks its pages and answers", 629, {{"page", 7}}, {"page"}, 7},
         {"data world", 68, {{"world", 3}}, {"world"}, 3},
         {"main window", 117, {{"main", 4}}, {"main"}, 4},
         {"controller", 282, {{"controller", 6}}, {"controller"}, 6},
