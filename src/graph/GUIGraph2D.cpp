@@ -10,6 +10,7 @@
 #include "data/GColumn.h"
 #include "data/GDataSet.h"
 #include "data/GDataWorld.h"
+#include "data/SNonPageRefs.h"
 #include "fileio/GFileIO.h"
 #include "objects/GMsg.h"
 
@@ -315,6 +316,18 @@ cppstring GUIGraph2D::GetBaseNameWithUnits() const
 {
     const GColumn* base = ColumnOf(m_baseColumnID);
     return base == nullptr ? cppstring() : base->GetNameWithUnits();
+}
+
+long GUIGraph2D::GetNonPageRefIDs(void* record)
+{
+    auto* refs = static_cast<SNonPageRefs*>(record);
+    if (refs == nullptr || refs->flag)
+        return 0;
+    if (ColumnOf(m_baseColumnID) != nullptr)
+        refs->ids.push_back(m_baseColumnID);
+    const StdIDVector traces = GetTraceIDs(false);
+    refs->ids.insert(refs->ids.end(), traces.begin(), traces.end());
+    return 0;
 }
 
 bool GUIGraph2D::IsTraceID(StdIDT traceID) const

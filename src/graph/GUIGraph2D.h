@@ -35,6 +35,9 @@ public:
     virtual StdIDT GetBaseColumnID() const { return m_baseColumnID; }
     // The base column's name with units; empty when the base ID names no column.
     cppstring GetBaseNameWithUnits() const override;
+    // For the shown section of copied markup (the record's flag false): the base column and the
+    // traces. A graph owns no data.
+    long GetNonPageRefIDs(void* record) override;
     // Makes the column the base and pairs every trace anew with it; registerListener lets the
     // graph hear of the column's changes.
     virtual void SetBaseColumnID(StdIDT columnID, bool registerListener);

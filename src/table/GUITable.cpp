@@ -5,6 +5,7 @@
 
 #include "data/GColumn.h"
 #include "data/GDataSet.h"
+#include "data/SNonPageRefs.h"
 #include "fileio/GFileIO.h"
 #include "table/GXDataTablePrinter.h"
 
@@ -51,6 +52,26 @@ bool GUITable::AddDataObjects(const StdIDVector& ids, StdIDT afterColumnID)
         place = m_columnIDs.end();
     m_columnIDs.insert(place, added.begin(), added.end());
     return anyExists;
+}
+
+bool GUITable::AcceptDragData(EDataType type, void* data, const SRealPoint&)
+{
+    if (type != kDataTypeDataObjects || data == nullptr)
+        return false;
+    ClearColumnIDList();
+    return AddDataObjects(*static_cast<const StdIDVector*>(data), 0);
+}
+
+long GUITable::GetNonPageRefIDs(void* record)
+{
+    auto* refs = static_cast<SNonPageRefs*>(record);
+    if (refs == nullptr || refs->flag)
+        return 0;
+    for (StdIDT id : m_columnIDs)
+        if (GStdObject* column = GetStdObjectPtr(id))
+            column->GetNonPageRefIDs(refs);
+    refs->ids.insert(refs->ids.end(), m_columnIDs.begin(), m_columnIDs.end());
+    return 0;
 }
 
 void GUITable::SelectSingleCell(StdIDT columnID, std::uint64_t row)

@@ -45,6 +45,12 @@ public:
     // afterColumnID (0, or a column not shown: at the end); IDs of vanished objects and columns
     // already shown are passed over. True when any ID named an existing object.
     bool AddDataObjects(const StdIDVector& ids, StdIDT afterColumnID);
+    // Data objects dropped on the table (their IDs, already resolved): the table shows them in
+    // place of what it showed. False for any other data, or when none of them exists.
+    bool AcceptDragData(EDataType type, void* data, const SRealPoint& where) override;
+    // For the shown section of copied markup (the record's flag false): what each shown column
+    // needs, then the columns themselves. A table owns no data.
+    long GetNonPageRefIDs(void* record) override;
 
     // ---- Selected cells ----
     // Selects that one cell (of a column the table shows; any other leaves no cell selected).

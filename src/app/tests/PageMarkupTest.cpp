@@ -414,6 +414,16 @@ TEST_F(PageMarkup, DroppedDataObjectsMakeATableInsideThePage)
     ASSERT_NE(table, nullptr);
     EXPECT_TRUE(table->GetXBounds().IsInside(page));
     EXPECT_EQ(Page()->GetSelectedObjectIDs(), tables);
+
+    // A data set dropped beside a vanished ID: a second table shows its columns.
+    GDataSet* run = m_brain->GetDataWorld()->AddNewDataSet(L"Dropped");
+    const StdIDVector columns{run->AddNewColumn(L"Time")->GetID(), run->AddNewColumn(L"Force")->GetID()};
+    StdIDVector dropped{987654321, run->GetID()};
+    EXPECT_TRUE(Page()->AcceptDragData(kDataTypeDataObjects, &dropped, SRealPoint(1, 1)));
+    ASSERT_EQ(Page()->GetAllTables().size(), 2u);
+    EXPECT_EQ(Object(Page()->GetAllTables().back())->GetColumnIDVector(), columns);
+    Empty();
+    m_brain->GetDataWorld()->DeleteDataSet(L"Dropped", false);
 }
 TEST_F(PageMarkup, APasteIsOneUndoStepThatGivesBackThePageAsItWas)
 {

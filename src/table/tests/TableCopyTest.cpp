@@ -7,6 +7,7 @@
 #include "data/GColumn.h"
 #include "data/GDataSet.h"
 #include "data/GDataWorld.h"
+#include "data/SNonPageRefs.h"
 #include "table/GUITable.h"
 
 namespace
@@ -50,5 +51,28 @@ TEST(TableCopy, TheSelectedCellIsTheTextFormAndTheCopyHasNoPicture)
     table.SelectSingleCell(column(run, 1)->GetID(), 1);
     table.ClearColumnIDList();
     EXPECT_EQ(table.GetSelectedTabText(), L"");
+}
+// A copy of a table carries the columns it shows in the markup's shown section, never as its own;
+// dropped data objects take the place of what it showed.
+TEST(TableCopy, ATableNamesItsColumnsForTheShownSectionAndDroppedDataReplaceThem)
+{
+    GDataWorld world(nullptr);
+    GDataSet* run = GraphoniTest::AddDataSet(&world, L"Run 1", {L"Time", L"Force"});
+    GDataSet* other = GraphoniTest::AddDataSet(&world, L"Run 2", {L"Angle"});
+    GUITable table(nullptr);
+    table.AddDataObjects({run->GetID()}, 0);
+
+    SNonPageRefs owned;
+    owned.flag = true;
+    table.GetNonPageRefIDs(&owned);
+    EXPECT_TRUE(owned.ids.empty());
+    SNonPageRefs shown;
+    table.GetNonPageRefIDs(&shown);
+    EXPECT_EQ(shown.ids, run->GetColumnIDs(true));
+
+    StdIDVector dropped{other->GetID()};
+    EXPECT_TRUE(table.AcceptDragData(kDataTypeDataObjects, &dropped, SRealPoint()));
+    EXPECT_EQ(table.GetColumnIDList(), other->GetColumnIDs(true));
+    EXPECT_FALSE(table.AcceptDragData(kDataTypeText, &dropped, SRealPoint()));
 }
 }  // namespace
