@@ -104,6 +104,16 @@ GDocument::GDocument(GStdObject* parent, bool createFirstPage) : GStdObject(kDoc
         const GUIGraph2D* graph = object.AsGraph2D();
         return graph != nullptr ? graph->GetTraceColumnIDs(false) : StdIDVector();
     };
+    // A strip chart is a 2-D graph whose base axis scrolls with the collection, titled as such.
+    // Its window's width follows the collection's duration, which the collection settings give.
+    graphServices.makeStripChart = [](GUIObject& object) {
+        auto* graph = dynamic_cast<GUIGraph2D*>(&object);
+        if (graph == nullptr)
+            return false;
+        graph->SetXAutoscale(GUIGraph2D::kAutoscaleStripChart, false);
+        graph->SetTitle(QLBResourceStrings::StringValueForKey(L"IDSX_STRIP_CHART"));
+        return true;
+    };
     // The tables answer with their shown columns and select one cell.
     graphServices.tableColumnIDs = [](GUIObject& object) {
         const auto* table = dynamic_cast<const GUITable*>(&object);

@@ -98,6 +98,8 @@ public:
     void SetXLog(bool log, bool broadcast);
     bool IsYLog() const { return m_bYLog; }
     void SetYLog(bool log, bool broadcast);
+    // The base axis of a strip chart scrolls with the collection.
+    static constexpr std::int32_t kAutoscaleStripChart = 4;
     std::int32_t GetXAutoscale() const { return m_xAutoscale; }
     void SetXAutoscale(std::int32_t setting, bool broadcast);
     std::int32_t GetYAutoscale() const { return m_yAutoscale; }

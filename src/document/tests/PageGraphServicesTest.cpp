@@ -31,3 +31,15 @@ TEST(PageGraphServices, APageFindsTheCartesianGraphsOfABaseColumnThroughTheDocum
     for (const StdIDT id : page->GetChildIDVector())
         GStdObject::DeleteObject(page, id);
 }
+
+TEST(PageGraphServices, AStripChartIsAGraphWhoseBaseAxisScrollsWithTheCollection)
+{
+    DocumentScope scope;
+    GPage* page = scope.Document()->GetCurrentPage();
+    const StdIDT id = page->CreateNewUIObject(GMsg::kCreateGraphStripChart, nullptr);
+    auto* graph = dynamic_cast<GUIGraph2D*>(page->GetChildPtrByID(id));
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(graph->GetXAutoscale(), GUIGraph2D::kAutoscaleStripChart);
+    EXPECT_EQ(graph->GetTitle(), L"Strip Chart");
+    GStdObject::DeleteObject(page, id);
+}
