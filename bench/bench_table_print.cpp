@@ -109,6 +109,20 @@ void PrintBare(const GXDataTablePrinter& printer, const std::vector<std::vector<
     }
 }
 
+// The cell texts of the table's columns, as the reference draws them.
+std::vector<std::vector<QString>> CellTexts(const GUITable& table)
+{
+    std::vector<std::vector<QString>> texts;
+    for (const StdIDT id : table.GetColumnIDList())
+    {
+        auto* column = dynamic_cast<GColumn*>(GStdObject::GetStdObjectPtr(id));
+        texts.emplace_back();
+        for (std::size_t row = 0; row < kRows; ++row)
+            texts.back().push_back(QStringFromCppString(column->GetCellAsText(row)));
+    }
+    return texts;
+}
+
 void BM_PrintTableDataToPdf(benchmark::State& state)
 {
     GDataWorld world(nullptr);
@@ -117,17 +131,7 @@ void BM_PrintTableDataToPdf(benchmark::State& state)
     });
     GUITable table(nullptr);
     table.AddDataObjects({run->GetID()}, 0);
-    std::vector<std::vector<QString>> texts(kColumns);
-    {
-        std::size_t c = 0;
-        for (const StdIDT id : table.GetColumnIDList())
-        {
-            auto* column = dynamic_cast<GColumn*>(GStdObject::GetStdObjectPtr(id));
-            for (std::size_t row = 0; row < kRows; ++row)
-                texts[c].push_back(QStringFromCppString(column->GetCellAsText(row)));
-            ++c;
-        }
-    }
+    const std::vector<std::vector<QString>> texts = CellTexts(table);
     const std::string ours = GraphoniBench::ScratchFolder() + "/table.pdf";
     const std::string bare = GraphoniBench::ScratchFolder() + "/bare.pdf";
 
@@ -181,17 +185,7 @@ void BM_PrintTableDataJob(benchmark::State& state)
     });
     JobTable table(nullptr);
     table.AddDataObjects({run->GetID()}, 0);
-    std::vector<std::vector<QString>> texts(kColumns);
-    {
-        std::size_t c = 0;
-        for (const StdIDT id : table.GetColumnIDList())
-        {
-            auto* column = dynamic_cast<GColumn*>(GStdObject::GetStdObjectPtr(id));
-            for (std::size_t row = 0; row < kRows; ++row)
-                texts[c].push_back(QStringFromCppString(column->GetCellAsText(row)));
-            ++c;
-        }
-    }
+    const std::vector<std::vector<QString>> texts = CellTexts(table);
     const std::string ours = GraphoniBench::ScratchFolder() + "/table-job.pdf";
     const std::string bare = GraphoniBench::ScratchFolder() + "/bare-job.pdf";
     const GUtils::AlertResponder previousResponder = GUtils::OSSetAlertResponder(&AnswerYes);

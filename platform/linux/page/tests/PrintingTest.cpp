@@ -24,6 +24,7 @@
 #include "DataHooks.h"
 #include "Hooks.h"
 #include "MessageHooks.h"
+#include "PdfChecks.h"
 #include "OutsideTools.h"
 #include "PageHooks.h"
 #include "TestEnvironment.h"
@@ -41,6 +42,9 @@
 
 namespace
 {
+using GraphoniTest::PdfPages;
+using GraphoniTest::ExpectBox;
+using GraphoniTest::InkBoxes;
 using EResult = MCPrintOperation::EResult;
 
 // A page object that draws itself as a black rectangle filling its bounds.
@@ -99,61 +103,6 @@ private:
 };
 
 std::string PdfPath(const std::string& name) { return GraphoniTest::TemporaryHome() + "/" + name + ".pdf"; }
-
-int PdfPages(const std::string& path)
-{
-    const std::string info = GraphoniTest::RunCommand({"pdfinfo", path});
-    std::istringstream lines(info);
-    std::string line;
-    while (std::getline(lines, line))
-        if (line.rfind("Pages:", 0) == 0)
-            return std::stoi(line.substr(6));
-    return -1;
-}
-
-// The ink box (x0 y0 x1 y1, pixels at 72 dpi, x1 and y1 past the last inked pixel) of each page.
-std::vector<std::vector<int>> InkBoxes(const std::string& path)
-{
-    const std::string prefix = GraphoniTest::TemporaryHome() + "/ink";
-    GraphoniTest::RunCommand({"pdftoppm", "-r", "72", "-gray", path, prefix});
-    const std::string script = R"(
-import glob, sys, numpy
-for name in sorted(glob.glob(sys.argv[2] + '-*.pgm')):
-    data = open(name, 'rb').read()
-    parts = data.split(maxsplit=4)
-    w, h = int(parts[1]), int(parts[2])
-    pixels = numpy.frombuffer(parts[4][-w*h:], dtype=numpy.uint8).reshape(h, w)
-    ys, xs = numpy.nonzero(pixels < 100)
-    if len(xs) == 0:
-        print('none')
-    else:
-        print(xs.min(), ys.min(), xs.max() + 1, ys.max() + 1)
-    import os; os.remove(name)
-)";
-    const std::string out = GraphoniTest::RunCommand({"/usr/bin/python3", "-c", script, path, prefix});
-    std::vector<std::vector<int>> boxes;
-    std::istringstream lines(out);
-    std::string line;
-    while (std::getline(lines, line))
-    {
-        std::istringstream numbers(line);
-        std::vector<int> box;
-        int value = 0;
-        while (numbers >> value)
-            box.push_back(value);
-        boxes.push_back(box);
-    }
-    return boxes;
-}
-
-void ExpectBox(const std::vector<int>& box, double x0, double y0, double x1, double y1)
-{
-    ASSERT_EQ(box.size(), 4U);
-    EXPECT_NEAR(box[0], x0, 2.0);
-    EXPECT_NEAR(box[1], y0, 2.0);
-    EXPECT_NEAR(box[2], x1, 2.0);
-    EXPECT_NEAR(box[3], y1, 2.0);
-}
 
 // The user in the print panel: US Letter portrait into a PDF file, OK.
 MCPrinting::PrintPanelRunner PrintTo(const std::string& path)

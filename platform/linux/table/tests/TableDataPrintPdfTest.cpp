@@ -17,6 +17,7 @@
 
 #include "DataWorldScene.h"
 #include "OutsideTools.h"
+#include "PdfChecks.h"
 #include "TestEnvironment.h"
 #include "data/GColumn.h"
 #include "data/GDataSet.h"
@@ -30,32 +31,12 @@
 
 namespace
 {
+using GraphoniTest::InOrder;
+using GraphoniTest::Words;
 // Letter paper with half-inch margins, in inches.
 const GRealRect kContent(0.5, 0.5, 8.0, 10.5);
 
 std::string Narrow(const cppstring& text) { return GTextUtils::ConvertUTF16WideStringToUTF8String(text); }
-
-std::vector<std::string> Words(const std::string& text)
-{
-    std::istringstream stream(text);
-    std::vector<std::string> words;
-    for (std::string word; stream >> word;)
-        words.push_back(word);
-    return words;
-}
-
-// Whether the expected words stand in the text in this order (other words may come between).
-::testing::AssertionResult InOrder(const std::vector<std::string>& expected, const std::vector<std::string>& words)
-{
-    std::size_t next = 0;
-    for (const std::string& word : words)
-        if (next < expected.size() && word == expected[next])
-            ++next;
-    if (next == expected.size())
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "missing or out of order from value " << next << " of " << expected.size()
-                                         << ": \"" << expected[next] << "\"";
-}
 
 class TableDataPrint : public ::testing::Test
 {

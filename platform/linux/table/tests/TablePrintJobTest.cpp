@@ -19,6 +19,7 @@
 #include "DataWorldScene.h"
 #include "Hooks.h"
 #include "MessageHooks.h"
+#include "PdfChecks.h"
 #include "OutsideTools.h"
 #include "PageHooks.h"
 #include "TestEnvironment.h"
@@ -38,29 +39,10 @@
 
 namespace
 {
+using GraphoniTest::InOrder;
+using GraphoniTest::PdfPages;
+using GraphoniTest::Words;
 std::string Narrow(const cppstring& text) { return GTextUtils::ConvertUTF16WideStringToUTF8String(text); }
-
-std::vector<std::string> Words(const std::string& text)
-{
-    std::istringstream stream(text);
-    std::vector<std::string> words;
-    for (std::string word; stream >> word;)
-        words.push_back(word);
-    return words;
-}
-
-// Whether the expected words stand in the text in this order (other words may come between).
-::testing::AssertionResult InOrder(const std::vector<std::string>& expected, const std::vector<std::string>& words)
-{
-    std::size_t next = 0;
-    for (const std::string& word : words)
-        if (next < expected.size() && word == expected[next])
-            ++next;
-    if (next == expected.size())
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "missing or out of order from word " << next << " of " << expected.size()
-                                         << ": \"" << expected[next] << "\"";
-}
 
 // A table that notes what the print job asks of it as a print client.
 class WatchedTable : public GUITable
@@ -96,13 +78,6 @@ MCPrinting::PrintPanelRunner PrintTo(const std::string& path, int* panels)
         printer.setPageOrientation(QPageLayout::Portrait);
         return true;
     };
-}
-
-int PdfPages(const std::string& path)
-{
-    const std::string info = GraphoniTest::RunCommand({"pdfinfo", path});
-    const std::size_t at = info.find("Pages:");
-    return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
 }
 
 // Answers No to every question and keeps the texts asked.
