@@ -367,6 +367,16 @@ enum EMessage : int
     kKeyboardTrigger = 281,        // no data: a key triggers the waiting collection; 1 when it did
     kAddEventTag = 293,            // page command: an event tag is added
     kCanAddEventTag = 364,         // bool*: the controller sets whether an event tag may be added now
+    kEditHelperExamineOptions = 401, // 401 to 410: the options of the selected analysis helpers of a kind
+    kEditHelperLegendOptions = 402,
+    kEditHelperPhotoDistanceOptions = 403,
+    kEditHelperLinearFitOptions = 404,
+    kEditHelperCurveFitOptions = 405,
+    kEditHelperEventMarkerOptions = 406,
+    kEditHelperStatisticsOptions = 407,
+    kEditHelperIntegralOptions = 408,
+    kEditHelperPeakSummaryOptions = 409,
+    kEditHelperInterpCalcOptions = 410,
     kDeselectAll = 25,             // page command: no object stays selected
     kUnlink = 440,                 // page command: the selected objects lose their axis links
     kAlignTop = 441,               // page commands 441 to 450: align and space the selected objects

@@ -34,6 +34,26 @@ bool IsEditCommand(GMsg::EMessage message)
     }
 }
 
+// The options of the analysis helpers: message, kind, and the first flag their opener gets.
+struct SHelperOptions
+{
+    GMsg::EMessage message;
+    EStdObjectType type;
+    bool flag;
+};
+constexpr SHelperOptions kHelperOptions[] = {
+    {GMsg::kEditHelperExamineOptions, kPageHelperPointsTangentType, false},
+    {GMsg::kEditHelperLegendOptions, kPageHelperLegendType, false},
+    {GMsg::kEditHelperPhotoDistanceOptions, kPageHelperPhotoDistanceType, false},
+    {GMsg::kEditHelperLinearFitOptions, kPageHelperDataCurveFitType, true},  // the linear fit's options
+    {GMsg::kEditHelperCurveFitOptions, kPageHelperDataCurveFitType, false},
+    {GMsg::kEditHelperEventMarkerOptions, kPageHelperDataEventMarkerType, false},
+    {GMsg::kEditHelperStatisticsOptions, kPageHelperDataStatisticsType, false},
+    {GMsg::kEditHelperIntegralOptions, kPageHelperDataIntegralType, false},
+    {GMsg::kEditHelperPeakSummaryOptions, kPageHelperGCPeakIntegralSummaryType, false},
+    {GMsg::kEditHelperInterpCalcOptions, kPageHelperDataInterpCalcType, true},
+};
+
 GPage::GraphMatchRunner& GraphMatchSlot()
 {
     static GPage::GraphMatchRunner runner;
@@ -122,6 +142,21 @@ long GPage::Message(GMsg::EMessage message, void* data)
         return HandleKeyboardEvent(message, data, GTimeUtils::OSGetTimeStamp());
     default:
         break;
+    }
+    for (const SHelperOptions& helper : kHelperOptions)
+    {
+        if (message != helper.message)
+            continue;
+        // A curve fit's dialog opens on the automatic fit unless the first selected one is not.
+        bool automatic = false;
+        if (helper.type == kPageHelperDataCurveFitType)
+        {
+            const StdObjectPtrList fits = GetListOfSelected(kPageHelperDataCurveFitType);
+            const auto* first = fits.empty() ? nullptr : dynamic_cast<const GUIObject*>(fits.front());
+            automatic = first == nullptr || first->IsAutomatic();
+        }
+        EditSelectedObjectsOfType(helper.type, helper.flag, automatic);
+        return 0;
     }
     if (long answer = 0; HandleCreatingMessage(message, data, &answer))
         return answer;

@@ -306,6 +306,8 @@ public:
     virtual bool IsRightYLog() const { return false; }
     // The data set a movie plays along with; 0 for none and for other objects.
     virtual StdIDT GetDataSetID() const { return 0; }
+    // A curve-fit helper that picks its fit itself; false for other objects.
+    virtual bool IsAutomatic() const { return false; }
 
 private:
     // ---- Page object base (private): the fields in declaration order; the subordinate and

@@ -406,3 +406,34 @@ TEST_F(PageEditKeys, AutoscaleFromZeroIsOffForAGraphWithALogarithmicAxis)
     }
 }
 }  // namespace
+
+namespace
+{
+struct SOpened
+{
+    StdIDVector ids;
+    bool linear;
+    bool automatic;
+};
+std::vector<SOpened> gOpened;
+
+TEST_F(PageEditKeys, HelperOptionsOpenOnTheSelectedHelpersOfTheirKind)
+{
+    gOpened.clear();
+    const GPage::OptionsDialogOpener previous = GPage::SetOptionsDialogOpener(
+        kPageHelperDataCurveFitType,
+        [](GPage&, const StdIDVector& ids, bool linear, bool automatic) { gOpened.push_back({ids, linear, automatic}); });
+    Listener& fit = AddListener(kPageHelperDataCurveFitType);
+    AddListener(kPageHelperDataCurveFitType);
+    fit.SetSelected(true);
+    page.Message(GMsg::kEditHelperLinearFitOptions, nullptr);
+    page.Message(GMsg::kEditHelperCurveFitOptions, nullptr);
+    page.Message(GMsg::kEditHelperLegendOptions, nullptr);  // no legend selected, no opener
+    GPage::SetOptionsDialogOpener(kPageHelperDataCurveFitType, previous);
+    ASSERT_EQ(gOpened.size(), 2u);
+    EXPECT_EQ(gOpened[0].ids, StdIDVector{fit.GetID()});
+    EXPECT_TRUE(gOpened[0].linear);
+    EXPECT_FALSE(gOpened[1].linear);
+    EXPECT_FALSE(gOpened[1].automatic) << "the selected fit is not automatic";
+}
+}  // namespace
