@@ -48,9 +48,10 @@ public:
     ~GPage() override;
 
     std::string GetClassnameString() const override { return "GPage"; }
-    // The page's commands and notifications; the page changes, playback and autoscale messages
-    // reach every object of the page, and a message the page does not know goes to the object
-    // base and then, unanswered, to the page objects until one answers.
+    // The page's commands and notifications: edit commands through the focused object, keys,
+    // page changes, the graph tools and options editors; playback messages reach every object of
+    // the page, and a message the page does not know goes to the object base and then,
+    // unanswered, to the page objects until one answers.
     long Message(GMsg::EMessage message, void* data) override;
     // The page itself, or any object below it, by ID; 0 when there is none.
     long DispatchMessage(StdIDT id, GMsg::EMessage message, void* data) override;
