@@ -94,9 +94,6 @@ long GPage::Message(GMsg::EMessage message, void* data)
         return RouteEditCommand(message, data);
     switch (message)
     {
-    case GMsg::kDeleteSelection:
-        DoEditDelete(false);
-        return 0;
     case GMsg::kStrikeThrough:
     case GMsg::kRestoreStruckThrough:
         // The cells go into the undo step: striking out changes no value but the data's state.
