@@ -94,6 +94,10 @@ GMBLBrain::GMBLBrain(GStdObject* parent) : GStdObject(kMBLBrainType, parent)
             columnIDs->push_back(sensor->GetSensorColumnID());
         return true;
     };
+    queries.isWaitingForTrigger = []() {
+        GMBLBrain* brain = GetRIRBrain(false);
+        return brain && brain->IsWaitingForTrigger();
+    };
     m_replacedQueries = GDataCollectionQueries::Install(queries);
 }
 
@@ -110,6 +114,7 @@ GMBLBrain::~GMBLBrain()
     queries.numSensors = m_replacedQueries.numSensors;
     queries.tempAnalogOut = m_replacedQueries.tempAnalogOut;
     queries.sensorColumnIDs = m_replacedQueries.sensorColumnIDs;
+    queries.isWaitingForTrigger = m_replacedQueries.isWaitingForTrigger;
     GDataCollectionQueries::Install(queries);
 }
 

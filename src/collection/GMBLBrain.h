@@ -80,6 +80,9 @@ public:
     SAnalogOutSettings* GetTempAnalogOutPtr() { return &m_tempAnalogOut; }
     // A collection is running.
     bool IsUserCollecting() const { return m_bUserCollecting; }
+    // A started collection waits for its trigger (a key on the page may give it).
+    bool IsWaitingForTrigger() const { return m_bWaitingForTrigger; }
+    void SetWaitingForTrigger(bool waiting) { m_bWaitingForTrigger = waiting; }
     // Whether the program may quit: while a collection runs, the user is asked first.
     virtual bool IsOKToQuit();
     // Stops all collection activity.
@@ -142,6 +145,7 @@ private:
     GCollectionRecord m_collectionRecord;
     SAnalogOutSettings m_tempAnalogOut;
     bool m_bUserCollecting = false;
+    bool m_bWaitingForTrigger = false;
     bool m_bCollectionInterruptedBySleep = false;
     // The sensors' columns kept across an undo restore, in sensor order.
     std::vector<StdIDT> m_vSensorColumnIDs;

@@ -14,11 +14,34 @@ bool CurrentReplayWindowPosition(GDeviceRect* position)
     *position = window->GetWindowPosition();
     return true;
 }
+
+// What a page that comes on show does to the replay window.
+GPage::SReplayWindowControl ReplayWindowControl()
+{
+    GPage::SReplayWindowControl control;
+    control.setPosition = [](const GDeviceRect& position) {
+        if (GReplayWindow* window = GetReplayWindow())
+            window->SetWindowPosition(position);
+    };
+    control.setShown = [](bool show) {
+        if (GReplayWindow* window = GetReplayWindow())
+            show ? window->Show() : window->Hide();
+    };
+    control.playDataSet = [](StdIDT dataSetID) {
+        if (GReplayWindow* window = GetReplayWindow())
+        {
+            window->SetDataSetID(dataSetID);
+            window->RebuildDataSetMenu();
+        }
+    };
+    return control;
+}
 }  // namespace
 
 GReplayWindow::GReplayWindow(GStdObject* parent) : GStdObject(kReplayWindowType, parent)
 {
     GPage::SetReplayWindowPositionQuery(&CurrentReplayWindowPosition);
+    GPage::SetReplayWindowControl(ReplayWindowControl());
 }
 
 GReplayWindow::~GReplayWindow() = default;
@@ -26,6 +49,11 @@ GReplayWindow::~GReplayWindow() = default;
 void GReplayWindow::UpdateControlValues()
 {
     // The controls read the speed and the repeat setting when they are drawn; nothing is cached.
+}
+
+void GReplayWindow::RebuildDataSetMenu()
+{
+    // The menu lists the data sets when it opens; nothing is cached.
 }
 
 GReplayWindow* GetReplayWindow()

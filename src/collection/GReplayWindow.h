@@ -28,12 +28,17 @@ public:
     void SetRepeat(bool repeat) { m_bRepeat = repeat; }
     // The window's controls show the speed and repeat setting again.
     void UpdateControlValues();
+    // The data set the window replays (0: the latest run), and its menu of data sets built anew.
+    StdIDT GetDataSetID() const { return m_DataSetID; }
+    void SetDataSetID(StdIDT id) { m_DataSetID = id; }
+    void RebuildDataSetMenu();
 
 private:
     GDeviceRect m_Position;
     bool m_bShown = false;
     double m_ReplaySpeed = 1.0;
     bool m_bRepeat = false;
+    StdIDT m_DataSetID = 0;
 };
 
 // The application's replay window, or null while there is none.

@@ -150,7 +150,7 @@ long GDataBrowser::Message(GMsg::EMessage message, void* data)
 {
     switch (message)
     {
-    case GMsg::kClear:
+    case GMsg::kDelete:
         if (!m_pOutlineSource)
             return 0;
         DoEditDelete();
@@ -221,7 +221,7 @@ bool GDataBrowser::IsEnabledForMessage(GMsg::EMessage message)
         return m_pOutlineSource && TheDataWorld() && !m_pOutlineSource->selectedItemIDs().empty();
     case GMsg::kPaste:
         return GDataWorld::OSDataObjectsAvailableInClipboard();
-    case GMsg::kClear:
+    case GMsg::kDelete:
         return m_pOutlineSource && AnyDeletable(m_pOutlineSource->selectedItemIDs());
     case GMsg::kSelectAll:
         return true;

@@ -36,7 +36,7 @@ public:
     void OSSetDataBrowserState(const SDataBrowserState* state);
 
     // Copy copies the selection; Cut deletes it only once it was copied; Select All selects every
-    // row; GMsg::kClearDataBrowser drops the rows until the next rebuild. Delete (GMsg::kClear) deletes the selected objects through the data world and rebuilds;
+    // row; GMsg::kClearDataBrowser drops the rows until the next rebuild. Delete (GMsg::kDelete) deletes the selected objects through the data world and rebuilds;
     // Paste asks the data world to paste; GMsg::kNewDataObjects and GMsg::kSyncDataBrowser
     // rebuild without keeping the view, GMsg::kResyncDataBrowser keeps it; the view-state
     // messages read and apply the view. The window messages of a utility window come through,

@@ -171,3 +171,14 @@ StdIDVector GDataCollectionQueries::GetSensorColumnIDs()
         ids.clear();
     return ids;
 }
+
+bool GDataCollectionQueries::IsWaitingForTrigger()
+{
+    return Installed().isWaitingForTrigger && Installed().isWaitingForTrigger();
+}
+
+void GDataCollectionQueries::AddEventMarkerToCurrentTime(std::uint32_t timeStamp)
+{
+    if (Installed().addEventMarkerToCurrentTime)
+        Installed().addEventMarkerToCurrentTime(timeStamp);
+}

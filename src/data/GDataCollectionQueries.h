@@ -88,6 +88,12 @@ struct SDataCollectionQueries
     // The column of every connected sensor, on all sources, in the controller's order (0 for a
     // sensor that fills none); false when there is no controller.
     bool (*sensorColumnIDs)(StdIDVector* columnIDs) = nullptr;
+
+    // ---- Keys on the page ----
+    // Whether a started collection waits for its trigger; false without an answer.
+    bool (*isWaitingForTrigger)() = nullptr;
+    // During a collection: an event marker at the key's time stamp in the latest data set.
+    void (*addEventMarkerToCurrentTime)(std::uint32_t timeStamp) = nullptr;
 };
 
 class GDataCollectionQueries
@@ -147,4 +153,9 @@ public:
     // ---- Calculated columns ----
     // Empty without a controller.
     static StdIDVector GetSensorColumnIDs();
+
+    // ---- Keys on the page ----
+    static bool IsWaitingForTrigger();
+    // Nothing without an answer.
+    static void AddEventMarkerToCurrentTime(std::uint32_t timeStamp);
 };

@@ -94,10 +94,13 @@ public:
     void SetBaseMax(double value, bool broadcast);
     void SetTraceMin(double value, bool broadcast);
     void SetTraceMax(double value, bool broadcast);
-    bool IsXLog() const { return m_bXLog; }
+    bool IsXLog() const override { return m_bXLog; }
     void SetXLog(bool log, bool broadcast);
-    bool IsYLog() const { return m_bYLog; }
+    bool IsYLog() const override { return m_bYLog; }
     void SetYLog(bool log, bool broadcast);
+    // The right vertical axis's scale kind; not linked, so nothing is told.
+    bool IsRightYLog() const override { return m_bRightYLog; }
+    void SetRightYLog(bool log) { m_bRightYLog = log; }
     // The base axis of a strip chart scrolls with the collection.
     static constexpr std::int32_t kAutoscaleStripChart = 4;
     std::int32_t GetXAutoscale() const { return m_xAutoscale; }
@@ -135,6 +138,7 @@ private:
     std::vector<SStdIDPair> m_traceIDPairs;
     StdIDVector m_rightYAxisTraceIDs;
     bool m_bRightYAxis = false;
+    bool m_bRightYLog = false;
     bool m_bConnectLines = false;
     bool m_bShowPointProtectors = true;
     double m_baseMin = 0.0;

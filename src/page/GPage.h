@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
 #include <vector>
 #include <functional>
@@ -47,9 +48,10 @@ public:
     ~GPage() override;
 
     std::string GetClassnameString() const override { return "GPage"; }
-    // The page's commands and notifications; the page changes, playback and autoscale messages
-    // reach every object of the page, and a message the page does not know goes to the object
-    // base and then, unanswered, to the page objects until one answers.
+    // The page's commands and notifications: edit commands through the focused object, keys,
+    // page changes, the graph tools and options editors; playback messages reach every object of
+    // the page, and a message the page does not know goes to the object base and then,
+    // unanswered, to the page objects until one answers.
     long Message(GMsg::EMessage message, void* data) override;
     // The page itself, or any object below it, by ID; 0 when there is none.
     long DispatchMessage(StdIDT id, GMsg::EMessage message, void* data) override;
@@ -62,6 +64,41 @@ public:
     void SelectAll(bool select);
     // Whether a page command applies now; a command the page does not list never does.
     bool IsEnabledForMessage(GMsg::EMessage message) override;
+
+    // ---- Edit routing, keys and page changes ----
+    // Whether the application's current target is this page: it is the page on show and nothing
+    // on it is selected.
+    bool IsPageTarget();
+    // Cut, Copy, Paste, Clear, Delete, delete one object (GMsg::kDeletePageObject, the ID's address)
+    // and the object-only edit commands: the focused object acts first, unless the page is the
+    // target; the page acts itself when the object does not answer 1. The object's answer, else 0.
+    long RouteEditCommand(GMsg::EMessage message, void* data);
+    // The page's own part of an edit command; 0, except a key's answer from the graphs.
+    long HandleEditCommand(GMsg::EMessage message, void* data);
+    // A key pressed on the page (data: its EKeyboardEvent code): a waiting collection's trigger,
+    // event markers and tags on the d key, Escape silences the audio trace, then the graphs or the
+    // focused object; the space bar that nobody took starts or stops collection. 1 when taken.
+    long HandleKeyboardEvent(GMsg::EMessage message, void* data, std::uint32_t timeStamp);
+    // The page that came on show (null: none) is this one: a movie's data set becomes the replay
+    // window's, and the replay window moves to this page's place for it and shows or hides as
+    // the page keeps it.
+    void UpdateObjectsForPageChange(const GPage* shown);
+    // What the page does to the application's replay window, which stands above the page: the
+    // replay window installs the operations; the setter answers those it replaced. Missing ones
+    // do nothing.
+    struct SReplayWindowControl
+    {
+        std::function<void(const GDeviceRect& position)> setPosition;
+        std::function<void(bool show)> setShown;
+        // Plays the data set and rebuilds its menu of data sets.
+        std::function<void(StdIDT dataSetID)> playDataSet;
+    };
+    static SReplayWindowControl SetReplayWindowControl(SReplayWindowControl control);
+    // The Graph Match command (GMsg::kStartGraphMatchSetUp), which the graphs run: installed by
+    // them; the setter answers the runner it replaced. Without one nothing happens.
+    using GraphMatchRunner = std::function<void()>;
+    static GraphMatchRunner SetGraphMatchRunner(GraphMatchRunner runner);
+    // ---- end edit routing ----
 
     // ---- Reading the page's block ----
     // The page's options and replay position, and its objects, each made from its tag's kind
@@ -382,6 +419,8 @@ public:
     // stands above the page and installs the answer; the setter answers the query it replaced.
     using ReplayWindowPositionQuery = std::function<bool(GDeviceRect* position)>;
     static ReplayWindowPositionQuery SetReplayWindowPositionQuery(ReplayWindowPositionQuery query);
+    // Asks that query; false, position untouched, without a replay window.
+    static bool GetReplayWindowPosition(GDeviceRect* position);
     // ---- end drawing ----
 
     // ---- Creating and deleting page objects; graph and table commands ----

@@ -27,12 +27,15 @@ void GPage::WriteToXMBLStream(std::wostream* stream)
     *stream << m_options.lineSpacing << separator;
     GFileIO::WriteEndTag(stream, kTagPageGraphPaperLineSpacing, false);
     GFileIO::WriteLeafTag(stream, kTagPageGraphPaperLineColor, GFileIO::ConvertSColorToString(GetGraphPaperLineColor()));
-    // Where the replay window stood while this page was on show, and whether it was shown.
+    // Where the replay window stood while this page was on show, and whether it was shown; a
+    // page that never stored a place writes where the window stands now (and keeps its own).
+    GDeviceRect replay = m_replayPosition;
+    if (replay.bottom_ == 0)
+        GetReplayWindowPosition(&replay);
     GFileIO::WriteLeafTag(stream, kTagPageReplayWindowPosition,
-                          GFileIO::FlagText(m_bReplayShowing) + separator + std::to_wstring(m_replayPosition.left_) +
-                              separator + std::to_wstring(m_replayPosition.top_) + separator +
-                              std::to_wstring(m_replayPosition.right_) + separator +
-                              std::to_wstring(m_replayPosition.bottom_));
+                          GFileIO::FlagText(m_bReplayShowing) + separator + std::to_wstring(replay.left_) + separator +
+                              std::to_wstring(replay.top_) + separator + std::to_wstring(replay.right_) + separator +
+                              std::to_wstring(replay.bottom_));
 
     MessageToAllChildren(GMsg::kWriteToStream, stream, false);
     GFileIO::WriteEndTag(stream, kTagPage, true);

@@ -252,11 +252,17 @@ GPage::ReplayWindowPositionQuery GPage::SetReplayWindowPositionQuery(ReplayWindo
     return previous;
 }
 
+bool GPage::GetReplayWindowPosition(GDeviceRect* position)
+{
+    const ReplayWindowPositionQuery& query = ReplayWindowPositionSlot();
+    return position != nullptr && query && query(position);
+}
+
 void GPage::SetReplayShowing(bool showing)
 {
     m_bReplayShowing = showing;
     GDeviceRect position;
-    if (const ReplayWindowPositionQuery& query = ReplayWindowPositionSlot(); query && query(&position))
+    if (GetReplayWindowPosition(&position))
         SetReplayPosition(position);
 }
 

@@ -132,19 +132,6 @@ bool GPage::HandleCreatingMessage(GMsg::EMessage message, void* data, long* answ
     }
     switch (message)
     {
-    case GMsg::kClear:
-    {
-        // The Delete command: the focused object may delete within itself (a table's cells);
-        // when it does not take the command, the page deletes the selected objects.
-        *answer = 0;
-        GStdObject* target = GetCurrentTargetPtr();
-        const bool pageIsTarget = target == nullptr || target == this;
-        if (!pageIsTarget)
-            *answer = target->Message(message, data);
-        if (pageIsTarget || *answer != 1)
-            DoEditDelete(false);
-        return true;
-    }
     case GMsg::kDeleteSelection:
         DoEditDelete(false);
         *answer = 0;

@@ -1,16 +1,70 @@
 #include <algorithm>
 
+#include <utility>
+
+#include "data/GDataApplicationServices.h"
 #include "gx/GDrawing.h"
+#include "objects/EStdObjectType.h"
 #include "objects/GMsg.h"
 #include "objects/GReplayMessages.h"
 #include "page/GPage.h"
 #include "page/GUIObject.h"
+#include "text/QLBResourceStrings.h"
+#include "units/GTimeUtils.h"
 
 // The page's handling of messages and its answers to command enabling.
 
 namespace
 {
-constexpr GMsg::EMessage kDeleteCommand = GMsg::kClear;  // 21: the Delete command
+// Cut, Copy, Paste, Clear, Delete, deleting one object, and the edit commands only page objects
+// act on: the page's focused object has the first say.
+bool IsEditCommand(GMsg::EMessage message)
+{
+    switch (message)
+    {
+    case GMsg::kCut:
+    case GMsg::kCopy:
+    case GMsg::kPaste:
+    case GMsg::kClear:
+    case GMsg::kDelete:
+    case GMsg::kDeletePageObject:
+        return true;
+    default:
+        return message >= GMsg::kFirstObjectEditCommand && message <= GMsg::kLastObjectEditCommand;
+    }
+}
+
+// The options of the analysis helpers: message, kind, and the first flag their opener gets.
+struct SHelperOptions
+{
+    GMsg::EMessage message;
+    EStdObjectType type;
+    bool flag;
+};
+constexpr SHelperOptions kHelperOptions[] = {
+    {GMsg::kEditHelperExamineOptions, kPageHelperPointsTangentType, false},
+    {GMsg::kEditHelperLegendOptions, kPageHelperLegendType, false},
+    {GMsg::kEditHelperPhotoDistanceOptions, kPageHelperPhotoDistanceType, false},
+    {GMsg::kEditHelperLinearFitOptions, kPageHelperDataCurveFitType, true},  // the linear fit's options
+    {GMsg::kEditHelperCurveFitOptions, kPageHelperDataCurveFitType, false},
+    {GMsg::kEditHelperEventMarkerOptions, kPageHelperDataEventMarkerType, false},
+    {GMsg::kEditHelperStatisticsOptions, kPageHelperDataStatisticsType, false},
+    {GMsg::kEditHelperIntegralOptions, kPageHelperDataIntegralType, false},
+    {GMsg::kEditHelperPeakSummaryOptions, kPageHelperGCPeakIntegralSummaryType, false},
+    {GMsg::kEditHelperInterpCalcOptions, kPageHelperDataInterpCalcType, true},
+};
+
+GPage::GraphMatchRunner& GraphMatchSlot()
+{
+    static GPage::GraphMatchRunner runner;
+    return runner;
+}
+
+GPage::SReplayWindowControl& ReplayWindowControlSlot()
+{
+    static GPage::SReplayWindowControl control;
+    return control;
+}
 
 bool IsAlignCommand(GMsg::EMessage message)
 {
@@ -31,9 +85,74 @@ std::vector<GUIObject*> SelectedObjects(const GStdObject& page)
 
 long GPage::Message(GMsg::EMessage message, void* data)
 {
-    if (message == GMsg::kCurrentPageChanged || message == GMsg::kSetAutoscaleFrom0 || GMsg::IsReplayMessage(message))
+    if (GMsg::IsReplayMessage(message))
     {
         MessageToAllChildren(message, data, true);
+        return 0;
+    }
+    if (IsEditCommand(message))
+        return RouteEditCommand(message, data);
+    switch (message)
+    {
+    case GMsg::kStrikeThrough:
+    case GMsg::kRestoreStruckThrough:
+        // The cells go into the undo step: striking out changes no value but the data's state.
+        GDataApplicationServices::RecordComboUndo(
+            QLBResourceStrings::StringValueForKey(message == GMsg::kStrikeThrough ? L"IDSX_EDITSTRIKETHROUGH"
+                                                                                  : L"IDSX_EDITRESTORE"),
+            true, false);
+        MessageToAllSelectedObjects(message, data, false);
+        return 0;
+    case GMsg::kGraphSelectionChanged:
+    case GMsg::kExamineMoved:
+    case GMsg::kExamineChanged:
+        return MessageToAllChildren(message, data, false);
+    case GMsg::kEventMarkerAdded:
+        MessageToAllChildren(message, data, false);
+        return 0;
+    case GMsg::kAddEventTag:
+        GDataApplicationServices::RecordComboUndo(QLBResourceStrings::StringValueForKey(L"IDSX_EXPADDEVENTTAG"), true,
+                                                  false);
+        MessageToAllChildren(message, data, false);
+        return 0;
+    case GMsg::kSetAutoscaleFrom0:
+        return HandleGraphMessages(message, data);
+    case GMsg::kStartGraphMatchSetUp:
+        if (const GraphMatchRunner& runner = GraphMatchSlot())
+            runner();
+        return 0;
+    case GMsg::kRecordReplayPosition:
+        // Only the page on show was showing the replay window where it stands now.
+        if (GDataApplicationServices::GetCurrentPageID() == GetID())
+        {
+            if (GDeviceRect position; GetReplayWindowPosition(&position))
+                SetReplayPosition(position);
+        }
+        return 0;
+    case GMsg::kCurrentPageChanged:
+        UpdateObjectsForPageChange(static_cast<const GPage*>(data));
+        return MessageToAllChildren(message, data, false);
+    case GMsg::kPageOptions:
+        EditPageOptions();
+        return 0;
+    case GMsg::kKeyboardEvent:
+        return HandleKeyboardEvent(message, data, GTimeUtils::OSGetTimeStamp());
+    default:
+        break;
+    }
+    for (const SHelperOptions& helper : kHelperOptions)
+    {
+        if (message != helper.message)
+            continue;
+        // A curve fit's dialog opens on the automatic fit unless the first selected one is not.
+        bool automatic = false;
+        if (helper.type == kPageHelperDataCurveFitType)
+        {
+            const StdObjectPtrList fits = GetListOfSelected(kPageHelperDataCurveFitType);
+            const auto* first = fits.empty() ? nullptr : dynamic_cast<const GUIObject*>(fits.front());
+            automatic = first == nullptr || first->IsAutomatic();
+        }
+        EditSelectedObjectsOfType(helper.type, helper.flag, automatic);
         return 0;
     }
     if (long answer = 0; HandleCreatingMessage(message, data, &answer))
@@ -122,22 +241,6 @@ long GPage::Message(GMsg::EMessage message, void* data)
     case GMsg::kSizeObjectsToNewScreen:
         if (data != nullptr)
             HandleSizeObjectsToNewScreen(*static_cast<const GRealRect*>(data));
-        return 0;
-    case GMsg::kCut:
-        DoEditCut();
-        return 0;
-    case GMsg::kCopy:
-    {
-        SelectMissingSubordinates();
-        StdObjectPtrList selected;
-        for (const StdIDT id : GetSelectedObjectIDs())
-            if (GStdObject* object = GetChildPtrByID(id))
-                selected.push_back(object);
-        DoEditCopy(selected);
-        return 0;
-    }
-    case GMsg::kPaste:
-        DoEditPaste();
         return 0;
     default:
     {
@@ -228,12 +331,21 @@ bool GPage::IsEnabledForMessage(GMsg::EMessage message)
     }
     case GMsg::kPaste:
         return OSPageObjectsAvailableInClipboard();
-    case kDeleteCommand:
+    case GMsg::kDelete:
         return GetNumSelectedUnlockedObjects() > 0;
     case GMsg::kSelectAll:
         return GetNumSelectedObjects() < GetNumObjects();
     case GMsg::kSetAutoscaleFrom0:  // 247: Autoscale
         return !GetAllGraphs().empty();
+    case GMsg::kAutoscaleFromZeroCommand:
+        // Zero has no place on a logarithmic axis.
+        for (const StdIDT id : GetAllSelectedGraphs(true))
+        {
+            const auto* graph = dynamic_cast<const GUIObject*>(GetDeepChildPtrByID(id));
+            if (graph != nullptr && (graph->IsXLog() || graph->IsYLog() || graph->IsRightYLog()))
+                return false;
+        }
+        return true;
     case GMsg::kUnlink:
         return std::any_of(selected.begin(), selected.end(),
                            [](const GUIObject* object) { return object->IsXLinked() || object->IsYLinked(); });
@@ -253,4 +365,54 @@ bool GPage::IsEnabledForMessage(GMsg::EMessage message)
         return count > 1 && someUnlocked;
     }
     return false;
+}
+
+GPage::SReplayWindowControl GPage::SetReplayWindowControl(SReplayWindowControl control)
+{
+    return std::exchange(ReplayWindowControlSlot(), std::move(control));
+}
+
+GPage::GraphMatchRunner GPage::SetGraphMatchRunner(GraphMatchRunner runner)
+{
+    return std::exchange(GraphMatchSlot(), std::move(runner));
+}
+
+void GPage::UpdateObjectsForPageChange(const GPage* shown)
+{
+    if (shown != this)
+        return;
+    const SReplayWindowControl& replay = ReplayWindowControlSlot();
+    // The first movie that plays along with a data set has the replay window play it.
+    for (const StdIDT id : GetObjectIDsOfType(kPageMovieType))
+    {
+        const auto* movie = dynamic_cast<const GUIObject*>(GetChildPtrByID(id));
+        if (movie == nullptr || movie->GetDataSetID() == 0)
+            continue;
+        if (replay.playDataSet)
+            replay.playDataSet(movie->GetDataSetID());
+        break;
+    }
+    if (GetReplayPosition().bottom_ == 0)
+    {
+        // Never stored: the page takes the place where the window stands.
+        if (GDeviceRect position; GetReplayWindowPosition(&position))
+            SetReplayPosition(position);
+    }
+    MakeReplayDialogPositionFitPage();
+    const GDeviceRect position = GetReplayPosition();
+    if (IsReplayShowing())
+    {
+        if (replay.setPosition)
+            replay.setPosition(position);
+        if (replay.setShown)
+            replay.setShown(true);
+    }
+    else
+    {
+        // Hidden first, so that it is not seen jumping.
+        if (replay.setShown)
+            replay.setShown(false);
+        if (replay.setPosition)
+            replay.setPosition(position);
+    }
 }

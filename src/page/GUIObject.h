@@ -298,6 +298,17 @@ public:
     // What the object tells the data-sharing server's clients: meters and 2-D graphs answer.
     virtual SViewDescription DescribeView() { return {}; }
 
+    // ---- What the page's messages and command enabling ask of its objects ----
+    // Whether a graph's base, left vertical or right vertical axis is logarithmic; false for
+    // objects without such an axis.
+    virtual bool IsXLog() const { return false; }
+    virtual bool IsYLog() const { return false; }
+    virtual bool IsRightYLog() const { return false; }
+    // The data set a movie plays along with; 0 for none and for other objects.
+    virtual StdIDT GetDataSetID() const { return 0; }
+    // A curve-fit helper that picks its fit itself; false for other objects.
+    virtual bool IsAutomatic() const { return false; }
+
 private:
     // ---- Page object base (private): the fields in declaration order; the subordinate and
     // link operations use them directly ----

@@ -34,6 +34,12 @@ public:
     int GetVAType() override { return m_VAType; }
     void SetVAType(int type) { m_VAType = type; }
 
+    // The data set the movie plays along with (0: none); the replay window plays it while the
+    // movie's page is on show.
+    StdIDT GetDataSetID() const override { return m_dataSetID; }
+    void SetDataSetID(StdIDT id) { m_dataSetID = id; }
+
 private:
     int m_VAType = -1;
+    StdIDT m_dataSetID = 0;
 };

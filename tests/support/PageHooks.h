@@ -110,3 +110,10 @@ namespace GraphoniTest
 {
 using PageListSourceScope = HookScope<&MCPageSelectorToolbarItem::SetPageListSource>;
 }  // namespace GraphoniTest
+
+// What a page that comes on show does to the replay window, and the Graph Match command's runner.
+namespace GraphoniTest
+{
+using ReplayWindowControlScope = HookScope<&GPage::SetReplayWindowControl>;
+using GraphMatchRunnerScope = HookScope<&GPage::SetGraphMatchRunner>;
+}  // namespace GraphoniTest

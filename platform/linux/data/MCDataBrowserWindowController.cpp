@@ -131,7 +131,7 @@ void MCDataBrowserWindowController::onDelete()
     if (!m_pGDataBrowser)
         return;
     const SDataBrowserState view = m_pGDataBrowser->OSGetDataBrowserState();
-    m_pGDataBrowser->Message(GMsg::kClear, nullptr);
+    m_pGDataBrowser->Message(GMsg::kDelete, nullptr);
     m_pGDataBrowser->OSSetDataBrowserState(&view);
 }
 

@@ -125,7 +125,7 @@ TEST_F(DataBrowserModel, DeleteHandsTheSelectionToTheDataWorldAndRebuilds)
     source.setExpandedItemIDs(&open);
     const IDs chosen{count2};
     source.setSelectedItemIDs(&chosen);
-    browser.Message(GMsg::kClear, nullptr);
+    browser.Message(GMsg::kDelete, nullptr);
     EXPECT_EQ(world.deleted, (std::vector<IDs>{{count2}}));
     EXPECT_EQ(source.itemForDataColumnID(count2), nullptr);
     EXPECT_NE(source.itemForDataColumnID(ColumnID(run2, L"Time")), nullptr);
@@ -154,7 +154,7 @@ TEST_F(DataBrowserModel, DeleteIsOfferedWhenASelectedRowsDataSetMayBeDeleted)
         browser.Message(GMsg::kSyncDataBrowser, nullptr);
         source.setExpandedItemIDs(&open);
         source.setSelectedItemIDs(&c.selected);
-        EXPECT_EQ(browser.IsEnabledForMessage(GMsg::kClear), c.offered) << c.selected.size();
+        EXPECT_EQ(browser.IsEnabledForMessage(GMsg::kDelete), c.offered) << c.selected.size();
     }
 }
 
@@ -268,7 +268,7 @@ TEST_F(DataBrowserModel, WithoutAWindowThereIsNoViewToKeep)
     alone.Message(GMsg::kGetDataBrowserState, &state);
     EXPECT_TRUE(state.m_SelectedItemIDs.empty());
     alone.Message(GMsg::kSetDataBrowserState, &state);
-    alone.Message(GMsg::kClear, nullptr);
+    alone.Message(GMsg::kDelete, nullptr);
     EXPECT_TRUE(world.deleted.empty());
     EXPECT_FALSE(alone.IsEnabledForMessage(GMsg::kCopy));
 }

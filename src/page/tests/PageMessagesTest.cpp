@@ -198,8 +198,8 @@ TEST_F(PageMessages, CommandsAreEnabledByTheSelection)
     const std::vector<Case> cases = {
         {"copy, nothing selected", GMsg::kCopy, {plain}, false},
         {"copy, a locked one selected", GMsg::kCopy, {lockedSelected}, true},
-        {"delete, only locked selected", GMsg::kClear, {lockedSelected}, false},
-        {"delete, one unlocked selected", GMsg::kClear, {selected, lockedSelected}, true},
+        {"delete, only locked selected", GMsg::kDelete, {lockedSelected}, false},
+        {"delete, one unlocked selected", GMsg::kDelete, {selected, lockedSelected}, true},
         {"select all, empty page", GMsg::kSelectAll, {}, false},
         {"select all, one left out", GMsg::kSelectAll, {selected, plain}, true},
         {"select all, all selected", GMsg::kSelectAll, {selected, selected}, false},

@@ -172,6 +172,8 @@ TEST_F(PageView, AViewIsInFrontOfAnotherWhenItsObjectComesLaterOnThePage)
 TEST_F(PageView, KnownKeysGoToThePageAsKeyboardEventsAndOthersDoNot)
 {
     ViewedObject& listener = AddViewed(GRealRect(0, 0, 1, 1));
+    // Keys go to the page's focused object: the first selected one.
+    listener.SetSelected(true);
     struct Row
     {
         int key;
@@ -318,8 +320,10 @@ TEST_F(PageView, ScreenReadersSeeAPageNumberedInItsDocumentWhoseTitleTheyCanSetA
     ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     EXPECT_EQ(actions->localizedActionDescription(QAccessibleActionInterface::pressAction()),
               QStringLiteral("View preferences for this page."));
+    int optionsOpened = 0;
+    GraphoniTest::PageOptionsEditorScope editor([&](GPage& page) { optionsOpened += &page == second ? 1 : 100; });
     actions->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(listener->pageOptions, 1);
+    EXPECT_EQ(optionsOpened, 1) << "the page opens its own options";
     QAccessible::setActive(false);
 }
 }  // namespace
