@@ -191,8 +191,14 @@ bool GDocument::ProcessTag(GFileIO* io, ETagType tag)
         // A replay position stored with the page moves to the present monitor like the window's.
         const GDeviceRect stored = page->GetReplayPosition();
         if (stored.bottom_ != 0 || stored.top_ != 0 || stored.left_ != 0 || stored.right_ != 0)
+        {
             page->SetReplayPosition(PlaceReplayWindow(stored.left_, stored.top_, m_OldScreenRect,
                                                       GDrawing::GetPixelMonitorRect(), stored));
+            // The file opens on its first page: the window stands where that page keeps it at once.
+            if (GetNumPages() == 0)
+                if (GReplayWindow* replay = GetReplayWindow())
+                    replay->SetWindowPosition(page->GetReplayPosition());
+        }
         GetChildPtrList().push_back(page.release());
         break;
     }

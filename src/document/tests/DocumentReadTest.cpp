@@ -395,6 +395,7 @@ TEST(DocumentRead, APagesReplayPositionMovesToThePresentMonitor)
     const MonitorScope monitor(GDeviceRect(0, 0, 2000, 1000));
     DocumentScope scope(false);
     GDocument* document = scope.Document();
+    GReplayWindow window(nullptr);
     ReadDocument(document, Block(L"<ScreenResolution>0 0 1000 1000</ScreenResolution>\n"
                                  L"<Page>\n<PageReplayWindowPosition>1 500 100 800 300</PageReplayWindowPosition>\n</Page>\n"
                                  L"<Page>\n<PageReplayWindowPosition>0 0 0 0 0</PageReplayWindowPosition>\n</Page>\n"));
@@ -403,6 +404,7 @@ TEST(DocumentRead, APagesReplayPositionMovesToThePresentMonitor)
     EXPECT_EQ(document->GetPageByIndex(0)->GetReplayPosition(), GDeviceRect(1000, 100, 1300, 300));
     EXPECT_FALSE(document->GetPageByIndex(1)->IsReplayShowing());
     EXPECT_EQ(document->GetPageByIndex(1)->GetReplayPosition(), GDeviceRect()) << "never stored stays unstored";
+    EXPECT_EQ(window.GetWindowPosition(), GDeviceRect(1000, 100, 1300, 300)) << "the file opens on its first page";
 }
 
 TEST(DocumentRead, APageWritesItsReplayPositionAndReadsItBack)
