@@ -407,7 +407,7 @@ void MCPrinting::fillOutFooterInfoRecordForGPage(StFooterInfoRecord* record, con
     fillOutFooterInfoRecord(record, ToQString(GPrintServices::GetFooterString(page)), truncatingWidth);
 }
 
-// ---- Content rectangles (top-left origin: the spec's bottom edge is Qt's bottom) ----
+// ---- Content rectangles (top-left origin: the sheet's bottom edge is Qt's bottom) ----
 
 QRectF MCPrinting::imageableBoundsForShavedBounds(const QRectF& shaved, const QRectF& userMargins)
 {
