@@ -196,28 +196,24 @@ void GPage::MoveSelectedBackward(StdObjectPtrList* list)
 
 void GPage::XFinishLayering() { OSFinishLayering(); }
 
-void GPage::MoveObjectsToFront(const StdIDVector& ids)
+namespace
 {
-    const StdIDVector selected = GetSelectedObjectIDs();
-    SelectAll(false);
-    SelectObjectsByID(ids);
-    // No blocks are lifted: exactly the named objects move.
-    MoveSelectedToFront(&GetChildPtrList());
-    SelectAll(false);
-    SelectObjectsByID(selected);
-    XFinishLayering();
+// Moves exactly the named objects (no blocks are lifted) with the move, keeping the selection.
+void MoveNamedObjects(GPage& page, const StdIDVector& ids, void (*move)(StdObjectPtrList*))
+{
+    const StdIDVector selected = page.GetSelectedObjectIDs();
+    page.SelectAll(false);
+    page.SelectObjectsByID(ids);
+    move(&page.GetChildPtrList());
+    page.SelectAll(false);
+    page.SelectObjectsByID(selected);
+    page.XFinishLayering();
 }
+}  // namespace
 
-void GPage::MoveObjectsToBack(const StdIDVector& ids)
-{
-    const StdIDVector selected = GetSelectedObjectIDs();
-    SelectAll(false);
-    SelectObjectsByID(ids);
-    MoveSelectedToBack(&GetChildPtrList());
-    SelectAll(false);
-    SelectObjectsByID(selected);
-    XFinishLayering();
-}
+void GPage::MoveObjectsToFront(const StdIDVector& ids) { MoveNamedObjects(*this, ids, &MoveSelectedToFront); }
+
+void GPage::MoveObjectsToBack(const StdIDVector& ids) { MoveNamedObjects(*this, ids, &MoveSelectedToBack); }
 
 void GPage::SelectObjectsByID(const StdIDVector& ids)
 {

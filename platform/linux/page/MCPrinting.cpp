@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
 
 #include "core/GUtils.h"
 #include "gx/GFontSpec.h"
@@ -312,13 +314,12 @@ std::unique_ptr<MCPrintOperation> MCPrinting::graphoniSpecificPrintOpForView(MCP
     return op;
 }
 
-MCPrintOperation::EResult MCPrinting::printDocument(GStdObject* document)
+namespace
 {
-    if (!GSTD_ASSERT(document != nullptr))
-        return MCPrintOperation::EResult::kFailed;
-    MCPrintPagesView view;
-    std::unique_ptr<MCPrintOperation> op = graphoniSpecificPrintOpForView(&view);
-    view.setPrintOperation(op.get(), document);
+// Runs a print view's job; a job that printed keeps the options chosen in the panel.
+template <class PrintView>
+MCPrintOperation::EResult RunPrintJob(PrintView& view, std::unique_ptr<MCPrintOperation> op)
+{
     view.prepareToBeginPrinting();
     const MCPrintOperation::EResult result = op->runOperation();
     const bool printed = result == MCPrintOperation::EResult::kPrinted;
@@ -329,6 +330,17 @@ MCPrintOperation::EResult MCPrinting::printDocument(GStdObject* document)
     view.printingEndedWithResult(printed);
     return result;
 }
+}  // namespace
+
+MCPrintOperation::EResult MCPrinting::printDocument(GStdObject* document)
+{
+    if (!GSTD_ASSERT(document != nullptr))
+        return MCPrintOperation::EResult::kFailed;
+    MCPrintPagesView view;
+    std::unique_ptr<MCPrintOperation> op = graphoniSpecificPrintOpForView(&view);
+    view.setPrintOperation(op.get(), document);
+    return RunPrintJob(view, std::move(op));
+}
 
 MCPrintOperation::EResult MCPrinting::printViewsOnePerPage(const std::vector<QWidget*>& views)
 {
@@ -337,15 +349,7 @@ MCPrintOperation::EResult MCPrinting::printViewsOnePerPage(const std::vector<QWi
     MCPrintViewsView view;
     std::unique_ptr<MCPrintOperation> op = graphoniSpecificPrintOpForView(&view);
     view.setPrintOperation(op.get(), views);
-    view.prepareToBeginPrinting();
-    const MCPrintOperation::EResult result = op->runOperation();
-    const bool printed = result == MCPrintOperation::EResult::kPrinted;
-    if (printed)
-        GPrintServices::WriteApplicationPrefs();
-    else
-        GUtils::OSTrace(L"Print operation returned NO");
-    view.printingEndedWithResult(printed);
-    return result;
+    return RunPrintJob(view, std::move(op));
 }
 
 MCPrintOperation::EResult MCPrinting::printUsingClient(GXPrintClient* client, GXDrawingContext* context)
