@@ -578,17 +578,9 @@ void MCPage::paintEvent(QPaintEvent* event)
 
 void MCPage::handleMouseEvent(QMouseEvent* event, int button, bool down, int clickCount)
 {
-    SXMouseState state;
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    state.bSelectContinuous = modifiers.testFlag(Qt::ShiftModifier);
-    state.bSelectAlternate = modifiers.testFlag(Qt::ControlModifier);
-    state.bOption = modifiers.testFlag(Qt::AltModifier);
-    state.bSelectNonContinuous = modifiers.testFlag(Qt::MetaModifier);
-    state.button = button;
-    state.bButtonDown = down;
-    state.clickCount = clickCount;
     if (m_gPage == nullptr)
         return;
+    SXMouseState state = MCView::MouseStateOf(event, button, down, clickCount);
     state.target = dynamic_cast<GXMouseResponder*>(m_gPage);
     const QPointF position = toBounds(event->position());
     state.point = drawingContext()->OSConvertSystemPointToLogicalPoint(SSystemPoint{position.x(), position.y()});

@@ -332,11 +332,8 @@ void MCView::drawContentRect(QPainter& painter, const QRect& area)
 
 // ---- Mouse ----
 
-void MCView::handleMouseEvent(QMouseEvent* event, int button, bool down, int clickCount)
+SXMouseState MCView::MouseStateOf(const QMouseEvent* event, int button, bool down, int clickCount)
 {
-    MCView* exclusive = exclusiveMouseView();
-    if (m_element == nullptr || (exclusive != nullptr && exclusive != this))
-        return;
     SXMouseState state;
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     state.bSelectContinuous = modifiers.testFlag(Qt::ShiftModifier);
@@ -345,6 +342,16 @@ void MCView::handleMouseEvent(QMouseEvent* event, int button, bool down, int cli
     state.bSelectNonContinuous = modifiers.testFlag(Qt::MetaModifier);
     state.button = button;
     state.bButtonDown = down;
+    state.clickCount = clickCount;
+    return state;
+}
+
+void MCView::handleMouseEvent(QMouseEvent* event, int button, bool down, int clickCount)
+{
+    MCView* exclusive = exclusiveMouseView();
+    if (m_element == nullptr || (exclusive != nullptr && exclusive != this))
+        return;
+    SXMouseState state = MouseStateOf(event, button, down, clickCount);
     // A second click with another button than the first is no double click.
     state.clickCount = (clickCount > 1 && button != m_lastClickButton) ? clickCount - 1 : clickCount;
     state.point = LogicalPoint(toFrame(event->position()));

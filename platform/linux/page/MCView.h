@@ -9,15 +9,17 @@
 #include <memory>
 
 #include "page/EDragSourceOperation.h"
+#include "page/MCOverlayView.h"
 #include "text/cppstring.h"
 
 class GDragInfo;
 class GXDrawingContext;
 class GXPageElement;
-#include "page/MCOverlayView.h"
 class MCPage;
 class QDrag;
 class QMimeData;
+class QMouseEvent;
+struct SXMouseState;
 
 // The native view of one page element: a transparent widget on its page's view (MCPage) whose
 // frame follows the element's bounds, 72 points per inch. It draws the element (through the
@@ -28,6 +30,10 @@ class MCView : public QWidget
     Q_OBJECT
 
 public:
+    // A mouse event's modifiers, button (1 primary, 3 secondary, 0 a drag), press and clicks as
+    // page elements and pages take them; the point and target are the caller's.
+    static SXMouseState MouseStateOf(const QMouseEvent* event, int button, bool down, int clickCount);
+
     // The frame in points (pixels of the page view).
     explicit MCView(const QRect& frame, QWidget* parent = nullptr);
     ~MCView() override;
