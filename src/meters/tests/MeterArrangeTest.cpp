@@ -5,21 +5,16 @@
 
 #include <memory>
 
-#include "DataHooks.h"
-#include "MessageHooks.h"
 #include "data/GColumn.h"
 #include "graph/GUIGraphCartesian.h"
 #include "meters/GUIThermometer.h"
+#include "meters/tests/MeterPageScene.h"
 #include "objects/QLBArray.h"
 #include "page/GPage.h"
 #include "page/GXPageElement.h"
-#include "page/tests/AccessibilityTestKit.h"
 
 namespace
 {
-StdIDT gCurrentPageID = 0;
-StdIDT CurrentPageID() { return gCurrentPageID; }
-
 bool Near(const GRealRect& a, const GRealRect& b)
 {
     constexpr double kTolerance = 1e-9;
@@ -28,34 +23,10 @@ bool Near(const GRealRect& a, const GRealRect& b)
 }
 
 // A page on show, 10 by 7.5, with a data set of three columns.
-class MeterArrange : public ::testing::Test
+class MeterArrange : public MeterTest::MeterPageScene
 {
 protected:
-    MeterArrange()
-    {
-        page->SetXBounds(GRealRect(0, 0, 10, 7.5));
-        gCurrentPageID = page->GetID();
-        app.m_pPage = page.get();
-        SDataApplicationServices services = m_services.Previous();
-        services.currentPageID = &CurrentPageID;
-        m_services.Install(services);
-    }
-    ~MeterArrange() override { gCurrentPageID = 0; }
-
-    template <class T>
-    T* Add(T* object)
-    {
-        object->EnableBroadcasting();
-        page->GetChildPtrList().push_back(object);
-        return object;
-    }
-
-    AccessibilityTest::ShownPageApp app;
-    GraphoniTest::ApplicationObjectScope m_application{&app};
-    GraphoniTest::DataApplicationServicesScope m_services;
-    std::unique_ptr<GPage> page = std::make_unique<GPage>(&app);
-    GStdObject dataSet{kDataSetType, nullptr};
-    GColumn time{&dataSet}, temperature{&dataSet}, pressure{&dataSet};
+    MeterArrange() { page->SetXBounds(GRealRect(0, 0, 10, 7.5)); }
 };
 
 TEST_F(MeterArrange, AThermometerIsATallColumnNeverUnderHalfAnInchByAnInch)

@@ -16,28 +16,20 @@
 #include "meters/GUIAnimatedMeter.h"
 #include "meters/GUIGauge.h"
 #include "meters/GUIThermometer.h"
+#include "meters/tests/MeterPageScene.h"
 #include "objects/GMsg.h"
 #include "page/GAccessibility.h"
 #include "page/GPage.h"
-#include "page/tests/AccessibilityTestKit.h"
 
 namespace
 {
-StdIDT gCurrentPageID = 0;
-StdIDT CurrentPageID() { return gCurrentPageID; }
-
 // A page on show with a data set of three columns, two Cartesian graphs and a thermometer and a
 // gauge; graph G plots "temperature", graph H plots "pressure".
-class MeterScene : public ::testing::Test
+class MeterScene : public MeterTest::MeterPageScene
 {
 protected:
     MeterScene()
     {
-        gCurrentPageID = page->GetID();
-        app.m_pPage = page.get();
-        SDataApplicationServices services = m_services.Previous();
-        services.currentPageID = &CurrentPageID;
-        m_services.Install(services);
         G = Add(new GUIGraphCartesian(page.get()));
         H = Add(new GUIGraphCartesian(page.get()));
         thermometer = Add(new GUIThermometer(page.get()));
@@ -49,22 +41,7 @@ protected:
         thermometer->SetColumnID(temperature.GetID());
         gauge->SetColumnID(pressure.GetID());
     }
-    ~MeterScene() override { gCurrentPageID = 0; }
 
-    template <class T>
-    T* Add(T* object)
-    {
-        object->EnableBroadcasting();
-        page->GetChildPtrList().push_back(object);
-        return object;
-    }
-
-    AccessibilityTest::ShownPageApp app;
-    GraphoniTest::ApplicationObjectScope m_application{&app};
-    GraphoniTest::DataApplicationServicesScope m_services;
-    std::unique_ptr<GPage> page = std::make_unique<GPage>(&app);
-    GStdObject dataSet{kDataSetType, nullptr};
-    GColumn time{&dataSet}, temperature{&dataSet}, pressure{&dataSet};
     GUIGraph2D* G = nullptr;
     GUIGraph2D* H = nullptr;
     GUIThermometer* thermometer = nullptr;
@@ -239,7 +216,7 @@ TEST_F(MeterToneScene, OnlyASonifiedMeterOnThePageOnShowTouchesItsTone)
     EXPECT_EQ(thermometer->GetMeterValue(), 9);
 
     thermometer->SetAudio(true);
-    gCurrentPageID = 0;
+    CurrentPage() = 0;
     thermometer->ChangeMeterValue(1);
     EXPECT_EQ(Tone(0), before);
 }
