@@ -15,6 +15,7 @@
 #include "UIObjectScene.h"
 #include "data/GDataCollectionQueries.h"
 #include "objects/GMsg.h"
+#include "page/GAccessibility.h"
 #include "text/GDeviceRect.h"
 #include "text/QLBResourceStrings.h"
 
@@ -298,6 +299,15 @@ TEST_F(PageEditKeys, AKeyWithThePageAsTargetGoesToTheGraphsAndTheSpaceBarFallsBa
     graph.answer = 0;
     EXPECT_EQ(Key(13), 1);
     EXPECT_TRUE(app.Heard(GMsg::kCollect));
+}
+
+TEST_F(PageEditKeys, EscapeSilencesTheAccessibilitySounds)
+{
+    GAccessibility accessibility(nullptr);
+    accessibility.StartContinuousToneLiveCalibration(1);
+    ASSERT_TRUE(accessibility.IsPlayingContinuousTone());
+    Key(6);
+    EXPECT_FALSE(accessibility.IsPlayingContinuousTone());
 }
 
 GDeviceRect gWindow(40, 50, 240, 150);
