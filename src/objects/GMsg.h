@@ -476,8 +476,6 @@ enum EMessage : int
     // ---- Pages: views, holder and selector ----
     kPageOptions = 437,            // page command: the page options dialog
 
-    // ---- Printing ----
-
     kRunFunction = 646,            // a posted record's action runs instead of a dispatch
     kWarnCorruptIncommingData = 648,
 };

@@ -98,7 +98,6 @@ public:
     // them; the setter answers the runner it replaced. Without one nothing happens.
     using GraphMatchRunner = std::function<void()>;
     static GraphMatchRunner SetGraphMatchRunner(GraphMatchRunner runner);
-    // ---- end edit routing ----
 
     // ---- Reading the page's block ----
     // The page's options and replay position, and its objects, each made from its tag's kind
@@ -357,7 +356,6 @@ public:
     bool HandleSelectionMessage(GMsg::EMessage message);
     // Whether one of those commands applies now; false, enabled untouched, for any other.
     bool IsSelectionCommandEnabled(GMsg::EMessage message, bool* enabled);
-    // ---- end selection ----
 
     // ---- Drawing, mouse, hit-testing, geometry and fitting ----
     // The page's background: on screen the page colour over the part being painted (paper keeps
@@ -421,7 +419,6 @@ public:
     static ReplayWindowPositionQuery SetReplayWindowPositionQuery(ReplayWindowPositionQuery query);
     // Asks that query; false, position untouched, without a replay window.
     static bool GetReplayWindowPosition(GDeviceRect* position);
-    // ---- end drawing ----
 
     // ---- Creating and deleting page objects; graph and table commands ----
     // Answers the page's messages of creating, deleting, options editors and graph tools; false
@@ -488,10 +485,6 @@ public:
         StdIDVector graphIDs;
     };
 
-
-
-    // ---- end creating ----
-
     // ---- Auto-arrange, packing and placement; descriptions ----
     // The auto-arrange command: one undo step, then the arrangement at the next drawing.
     void UserAutoArrange();
@@ -526,7 +519,6 @@ public:
     QLBDictionary* BriefDescription() const override;
     // The same as the brief one.
     QLBDictionary* DetailedDescription() const override;
-    // ---- end arranging ----
 
     // ---- Persistence, clipboard, page-object markup, pasting and dropping ----
     // Reading a page object's block: the document's factory makes it, it reads and repairs
@@ -581,8 +573,6 @@ public:
     static bool OSPageObjectsAvailableInClipboard();
     static bool OSPageObjectsMarkupFromClipboard(cppstring* markup);
 
-    // ---- end markup ----
-
     // ---- Platform layer: native view, redrawing, menus, tooltips, pasteboard ----
     // Platform: makes the page's native view (the page's constructor) and takes it apart (its
     // destructor): the view lets go of the page and of its element views.
@@ -610,13 +600,9 @@ public:
     // The page's number in its document, from 1; 0 for a page outside a document.
     std::size_t GetPageNumberInDocument() const;
 
-
-    // ---- end platform ----
-
     // ---- Printing ----
     // Platform: prints the page objects of the IDs one per sheet (IDs of anything else add nothing).
     void OS_XPrintGraphs(const StdIDVector& ids);
-    // ---- end printing ----
 
 private:
     // ---- Page elements: mouse events and redrawing (private) ----
@@ -637,29 +623,21 @@ private:
     SRealPoint m_nextLocation{1.0, 1.0};
     GQLBTimer m_refreshTimer;
     STooltipInfo m_tooltip;
-    // ---- Selection (private) ----
-    // ---- end selection (private) ----
-    // ---- Drawing (private) ----
-    // ---- end drawing (private) ----
-    // ---- Creating (private) ----
-    // ---- end creating (private) ----
+
     // ---- Arranging (private) ----
     // How many thermometers of the first one's minimum height a column of the height holds:
     // at least one, at most count.
     static std::size_t ThermometersPerColumn(double regionHeight, GUIObject* first, std::size_t count);
-    // ---- end arranging (private) ----
+
     // ---- Markup (private) ----
     // The Cartesian graphs read inside a PageGroup block, X-linked to each other at its end.
     StdIDVector m_graphGroupIDs;
     // Reads a PageGroup block: only page objects (and groups) are taken from it.
     void ReadPageGroup(GFileIO* reader);
-    // ---- end markup (private) ----
+
     // ---- Platform (private) ----
     // The page's own drawing context and native view (lent ones take their place in
     // m_pDrawingContext and m_pOSUIObject without replacing these).
     std::unique_ptr<GXDrawingContext> m_ownDrawingContext;
     std::shared_ptr<QWidget> m_ownOSUIObject;
-    // ---- end platform (private) ----
-    // ---- Printing (private) ----
-    // ---- end printing (private) ----
 };
