@@ -36,8 +36,11 @@ struct STooltipInfo
     GQLBTimer timer;
 };
 
-// One page of the document: the parent of its page objects, shown one at a time. So far its
-// options, whether it is on show, and the queries and deletions the document asks of it.
+// One page of the document: the parent of its page objects in page order (the first backmost),
+// shown one at a time in its native view. It makes, deletes, selects, layers, links, aligns,
+// fits and arranges its objects, routes the mouse, the keys and the page commands to them,
+// copies and pastes them as page-object markup, and writes them into the document file. Its
+// definitions are spread over GPage_<topic>.cpp files, one per section below.
 class GPage : public GStdObject, public GXMouseResponder, public GXDrawingContextClient, public QLBPropertyProvider
 {
 public:
