@@ -3,12 +3,17 @@
 // A page of simple page objects, each with its element view on the page's widget, for the
 // benchmarks of page drawing.
 
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
 #include <QPainter>
 #include <QPolygonF>
 
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
+#include "gx/GXColor.h"
 #include "gx/GXDrawingContext.h"
 #include "objects/GMessenger.h"
 #include "page/GPage.h"
@@ -76,4 +81,23 @@ struct TracePageScene
     TracePageScene(const TracePageScene&) = delete;
     TracePageScene& operator=(const TracePageScene&) = delete;
 };
+
+// Runs the benchmarks of page drawing offscreen at a device pixel ratio of 1; the clean-up runs
+// before the views go with the deferred deletions of their elements.
+inline int RunOffscreenPageBenchmarks(int argc, char** argv, void (*cleanUp)() = nullptr)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("QT_SCALE_FACTOR", "1", 1);
+    QApplication application(argc, argv);
+    GXColor::InitializeColors();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (cleanUp != nullptr)
+        cleanUp();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return 0;
+}
 }  // namespace GraphoniBench

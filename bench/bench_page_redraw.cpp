@@ -257,19 +257,4 @@ void BM_FullRerenderOfGraphsHoldingData(benchmark::State& state)
 BENCHMARK(BM_FullRerenderOfGraphsHoldingData)->UseManualTime()->Unit(benchmark::kMillisecond);
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    setenv("QT_SCALE_FACTOR", "1", 1);  // device pixel ratio 1
-    QApplication application(argc, argv);
-    GXColor::InitializeColors();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    GraphoniBench::DropBrain();
-    // The views go with the deferred deletions of their elements.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return 0;
-}
+int main(int argc, char** argv) { return GraphoniBench::RunOffscreenPageBenchmarks(argc, argv, &GraphoniBench::DropBrain); }
