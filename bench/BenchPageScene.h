@@ -48,6 +48,21 @@ private:
     int m_points;
 };
 
+// Places for count objects of the size (inches) in rows of the columns given, the first at
+// (margin, margin), each the step from the one before.
+inline std::vector<GRealRect> GridPlaces(int count, int columns, double margin, double width, double height,
+                                         double stepX, double stepY)
+{
+    std::vector<GRealRect> places;
+    for (int i = 0; i < count; ++i)
+    {
+        const double left = margin + (i % columns) * stepX;
+        const double top = margin + (i / columns) * stepY;
+        places.emplace_back(left, top, left + width, top + height);
+    }
+    return places;
+}
+
 // A page of trace objects at the places given (logical units), shown in a page widget of the
 // size given (points); the application object is a stand-in while the scene lives.
 struct TracePageScene

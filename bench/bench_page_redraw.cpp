@@ -54,14 +54,6 @@ constexpr int kRows = 2000;
 
 double Seconds(Clock::time_point from, Clock::time_point to) { return std::chrono::duration<double>(to - from).count(); }
 
-// Five columns of ten objects, each 1.5 by 0.95 inches.
-GRealRect Place(int i)
-{
-    const double left = 0.2 + (i % 5) * 1.6;
-    const double top = 0.2 + (i / 5) * 1.05;
-    return GRealRect(left, top, left + 1.5, top + 0.95);
-}
-
 // The page's own grid, as the reference draws it: a quarter inch apart, none on an edge.
 void DrawBareGrid(QPainter& painter)
 {
@@ -90,17 +82,11 @@ void PrepareGraphPaper(GPage& page)
     page.SetGraphPaperLineSpacing(0.25);
 }
 
-std::vector<GRealRect> Places()
-{
-    std::vector<GRealRect> places;
-    for (int i = 0; i < kObjects; ++i)
-        places.push_back(Place(i));
-    return places;
-}
-
 void BM_RedrawFiftyObjectsFromValidCaches(benchmark::State& state)
 {
-    GraphoniBench::TracePageScene scene(Places(), 100, kPageWidth, kPageHeight);
+    // Five columns of ten objects, each 1.5 by 0.95 inches.
+    GraphoniBench::TracePageScene scene(
+        GraphoniBench::GridPlaces(kObjects, 5, 0.2, 1.5, 0.95, 1.6, 1.05), 100, kPageWidth, kPageHeight);
     PrepareGraphPaper(scene.page);
     QImage image(kPageWidth, kPageHeight, QImage::Format_ARGB32_Premultiplied);
     RenderPage(scene.page, scene.pageView, image);  // fills every cache

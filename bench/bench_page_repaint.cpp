@@ -33,25 +33,11 @@ constexpr int kElements = 20;
 constexpr int kPageWidth = 612;   // US Letter in points
 constexpr int kPageHeight = 792;
 
-// Four columns of five elements, each 1.9 by 2 inches.
-GRealRect Place(int i)
-{
-    const double left = 0.25 + (i % 4) * 2.0;
-    const double top = 0.25 + (i / 4) * 2.1;
-    return GRealRect(left, top, left + 1.9, top + 2.0);
-}
-
-std::vector<GRealRect> Places()
-{
-    std::vector<GRealRect> places;
-    for (int i = 0; i < kElements; ++i)
-        places.push_back(Place(i));
-    return places;
-}
-
 void BM_RepaintPageFromValidCaches(benchmark::State& state)
 {
-    GraphoniBench::TracePageScene scene(Places(), 200, kPageWidth, kPageHeight);
+    // Four columns of five elements, each 1.9 by 2 inches.
+    GraphoniBench::TracePageScene scene(
+        GraphoniBench::GridPlaces(kElements, 4, 0.25, 1.9, 2.0, 2.0, 2.1), 200, kPageWidth, kPageHeight);
     QImage image(kPageWidth, kPageHeight, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(1.0);
     scene.pageView.render(&image);  // fills every cache
