@@ -23,6 +23,7 @@
 #include "gx/GXColor.h"
 #include "objects/GMessenger.h"
 #include "text/cppstring.h"
+#include "text/GSourceTree.h"
 
 namespace FuzzSupport
 {
@@ -81,7 +82,7 @@ inline void SetUp()
         }
         ::setenv("HOME", pattern.c_str(), 1);
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        ::setenv("GRAPHONI_RESOURCES", GRAPHONI_SOURCE_RESOURCES_DIR, 1);
+        ::setenv("GRAPHONI_RESOURCES", GSourceTree::ResourcesFolder(), 1);
         std::setlocale(LC_NUMERIC, "C");  // as the program runs
         GUtils::OSSetAlertResponder(&DismissAlert);
         GUtils::OSSetSystemLogSink(&DropTrace);

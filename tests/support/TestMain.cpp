@@ -16,6 +16,7 @@
 #include "TestMain.h"
 #include "text/GDiagnostics.h"
 #include "text/GTextUtils.h"
+#include "text/GSourceTree.h"
 
 namespace
 {
@@ -127,7 +128,7 @@ int main(int argc, char** argv)
 {
     SetUpPrivateHome();
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    ::setenv("GRAPHONI_RESOURCES", GRAPHONI_SOURCE_RESOURCES_DIR, 1);
+    ::setenv("GRAPHONI_RESOURCES", GSourceTree::ResourcesFolder(), 1);
 
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");  // as the program does after start

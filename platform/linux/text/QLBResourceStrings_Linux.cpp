@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "text/QLBStringConversion.h"
+#include "text/GSourceTree.h"
 
 namespace
 {
@@ -36,11 +37,7 @@ cppstring QLBResourceStrings::OSGetResourcesFolder()
         if (QFileInfo(installed).isDir())
             return CppStringFromQString(installed);
     }
-#ifdef GRAPHONI_SOURCE_RESOURCES_DIR
-    return CppStringFromQString(WithoutTrailingSlash(QStringLiteral(GRAPHONI_SOURCE_RESOURCES_DIR)));
-#else
-    return cppstring();
-#endif
+    return CppStringFromQString(WithoutTrailingSlash(QString::fromUtf8(GSourceTree::ResourcesFolder())));
 }
 
 void QLBResourceStrings::OSInitResourceStrings() { InitResourceStringsFromFolder(OSGetResourcesFolder()); }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -9,6 +10,7 @@
 
 #include "core/GUtils.h"
 #include "core/SRealPoint.h"
+#include "text/GSourceTree.h"
 
 namespace
 {
@@ -23,7 +25,7 @@ ReferenceData ReadNorris()
 {
     ReferenceData data;
     // One literal: GCC 12 wrongly warns of an out-of-bounds copy in a temporary string's append.
-    std::ifstream in(GRAPHONI_TEST_DATA_DIR "/norris.txt");
+    std::ifstream in(std::filesystem::path(GSourceTree::Folder()) / "src/core/tests/data/norris.txt");
     EXPECT_TRUE(in.is_open()) << "missing fixture norris.txt";
     std::string line;
     while (std::getline(in, line))

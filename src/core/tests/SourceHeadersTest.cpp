@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "text/GSourceTree.h"
+
 // The cross-platform code must build without Qt or operating-system headers: everything of that
 // kind belongs in platform/linux/.
 TEST(SourceHeaders, SrcIncludesNoQtOrOSHeaders)
@@ -18,7 +20,7 @@ TEST(SourceHeaders, SrcIncludesNoQtOrOSHeaders)
 
     std::vector<std::string> offenders;
     size_t filesSeen = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(fs::path(GRAPHONI_SOURCE_DIR) / "src"))
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(GSourceTree::Folder()) / "src"))
     {
         if (!entry.is_regular_file())
             continue;

@@ -18,6 +18,7 @@
 #include "fileio/GXMLUtils.h"
 #include "text/GTextUtils.h"
 #include "text/tests/CodecOracle.h"
+#include "text/GSourceTree.h"
 
 namespace
 {
@@ -446,7 +447,7 @@ TEST(XMLReader, ConfigurationFilesReadAsElementTreeReadsThem)
     ExpectSameTreeAsElementTree(sample);
 
     // And every configuration file the program ships.
-    for (const auto& entry : std::filesystem::directory_iterator(GRAPHONI_SOURCE_RESOURCES_DIR))
+    for (const auto& entry : std::filesystem::directory_iterator(GSourceTree::ResourcesFolder()))
         if (entry.path().extension() == ".xml")
             ExpectSameTreeAsElementTree(entry.path().string());
 }

@@ -17,6 +17,7 @@
 #include "FormulaHooks.h"
 #include "FormulaTestKit.h"
 #include "formula/GMathEngine.h"
+#include "text/GSourceTree.h"
 
 using FormulaTest::Narrow;
 
@@ -41,7 +42,7 @@ protected:
         std::filesystem::create_directories(s_folder);
         for (const char* file :
              {"LocalizableStrings.txt", "EnglishStrings.txt", "UserSettings.txt", "LocalizableSensorStrings.txt"})
-            std::filesystem::copy_file(std::filesystem::path(GRAPHONI_SOURCE_RESOURCES_DIR) / file, s_folder / file);
+            std::filesystem::copy_file(std::filesystem::path(GSourceTree::ResourcesFolder()) / file, s_folder / file);
         // The keys keep their places in the file, with new texts.
         const std::filesystem::path strings = s_folder / "LocalizableStrings.txt";
         std::ifstream in(strings, std::ios::binary);
@@ -61,7 +62,7 @@ protected:
     }
     static void TearDownTestSuite()
     {
-        QLBResourceStrings::ReloadResourceStringsFromFolder(Wide(GRAPHONI_SOURCE_RESOURCES_DIR));
+        QLBResourceStrings::ReloadResourceStringsFromFolder(Wide(GSourceTree::ResourcesFolder()));
         std::filesystem::remove_all(s_folder);
     }
 

@@ -17,6 +17,7 @@
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 #include "objects/GMsg.h"
+#include "text/GSourceTree.h"
 
 namespace
 {
@@ -206,7 +207,7 @@ TEST_F(KindsTest, OnlyTheExactTextIsAName)
 TEST_F(KindsTest, WhenTwoKindsShareATextTheOneComparedFirstWins)
 {
     namespace fs = std::filesystem;
-    const fs::path resources = GRAPHONI_SOURCE_RESOURCES_DIR;
+    const fs::path resources = GSourceTree::ResourcesFolder();
     const fs::path folder = fs::temp_directory_path() / ("kinds-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);

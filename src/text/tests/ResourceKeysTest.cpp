@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ResourceStringsTestSupport.h"
+#include "text/GSourceTree.h"
 
 // Every resource key the program's code names must be in the string files: a missing key shows
 // the user an error box at run time.
@@ -55,7 +56,7 @@ std::vector<KeyUse> KeysInCode()
     std::vector<KeyUse> uses;
     for (const char* top : {"src", "platform"})
     {
-        const fs::path root = fs::path(GRAPHONI_SOURCE_DIR) / top;
+        const fs::path root = fs::path(GSourceTree::Folder()) / top;
         if (!fs::exists(root))
             continue;
         for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it)
@@ -88,7 +89,7 @@ std::vector<std::string> KeysInReadingOrder()
     std::vector<std::string> keys;
     for (const char* name : {"LocalizableStrings.txt", "EnglishStrings.txt", "UserSettings.txt"})
     {
-        std::ifstream in(fs::path(GRAPHONI_SOURCE_RESOURCES_DIR) / name);
+        std::ifstream in(fs::path(GSourceTree::ResourcesFolder()) / name);
         std::string line;
         while (std::getline(in, line))
         {
@@ -108,7 +109,7 @@ protected:
     void SetUp() override
     {
         AlertRecorder alerts;
-        LoadFolder(GRAPHONI_SOURCE_RESOURCES_DIR);
+        LoadFolder(GSourceTree::ResourcesFolder());
         // The program's own load finds every marker and filter it needs.
         for (const cppstring& text : AlertRecorder::Texts())
             ADD_FAILURE() << "message during the load: " << GTextUtils::ConvertUTF16WideStringToUTF8String(text);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ResourceStringsTestSupport.h"
+#include "text/GSourceTree.h"
 
 using namespace ResourceStringsTest;
 
@@ -243,7 +244,7 @@ TEST_F(ResourceStringsLookup, TheLoadEndsOnTextsThatEmbedThemselves)
 TEST_F(ResourceStringsLookup, ConcurrentFirstLookupsLoadOnce)
 {
     // The program's own files, loaded once on this thread, give the expected answers.
-    QLBResourceStrings::ReloadResourceStringsFromFolder(Wide(GRAPHONI_SOURCE_RESOURCES_DIR));
+    QLBResourceStrings::ReloadResourceStringsFromFolder(Wide(GSourceTree::ResourcesFolder()));
     const uint64_t okIndex = QLBResourceStrings::GetStringIndexByKey(L"IDSX_OK");
     const uint64_t lastIndex = QLBResourceStrings::GetStringIndexByKey(L"IDSX_USER_PARAMETER_LAST");
 

@@ -13,6 +13,7 @@
 #include "DiagnosticsHooks.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
+#include "text/GSourceTree.h"
 
 // Shared helpers of the resource-string tests: fixture folders, a recorder of message boxes and a
 // recorder of traces.
@@ -21,7 +22,7 @@ namespace ResourceStringsTest
 // The fixtures stay with the text tests, also for the tests of higher areas that use them.
 inline std::filesystem::path FixtureFolder(const char* name)
 {
-    return std::filesystem::path(GRAPHONI_SOURCE_DIR) / "src/text/tests/data" / name;
+    return std::filesystem::path(GSourceTree::Folder()) / "src/text/tests/data" / name;
 }
 
 inline cppstring Wide(const std::filesystem::path& path)
@@ -79,7 +80,7 @@ protected:
     }
     void TearDown() override
     {
-        QLBResourceStrings::ReloadResourceStringsFromFolder(Wide(GRAPHONI_SOURCE_RESOURCES_DIR));
+        QLBResourceStrings::ReloadResourceStringsFromFolder(Wide(GSourceTree::ResourcesFolder()));
     }
 
 private:

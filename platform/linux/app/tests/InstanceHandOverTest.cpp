@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "app/GraphoniAppController.h"
+#include "text/GSourceTree.h"
 
 TEST(InstanceHandOver, LaunchMessageKeepsOnlyAbsolutePathLines)
 {
@@ -49,9 +51,12 @@ QProcessEnvironment ProgramEnvironment(const QString& home)
         environment.insert(variable, folder);
     }
     environment.insert("QT_QPA_PLATFORM", "offscreen");
-    environment.insert("GRAPHONI_RESOURCES", GRAPHONI_SOURCE_RESOURCES_DIR);
+    environment.insert("GRAPHONI_RESOURCES", GSourceTree::ResourcesFolder());
     return environment;
 }
+
+// The program, built beside this test program.
+QString Program() { return QCoreApplication::applicationDirPath() + QStringLiteral("/graphoni-lite"); }
 
 // Reads the process's merged output until it holds text or the time is up.
 bool WaitForOutput(QProcess* process, QByteArray* output, const QByteArray& text, int milliseconds)
@@ -76,7 +81,7 @@ TEST(InstanceHandOver, SecondLaunchHandsItsFileToTheRunningCopyAndTouchesNoDevic
     QProcess first;
     first.setProcessEnvironment(environment);
     first.setProcessChannelMode(QProcess::MergedChannels);
-    first.start(GRAPHONI_PROGRAM, {});
+    first.start(Program(), {});
     ASSERT_TRUE(first.waitForStarted(10000));
     QByteArray firstOutput;
     ASSERT_TRUE(WaitForOutput(&first, &firstOutput, "Later launches reach this copy", 20000)) << firstOutput.toStdString();
@@ -85,7 +90,7 @@ TEST(InstanceHandOver, SecondLaunchHandsItsFileToTheRunningCopyAndTouchesNoDevic
     QProcess second;
     second.setProcessEnvironment(environment);
     second.setProcessChannelMode(QProcess::MergedChannels);
-    second.start(GRAPHONI_PROGRAM, {file});
+    second.start(Program(), {file});
     ASSERT_TRUE(second.waitForFinished(20000));
     const QByteArray secondOutput = second.readAll();
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);

@@ -25,6 +25,7 @@
 #include "text/QLBResourceStrings.h"
 #include "Hooks.h"
 #include "TestEnvironment.h"
+#include "text/GSourceTree.h"
 
 namespace
 {
@@ -231,7 +232,7 @@ TEST_F(BoxTest, AMissingOKKeyDoesNotMakeTheBoxAndTheLookupCallEachOther)
 {
     // A copy of the resources without IDSX_OK.
     namespace fs = std::filesystem;
-    const fs::path original = GRAPHONI_SOURCE_RESOURCES_DIR;
+    const fs::path original = GSourceTree::ResourcesFolder();
     const fs::path copy = fs::path(GraphoniTest::TemporaryHome()) / "resources-without-ok";
     fs::create_directories(copy);
     for (const auto& entry : fs::directory_iterator(original))

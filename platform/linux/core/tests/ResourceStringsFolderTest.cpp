@@ -10,6 +10,7 @@
 #include "TestEnvironment.h"
 #include "core/GUtils.h"
 #include "text/QLBResourceStrings.h"
+#include "text/GSourceTree.h"
 
 // The platform half finds the string files in the resources folder.
 
@@ -26,7 +27,7 @@ class ResourcesFolder : public ::testing::Test
 protected:
     void TearDown() override
     {
-        ::setenv("GRAPHONI_RESOURCES", GRAPHONI_SOURCE_RESOURCES_DIR, 1);
+        ::setenv("GRAPHONI_RESOURCES", GSourceTree::ResourcesFolder(), 1);
         QLBResourceStrings::FreeResourceStrings();
         QLBResourceStrings::LoadResourceStrings();
     }
@@ -38,7 +39,7 @@ TEST_F(ResourcesFolder, TheEnvironmentNamesTheFolderAndTheSourceTreeIsTheLastRes
     for (bool fromEnvironment : {true, false})
     {
         if (fromEnvironment)
-            ::setenv("GRAPHONI_RESOURCES", GRAPHONI_SOURCE_RESOURCES_DIR, 1);
+            ::setenv("GRAPHONI_RESOURCES", GSourceTree::ResourcesFolder(), 1);
         else
             ::unsetenv("GRAPHONI_RESOURCES");  // and no installed share folder beside the test
         QLBResourceStrings::FreeResourceStrings();

@@ -16,6 +16,7 @@
 #include "core/MCPathUtils.h"
 #include "text/GTextUtils.h"
 #include "text/QLBStringConversion.h"
+#include "text/GSourceTree.h"
 
 namespace
 {
@@ -40,7 +41,7 @@ TEST(MCPathUtils, ResourcesFolder)
     // Not installed: the test binary has no ../share/graphoni-lite, so the source tree's folder.
     ::unsetenv("GRAPHONI_RESOURCES");
     const cppstring fallback = MCPathUtils::pathToAppResources();
-    EXPECT_EQ(std::filesystem::canonical(Narrow(fallback)), std::filesystem::canonical(GRAPHONI_SOURCE_RESOURCES_DIR));
+    EXPECT_EQ(std::filesystem::canonical(Narrow(fallback)), std::filesystem::canonical(GSourceTree::ResourcesFolder()));
     EXPECT_NE(fallback.back(), L'/');
 }
 
