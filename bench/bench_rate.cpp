@@ -27,6 +27,7 @@
 #include "formula/GMathEngine.h"
 #include "formula/GTreeNode.h"
 #include "formula/GTreeValue.h"
+#include "text/GRealNumbers.h"
 #include "text/QLBResourceStrings.h"
 
 #include "BenchSupport.h"
@@ -38,7 +39,7 @@ using Clock = std::chrono::steady_clock;
 double Seconds(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 constexpr std::size_t kRows = 1000000;
-constexpr double kPi = 3.141592653589793;
+using GRealNumbers::kPi;
 
 struct Signal
 {

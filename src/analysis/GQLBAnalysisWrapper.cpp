@@ -9,10 +9,11 @@
 #include <string>
 
 #include "text/GDiagnostics.h"
+#include "text/GRealNumbers.h"
 
 namespace
 {
-constexpr double kPi = 3.141592653589793238462643383279502884;
+using GRealNumbers::kPi;
 
 // One size's transform: its plan with the buffers it was made for. FFTW's planner is not
 // thread-safe and a plan's buffers are shared, so the cache and every transform run under one

@@ -5,6 +5,8 @@
 #include <complex>
 #include <limits>
 
+#include "text/GRealNumbers.h"
+
 // The designs start in the s plane from the Chebyshev poles of a two-pole low-pass with its cutoff
 // at 1 rad/s, go to the z plane by the bilinear transform with T = 2 tan(1/2), which puts that
 // cutoff at 1 rad per sample, and then move the cutoff where it is wanted by an all-pass
@@ -13,8 +15,8 @@
 
 namespace
 {
-constexpr double kPi = 3.141592653589793;
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using GRealNumbers::kPi;
+using GRealNumbers::kNaN;
 // The prototype of the four-pole filters: a low-pass at an eighth of the sampling rate.
 constexpr double kPrototypeCutoff = 0.125;
 

@@ -13,7 +13,7 @@
 
 namespace
 {
-cppstring Text(const wchar_t* key) { return QLBResourceStrings::StringValueForKey(key); }
+using GResourceText::Text;
 
 // Name, comment, title, number, date and file name as the switches ask; the separators are read
 // afresh each time, so a change of language shows at once. An empty name, comment or file name

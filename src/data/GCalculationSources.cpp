@@ -2,7 +2,7 @@
 
 namespace
 {
-SCalculationSourceAccess& Installed()
+SCalculationSourceAccess& InstalledCalculationSourceAccess()
 {
     static SCalculationSourceAccess access;
     return access;
@@ -11,25 +11,25 @@ SCalculationSourceAccess& Installed()
 
 SCalculationSourceAccess GCalculationSources::Install(const SCalculationSourceAccess& access)
 {
-    const SCalculationSourceAccess previous = Installed();
-    Installed() = access;
+    const SCalculationSourceAccess previous = InstalledCalculationSourceAccess();
+    InstalledCalculationSourceAccess() = access;
     return previous;
 }
 
 SCalculationSourceAccess GCalculationSources::Get()
 {
-    return Installed();
+    return InstalledCalculationSourceAccess();
 }
 
 bool GCalculationSources::GetEquation(GStdObject* source, cppstring* equation, bool* userEditable)
 {
-    return Installed().getEquation && source && equation && userEditable &&
-           Installed().getEquation(source, equation, userEditable);
+    return InstalledCalculationSourceAccess().getEquation && source && equation && userEditable &&
+           InstalledCalculationSourceAccess().getEquation(source, equation, userEditable);
 }
 
 bool GCalculationSources::SetEquation(GStdObject* source, const cppstring& equation)
 {
-    return Installed().setEquation && source && Installed().setEquation(source, equation);
+    return InstalledCalculationSourceAccess().setEquation && source && InstalledCalculationSourceAccess().setEquation(source, equation);
 }
 
 // ---- New calculated columns ----
@@ -49,19 +49,19 @@ void GCalculationSources::StartCalcColumnSource(std::unique_ptr<GStdObject> sour
 
 bool GCalculationSources::GetDependentColumnIDs(GStdObject* source, StdIDVector* columnIDs)
 {
-    return Installed().getDependentColumnIDs && source && columnIDs &&
-           Installed().getDependentColumnIDs(source, columnIDs);
+    return InstalledCalculationSourceAccess().getDependentColumnIDs && source && columnIDs &&
+           InstalledCalculationSourceAccess().getDependentColumnIDs(source, columnIDs);
 }
 
 bool GCalculationSources::InitFilterSource(GStdObject* source, StdIDVector* outputIDs, StdIDVector* inputIDs)
 {
-    return Installed().initFilterSource && source && outputIDs && inputIDs &&
-           Installed().initFilterSource(source, outputIDs, inputIDs);
+    return InstalledCalculationSourceAccess().initFilterSource && source && outputIDs && inputIDs &&
+           InstalledCalculationSourceAccess().initFilterSource(source, outputIDs, inputIDs);
 }
 
 // ---- For following columns row by row ----
 
 bool GCalculationSources::GetNumDependentPoints(GStdObject* source, long* count)
 {
-    return Installed().getNumDependentPoints && source && count && Installed().getNumDependentPoints(source, count);
+    return InstalledCalculationSourceAccess().getNumDependentPoints && source && count && InstalledCalculationSourceAccess().getNumDependentPoints(source, count);
 }

@@ -16,7 +16,7 @@
 
 namespace
 {
-cppstring Text(const wchar_t* key) { return QLBResourceStrings::StringValueForKey(key); }
+using GResourceText::Text;
 
 // The message of key with its marker replaced.
 cppstring Message(const wchar_t* key, const wchar_t* markerKey, const cppstring& replacement)

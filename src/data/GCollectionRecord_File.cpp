@@ -19,9 +19,9 @@
 
 namespace
 {
-constexpr auto& WriteTag = GFileIO::WriteLeafTag;
-constexpr auto& FlagText = GFileIO::FlagText;
-constexpr auto& RealText = GFileIO::ExactRealText;
+using GFileIOText::WriteTag;
+using GFileIOText::FlagText;
+using GFileIOText::RealText;
 
 // Groups nested deeper than this come only from damaged files; they are passed over whole.
 constexpr int kMaxNestedReads = 16;

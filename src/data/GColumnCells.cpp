@@ -5,9 +5,11 @@
 #include <limits>
 #include <utility>
 
+#include "text/GRealNumbers.h"
+
 namespace
 {
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using GRealNumbers::kNaN;
 
 std::uint8_t StoredState(std::uint32_t state)
 {

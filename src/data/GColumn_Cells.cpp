@@ -16,7 +16,7 @@
 namespace
 {
 constexpr StdIDT kDataWorldID = 6;
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using GRealNumbers::kNaN;
 
 bool IsValidNumber(double x) { return GRealNumbers::IsValid(x); }
 }  // namespace

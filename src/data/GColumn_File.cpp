@@ -26,18 +26,18 @@
 
 namespace
 {
-constexpr auto& WriteTag = GFileIO::WriteLeafTag;
-constexpr auto& FlagText = GFileIO::FlagText;
-constexpr auto& RealText = GFileIO::ExactRealText;
+using GFileIOText::WriteTag;
+using GFileIOText::FlagText;
+using GFileIOText::RealText;
 
-bool ReadFlag(GFileIO* io, ETagType tag) { return GTextUtils::CPPStringToLong(io->GetTagContent(tag)) == 1; }
+bool ReadColumnFlag(GFileIO* io, ETagType tag) { return GTextUtils::CPPStringToLong(io->GetTagContent(tag)) == 1; }
 
-long ReadInteger(GFileIO* io, ETagType tag) { return GTextUtils::CPPStringToLong(io->GetTagContent(tag)); }
+long ReadColumnInteger(GFileIO* io, ETagType tag) { return GTextUtils::CPPStringToLong(io->GetTagContent(tag)); }
 
 // An object ID from the file; a negative or huge number (damage) names no object.
 StdIDT ReadObjectID(GFileIO* io, ETagType tag)
 {
-    const long id = ReadInteger(io, tag);
+    const long id = ReadColumnInteger(io, tag);
     return id > 0 && static_cast<unsigned long>(id) <= GStdObject::kMaxStdObjectID ? static_cast<StdIDT>(id) : 0;
 }
 
@@ -299,35 +299,35 @@ bool GColumn::ProcessTag(GFileIO* io, ETagType tag)
         SetUnits(GTextUtils::ReplaceCharacterEscapesWithCharacters(io->GetTagContent(tag)));
         break;
     case kTagColumnCollectionTimeUnit:
-        SetCollectionTimeUnit(static_cast<ETimeUnit>(ReadInteger(io, tag)));
+        SetCollectionTimeUnit(static_cast<ETimeUnit>(ReadColumnInteger(io, tag)));
         break;
     case kTagStartTime:
-        SetStartTime(ReadInteger(io, tag));
+        SetStartTime(ReadColumnInteger(io, tag));
         break;
     case kTagTimeOfDayFormat:
         SetTimeOfDayFormat(io->GetTagContent(tag));
         break;
     case kTagColumnProtected:
-        SetProtected(ReadFlag(io, tag));
+        SetProtected(ReadColumnFlag(io, tag));
         break;
     case kTagColumnUserEditable:
-        SetUserEditable(ReadFlag(io, tag));
+        SetUserEditable(ReadColumnFlag(io, tag));
         break;
     case kTagColumnTreatAsText:
-        if (ReadInteger(io, tag) == 1)
+        if (ReadColumnInteger(io, tag) == 1)
             SetDataType(kColumnDataTypeText);
         break;
     case kTagColumnDataType:
     {
         // A data type this program does not know is damage; the column keeps its own.
-        const long type = ReadInteger(io, tag);
+        const long type = ReadColumnInteger(io, tag);
         if (type >= kColumnDataTypeNumber && type <= kColumnDataTypeText)
             SetDataType(static_cast<EColumnDataType>(type));
         break;
     }
     case kTagColumnPPStyle:
     {
-        long style = ReadInteger(io, tag);
+        long style = ReadColumnInteger(io, tag);
         if (GDocumentFileQueries::IsFileVM4() && (style < 1 || style > 16))
             style = 1;
         if (style >= std::numeric_limits<std::int32_t>::min() && style <= std::numeric_limits<std::int32_t>::max())
@@ -337,14 +337,14 @@ bool GColumn::ProcessTag(GFileIO* io, ETagType tag)
     case kTagColumnPPSize:
     {
         // Sizes index a table of five.
-        const long size = ReadInteger(io, tag);
+        const long size = ReadColumnInteger(io, tag);
         if (size >= kPPSize0 && size <= kPPSize4)
             SetPointProtectorSize(static_cast<EPointProtectorSize>(size));
         break;
     }
     case kTagColumnDisplayPPInterval:
     {
-        const long interval = ReadInteger(io, tag);
+        const long interval = ReadColumnInteger(io, tag);
         const long clamped = std::max<long>(std::min<long>(interval, std::numeric_limits<int>::max()),
                                             std::numeric_limits<int>::min());
         SetDisplayPPInterval(GetValidDisplayInterval(static_cast<int>(clamped)));
@@ -352,22 +352,22 @@ bool GColumn::ProcessTag(GFileIO* io, ETagType tag)
         break;
     }
     case kTagColumnDisplayPPIntervalAuto:
-        SetDisplayPPIntervalAuto(ReadFlag(io, tag));
+        SetDisplayPPIntervalAuto(ReadColumnFlag(io, tag));
         break;
     case kTagColumnDisplayPPFromColumn:
-        SetDisplayPPFromColumn(ReadFlag(io, tag));
+        SetDisplayPPFromColumn(ReadColumnFlag(io, tag));
         break;
     case kTagColumnDisplayPPColumnID:
         SetDisplayPPColumnID(ReadObjectID(io, tag));
         break;
     case kTagColumnUseErrorCalculations:
-        SetUseErrorCalculations(ReadFlag(io, tag));
+        SetUseErrorCalculations(ReadColumnFlag(io, tag));
         break;
     case kTagColumnErrorFixed:
-        SetErrorFixed(ReadFlag(io, tag));
+        SetErrorFixed(ReadColumnFlag(io, tag));
         break;
     case kTagColumnErrorConstant:
-        SetErrorConstant(ReadFlag(io, tag));
+        SetErrorConstant(ReadColumnFlag(io, tag));
         break;
     case kTagColumnErrorValue:
         SetErrorValue(GTextUtils::CPPStringToReal(io->GetTagContent(tag)));
@@ -379,33 +379,33 @@ bool GColumn::ProcessTag(GFileIO* io, ETagType tag)
         ReadCells(io->GetTagContentInBuffer(tag));
         break;
     case kTagColumnUserCreated:
-        SetUserCreated(ReadFlag(io, tag));
+        SetUserCreated(ReadColumnFlag(io, tag));
         break;
     case kTagColumnAutoIDSensorColumn:
     case kTagColumnSensorColumn:
-        SetSensorColumn(ReadFlag(io, tag));
+        SetSensorColumn(ReadColumnFlag(io, tag));
         break;
     case kTagColumnAutoIDSensorInputColumn:
     case kTagColumnSensorInputColumn:
-        SetSensorInputColumn(ReadFlag(io, tag));
+        SetSensorInputColumn(ReadColumnFlag(io, tag));
         break;
     case kTagColumnAutoIDAllowUserDelete:
     case kTagColumnAllowUserDelete:
-        SetAllowUserDelete(ReadFlag(io, tag));
+        SetAllowUserDelete(ReadColumnFlag(io, tag));
         break;
     case kTagColumnAutoIDInstanceID:
     case kTagColumnMatchTag:
         SetMatchTag(io->GetTagContent(tag));
         break;
     case kTagColumnStartCollectTime:
-        SetStartCollectTime(ReadInteger(io, tag));
+        SetStartCollectTime(ReadColumnInteger(io, tag));
         break;
     case kTagColumnGenerateValues:
-        SetGenerateValues(ReadFlag(io, tag));
+        SetGenerateValues(ReadColumnFlag(io, tag));
         break;
     case kTagColumnGenerateType:
     {
-        const long type = ReadInteger(io, tag);
+        const long type = ReadColumnInteger(io, tag);
         if (type >= std::numeric_limits<std::int32_t>::min() && type <= std::numeric_limits<std::int32_t>::max())
             SetGenerateType(static_cast<EGenerateType>(type));
         break;
@@ -420,21 +420,21 @@ bool GColumn::ProcessTag(GFileIO* io, ETagType tag)
         SetIncrement(ReadRealOrZero(io, tag));
         break;
     case kTagColumnNameStart:
-        SetNameStart(static_cast<std::uint64_t>(ReadInteger(io, tag)));
+        SetNameStart(static_cast<std::uint64_t>(ReadColumnInteger(io, tag)));
         break;
     case kTagColumnNumber:
-        SetNumber(static_cast<std::uint64_t>(ReadInteger(io, tag)));
+        SetNumber(static_cast<std::uint64_t>(ReadColumnInteger(io, tag)));
         break;
     case kTagColumnShowLiveReadout:
-        SetShowLiveReadout(ReadFlag(io, tag));
+        SetShowLiveReadout(ReadColumnFlag(io, tag));
         // The document then leaves the sensors' live-readout flags as the file has them.
         GDocumentFileQueries::SetResetShowLiveReadoutFlags(false);
         break;
     case kTagColumnForceScientific:
-        SetForceScientific(ReadFlag(io, tag));
+        SetForceScientific(ReadColumnFlag(io, tag));
         break;
     case kTagColumnLastDataCollectedMode:
-        SetLastDataCollectedMode(static_cast<std::uint64_t>(ReadInteger(io, tag)));
+        SetLastDataCollectedMode(static_cast<std::uint64_t>(ReadColumnInteger(io, tag)));
         break;
     case kTagColumnGeoRole:
         SetGeoPositionalRole(GGeoDataUtils::GetGeoRoleForTagContent(io->GetTagContent(tag)));
@@ -443,7 +443,7 @@ bool GColumn::ProcessTag(GFileIO* io, ETagType tag)
         SetGeoPositionalDisplayType(GGeoDataUtils::GetGeoDisplayTypeForTagContent(io->GetTagContent(tag)));
         break;
     case kTagColumnGroupID:
-        SetGroupID(static_cast<std::uint64_t>(ReadInteger(io, tag)));
+        SetGroupID(static_cast<std::uint64_t>(ReadColumnInteger(io, tag)));
         break;
     default:
         taken = GQLBData::ProcessTag(io, tag);

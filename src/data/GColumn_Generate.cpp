@@ -21,7 +21,7 @@
 namespace
 {
 // The count as the limit messages show it.
-cppstring CountText(double count) { return GTextUtils::RealToCPPString(count, 3, kFloatStyleGeneral, false); }
+cppstring GeneratedCountText(double count) { return GTextUtils::RealToCPPString(count, 3, kFloatStyleGeneral, false); }
 
 // Name k of a kind whose names stand in consecutive entries from the key on.
 cppstring NameOfKind(const wchar_t* key, std::uint64_t namesInKind, std::uint64_t k)
@@ -57,14 +57,14 @@ bool GColumn::ConfirmGeneratedCellCount(double count)
     {
         GUtils::MessageBox(GTextUtils::StringReplace(QLBResourceStrings::StringValueForKey(L"IDSX_TOO_MANY_CELLS"),
                                                      QLBResourceStrings::StringValueForKey(L"IDSX_TOO_MANY_CELLS_SUB"),
-                                                     CountText(count)));
+                                                     GeneratedCountText(count)));
         return false;
     }
     if (count > static_cast<double>(kALotOfCells))
     {
         return GUtils::YesNo(GTextUtils::StringReplace(
             QLBResourceStrings::StringValueForKey(L"IDSX_WARNING_A_LOT_OF_CELLS"),
-            QLBResourceStrings::StringValueForKey(L"IDSX_WARNING_A_LOT_OF_CELLS_SUB"), CountText(count)));
+            QLBResourceStrings::StringValueForKey(L"IDSX_WARNING_A_LOT_OF_CELLS_SUB"), GeneratedCountText(count)));
     }
     return true;
 }

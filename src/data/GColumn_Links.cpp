@@ -3,17 +3,14 @@
 #include <algorithm>
 
 #include "data/GColumn.h"
+#include "data/GDataLookups.h"
 #include "data/SColumnDataChange.h"
 #include "data/SNonPageRefs.h"
 #include "objects/GMsg.h"
 
 namespace
 {
-GColumn* ColumnWithID(StdIDT id)
-{
-    GStdObject* object = id != 0 ? GStdObject::GetStdObjectPtr(id) : nullptr;
-    return object && object->GetType() == kColumnType ? dynamic_cast<GColumn*>(object) : nullptr;
-}
+using GDataLookups::ColumnWithID;
 
 // The linked column's broadcasts reach this column; the registration outlives the link.
 void ListenTo(StdIDT linkedID, StdIDT listenerID)

@@ -5,23 +5,20 @@
 
 #include "core/GUtils.h"
 #include "data/GColumn.h"
+#include "data/GDataLookups.h"
 #include "data/GDataSet.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
 namespace
 {
-cppstring Text(const wchar_t* key) { return QLBResourceStrings::StringValueForKey(key); }
+using GResourceText::Text;
 
 void Tell(const wchar_t* key) { GUtils::MessageBox(Text(key)); }
 
 bool Ask(const wchar_t* key) { return GUtils::YesNo(Text(key)); }
 
-const GColumn* ColumnWithID(StdIDT id)
-{
-    const GStdObject* object = id != 0 ? GStdObject::GetStdObjectPtr(id) : nullptr;
-    return object && object->GetType() == kColumnType ? dynamic_cast<const GColumn*>(object) : nullptr;
-}
+using GDataLookups::ColumnWithID;
 
 // Whether another column of a data set the record writes to already has the name: the data sets
 // of the edited columns (each may keep its own name), or the data sets chosen for a new column.

@@ -9,6 +9,7 @@
 #include "data/GCalculationSources.h"
 #include "data/GColumn.h"
 #include "data/GDataCollectionQueries.h"
+#include "data/GDataLookups.h"
 #include "data/GDataSet.h"
 #include "data/GDataWorld.h"
 #include "gx/GStWaitCursor.h"
@@ -23,16 +24,12 @@ constexpr EPointProtectorStyle kNewColumnMarkerStyle = static_cast<EPointProtect
 // Marker styles 0 to 16 exist; the new-column choice looks for one no shown column uses.
 constexpr int kNumMarkerStyles = 17;
 
-cppstring Text(const wchar_t* key) { return QLBResourceStrings::StringValueForKey(key); }
+using GResourceText::Text;
 
 // The data world, when there is one (tests may stand in for it with a bare object).
-GDataWorld* DataWorld() { return dynamic_cast<GDataWorld*>(GStdObject::GetStdObjectPtr(kDataWorldType)); }
+using GDataLookups::DataWorld;
 
-GColumn* ColumnWithID(StdIDT id)
-{
-    GStdObject* object = id != 0 ? GStdObject::GetStdObjectPtr(id) : nullptr;
-    return object && object->GetType() == kColumnType ? dynamic_cast<GColumn*>(object) : nullptr;
-}
+using GDataLookups::ColumnWithID;
 
 // The column a list row names by its full name; null for no row, a row past the list or a name
 // that no column has.

@@ -7,6 +7,7 @@
 
 #include "data/GColumn.h"
 #include "data/GDataCollectionQueries.h"
+#include "data/GDataLookups.h"
 #include "data/SColumnChangeUnits.h"
 #include "data/SColumnDataChange.h"
 #include "objects/GMessenger.h"
@@ -16,11 +17,7 @@
 
 namespace
 {
-GColumn* ColumnWithID(StdIDT id)
-{
-    GStdObject* object = id != 0 ? GStdObject::GetStdObjectPtr(id) : nullptr;
-    return object && object->GetType() == kColumnType ? dynamic_cast<GColumn*>(object) : nullptr;
-}
+using GDataLookups::ColumnWithID;
 
 // Every column of every data set, data set by data set.
 StdIDVector DataWorldColumnIDs()

@@ -2,7 +2,7 @@
 
 namespace
 {
-SDataApplicationServices& Installed()
+SDataApplicationServices& InstalledDataApplicationServices()
 {
     static SDataApplicationServices services;
     return services;
@@ -11,54 +11,54 @@ SDataApplicationServices& Installed()
 
 SDataApplicationServices GDataApplicationServices::Install(const SDataApplicationServices& services)
 {
-    const SDataApplicationServices previous = Installed();
-    Installed() = services;
+    const SDataApplicationServices previous = InstalledDataApplicationServices();
+    InstalledDataApplicationServices() = services;
     return previous;
 }
 
 SDataApplicationServices GDataApplicationServices::Get()
 {
-    return Installed();
+    return InstalledDataApplicationServices();
 }
 
 void GDataApplicationServices::RecordComboUndo(const cppstring& label, bool includeData, bool closeEdits)
 {
-    if (Installed().recordComboUndo)
-        Installed().recordComboUndo(label, includeData, closeEdits);
+    if (InstalledDataApplicationServices().recordComboUndo)
+        InstalledDataApplicationServices().recordComboUndo(label, includeData, closeEdits);
 }
 
 StdIDT GDataApplicationServices::GetCurrentPageID()
 {
-    return Installed().currentPageID ? Installed().currentPageID() : 0;
+    return InstalledDataApplicationServices().currentPageID ? InstalledDataApplicationServices().currentPageID() : 0;
 }
 
 // ---- After Clear All Data ----
 
 void GDataApplicationServices::ShowColumnsInEmptyGraphs(StdIDT baseColumnID, StdIDT traceColumnID)
 {
-    if (Installed().showColumnsInEmptyGraphs)
-        Installed().showColumnsInEmptyGraphs(baseColumnID, traceColumnID);
+    if (InstalledDataApplicationServices().showColumnsInEmptyGraphs)
+        InstalledDataApplicationServices().showColumnsInEmptyGraphs(baseColumnID, traceColumnID);
 }
 
 void GDataApplicationServices::AutoArrangePages(const StdIDVector& pageIDs)
 {
-    if (Installed().autoArrangePages && !pageIDs.empty())
-        Installed().autoArrangePages(pageIDs);
+    if (InstalledDataApplicationServices().autoArrangePages && !pageIDs.empty())
+        InstalledDataApplicationServices().autoArrangePages(pageIDs);
 }
 
 bool GDataApplicationServices::IsDataSetShownByBinGraph(StdIDT dataSetID, bool fft)
 {
-    return !Installed().isDataSetShownByBinGraph || Installed().isDataSetShownByBinGraph(dataSetID, fft);
+    return !InstalledDataApplicationServices().isDataSetShownByBinGraph || InstalledDataApplicationServices().isDataSetShownByBinGraph(dataSetID, fft);
 }
 
 // ---- The table cell in edit ----
 
 bool GDataApplicationServices::GetTableEditCell(unsigned long* row, StdIDT* columnID)
 {
-    return Installed().getTableEditCell && row && columnID && Installed().getTableEditCell(row, columnID);
+    return InstalledDataApplicationServices().getTableEditCell && row && columnID && InstalledDataApplicationServices().getTableEditCell(row, columnID);
 }
 
 bool GDataApplicationServices::IsDoingFileNewOrOpen()
 {
-    return Installed().isDoingFileNewOrOpen && Installed().isDoingFileNewOrOpen();
+    return InstalledDataApplicationServices().isDoingFileNewOrOpen && InstalledDataApplicationServices().isDoingFileNewOrOpen();
 }

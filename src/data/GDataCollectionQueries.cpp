@@ -2,7 +2,7 @@
 
 namespace
 {
-SDataCollectionQueries& Installed()
+SDataCollectionQueries& InstalledDataCollectionQueries()
 {
     static SDataCollectionQueries queries;
     return queries;
@@ -11,123 +11,123 @@ SDataCollectionQueries& Installed()
 
 SDataCollectionQueries GDataCollectionQueries::Install(const SDataCollectionQueries& queries)
 {
-    const SDataCollectionQueries previous = Installed();
-    Installed() = queries;
+    const SDataCollectionQueries previous = InstalledDataCollectionQueries();
+    InstalledDataCollectionQueries() = queries;
     return previous;
 }
 
 SDataCollectionQueries GDataCollectionQueries::Get()
 {
-    return Installed();
+    return InstalledDataCollectionQueries();
 }
 
 bool GDataCollectionQueries::GetUserCollectMode(std::int32_t* mode)
 {
-    return Installed().userCollectMode && mode && Installed().userCollectMode(mode);
+    return InstalledDataCollectionQueries().userCollectMode && mode && InstalledDataCollectionQueries().userCollectMode(mode);
 }
 
 bool GDataCollectionQueries::IsSpectrometerColumn(StdIDT columnID)
 {
-    return Installed().isSpectrometerColumn && Installed().isSpectrometerColumn(columnID);
+    return InstalledDataCollectionQueries().isSpectrometerColumn && InstalledDataCollectionQueries().isSpectrometerColumn(columnID);
 }
 
 bool GDataCollectionQueries::GetSensorDisplayedUnits(StdIDT columnID, cppstring* units)
 {
-    return Installed().sensorDisplayedUnits && units && Installed().sensorDisplayedUnits(columnID, units);
+    return InstalledDataCollectionQueries().sensorDisplayedUnits && units && InstalledDataCollectionQueries().sensorDisplayedUnits(columnID, units);
 }
 
 bool GDataCollectionQueries::IsMotionDetectorColumn(StdIDT columnID)
 {
-    return Installed().isMotionDetectorColumn && Installed().isMotionDetectorColumn(columnID);
+    return InstalledDataCollectionQueries().isMotionDetectorColumn && InstalledDataCollectionQueries().isMotionDetectorColumn(columnID);
 }
 
 bool GDataCollectionQueries::IsPhotogateColumn(StdIDT columnID)
 {
-    return Installed().isPhotogateColumn && Installed().isPhotogateColumn(columnID);
+    return InstalledDataCollectionQueries().isPhotogateColumn && InstalledDataCollectionQueries().isPhotogateColumn(columnID);
 }
 
 bool GDataCollectionQueries::IsDisplaySpectrometerLiveReadouts()
 {
-    return !Installed().displaySpectrometerLiveReadouts || Installed().displaySpectrometerLiveReadouts();
+    return !InstalledDataCollectionQueries().displaySpectrometerLiveReadouts || InstalledDataCollectionQueries().displaySpectrometerLiveReadouts();
 }
 
 bool GDataCollectionQueries::GetMotionDetectorLiveReadouts(bool* show)
 {
-    if (!Installed().motionDetectorLiveReadouts || !show)
+    if (!InstalledDataCollectionQueries().motionDetectorLiveReadouts || !show)
         return false;
-    *show = Installed().motionDetectorLiveReadouts();
+    *show = InstalledDataCollectionQueries().motionDetectorLiveReadouts();
     return true;
 }
 
 bool GDataCollectionQueries::SetMotionDetectorLiveReadouts(bool show)
 {
-    if (!Installed().setMotionDetectorLiveReadouts)
+    if (!InstalledDataCollectionQueries().setMotionDetectorLiveReadouts)
         return false;
-    Installed().setMotionDetectorLiveReadouts(show);
+    InstalledDataCollectionQueries().setMotionDetectorLiveReadouts(show);
     return true;
 }
 
 bool GDataCollectionQueries::GetColumnSensor(StdIDT columnID, SColumnSensor* sensor)
 {
-    return Installed().columnSensor && sensor && Installed().columnSensor(columnID, sensor);
+    return InstalledDataCollectionQueries().columnSensor && sensor && InstalledDataCollectionQueries().columnSensor(columnID, sensor);
 }
 
 bool GDataCollectionQueries::SwitchSensorUnits(StdIDT columnID, const cppstring& units)
 {
-    return Installed().switchSensorUnits && Installed().switchSensorUnits(columnID, units);
+    return InstalledDataCollectionQueries().switchSensorUnits && InstalledDataCollectionQueries().switchSensorUnits(columnID, units);
 }
 
 // ==== The collection settings ====
 
 GCollectionRecord* GDataCollectionQueries::GetCollectionRecord()
 {
-    return Installed().collectionRecord ? Installed().collectionRecord() : nullptr;
+    return InstalledDataCollectionQueries().collectionRecord ? InstalledDataCollectionQueries().collectionRecord() : nullptr;
 }
 
 GDataSet* GDataCollectionQueries::GetLatestDataSet()
 {
-    return Installed().latestDataSet ? Installed().latestDataSet() : nullptr;
+    return InstalledDataCollectionQueries().latestDataSet ? InstalledDataCollectionQueries().latestDataSet() : nullptr;
 }
 
 bool GDataCollectionQueries::IsUserCollecting()
 {
-    return Installed().isUserCollecting && Installed().isUserCollecting();
+    return InstalledDataCollectionQueries().isUserCollecting && InstalledDataCollectionQueries().isUserCollecting();
 }
 
 bool GDataCollectionQueries::IsHaveOnlineNRTsensors()
 {
-    return Installed().isHaveOnlineNRTsensors && Installed().isHaveOnlineNRTsensors();
+    return InstalledDataCollectionQueries().isHaveOnlineNRTsensors && InstalledDataCollectionQueries().isHaveOnlineNRTsensors();
 }
 
 bool GDataCollectionQueries::GetExtendCollectionTime(double* length)
 {
-    if (!Installed().extendCollectionTime || !length)
+    if (!InstalledDataCollectionQueries().extendCollectionTime || !length)
         return false;
-    *length = Installed().extendCollectionTime();
+    *length = InstalledDataCollectionQueries().extendCollectionTime();
     return true;
 }
 
 std::uint64_t GDataCollectionQueries::GetNumSensors(const cppstring& idName, StdIDT sourceID)
 {
-    return Installed().numSensors ? Installed().numSensors(idName, sourceID) : 0;
+    return InstalledDataCollectionQueries().numSensors ? InstalledDataCollectionQueries().numSensors(idName, sourceID) : 0;
 }
 
 bool GDataCollectionQueries::IsInterfaceEnhancedTiming()
 {
-    return Installed().interfaceEnhancedTiming && Installed().interfaceEnhancedTiming();
+    return InstalledDataCollectionQueries().interfaceEnhancedTiming && InstalledDataCollectionQueries().interfaceEnhancedTiming();
 }
 
 bool GDataCollectionQueries::SetEnhancedTimingForAllInterfaces(bool enhanced)
 {
-    if (!Installed().setEnhancedTimingForAllInterfaces)
+    if (!InstalledDataCollectionQueries().setEnhancedTimingForAllInterfaces)
         return false;
-    Installed().setEnhancedTimingForAllInterfaces(enhanced);
+    InstalledDataCollectionQueries().setEnhancedTimingForAllInterfaces(enhanced);
     return true;
 }
 
 SAnalogOutSettings* GDataCollectionQueries::GetTempAnalogOut()
 {
-    return Installed().tempAnalogOut ? Installed().tempAnalogOut() : nullptr;
+    return InstalledDataCollectionQueries().tempAnalogOut ? InstalledDataCollectionQueries().tempAnalogOut() : nullptr;
 }
 // (end of the collection settings)
 
@@ -135,12 +135,12 @@ SAnalogOutSettings* GDataCollectionQueries::GetTempAnalogOut()
 
 std::uint64_t GDataCollectionQueries::GetNumInputSensors()
 {
-    return Installed().numInputSensors ? Installed().numInputSensors() : 0;
+    return InstalledDataCollectionQueries().numInputSensors ? InstalledDataCollectionQueries().numInputSensors() : 0;
 }
 
 bool GDataCollectionQueries::IsNewDataSetXY()
 {
-    return Installed().newDataSetXY && Installed().newDataSetXY();
+    return InstalledDataCollectionQueries().newDataSetXY && InstalledDataCollectionQueries().newDataSetXY();
 }
 
 // ---- Data objects read from documents ----
@@ -148,7 +148,7 @@ bool GDataCollectionQueries::IsNewDataSetXY()
 cppstring GDataCollectionQueries::GetSensorShortName(const cppstring& longName)
 {
     cppstring shortName;
-    if (!Installed().sensorShortName || !Installed().sensorShortName(longName, &shortName))
+    if (!InstalledDataCollectionQueries().sensorShortName || !InstalledDataCollectionQueries().sensorShortName(longName, &shortName))
         return cppstring();
     return shortName;
 }
@@ -158,8 +158,8 @@ cppstring GDataCollectionQueries::GetSensorShortName(const cppstring& longName)
 bool GDataCollectionQueries::UpdateCollectionColumnHeader(StdIDT columnID, const cppstring& name,
                                                           const cppstring& shortName, const cppstring& units)
 {
-    return Installed().updateCollectionColumnHeader &&
-           Installed().updateCollectionColumnHeader(columnID, name, shortName, units);
+    return InstalledDataCollectionQueries().updateCollectionColumnHeader &&
+           InstalledDataCollectionQueries().updateCollectionColumnHeader(columnID, name, shortName, units);
 }
 
 // ---- Calculated columns ----
@@ -167,18 +167,18 @@ bool GDataCollectionQueries::UpdateCollectionColumnHeader(StdIDT columnID, const
 StdIDVector GDataCollectionQueries::GetSensorColumnIDs()
 {
     StdIDVector ids;
-    if (!Installed().sensorColumnIDs || !Installed().sensorColumnIDs(&ids))
+    if (!InstalledDataCollectionQueries().sensorColumnIDs || !InstalledDataCollectionQueries().sensorColumnIDs(&ids))
         ids.clear();
     return ids;
 }
 
 bool GDataCollectionQueries::IsWaitingForTrigger()
 {
-    return Installed().isWaitingForTrigger && Installed().isWaitingForTrigger();
+    return InstalledDataCollectionQueries().isWaitingForTrigger && InstalledDataCollectionQueries().isWaitingForTrigger();
 }
 
 void GDataCollectionQueries::AddEventMarkerToCurrentTime(std::uint32_t timeStamp)
 {
-    if (Installed().addEventMarkerToCurrentTime)
-        Installed().addEventMarkerToCurrentTime(timeStamp);
+    if (InstalledDataCollectionQueries().addEventMarkerToCurrentTime)
+        InstalledDataCollectionQueries().addEventMarkerToCurrentTime(timeStamp);
 }

@@ -15,7 +15,7 @@
 
 namespace
 {
-constexpr auto& WriteTag = GFileIO::WriteLeafTag;
+using GFileIOText::WriteTag;
 
 void WriteFlag(std::wostream* stream, ETagType tag, bool flag)
 {

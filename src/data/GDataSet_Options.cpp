@@ -8,6 +8,7 @@
 #include "core/GUtils.h"
 #include "data/GCalculationSources.h"
 #include "data/GColumn.h"
+#include "data/GDataLookups.h"
 #include "objects/GMsg.h"
 #include "data/GDataWorld.h"
 #include "data/SColumnOptions.h"
@@ -23,15 +24,9 @@ const auto kDraggedDataObjects = static_cast<EDataType>(2);
 // No cursor of its own: the platform shows the arrow.
 const auto kDropCursor = static_cast<ECursorType>(29);
 
-cppstring Text(const wchar_t* key)
-{
-    return QLBResourceStrings::StringValueForKey(key);
-}
+using GResourceText::Text;
 
-GDataWorld* DataWorld()
-{
-    return dynamic_cast<GDataWorld*>(GStdObject::GetStdObjectPtr(kDataWorldType));
-}
+using GDataLookups::DataWorld;
 }  // namespace
 
 const cppstring GDataSet::ksCurveFitDataSetName = L"&&^% CurveFitFunctions %^&&";

@@ -4,7 +4,7 @@
 
 namespace
 {
-SDataSharingNotices& Installed()
+SDataSharingNotices& InstalledDataSharingNotices()
 {
     static SDataSharingNotices notices;
     return notices;
@@ -13,42 +13,42 @@ SDataSharingNotices& Installed()
 
 SDataSharingNotices GDataSharingNotices::Install(const SDataSharingNotices& notices)
 {
-    const SDataSharingNotices previous = Installed();
-    Installed() = notices;
+    const SDataSharingNotices previous = InstalledDataSharingNotices();
+    InstalledDataSharingNotices() = notices;
     return previous;
 }
 
 SDataSharingNotices GDataSharingNotices::Get()
 {
-    return Installed();
+    return InstalledDataSharingNotices();
 }
 
 StdIDT GDataSharingNotices::ListenerID()
 {
-    return Installed().listenerID;
+    return InstalledDataSharingNotices().listenerID;
 }
 
 void GDataSharingNotices::ObjectWasCreated(StdIDT id)
 {
-    if (Installed().objectWasCreated)
-        Installed().objectWasCreated(id);
+    if (InstalledDataSharingNotices().objectWasCreated)
+        InstalledDataSharingNotices().objectWasCreated(id);
 }
 
 void GDataSharingNotices::ObjectWasDeleted(StdIDT id)
 {
-    if (Installed().objectWasDeleted)
-        Installed().objectWasDeleted(id);
+    if (InstalledDataSharingNotices().objectWasDeleted)
+        InstalledDataSharingNotices().objectWasDeleted(id);
 }
 
 void GDataSharingNotices::ObjectWillChangeID(StdIDT oldID, StdIDT newID)
 {
-    if (Installed().objectWillChangeID)
-        Installed().objectWillChangeID(oldID, newID);
+    if (InstalledDataSharingNotices().objectWillChangeID)
+        InstalledDataSharingNotices().objectWillChangeID(oldID, newID);
 }
 
 cppstring GDataSharingNotices::ObjectIDToClientID(StdIDT id)
 {
-    if (Installed().objectIDToClientID)
-        return Installed().objectIDToClientID(id);
+    if (InstalledDataSharingNotices().objectIDToClientID)
+        return InstalledDataSharingNotices().objectIDToClientID(id);
     return std::to_wstring(id);
 }

@@ -22,10 +22,7 @@ namespace
 {
 constexpr int kNumPointProtectorStyles = 17;
 
-cppstring Text(const wchar_t* key)
-{
-    return QLBResourceStrings::StringValueForKey(key);
-}
+using GResourceText::Text;
 }  // namespace
 
 GDataSet* GDataWorld::AddNewDataSet(const cppstring& name)

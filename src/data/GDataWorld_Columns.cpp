@@ -10,6 +10,7 @@
 #include "data/GColumnDialogs.h"
 #include "data/GDataApplicationServices.h"
 #include "data/GDataCollectionQueries.h"
+#include "data/GDataLookups.h"
 #include "data/GDataSet.h"
 #include "data/GDataWorld.h"
 #include "data/SDataBrowserState.h"
@@ -22,13 +23,9 @@
 
 namespace
 {
-cppstring Text(const wchar_t* key) { return QLBResourceStrings::StringValueForKey(key); }
+using GResourceText::Text;
 
-GColumn* ColumnWithID(StdIDT id)
-{
-    GStdObject* object = GStdObject::GetStdObjectPtr(id);
-    return object && object->GetType() == kColumnType ? dynamic_cast<GColumn*>(object) : nullptr;
-}
+using GDataLookups::ColumnWithID;
 
 // The data browser's view, fetched before a change so that the rebuilt browser can show it again.
 SDataBrowserState SaveBrowserView()

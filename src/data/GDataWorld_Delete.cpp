@@ -17,10 +17,7 @@
 
 namespace
 {
-cppstring Text(const wchar_t* key)
-{
-    return QLBResourceStrings::StringValueForKey(key);
-}
+using GResourceText::Text;
 
 bool Contains(const std::vector<cppstring>& names, const cppstring& name)
 {

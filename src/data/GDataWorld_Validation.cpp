@@ -17,10 +17,7 @@
 
 namespace
 {
-cppstring Text(const wchar_t* key)
-{
-    return QLBResourceStrings::StringValueForKey(key);
-}
+using GResourceText::Text;
 
 // Tells the user why the name cannot be given; false when it can.
 bool RefuseName(const cppstring& name)

@@ -2,7 +2,7 @@
 
 namespace
 {
-SDocumentFileQueries& Installed()
+SDocumentFileQueries& InstalledDocumentFileQueries()
 {
     static SDocumentFileQueries queries;
     return queries;
@@ -11,54 +11,54 @@ SDocumentFileQueries& Installed()
 
 SDocumentFileQueries GDocumentFileQueries::Install(const SDocumentFileQueries& queries)
 {
-    const SDocumentFileQueries previous = Installed();
-    Installed() = queries;
+    const SDocumentFileQueries previous = InstalledDocumentFileQueries();
+    InstalledDocumentFileQueries() = queries;
     return previous;
 }
 
 SDocumentFileQueries GDocumentFileQueries::Get()
 {
-    return Installed();
+    return InstalledDocumentFileQueries();
 }
 
 EFileSaveContext GDocumentFileQueries::GetFileSaveContext()
 {
-    return Installed().fileSaveContext ? Installed().fileSaveContext() : kFileSaveUser;
+    return InstalledDocumentFileQueries().fileSaveContext ? InstalledDocumentFileQueries().fileSaveContext() : kFileSaveUser;
 }
 
 GProgressMonitor* GDocumentFileQueries::GetFileSaveProgressMonitor()
 {
-    return Installed().fileSaveProgressMonitor ? Installed().fileSaveProgressMonitor() : nullptr;
+    return InstalledDocumentFileQueries().fileSaveProgressMonitor ? InstalledDocumentFileQueries().fileSaveProgressMonitor() : nullptr;
 }
 
 bool GDocumentFileQueries::IsFileVM4()
 {
-    return Installed().isFileVM4 && Installed().isFileVM4();
+    return InstalledDocumentFileQueries().isFileVM4 && InstalledDocumentFileQueries().isFileVM4();
 }
 
 void GDocumentFileQueries::AddColumnToIncommingColIDList(StdIDT columnID)
 {
-    if (Installed().addColumnToIncomingColumnIDs)
-        Installed().addColumnToIncomingColumnIDs(columnID);
+    if (InstalledDocumentFileQueries().addColumnToIncomingColumnIDs)
+        InstalledDocumentFileQueries().addColumnToIncomingColumnIDs(columnID);
 }
 
 bool GDocumentFileQueries::FileVersionOlderThan(const cppstring& edition, const cppstring& pro, const cppstring& otherApp)
 {
-    return Installed().fileVersionOlderThan && Installed().fileVersionOlderThan(edition, pro, otherApp);
+    return InstalledDocumentFileQueries().fileVersionOlderThan && InstalledDocumentFileQueries().fileVersionOlderThan(edition, pro, otherApp);
 }
 
 void GDocumentFileQueries::SetResetShowLiveReadoutFlags(bool reset)
 {
-    if (Installed().setResetShowLiveReadoutFlags)
-        Installed().setResetShowLiveReadoutFlags(reset);
+    if (InstalledDocumentFileQueries().setResetShowLiveReadoutFlags)
+        InstalledDocumentFileQueries().setResetShowLiveReadoutFlags(reset);
 }
 
 cppstring GDocumentFileQueries::GetDocumentIDString()
 {
-    return Installed().documentIDString ? Installed().documentIDString() : cppstring();
+    return InstalledDocumentFileQueries().documentIDString ? InstalledDocumentFileQueries().documentIDString() : cppstring();
 }
 
 bool GDocumentFileQueries::IsFileNBStyle()
 {
-    return Installed().isFileNBStyle && Installed().isFileNBStyle();
+    return InstalledDocumentFileQueries().isFileNBStyle && InstalledDocumentFileQueries().isFileNBStyle();
 }

@@ -2,7 +2,7 @@
 
 namespace
 {
-SExpressionEvaluation& Installed()
+SExpressionEvaluation& InstalledExpressionEvaluation()
 {
     static SExpressionEvaluation evaluation;
     return evaluation;
@@ -11,21 +11,21 @@ SExpressionEvaluation& Installed()
 
 SExpressionEvaluation GExpressionEvaluation::Install(const SExpressionEvaluation& evaluation)
 {
-    const SExpressionEvaluation previous = Installed();
-    Installed() = evaluation;
+    const SExpressionEvaluation previous = InstalledExpressionEvaluation();
+    InstalledExpressionEvaluation() = evaluation;
     return previous;
 }
 
 SExpressionEvaluation GExpressionEvaluation::Get()
 {
-    return Installed();
+    return InstalledExpressionEvaluation();
 }
 
 bool GExpressionEvaluation::EvaluateTreeAtX(const GTreeNode* tree, double x, const std::vector<double>& parameters,
                                             double* result)
 {
-    if (!Installed().evaluateTreeAtX || !result)
+    if (!InstalledExpressionEvaluation().evaluateTreeAtX || !result)
         return false;
-    Installed().evaluateTreeAtX(tree, x, parameters, result);
+    InstalledExpressionEvaluation().evaluateTreeAtX(tree, x, parameters, result);
     return true;
 }

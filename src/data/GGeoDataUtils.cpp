@@ -7,6 +7,7 @@
 #include "data/GColumn.h"
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
+#include "text/GRealNumbers.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
@@ -84,7 +85,7 @@ EGeoDataDisplayType GGeoDataUtils::GetGeoDisplayTypeForTagContent(const cppstrin
 
 namespace
 {
-constexpr double kPi = 3.14159265358979323846;
+using GRealNumbers::kPi;
 // WGS 84.
 constexpr double kSemiMajorAxis = 6378137.0;
 constexpr double kFlattening = 1.0 / 298.257223563;

@@ -2,7 +2,7 @@
 
 namespace
 {
-SGraphQueries& Installed()
+SGraphQueries& InstalledGraphQueries()
 {
     static SGraphQueries queries;
     return queries;
@@ -11,27 +11,27 @@ SGraphQueries& Installed()
 
 SGraphQueries GGraphQueries::Install(const SGraphQueries& queries)
 {
-    const SGraphQueries previous = Installed();
-    Installed() = queries;
+    const SGraphQueries previous = InstalledGraphQueries();
+    InstalledGraphQueries() = queries;
     return previous;
 }
 
 SGraphQueries GGraphQueries::Get()
 {
-    return Installed();
+    return InstalledGraphQueries();
 }
 
 bool GGraphQueries::GetGraphAxes(StdIDT graphID, SGraphAxes* axes)
 {
-    return Installed().getGraphAxes && axes && graphID != 0 && Installed().getGraphAxes(graphID, axes);
+    return InstalledGraphQueries().getGraphAxes && axes && graphID != 0 && InstalledGraphQueries().getGraphAxes(graphID, axes);
 }
 
 bool GGraphQueries::IsLeftYAxisTraceID(StdIDT graphID, StdIDT traceID)
 {
-    return Installed().isLeftYAxisTraceID && Installed().isLeftYAxisTraceID(graphID, traceID);
+    return InstalledGraphQueries().isLeftYAxisTraceID && InstalledGraphQueries().isLeftYAxisTraceID(graphID, traceID);
 }
 
 bool GGraphQueries::IsRightYAxisTraceID(StdIDT graphID, StdIDT traceID)
 {
-    return Installed().isRightYAxisTraceID && Installed().isRightYAxisTraceID(graphID, traceID);
+    return InstalledGraphQueries().isRightYAxisTraceID && InstalledGraphQueries().isRightYAxisTraceID(graphID, traceID);
 }

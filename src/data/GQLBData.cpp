@@ -1,6 +1,7 @@
 #include "data/GQLBData.h"
 
 #include <cmath>
+#include <locale>
 #include <ostream>
 #include <sstream>
 
@@ -17,8 +18,8 @@
 
 namespace
 {
-constexpr auto& WriteTag = GFileIO::WriteLeafTag;
-constexpr auto& FlagText = GFileIO::FlagText;
+using GFileIOText::WriteTag;
+using GFileIOText::FlagText;
 
 constexpr EColor kNewDataObjectColor = 46;  // black
 

@@ -12,7 +12,7 @@
 
 namespace
 {
-bool IsLineEnd(wchar_t c) { return c == L'\r' || c == L'\n'; }
+bool IsLineBreak(wchar_t c) { return c == L'\r' || c == L'\n'; }
 
 // Lines of the import text read in place. A line is a run of characters without CR or LF; the
 // whole run of line ends after it goes with it, so blank lines are never read, except that a
@@ -26,10 +26,10 @@ public:
     {
         const std::size_t start = m_pos;
         std::size_t end = start;
-        while (end < m_text.size() && !IsLineEnd(m_text[end]))
+        while (end < m_text.size() && !IsLineBreak(m_text[end]))
             ++end;
         m_pos = end;
-        while (m_pos < m_text.size() && IsLineEnd(m_text[m_pos]))
+        while (m_pos < m_text.size() && IsLineBreak(m_text[m_pos]))
             ++m_pos;
         return m_text.substr(start, end - start);
     }
@@ -44,7 +44,7 @@ public:
         bool inLine = false;
         for (std::size_t i = m_pos; i < m_text.size(); ++i)
         {
-            const bool lineEnd = IsLineEnd(m_text[i]);
+            const bool lineEnd = IsLineBreak(m_text[i]);
             if (!lineEnd && !inLine)
                 ++count;
             inLine = !lineEnd;
@@ -86,7 +86,7 @@ cppstring FieldAt(const std::vector<cppstring>& fields, std::size_t index)
 // that begins with a separator has none.
 std::int32_t CountFields(std::wstring_view line)
 {
-    const auto isSeparator = [](wchar_t c) { return c == L'\t' || c == L',' || IsLineEnd(c); };
+    const auto isSeparator = [](wchar_t c) { return c == L'\t' || c == L',' || IsLineBreak(c); };
     if (line.empty() || isSeparator(line.front()))
         return 0;
     std::int32_t count = 0;

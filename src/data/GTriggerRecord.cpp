@@ -8,8 +8,8 @@
 
 namespace
 {
-constexpr auto& WriteTag = GFileIO::WriteLeafTag;
-constexpr auto& RealText = GFileIO::ExactRealText;
+using GFileIOText::WriteTag;
+using GFileIOText::RealText;
 
 }  // namespace
 

@@ -11,7 +11,7 @@
 
 namespace
 {
-cppstring Text(const wchar_t* key) { return QLBResourceStrings::StringValueForKey(key); }
+using GResourceText::Text;
 }  // namespace
 
 void GAboutDlg::Initialize(DlgHost* host)

@@ -9,7 +9,7 @@
 
 namespace
 {
-cppstring Wide(const char* text) { return std::wstring(text, text + std::char_traits<char>::length(text)); }
+cppstring WideText(const char* text) { return std::wstring(text, text + std::char_traits<char>::length(text)); }
 
 // A control found for one operation: null control with found true means a kind the operation
 // does not handle.
@@ -34,8 +34,8 @@ Reached Reach(DlgHost* dlg, ControlKey key, EDlgOp op, const char* operation, bo
 
 void GDialogs::LogUnhandled(const char* operation, const DlgControl* control, ControlKey key)
 {
-    GUtils::OSTrace(L"*** GDialogs::" + Wide(operation) + L": " +
-                    (control ? Wide(DlgKindName(control->GetKind())) + L" " + Wide(key.GetName()) : cppstring(L"nil")) +
+    GUtils::OSTrace(L"*** GDialogs::" + WideText(operation) + L": " +
+                    (control ? WideText(DlgKindName(control->GetKind())) + L" " + WideText(key.GetName()) : cppstring(L"nil")) +
                     L" unhandled.");
 }
 
@@ -43,14 +43,14 @@ DlgControl* GDialogs::FindView(DlgHost* dlg, ControlKey key)
 {
     if (!dlg)
     {
-        GUtils::OSTrace(L"*** GDialogs could not find value for key \"" + Wide(key.GetName()) + L"\" without a dialog");
+        GUtils::OSTrace(L"*** GDialogs could not find value for key \"" + WideText(key.GetName()) + L"\" without a dialog");
         return nullptr;
     }
     DlgControl* control = dlg->FindControl(key);
     if (!control)
     {
         const wchar_t* title = dlg->GetLayout().titleKey;
-        GUtils::OSTrace(L"*** GDialogs could not find value for key \"" + Wide(key.GetName()) + L"\" on dialog " +
+        GUtils::OSTrace(L"*** GDialogs could not find value for key \"" + WideText(key.GetName()) + L"\" on dialog " +
                         cppstring(title ? title : L"?"));
     }
     return control;
@@ -108,7 +108,7 @@ void GDialogs::OSSetFocus(DlgHost* dlg, ControlKey key)
         return;
     }
     if (!control->SetFocus())
-        GUtils::OSTrace(L"*** GDialogs::OSSetFocus: setting " + Wide(key.GetName()) +
+        GUtils::OSTrace(L"*** GDialogs::OSSetFocus: setting " + WideText(key.GetName()) +
                         L" to the focus failed: the window refused.");
 }
 

@@ -126,7 +126,7 @@ constexpr std::size_t kNoMatch = cppstring::npos;
 std::unique_ptr<GNumericFormatValidator> s_NumericValidator;
 
 bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
-bool IsExponentLetter(wchar_t c) { return c == L'e' || c == L'E'; }
+bool IsExponentMark(wchar_t c) { return c == L'e' || c == L'E'; }
 // White space as the classic locale classifies it.
 bool IsSpace(wchar_t c) { return c == L' ' || (c >= L'\t' && c <= L'\r'); }
 
@@ -201,7 +201,7 @@ private:
     std::size_t Exponent(std::size_t k) const
     {
         const std::size_t n = m_text.size();
-        if (k >= n || !IsExponentLetter(m_text[k]))
+        if (k >= n || !IsExponentMark(m_text[k]))
             return k;
         std::size_t m = k + 1;
         if (m < n && (m_text[m] == L'-' || m_text[m] == L'+'))
@@ -595,7 +595,7 @@ void GNumericFormatValidator::InterpretValidatedText(EValidateNumericType kind, 
         // The first character is never examined: a lone "e" is no number typed up to its exponent.
         for (std::size_t p = text.size() - 1; p >= 1; --p)
         {
-            if (!IsExponentLetter(text[p]))
+            if (!IsExponentMark(text[p]))
                 continue;
             if (p == text.size() - 1 || !IsDigit(text.back()))
                 text.erase(p);

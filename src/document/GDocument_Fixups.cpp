@@ -9,6 +9,7 @@
 #include "collection/GSourceServer.h"
 #include "core/GUtils.h"
 #include "data/GColumn.h"
+#include "data/GDataLookups.h"
 #include "data/GDataSet.h"
 #include "data/GDataWorld.h"
 #include "document/GDocument.h"
@@ -23,9 +24,9 @@
 
 namespace
 {
-GDataWorld* DataWorld() { return dynamic_cast<GDataWorld*>(GStdObject::GetStdObjectPtr(kDataWorldType)); }
+using GDataLookups::DataWorld;
 
-cppstring Text(const wchar_t* key) { return QLBResourceStrings::StringValueForKey(key); }
+using GResourceText::Text;
 
 // The prediction's columns, as the other application leaves them, get this program's names.
 void DressPredictionColumn(GColumn* column, const cppstring& name, const cppstring& shortName,

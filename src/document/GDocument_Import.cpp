@@ -27,7 +27,7 @@
 
 namespace
 {
-cppstring Text(const wchar_t* key) { return QLBResourceStrings::StringValueForKey(key); }
+using GResourceText::Text;
 
 // Documents saved with their cells in a binary companion read about eight times their size.
 std::uint64_t ProgressSize(const GFileRef& file)

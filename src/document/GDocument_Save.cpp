@@ -30,7 +30,7 @@ GDocument::SaveWrittenObserver& WrittenObserver()
     return observer;
 }
 
-cppstring Text(const wchar_t* key) { return QLBResourceStrings::StringValueForKey(key); }
+using GResourceText::Text;
 
 unsigned long TotalCells()
 {

@@ -32,7 +32,7 @@ std::vector<cppstring> PointCountTexts()
     return texts;
 }
 
-cppstring Text(const wchar_t* key) { return QLBResourceStrings::StringValueForKey(key); }
+using GResourceText::Text;
 
 GDocument* TheDocument() { return dynamic_cast<GDocument*>(GStdObject::GetStdObjectPtr(kDocumentType)); }
 

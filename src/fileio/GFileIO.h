@@ -158,3 +158,12 @@ private:
     bool m_bUpdated = false;
     std::uint64_t m_nEndOfStreamCount = 0;
 };
+
+// Short names the readers and writers of records use. Written once: a file's own copy would clash
+// with another's when the build compiles them together in one unity batch.
+namespace GFileIOText
+{
+inline constexpr auto& WriteTag = GFileIO::WriteLeafTag;
+inline constexpr auto& FlagText = GFileIO::FlagText;
+inline constexpr auto& RealText = GFileIO::ExactRealText;
+}  // namespace GFileIOText

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstring>
 #include <ios>
+#include <locale>
 
 #include <zlib.h>
 

@@ -6,6 +6,7 @@
 
 #include "core/GUtils.h"
 #include "data/GColumn.h"
+#include "data/GDataLookups.h"
 #include "data/SChannelReadout.h"
 #include "data/SColumnDataChange.h"
 #include "formula/GCalcColumnSource.h"
@@ -16,13 +17,14 @@
 #include "objects/GMsg.h"
 #include "text/GCharacters.h"
 #include "text/GDiagnostics.h"
+#include "text/GRealNumbers.h"
 #include "text/GTextUtils.h"
 
 namespace
 {
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using GRealNumbers::kNaN;
 
-GColumn* FindColumn(StdIDT id) { return dynamic_cast<GColumn*>(GStdObject::GetStdObjectPtr(id)); }
+using GDataLookups::ColumnWithID;
 
 // Holds the column's broadcasts while its cells are rewritten, and lets them go again whatever
 // way the rewrite ends.
@@ -127,7 +129,7 @@ void GCalcColumnSource::DebugTrace()
 
 StdIDT GCalcColumnSource::GetOutputDataSetID() const
 {
-    const GColumn* column = FindColumn(m_OutputColumnID);
+    const GColumn* column = ColumnWithID(m_OutputColumnID);
     return column != nullptr ? column->GetParentID() : 0;
 }
 
@@ -143,7 +145,7 @@ void GCalcColumnSource::RebuildTree()
     const cppstring preprocessed = PreprocessEquation(m_Equation, GetOutputDataSetID());
     m_pTreeRoot.reset(GParser::ParseString(preprocessed));
     ListenToInputColumns();
-    if (GColumn* output = FindColumn(m_OutputColumnID))
+    if (GColumn* output = ColumnWithID(m_OutputColumnID))
         ReportInputsTo(output);
 }
 
@@ -151,7 +153,7 @@ void GCalcColumnSource::ListenToInputColumns()
 {
     for (StdIDT id : GetInputIDs())
     {
-        GColumn* column = FindColumn(id);
+        GColumn* column = ColumnWithID(id);
         if (column == nullptr)
             continue;
         column->RegisterListener(GetID());
@@ -179,7 +181,7 @@ bool GCalcColumnSource::GatherInputs(std::vector<ColumnIDValue>* inputs) const
 {
     for (StdIDT id : GetInputIDs())
     {
-        const GColumn* column = FindColumn(id);
+        const GColumn* column = ColumnWithID(id);
         if (column == nullptr)
             return false;
         ColumnIDValue input;
@@ -234,7 +236,7 @@ GColumn* GCalcColumnSource::OutputForEvaluation()
     InitSource();
     if (!m_pTreeRoot || !DeliverPostedMessagesFirst())
         return nullptr;
-    GColumn* output = FindColumn(m_OutputColumnID);
+    GColumn* output = ColumnWithID(m_OutputColumnID);
     if (output == nullptr || !output->IsCalculationEnabled())
         return nullptr;
     ReportInputsTo(output);
@@ -358,7 +360,7 @@ void GCalcColumnSource::FilterRangeOfData(const SColumnDataChange* change)
         results = result.m_vfVector.size();
     }
     // A listener of the deletion may have taken the column away.
-    if (FindColumn(outputID) != output)
+    if (ColumnWithID(outputID) != output)
         return;
     SColumnDataChange announced;
     if (result.IsReal())
@@ -409,13 +411,13 @@ void GCalcColumnSource::DeleteCalculatedColumn()
 void GCalcColumnSource::HandleLiveDataValueChange(SChannelReadout* readout)
 {
     const EvaluationScope scope(this, &m_bEvaluating);
-    GColumn* output = FindColumn(m_OutputColumnID);
+    GColumn* output = ColumnWithID(m_OutputColumnID);
     if (!scope.Entered() || readout == nullptr || output == nullptr)
         return;
     std::vector<ColumnIDValue> inputs;
     for (StdIDT id : GetInputIDs())
     {
-        const GColumn* column = FindColumn(id);
+        const GColumn* column = ColumnWithID(id);
         if (column == nullptr)
             return;
         ColumnIDValue input;
@@ -425,7 +427,7 @@ void GCalcColumnSource::HandleLiveDataValueChange(SChannelReadout* readout)
     }
     InitSource();
     const StdIDT outputID = m_OutputColumnID;
-    if (!DeliverPostedMessagesFirst() || FindColumn(outputID) != output)
+    if (!DeliverPostedMessagesFirst() || ColumnWithID(outputID) != output)
         return;
     GTreeValue result;
     try

@@ -6,6 +6,7 @@
 
 #include "core/GUtils.h"
 #include "data/GColumn.h"
+#include "data/GDataLookups.h"
 #include "data/GDataSource.h"
 #include "fileio/GFileIO.h"
 #include "formula/G3_0CalcColumnSource.h"
@@ -23,7 +24,7 @@
 
 namespace
 {
-GColumn* FindColumn(StdIDT id) { return dynamic_cast<GColumn*>(GStdObject::GetStdObjectPtr(id)); }
+using GDataLookups::ColumnWithID;
 
 // A pipe's text: the rest of the start tag's line (dropped), the input IDs, the output IDs. Any
 // of the line ends a document may hold counts, a lone carriage return included.
@@ -103,13 +104,13 @@ void G3_0CalcColumnSource::CreateCalcColumnSources(const SourceAdder& addToServe
         source->SetEquation(m_Expression);
         source->SetOutputColumnID(pipe.m_OutputIDs.front());
         source->SetBroadcastingToList(GetBroadcastingToList());
-        if (GColumn* output = FindColumn(pipe.m_OutputIDs.front()))
+        if (GColumn* output = ColumnWithID(pipe.m_OutputIDs.front()))
             output->SetDataSourceID(source->GetID());
         // Parsing binds the equation's names in the output's data set and listens to them.
         source->InitSource();
         for (StdIDT id : source->GetInputIDs())
         {
-            if (GColumn* input = FindColumn(id))
+            if (GColumn* input = ColumnWithID(id))
                 input->RegisterListener(source->GetID());
         }
         const StdIDT id = source->GetID();
@@ -132,13 +133,13 @@ void G3_0CalcColumnSource::CreateBulkSource(const SourceAdder& addToServer)
     source->SetInputIDs(pipe.m_InputIDs);
     for (StdIDT id : pipe.m_InputIDs)
     {
-        if (GColumn* input = FindColumn(id))
+        if (GColumn* input = ColumnWithID(id))
             input->RegisterListener(source->GetID());
     }
     source->SetOutputIDs(pipe.m_OutputIDs);
     for (StdIDT id : pipe.m_OutputIDs)
     {
-        if (GColumn* output = FindColumn(id))
+        if (GColumn* output = ColumnWithID(id))
         {
             output->SetDataSourceID(source->GetID());
             output->SetUserEditable(false);

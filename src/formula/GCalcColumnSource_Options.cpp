@@ -6,6 +6,7 @@
 
 #include "core/GUtils.h"
 #include "data/GColumn.h"
+#include "data/GDataLookups.h"
 #include "data/GDataSet.h"
 #include "data/GDataWorld.h"
 #include "data/SColumnOptions.h"
@@ -18,14 +19,14 @@
 
 namespace
 {
-cppstring Text(const wchar_t* key) { return QLBResourceStrings::StringValueForKey(key); }
+using GResourceText::Text;
 
 cppstring TextWith(const wchar_t* key, const wchar_t* marker, const cppstring& value)
 {
     return GTextUtils::StringReplace(Text(key), Text(marker), value);
 }
 
-const GColumn* ColumnWithID(StdIDT id) { return dynamic_cast<const GColumn*>(GStdObject::GetStdObjectPtr(id)); }
+using GDataLookups::ColumnWithID;
 
 const GDataSet* DataSetWithID(StdIDT id) { return dynamic_cast<const GDataSet*>(GStdObject::GetStdObjectPtr(id)); }
 

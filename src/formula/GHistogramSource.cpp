@@ -17,14 +17,15 @@
 #include "objects/EStdObjectType.h"
 #include "objects/GBroadcastingHeld.h"
 #include "objects/GMsg.h"
+#include "text/GRealNumbers.h"
 #include "text/QLBResourceStrings.h"
 
 namespace
 {
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using GRealNumbers::kNaN;
 
 // Replaces the column's cells by the values and tells its dependants.
-void Refill(GColumn* column, const std::vector<double>& values)
+void RefillColumn(GColumn* column, const std::vector<double>& values)
 {
     column->DeleteAllCells(true);
     column->SetCellRangeValues(0, values);
@@ -105,8 +106,8 @@ void GHistogramSource::FilterData(GColumn* column)
             if (input == nullptr || bins == nullptr || counts == nullptr)
                 continue;
             const S2Vectors result = GMathEngine::histogram(GetBinSize(), GetBinDivide(), input->GetValidCellVector());
-            Refill(bins, result.x);
-            Refill(counts, result.y);
+            RefillColumn(bins, result.x);
+            RefillColumn(counts, result.y);
         }
     }
     RefreshGraph();

@@ -4,11 +4,13 @@
 #include <limits>
 #include <numbers>
 
+#include "text/GRealNumbers.h"
+
 std::atomic<bool> GMathEngine::kbRadians{true};
 
 namespace
 {
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using GRealNumbers::kNaN;
 
 double Sin(double x) { return std::sin(x); }
 double Cos(double x) { return std::cos(x); }

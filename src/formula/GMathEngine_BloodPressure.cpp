@@ -8,6 +8,7 @@
 #include "core/SRealPoint.h"
 #include "formula/GMathEngine.h"
 #include "formula/GTreeValue.h"
+#include "text/GRealNumbers.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
@@ -18,7 +19,7 @@
 
 namespace
 {
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using GRealNumbers::kNaN;
 constexpr double kBeatsPerMinute = 60.0;
 
 struct SSettings

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "data/GColumn.h"
+#include "data/GDataLookups.h"
 #include "data/GDataSet.h"
 #include "data/GDataWorld.h"
 #include "formula/GCalcColumnSource.h"
@@ -14,10 +15,7 @@
 
 namespace
 {
-const GDataWorld* DataWorld()
-{
-    return dynamic_cast<const GDataWorld*>(GStdObject::GetStdObjectPtr(kDataWorldType));
-}
+using GDataLookups::DataWorld;
 
 // The data set that holds the data object, or null.
 const GDataSet* ParentDataSet(StdIDT objectID)

@@ -7,6 +7,7 @@
 #include "core/GUtils.h"
 #include "data/GCell.h"
 #include "data/GColumn.h"
+#include "data/GDataLookups.h"
 #include "data/GDataSet.h"
 #include "data/GDataWorld.h"
 #include "formula/GMathEngine.h"
@@ -14,19 +15,20 @@
 #include "formula/GTreeValue.h"
 #include "objects/EStdObjectType.h"
 #include "text/GDiagnostics.h"
+#include "text/GRealNumbers.h"
 
 // Functions that reach beyond the rows of the column being computed: the same-named columns of
 // every data set, the data sets' names, and the curve fits the user made on graphs.
 
 namespace
 {
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using GRealNumbers::kNaN;
 
 GMathEngine::StandardCurveQuery g_standardCurve = nullptr;
 
 GColumn* ColumnOf(std::uint64_t id) { return dynamic_cast<GColumn*>(GStdObject::GetStdObjectPtr(id)); }
 
-GDataWorld* DataWorld() { return dynamic_cast<GDataWorld*>(GStdObject::GetStdObjectPtr(kDataWorldType)); }
+using GDataLookups::DataWorld;
 
 void AppendNaNs(std::vector<double>* values, std::uint64_t first, std::uint64_t last)
 {

@@ -9,14 +9,15 @@
 #include "formula/GFormulaDocument.h"
 #include "formula/GMathEngine.h"
 #include "formula/GTreeValue.h"
+#include "text/GRealNumbers.h"
 
 // Derivatives, the integral and smoothing of calculated columns.
 
 namespace
 {
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using GRealNumbers::kNaN;
 
-bool Valid(double x) { return std::isfinite(x); }
+using GRealNumbers::IsValid;
 
 // The windowed slope over any series that answers x(i) and y(i).
 template <typename X, typename Y>
@@ -63,7 +64,7 @@ std::vector<double> OnValidPairs(const std::vector<double>& x, const std::vector
     const std::size_t n = std::min(x.size(), y.size());
     bool allValid = true;
     for (std::size_t i = 0; i < n && allValid; ++i)
-        allValid = Valid(x[i]) && Valid(y[i]);
+        allValid = IsValid(x[i]) && IsValid(y[i]);
     if (allValid)
         return compute(x.data(), y.data(), n);
     std::vector<double> keptX;
@@ -154,7 +155,7 @@ double WindowMean(const std::vector<double>& v, std::size_t i, std::size_t lo, s
     double total = 0.0;
     for (std::size_t j = lo; j < lo + w; ++j)
     {
-        if (!Valid(v[j]))
+        if (!IsValid(v[j]))
             continue;
         const double weight = static_cast<double>(w) - static_cast<double>(j > i ? j - i : i - j);
         sum += weight * v[j];
@@ -198,7 +199,7 @@ std::vector<double> Smooth(const std::vector<double>& v, std::size_t w)
                 acc[r] += weight * in[r];
         }
         for (std::size_t r = 0; r < count; ++r)
-            out.push_back(Valid(acc[r]) ? acc[r] / fullTotal : WindowMean(v, start + r, start + r - half, w));
+            out.push_back(IsValid(acc[r]) ? acc[r] / fullTotal : WindowMean(v, start + r, start + r - half, w));
     }
 
     for (std::size_t i = std::max(centredEnd, half); i < n; ++i)
@@ -267,19 +268,19 @@ GTreeValue GMathEngine::tv_integral(const GTreeValue& y, const GTreeValue& x)
     double total = 0.0;
     double previousX = kNaN;
     double previousY = kNaN;
-    if (Valid(xs[0]) && Valid(ys[0]))
+    if (IsValid(xs[0]) && IsValid(ys[0]))
     {
         previousX = xs[0];
         previousY = ys[0];
     }
     for (std::size_t i = 0; i < n; ++i)
     {
-        if (!Valid(xs[i]) || !Valid(ys[i]))
+        if (!IsValid(xs[i]) || !IsValid(ys[i]))
         {
             out[i] = kNaN;
             continue;
         }
-        if (Valid(previousX) && Valid(previousY))
+        if (IsValid(previousX) && IsValid(previousY))
         {
             total += (ys[i] + previousY) / 2.0 * (xs[i] - previousX);
             out[i] = total;

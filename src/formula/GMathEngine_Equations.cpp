@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "data/GColumn.h"
+#include "data/GDataLookups.h"
 #include "data/GDataWorld.h"
 #include "formula/GFormulaDocument.h"
 #include "formula/GMathEngine.h"
@@ -17,14 +18,11 @@
 
 namespace
 {
-const GDataWorld* DataWorld()
-{
-    return dynamic_cast<const GDataWorld*>(GStdObject::GetStdObjectPtr(kDataWorldType));
-}
+using GDataLookups::DataWorld;
 
 cppstring Quoted(const cppstring& name) { return L"\"" + name + L"\""; }
 
-cppstring Text(const wchar_t* key) { return QLBResourceStrings::StringValueForKey(key); }
+using GResourceText::Text;
 
 // Every occurrence replaced, inserted text never searched again.
 cppstring ReplaceAll(const cppstring& text, const cppstring& pattern, const cppstring& replacement)

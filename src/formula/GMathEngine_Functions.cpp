@@ -7,6 +7,7 @@
 #include "formula/GMathEngine.h"
 #include "formula/GTreeNode.h"
 #include "formula/GTreeValue.h"
+#include "text/GRealNumbers.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
@@ -25,9 +26,9 @@ void GMathEngine::ReportArgumentError(const wchar_t* templateKey, const wchar_t*
 
 namespace
 {
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using GRealNumbers::kNaN;
 
-bool Valid(double x) { return std::isfinite(x); }
+using GRealNumbers::IsValid;
 
 template <typename F>
 GTreeValue Each(const GTreeValue& a, F f)
@@ -103,7 +104,7 @@ GTreeValue Logic(const GTreeValue& a, const GTreeValue& b, const wchar_t* functi
         }
         const double x = a.m_vfVector[i];
         const double y = b.m_vfVector[i];
-        const bool known = Valid(x) && Valid(y) && IsTruth(x) && IsTruth(y);
+        const bool known = IsValid(x) && IsValid(y) && IsTruth(x) && IsTruth(y);
         result.m_vfVector.push_back(known ? (table(x == 1.0, y == 1.0) ? 1.0 : 0.0) : kNaN);
     }
     return result;
@@ -123,7 +124,7 @@ GTreeValue Extreme(const GTreeValue& a, const GTreeValue& b, const wchar_t* func
     if (b.IsReal())
     {
         for (double x : a.m_vfVector)
-            result.m_vfVector.push_back(Valid(x) ? pick(x, b.m_fReal) : kNaN);
+            result.m_vfVector.push_back(IsValid(x) ? pick(x, b.m_fReal) : kNaN);
     }
     else
     {
@@ -131,26 +132,26 @@ GTreeValue Extreme(const GTreeValue& a, const GTreeValue& b, const wchar_t* func
         {
             const double x = a.m_vfVector[i];
             const double y = b.m_vfVector[i];
-            result.m_vfVector.push_back(Valid(x) && Valid(y) ? pick(x, y) : kNaN);
+            result.m_vfVector.push_back(IsValid(x) && IsValid(y) ? pick(x, y) : kNaN);
         }
     }
     result.m_bIsReal = false;
     return result;
 }
 // The entry functions of the calculation functions that work entry by entry.
-double SqrtEntry(double x) { return Valid(x) && x >= 0.0 ? std::sqrt(x) : kNaN; }
-double AbsEntry(double x) { return Valid(x) ? std::fabs(x) : kNaN; }
-double LnEntry(double x) { return Valid(x) && x > 0.0 ? std::log(x) : kNaN; }
+double SqrtEntry(double x) { return IsValid(x) && x >= 0.0 ? std::sqrt(x) : kNaN; }
+double AbsEntry(double x) { return IsValid(x) ? std::fabs(x) : kNaN; }
+double LnEntry(double x) { return IsValid(x) && x > 0.0 ? std::log(x) : kNaN; }
 // An overflow gives +infinity, which goes into the result.
-double ExpEntry(double x) { return Valid(x) ? std::exp(x) : kNaN; }
-double LogEntry(double x) { return Valid(x) && x > 0.0 ? std::log10(x) : kNaN; }
-double CeilingEntry(double x) { return Valid(x) ? std::ceil(x) : kNaN; }
-double FloorEntry(double x) { return Valid(x) ? std::floor(x) : kNaN; }
+double ExpEntry(double x) { return IsValid(x) ? std::exp(x) : kNaN; }
+double LogEntry(double x) { return IsValid(x) && x > 0.0 ? std::log10(x) : kNaN; }
+double CeilingEntry(double x) { return IsValid(x) ? std::ceil(x) : kNaN; }
+double FloorEntry(double x) { return IsValid(x) ? std::floor(x) : kNaN; }
 // Halves go up, toward +infinity.
-double RoundEntry(double x) { return Valid(x) ? std::floor(x + 0.5) : kNaN; }
+double RoundEntry(double x) { return IsValid(x) ? std::floor(x + 0.5) : kNaN; }
 // Invalid entries pass unchanged.
-double IntegerEntry(double x) { return Valid(x) ? (x > 0.0 ? std::floor(x) : -std::floor(std::fabs(x))) : x; }
-double PowEntry(double b, double e) { return Valid(b) && Valid(e) ? std::pow(b, e) : kNaN; }
+double IntegerEntry(double x) { return IsValid(x) ? (x > 0.0 ? std::floor(x) : -std::floor(std::fabs(x))) : x; }
+double PowEntry(double b, double e) { return IsValid(b) && IsValid(e) ? std::pow(b, e) : kNaN; }
 }  // namespace
 
 GMathEngine::EntryFunction GMathEngine::GetEntryFunction(int nodeType)
@@ -180,7 +181,7 @@ GMathEngine::EntryFunction GMathEngine::GetEntryFunction(int nodeType)
 }
 
 // The remainder takes the sign of the divisor.
-double GMathEngine::mod(double a, double b) { return Valid(a) && Valid(b) && b != 0.0 ? a - std::floor(a / b) * b : kNaN; }
+double GMathEngine::mod(double a, double b) { return IsValid(a) && IsValid(b) && b != 0.0 ? a - std::floor(a / b) * b : kNaN; }
 
 GTreeValue GMathEngine::tv_trig(const GTreeValue& a, double (*f)(double)) { return Each(a, f); }
 
@@ -245,14 +246,14 @@ GTreeValue GMathEngine::tv_atan2(const GTreeValue& y, const GTreeValue& x)
     GTreeValue result;
     if (ys.size() == 1)
     {
-        result.SetValue(Valid(ys[0]) && Valid(xs[0]) ? Angle(std::atan2(ys[0], xs[0])) : kNaN);
+        result.SetValue(IsValid(ys[0]) && IsValid(xs[0]) ? Angle(std::atan2(ys[0], xs[0])) : kNaN);
         return result;
     }
     for (std::size_t i = 0; i < ys.size(); ++i)
     {
         const double b = ys[i];
         const double a = xs[i];
-        if (!Valid(b) || !Valid(a) || a == 0.0)
+        if (!IsValid(b) || !IsValid(a) || a == 0.0)
         {
             result.m_vfVector.push_back(kNaN);
             continue;
@@ -300,7 +301,7 @@ GTreeValue GMathEngine::tv_NOT(const GTreeValue& a)
     }
     result.m_bIsReal = false;
     for (double x : a.m_vfVector)
-        result.m_vfVector.push_back(!Valid(x) ? kNaN : x == 1.0 ? 0.0 : x == 0.0 ? 1.0 : kNaN);
+        result.m_vfVector.push_back(!IsValid(x) ? kNaN : x == 1.0 ? 0.0 : x == 0.0 ? 1.0 : kNaN);
     return result;
 }
 

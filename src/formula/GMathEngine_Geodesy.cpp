@@ -7,14 +7,15 @@
 #include "core/GUtils.h"
 #include "formula/GMathEngine.h"
 #include "formula/GTreeValue.h"
+#include "text/GRealNumbers.h"
 
 // Distances between successive positions of a track (a GPS receiver's latitude, longitude and
 // altitude columns), on a spherical earth.
 
 namespace
 {
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kPi = 3.141592653589793;
+using GRealNumbers::kNaN;
+using GRealNumbers::kPi;
 constexpr double kEarthRadiusKm = 6378.135;
 
 // Positions are always in degrees: the document's angle unit is for the user's own trigonometry.

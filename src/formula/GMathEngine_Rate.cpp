@@ -16,14 +16,15 @@
 #include "formula/GMathEngine.h"
 #include "formula/GTreeValue.h"
 #include "objects/GStdObject.h"
+#include "text/GRealNumbers.h"
 #include "units/GTimeUtils.h"
 
 namespace
 {
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using GRealNumbers::kNaN;
 
 // A valid entry: finite, as GUtils::OSIsValidNumber has it, inline for the walks over every row.
-inline bool Valid(double x) { return std::isfinite(x); }
+using GRealNumbers::IsValid;
 
 struct ArgumentForm
 {
@@ -58,7 +59,7 @@ public:
     {
         const std::size_t rows = std::min(signal.size(), time.size());
         std::size_t row = 0;
-        while (row < rows && Valid(signal[row]) && Valid(time[row]))
+        while (row < rows && IsValid(signal[row]) && IsValid(time[row]))
             ++row;
         if (row == rows && signal.size() == time.size())
         {
@@ -72,7 +73,7 @@ public:
         m_ownTime.assign(time.begin(), time.begin() + static_cast<std::ptrdiff_t>(row));
         for (; row < rows; ++row)
         {
-            if (Valid(signal[row]) && Valid(time[row]))
+            if (IsValid(signal[row]) && IsValid(time[row]))
             {
                 m_ownSignal.push_back(signal[row]);
                 m_ownTime.push_back(time[row]);

@@ -14,17 +14,15 @@
 #include "core/GUtils.h"
 #include "formula/GMathEngine.h"
 #include "formula/GTreeValue.h"
+#include "text/GRealNumbers.h"
 #include "text/GTextUtils.h"
 
 namespace
 {
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using GRealNumbers::kNaN;
 constexpr double kMostRows = static_cast<double>(GMathEngine::kMostGeneratedRows);
 
-bool Valid(double x)
-{
-    return std::isfinite(x);
-}
+using GRealNumbers::IsValid;
 
 GTreeValue Column(std::vector<double> values)
 {
@@ -56,7 +54,7 @@ std::uint64_t CountOf(const GTreeValue& count)
 // than there is). Reports and returns false when refused.
 bool CheckCount(const GTreeValue& count, const wchar_t* ordinalKey, const wchar_t* functionKey)
 {
-    if (!count.IsReal() || !Valid(count.m_fReal))
+    if (!count.IsReal() || !IsValid(count.m_fReal))
         return true;
     if (count.m_fReal < 0.0)
     {
@@ -136,7 +134,7 @@ GTreeValue GMathEngine::tv_step(const GTreeValue& start, const GTreeValue& incre
         return Refused(L"IDSX_ARGUMENT_CANNOT_BE_ZERO", L"IDSX_SECOND_NUM", kName);
     if (count.IsReal() && count.m_fReal <= 0.0)
         return Refused(L"IDSX_ARGUMENT_SHOULD_BE_POSITIVE", L"IDSX_THIRD", kName);
-    if (count.IsReal() && Valid(count.m_fReal) && count.m_fReal > kMostRows)
+    if (count.IsReal() && IsValid(count.m_fReal) && count.m_fReal > kMostRows)
         return Refused(L"IDSX_ARGUMENT_OUT_OF_RANGE", L"IDSX_THIRD", kName);
     if (!firstRow.IsReal() || firstRow.m_fReal <= 0.0)
         return Refused(L"IDSX_ARGUMENT_SHOULD_BE_POSITIVE", L"IDSX_FOURTH", kName);
@@ -204,7 +202,7 @@ GTreeValue GMathEngine::tv_stepColumnBased(const GTreeValue& guide, const GTreeV
     const double firstLimit = firstPosition.m_fReal - 1.0 + GUtils::kRealMin;
     for (double seen = 0.0; row < rows; ++row)
     {
-        if (Valid(g[row]))
+        if (IsValid(g[row]))
             seen += 1.0;
         if (seen > firstLimit)
             break;
@@ -222,7 +220,7 @@ GTreeValue GMathEngine::tv_stepColumnBased(const GTreeValue& guide, const GTreeV
         ++row;
         for (double seen = 0.0; row < rows; ++row)
         {
-            if (Valid(g[row]))
+            if (IsValid(g[row]))
                 seen += 1.0;
             if (seen > betweenLimit)
                 break;

@@ -8,15 +8,16 @@
 #include "formula/GMathEngine.h"
 #include "formula/GTreeNode.h"
 #include "formula/GTreeValue.h"
+#include "text/GRealNumbers.h"
 
 // Column statistics and the functions that relate a row to other rows. Invalid entries (NaN,
 // infinities) stand for empty cells.
 
 namespace
 {
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using GRealNumbers::kNaN;
 
-bool Valid(double x) { return std::isfinite(x); }
+using GRealNumbers::IsValid;
 }  // namespace
 
 void GMathEngine::StripOutNANs(const std::vector<double>& x, const std::vector<double>& y, std::vector<double>* keptX,
@@ -28,7 +29,7 @@ void GMathEngine::StripOutNANs(const std::vector<double>& x, const std::vector<d
     std::uint64_t run = 0;
     for (std::size_t i = 0; i < n; ++i)
     {
-        if (Valid(x[i]) && Valid(y[i]))
+        if (IsValid(x[i]) && IsValid(y[i]))
         {
             keptX->push_back(x[i]);
             keptY->push_back(y[i]);
@@ -65,7 +66,7 @@ const std::vector<double>& Entries(const GTreeValue& a)
     return a.IsReal() ? none : a.m_vfVector;
 }
 
-GTreeValue Column(std::vector<double> values)
+GTreeValue ValuesColumn(std::vector<double> values)
 {
     GTreeValue result;
     result.m_vfVector = std::move(values);
@@ -79,7 +80,7 @@ std::vector<double> ValidEntries(const std::vector<double>& values)
     std::vector<double> valid;
     valid.reserve(values.size());
     for (double v : values)
-        if (Valid(v))
+        if (IsValid(v))
             valid.push_back(v);
     return valid;
 }
@@ -96,7 +97,7 @@ std::vector<double> RunningSum(const std::vector<double>& values)
     double total = 0.0;
     for (std::size_t i = 0; i < values.size(); ++i)
     {
-        if (Valid(values[i]))
+        if (IsValid(values[i]))
             total += values[i];
         sums[i] = total;
     }
@@ -118,7 +119,7 @@ double Median(const std::vector<double>& values)
     // The entry below the middle is the largest of the lower half.
     const double lower = *std::max_element(valid.begin(), middle);
     const double mean = (lower + upper) / 2.0;
-    return Valid(mean) ? mean : lower / 2.0 + upper / 2.0;
+    return IsValid(mean) ? mean : lower / 2.0 + upper / 2.0;
 }
 }  // namespace
 
@@ -126,14 +127,14 @@ GTreeValue GMathEngine::ColumnStatistic(int nodeType, const std::vector<double>&
 {
     switch (nodeType)
     {
-    case kNodeSum: return Column(RunningSum(values));
+    case kNodeSum: return ValuesColumn(RunningSum(values));
     case kNodeMean: return GTreeValue(GUtils::ComputeMean(values));
     case kNodeMedian: return GTreeValue(Median(values));
     // NaN with fewer than two valid entries.
     case kNodeStddev: return GTreeValue(std::sqrt(GUtils::ComputeStdDeviationSquared(GUtils::ComputeMean(values), values)));
     case kNodeMin: return GTreeValue(GUtils::Min(values, nullptr));
     case kNodeMax: return GTreeValue(GUtils::Max(values, nullptr));
-    case kNodeCollapse: return Column(ValidEntries(values));
+    case kNodeCollapse: return ValuesColumn(ValidEntries(values));
     default: return GTreeValue(kNaN);
     }
 }
@@ -200,12 +201,12 @@ GTreeValue GMathEngine::tv_delta(const GTreeValue& a)
     for (std::size_t i = 1; i < values.size(); ++i)
     {
         const double v = values[i];
-        if (Valid(v) && Valid(previous))
+        if (IsValid(v) && IsValid(previous))
             deltas[i] = v - previous;
-        if (Valid(v))
+        if (IsValid(v))
             previous = v;
     }
-    return Column(std::move(deltas));
+    return ValuesColumn(std::move(deltas));
 }
 
 GTreeValue GMathEngine::tv_Value(const GTreeValue& offset, const GTreeValue& column)
@@ -235,7 +236,7 @@ GTreeValue GMathEngine::tv_Value(const GTreeValue& offset, const GTreeValue& col
         for (std::int64_t i = from; i < to; ++i)
             shifted[static_cast<std::size_t>(i)] = values[static_cast<std::size_t>(i + step)];
     }
-    return Column(std::move(shifted));
+    return ValuesColumn(std::move(shifted));
 }
 
 GTreeValue GMathEngine::tv_subset(const GTreeValue& column, const GTreeValue& first, const GTreeValue& step)
@@ -268,7 +269,7 @@ GTreeValue GMathEngine::tv_subset(const GTreeValue& column, const GTreeValue& fi
     std::size_t rank = 0;
     for (std::size_t i = 0; i < n; ++i)
     {
-        if (!Valid(values[i]))
+        if (!IsValid(values[i]))
             continue;
         if (rank == wanted)
         {
@@ -277,13 +278,13 @@ GTreeValue GMathEngine::tv_subset(const GTreeValue& column, const GTreeValue& fi
         }
         ++rank;
     }
-    return Column(std::move(picked));
+    return ValuesColumn(std::move(picked));
 }
 
 GTreeValue GMathEngine::tv_collapse(const GTreeValue& a)
 {
     if (a.IsReal())
-        return GTreeValue(Valid(a.m_fReal) ? a.m_fReal : kNaN);
+        return GTreeValue(IsValid(a.m_fReal) ? a.m_fReal : kNaN);
     return ColumnStatistic(kNodeCollapse, a.m_vfVector);
 }
 
@@ -302,9 +303,9 @@ GTreeValue GMathEngine::tv_collapseIndirect(const GTreeValue& data, const GTreeV
     const std::size_t n = std::min(data.m_vfVector.size(), key.m_vfVector.size());
     std::vector<double> kept;
     for (std::size_t i = 0; i < n; ++i)
-        if (Valid(key.m_vfVector[i]))
+        if (IsValid(key.m_vfVector[i]))
             kept.push_back(data.m_vfVector[i]);
-    return Column(std::move(kept));
+    return ValuesColumn(std::move(kept));
 }
 
 GTreeValue GMathEngine::tv_interpolate(const GTreeValue& y, const GTreeValue& x)
@@ -324,19 +325,19 @@ GTreeValue GMathEngine::Interpolate(const std::vector<double>& y, const std::vec
     std::vector<double> filled = y;
     const std::size_t n = filled.size();
     std::size_t first = 0;
-    while (first < n && !Valid(filled[first]))
+    while (first < n && !IsValid(filled[first]))
         ++first;
     if (first == n)
         return GTreeValue(kNaN);
     std::size_t last = n - 1;
-    while (!Valid(filled[last]))
+    while (!IsValid(filled[last]))
         --last;
     for (std::size_t k = last + 1; k < n; ++k)
         filled[k] = filled[last];
     std::size_t i = first;
     for (std::size_t j = first + 1; j <= last; ++j)
     {
-        if (!Valid(filled[j]))
+        if (!IsValid(filled[j]))
             continue;
         if (overRows)
         {
@@ -350,5 +351,5 @@ GTreeValue GMathEngine::Interpolate(const std::vector<double>& y, const std::vec
         }
         i = j;
     }
-    return Column(std::move(filled));
+    return ValuesColumn(std::move(filled));
 }

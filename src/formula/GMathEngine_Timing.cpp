@@ -8,13 +8,14 @@
 #include "core/GUtils.h"
 #include "formula/GMathEngine.h"
 #include "formula/GTreeValue.h"
+#include "text/GRealNumbers.h"
 
 // Photogate and event timing. A photogate (or any digital sensor) records one row per change of
 // state: its time and the new state, 1 for blocked and 0 for unblocked.
 
 namespace
 {
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using GRealNumbers::kNaN;
 
 // A state entry counts only when it is exactly the code: 0.5 or NaN is no state at all.
 bool IsState(double value, int state) { return GUtils::OSIsValidNumber(value) && value == static_cast<double>(state); }

@@ -13,7 +13,7 @@
 
 namespace
 {
-cppstring Text(const wchar_t* key) { return QLBResourceStrings::StringValueForKey(key); }
+using GResourceText::Text;
 
 // The position of a key, or none when the strings lack it.
 bool Position(const wchar_t* key, uint64_t* position)

@@ -111,7 +111,7 @@ void Combine(Operand& a, Operand& b, Op op, GTreeValue* result)
     *result = std::move(value);
 }
 
-double Quotient(double a, double b)
+double QuotientOrNaN(double a, double b)
 {
     // A zero divisor gives no number rather than an infinity, as GTreeValue's division does.
     return b == 0.0 ? std::numeric_limits<double>::quiet_NaN() : a / b;
@@ -222,7 +222,7 @@ public:
         case kNodeAdd: Apply(out, right, count, [](double x, double y) { return x + y; }); return;
         case kNodeSubtract: Apply(out, right, count, [](double x, double y) { return x - y; }); return;
         case kNodeMultiply: Apply(out, right, count, [](double x, double y) { return x * y; }); return;
-        case kNodeDivide: Apply(out, right, count, Quotient); return;
+        case kNodeDivide: Apply(out, right, count, QuotientOrNaN); return;
         case kNodePower: Apply(out, right, count, GMathEngine::GetPairedEntryFunction(kNodePower)); return;
         default: Apply(out, right, count, GMathEngine::GetPairedEntryFunction(type)); return;
         }
@@ -289,7 +289,7 @@ void EvaluateArithmetic(const GTreeNode* node, const std::vector<ColumnIDValue>&
         return;
     case kNodeSubtract: Combine(a, b, [](double x, double y) { return x - y; }, result); return;
     case kNodeMultiply: Combine(a, b, [](double x, double y) { return x * y; }, result); return;
-    default: Combine(a, b, Quotient, result); return;
+    default: Combine(a, b, QuotientOrNaN, result); return;
     }
 }
 }  // namespace

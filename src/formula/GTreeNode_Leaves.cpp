@@ -17,7 +17,7 @@
 
 namespace
 {
-cppstring Wide(const std::string& text) { return GTextUtils::ConvertUTF8StringToUTF16WideString(text); }
+using GUTF8Text::Wide;
 
 // The index of a constant reference's token, 0 when the rest is no integer.
 long ConstantIndex(const std::string& token)

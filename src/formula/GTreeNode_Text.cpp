@@ -18,7 +18,7 @@ namespace
 {
 const wchar_t* const kOperatorSymbols[] = {L"+", L"-", L"*", L"/", L"^"};
 
-cppstring Wide(const std::string& text) { return GTextUtils::ConvertUTF8StringToUTF16WideString(text); }
+using GUTF8Text::Wide;
 
 // The offset as a wide stream writes it by default: 6 significant digits, "." as separator.
 cppstring DefaultStreamText(double value)

@@ -8,6 +8,7 @@
 
 #include "core/GUtils.h"
 #include "data/GColumn.h"
+#include "data/GDataLookups.h"
 #include "data/GDataWorld.h"
 #include "formula/GCalcColumnSource.h"
 #include "objects/EStdObjectType.h"
@@ -143,7 +144,7 @@ cppstring Placeholder(wchar_t mark, std::size_t number)
     return mark + GTextUtils::Size_tToCPPString(number) + mark;
 }
 
-GDataWorld* DataWorld() { return dynamic_cast<GDataWorld*>(GStdObject::GetStdObjectPtr(kDataWorldType)); }
+using GDataLookups::DataWorld;
 }  // namespace
 
 void UDMUtility::FunctionStringToTZCalcColumnEquation(GCalcColumnSource* source)

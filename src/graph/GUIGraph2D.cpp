@@ -8,6 +8,7 @@
 #include "core/GUtils.h"
 #include "core/SRealPoint.h"
 #include "data/GColumn.h"
+#include "data/GDataLookups.h"
 #include "data/GDataSet.h"
 #include "data/GDataWorld.h"
 #include "data/SNonPageRefs.h"
@@ -16,7 +17,7 @@
 
 namespace
 {
-GDataWorld* DataWorld() { return dynamic_cast<GDataWorld*>(GStdObject::GetStdObjectPtr(kDataWorldType)); }
+using GDataLookups::DataWorld;
 
 // Columns in the data world and live ones taken out of it alike.
 GColumn* ColumnOf(StdIDT id) { return id == 0 ? nullptr : dynamic_cast<GColumn*>(GStdObject::GetStdObjectPtr(id)); }

@@ -17,7 +17,7 @@
 
 namespace
 {
-bool IsGraphType(EStdObjectType type)
+bool IsGraphObjectType(EStdObjectType type)
 {
     return type == kPageGraphCartesianType || type == kPageGraphHistogramType || type == kPageGraphFFTType;
 }
@@ -115,7 +115,7 @@ void GPage::DoAutoArrange()
             groups.aspect.push_back(object);
         else if (object->IsVisible() || !nbStyle)
         {
-            if (IsGraphType(type))
+            if (IsGraphObjectType(type))
                 groups.graphs.push_back(object);
             else if (type == kPageTableType)
                 groups.tables.push_back(object);

@@ -4,7 +4,7 @@
 
 namespace
 {
-SPrintServices& Installed()
+SPrintServices& InstalledPrintServices()
 {
     static SPrintServices services;
     return services;
@@ -22,51 +22,51 @@ bool g_printing = false;
 
 SPrintServices GPrintServices::Install(const SPrintServices& services)
 {
-    const SPrintServices previous = Installed();
-    Installed() = services;
+    const SPrintServices previous = InstalledPrintServices();
+    InstalledPrintServices() = services;
     return previous;
 }
 
-SPrintServices GPrintServices::Get() { return Installed(); }
+SPrintServices GPrintServices::Get() { return InstalledPrintServices(); }
 
 SPrintOptions GPrintServices::GetPrintOptions()
 {
-    return Installed().printOptions ? Installed().printOptions() : FallbackOptions();
+    return InstalledPrintServices().printOptions ? InstalledPrintServices().printOptions() : FallbackOptions();
 }
 
 void GPrintServices::SetPrintOptions(const SPrintOptions& options)
 {
-    if (Installed().setPrintOptions)
-        Installed().setPrintOptions(options);
+    if (InstalledPrintServices().setPrintOptions)
+        InstalledPrintServices().setPrintOptions(options);
     else
         FallbackOptions() = options;
 }
 
 void GPrintServices::WriteApplicationPrefs()
 {
-    if (Installed().writeApplicationPrefs)
-        Installed().writeApplicationPrefs();
+    if (InstalledPrintServices().writeApplicationPrefs)
+        InstalledPrintServices().writeApplicationPrefs();
 }
 
 bool GPrintServices::AnyGraphDrawsRainbow()
 {
-    return Installed().anyGraphDrawsRainbow && Installed().anyGraphDrawsRainbow();
+    return InstalledPrintServices().anyGraphDrawsRainbow && InstalledPrintServices().anyGraphDrawsRainbow();
 }
 
 cppstring GPrintServices::GetFooterString(const GPage* page)
 {
-    return Installed().footerString ? Installed().footerString(page) : cppstring();
+    return InstalledPrintServices().footerString ? InstalledPrintServices().footerString(page) : cppstring();
 }
 
 cppstring GPrintServices::GetNumberedFooterString(std::uint64_t sheet, bool numberWhenFooterOff)
 {
-    return Installed().numberedFooterString ? Installed().numberedFooterString(sheet, numberWhenFooterOff)
+    return InstalledPrintServices().numberedFooterString ? InstalledPrintServices().numberedFooterString(sheet, numberWhenFooterOff)
                                             : cppstring();
 }
 
 cppstring GPrintServices::GetApplicationName()
 {
-    return Installed().applicationName ? Installed().applicationName() : cppstring();
+    return InstalledPrintServices().applicationName ? InstalledPrintServices().applicationName() : cppstring();
 }
 
 bool GPrintServices::IsPrinting() { return g_printing; }

@@ -1,3 +1,5 @@
+#include <locale>
+
 #include "prefs/GPreferences.h"
 
 #include "core/GUtils.h"

@@ -1,5 +1,6 @@
 #include <array>
 #include <cmath>
+#include <locale>
 #include <sstream>
 
 #include "core/GUtils.h"

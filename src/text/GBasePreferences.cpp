@@ -1,6 +1,7 @@
 #include "text/GBasePreferences.h"
 
 #include <atomic>
+#include <locale>
 
 namespace
 {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <locale>
 
 static_assert(sizeof(wchar_t) == 4, "the wide text holds one 32-bit code point per element");
 static_assert(sizeof(std::mbstate_t) >= sizeof(std::uint64_t),

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cmath>
+#include <limits>
+#include <numbers>
 
 // The range of reals the program holds, shared by the number texts and the core's number helpers
 // (GUtils::kRealMin, GUtils::RestrictReal ... are these).
@@ -9,6 +11,12 @@ namespace GRealNumbers
 // The smallest magnitude treated as different from zero, and the largest a value may have.
 inline constexpr double kRealMin = 1.1e-99;
 inline constexpr double kRealMax = 1e99;
+
+// Written once for every file that needs them: a file's own copy would clash with another's when
+// the build compiles them together in one unity batch.
+inline constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+inline constexpr double kInf = std::numeric_limits<double>::infinity();
+inline constexpr double kPi = std::numbers::pi;
 
 // Finite: neither NaN nor an infinity.
 inline bool IsValid(double x) { return std::isfinite(x); }

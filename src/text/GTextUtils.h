@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
-#include <locale>
 #include <string>
 #include <vector>
 
@@ -240,3 +239,10 @@ public:
 
     // ---- Colours ----
 };
+
+// Short names for the conversions between wide text and UTF-8, which many files use.
+namespace GUTF8Text
+{
+inline std::string Narrow(const cppstring& text) { return GTextUtils::ConvertUTF16WideStringToUTF8String(text); }
+inline cppstring Wide(const std::string& text) { return GTextUtils::ConvertUTF8StringToUTF16WideString(text); }
+}  // namespace GUTF8Text

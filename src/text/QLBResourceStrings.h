@@ -122,3 +122,10 @@ private:
     static std::map<cppstring, uint64_t> stringIndices;
     static std::map<cppstring, double> stringToReal;
 };
+
+// The short form the messages of many files are written with. Written once: a file's own copy
+// would clash with another's when the build compiles them together in one unity batch.
+namespace GResourceText
+{
+inline cppstring Text(const wchar_t* key) { return QLBResourceStrings::StringValueForKey(key); }
+}  // namespace GResourceText

@@ -14,6 +14,8 @@ enum ETimeFormatIndex : std::int32_t
     kTimeFormatSeconds = 0
 };
 
+inline constexpr double kMillisecondsPerSecond = 1000.0;
+
 // Clock readings and the standard texts of dates and times. Static members only.
 class GTimeUtils
 {

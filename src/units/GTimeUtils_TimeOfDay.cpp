@@ -9,7 +9,7 @@
 
 namespace
 {
-cppstring Text(const wchar_t* key) { return QLBResourceStrings::StringValueForKey(key); }
+using GResourceText::Text;
 
 // The markers in the order both directions try them.
 enum EMarker

@@ -7,7 +7,6 @@
 
 namespace
 {
-constexpr double kMillisecondsPerSecond = 1000.0;
 constexpr double kSecondsPerMinute = 60.0;
 constexpr double kSecondsPerHour = 3600.0;
 

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cwchar>
+#include <locale>
 #include <string>
 
 #include "FuzzSupport.h"

@@ -65,7 +65,7 @@ std::vector<void (*)()>& SetUpSteps()
     return steps;
 }
 
-std::string Narrow(const cppstring& text) { return GTextUtils::ConvertUTF16WideStringToUTF8String(text); }
+using GUTF8Text::Narrow;
 
 // The lowest area's diagnostics for a program that links nothing above it: an assertion or a box
 // the test did not expect fails it (instead of ending the process or waiting for a user); traces

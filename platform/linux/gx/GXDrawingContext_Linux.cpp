@@ -2,10 +2,11 @@
 #include <utility>
 
 #include "gx/GXDrawingContext.h"
+#include "gx/GXPoints.h"
 
 namespace
 {
-constexpr double kPointsPerInch = 72.0;
+using GXPoints::kPointsPerInch;
 }
 
 // Screen coordinates snap to whole points the way the system does it: in single precision,

@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "core/GUtils.h"
+#include "gx/GXPoints.h"
 #include "gx/GXQtPainting.h"
 #include "gx/GXStPen.h"
 #include "gx/MCDrawingUtils.h"
@@ -29,7 +30,7 @@ struct StPenContext_Linux
 
 namespace
 {
-constexpr double kPointsPerInch = 72.0;
+using GXPoints::kPointsPerInch;
 constexpr double kMiterLimit = 1.0;
 
 // The drop shadow: right and down by 2.5 points, a blur of 1.6 points, black at one third.

@@ -18,6 +18,7 @@
 #include "core/GUtils.h"
 #include "gx/GFontSpec.h"
 #include "gx/GXDrawingContext.h"
+#include "gx/GXPoints.h"
 #include "gx/GXQtPainting.h"
 #include "page/GPage.h"
 #include "page/GPrintServices.h"
@@ -31,7 +32,7 @@
 
 namespace
 {
-constexpr double kPointsPerInch = 72.0;
+using GXPoints::kPointsPerInch;
 constexpr int kFooterFontSize = 9;
 
 QString ToQString(const cppstring& text) { return QString::fromStdWString(text); }

@@ -15,6 +15,7 @@
 
 #include "core/GUtils.h"
 #include "gx/GXDrawingContext.h"
+#include "gx/GXPoints.h"
 #include "gx/GXQtPainting.h"
 #include "page/GDragInfo.h"
 #include "page/MCAccessibleView.h"
@@ -27,7 +28,7 @@
 
 namespace
 {
-constexpr double kPointsPerInch = 72.0;
+using GXPoints::kPointsPerInch;
 // Deeper nesting of frame changes than this means frames that keep setting each other.
 constexpr int kMaxFrameDepth = 4;
 

@@ -1,3 +1,5 @@
+#include <locale>
+
 #include <QCoreApplication>
 #include <QStandardPaths>
 #include <QString>

@@ -7,6 +7,7 @@
 
 #include "core/GUtils.h"
 #include "gx/GXDrawingContext.h"
+#include "gx/GXPoints.h"
 #include "page/MCPrinting.h"
 #include "page/MCView.h"
 #include "table/GXDataTablePrinter.h"
@@ -17,7 +18,7 @@ namespace
 {
 // The sheet the print view counts with; any sheet number gives the same content rectangle.
 constexpr int kSheetForCount = 999;
-constexpr double kPointsPerInch = 72.0;
+using GXPoints::kPointsPerInch;
 }  // namespace
 
 unsigned long GUITable::OSEstimateNumberOfPrintedPages(GXDataTablePrinter* printer, GXDrawingContext* context,

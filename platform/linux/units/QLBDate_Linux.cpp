@@ -10,7 +10,6 @@
 
 namespace
 {
-constexpr double kMillisecondsPerSecond = 1000.0;
 
 // The calendar of the calling thread's locale-aware formatter, set to the instant.
 icu::Calendar& CalendarAt(double seconds)

@@ -7,10 +7,14 @@
 #include <vector>
 
 #include "analysis/GQLBAnalysisWrapper.h"
+#include "text/GRealNumbers.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InAnalysisWrapperTest
+{
 namespace
 {
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using GRealNumbers::kNaN;
 
 std::vector<double> Ramp(std::size_t n)
 {
@@ -98,3 +102,4 @@ TEST(AnalysisWrapperTest, PlansAreKeptPerSizeUpToALimit)
         EXPECT_NEAR(measured[k], estimated[k], 1e-9 * (1.0 + estimated[k])) << k;
 }
 }  // namespace
+}  // namespace InAnalysisWrapperTest

@@ -12,10 +12,14 @@
 
 #include "OutsideTools.h"
 #include "analysis/QLBAnalysisFilters.h"
+#include "text/GRealNumbers.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InQLBAnalysisFiltersTest
+{
 namespace
 {
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using GRealNumbers::kNaN;
 
 enum Kind
 {
@@ -269,3 +273,4 @@ TEST(AnalysisFilters, NarrowLowBandsStayStable)
         EXPECT_LT(tail, 1e-12) << d.kind;
     }
 }
+}  // namespace InQLBAnalysisFiltersTest

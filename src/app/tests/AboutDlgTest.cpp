@@ -20,9 +20,12 @@
 #include "text/QLBResourceStrings.h"
 #include "units/GTimeUtils.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InAboutDlgTest
+{
 namespace
 {
-cppstring Text(const wchar_t* key) { return QLBResourceStrings::StringValueForKey(key); }
+using GResourceText::Text;
 
 std::vector<std::pair<cppstring, bool>> s_opened;
 
@@ -212,3 +215,4 @@ TEST_F(AboutDlg, TheEntriesRunTheirBoxes)
     EXPECT_EQ(dialogs.GetTitleKeys(), (std::vector<std::wstring>{L"IDSX_ABOUTTHISAPP", L"IDSX_ABOUT_TALWICK_TITLE"}));
 }
 }  // namespace
+}  // namespace InAboutDlgTest

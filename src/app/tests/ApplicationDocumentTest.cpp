@@ -10,6 +10,9 @@
 #include "objects/GMsg.h"
 #include "page/GPage.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InApplicationDocumentTest
+{
 TEST(ApplicationDocument, TheBrainMakesOneCleanDocumentWithItsFirstPage)
 {
     GraphoniTest::BrainScope brain;
@@ -32,3 +35,4 @@ TEST(ApplicationDocument, AnnouncedConstantChangesReachTheDocumentThroughTheAppl
     EXPECT_TRUE(document->IsDirty());
     document->SetDirty(wasDirty);
 }
+}  // namespace InApplicationDocumentTest

@@ -28,6 +28,9 @@
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InAutoSaveRecoveryTest
+{
 namespace fs = std::filesystem;
 
 namespace
@@ -45,7 +48,7 @@ int Answer(const GUtils::SAlertRequest& request)
     return s_answer;
 }
 
-std::string Narrow(const cppstring& text) { return GTextUtils::ConvertUTF16WideStringToUTF8String(text); }
+using GUTF8Text::Narrow;
 
 class AutoSave : public ::testing::Test
 {
@@ -305,3 +308,4 @@ TEST_F(Recovery, SecondRunningCopyNeitherOffersNorDeletesTheFirstCopysAutosave)
     EXPECT_TRUE(fs::exists(AutoSavePath() + ".bin"));
 }
 }  // namespace
+}  // namespace InAutoSaveRecoveryTest

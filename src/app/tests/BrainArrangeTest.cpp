@@ -10,6 +10,9 @@
 #include "page/GPage.h"
 #include "page/GUIObject.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InBrainArrangeTest
+{
 namespace
 {
 using GraphoniTest::BrainScope;
@@ -47,3 +50,4 @@ TEST(BrainArrange, TheDocumentsGraphTakesTheRightAndItsTableTheLeftColumn)
     page->DeleteGUIObjects({graphID, tableID});
 }
 }  // namespace
+}  // namespace InBrainArrangeTest

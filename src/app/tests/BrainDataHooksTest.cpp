@@ -20,6 +20,9 @@
 #include "sensors/GMBLCommon.h"
 #include "sensors/GMBLSensor.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InBrainDataHooksTest
+{
 namespace
 {
 using GraphoniTest::BrainScope;
@@ -122,3 +125,4 @@ TEST(BrainDataHooks, ASensorColumnSwitchesUnitsThroughTheConversionsEquation)
     EXPECT_EQ(GExpressionEvaluation::Get().evaluateTreeAtX, before.evaluateTreeAtX) << "the brain puts back what it replaced";
 }
 }  // namespace
+}  // namespace InBrainDataHooksTest

@@ -23,6 +23,9 @@
 #include "objects/GTemporaryObjects.h"
 #include "page/GAccessibility.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InBrainStartUpTest
+{
 namespace
 {
 using GraphoniTest::BrainScope;
@@ -193,3 +196,4 @@ TEST(BrainTeardown, OnlyTheFirstCopyEmptiesTheTemporaryFolder)
         EXPECT_EQ(FileExists(kept), secondInstance) << (secondInstance ? "second copy" : "first copy");
     }
 }
+}  // namespace InBrainStartUpTest

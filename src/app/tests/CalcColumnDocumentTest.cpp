@@ -26,6 +26,9 @@
 #include "objects/GMsg.h"
 #include "text/GTextUtils.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InCalcColumnDocumentTest
+{
 namespace
 {
 std::vector<GCalcColumnSource*> CalcSources()
@@ -188,3 +191,4 @@ TEST(CalcColumnDocument, AStoredLoopOfColumnsOpensAndEveryWalkEnds)
         ClearScene(brain);
     }
 }
+}  // namespace InCalcColumnDocumentTest

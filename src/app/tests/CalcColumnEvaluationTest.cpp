@@ -13,6 +13,9 @@
 #include "data/SChannelReadout.h"
 #include "data/SColumnDataChange.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InCalcColumnEvaluationTest
+{
 namespace
 {
 constexpr std::uint64_t kNotGiven = std::numeric_limits<std::uint64_t>::max();
@@ -274,3 +277,4 @@ TEST_F(CalcColumnEvaluation, AnEvaluationThatThrowsGivesOneNaN)
     EXPECT_EQ(output->GetCellState(0), kCellValid);
     EXPECT_EQ(heard.heard.size(), 1u) << "announced as usual";
 }
+}  // namespace InCalcColumnEvaluationTest

@@ -9,6 +9,9 @@
 #include "CalcColumnScene.h"
 #include "formula/GParser.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InCalcColumnInputsTest
+{
 namespace
 {
 using CalcColumnInputs = CalcColumnTest::Scene;
@@ -173,3 +176,4 @@ TEST_F(CalcColumnInputs, ColumnsSharingInputsAreWalkedOnceEach)
     sources.back()->GetRelativeDependentIDs(&relative);
     EXPECT_EQ(relative.size(), lattice.size()) << "every column before it and Time, each once";
 }
+}  // namespace InCalcColumnInputsTest

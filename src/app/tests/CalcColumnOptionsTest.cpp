@@ -18,9 +18,12 @@
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InCalcColumnOptionsTest
+{
 namespace
 {
-cppstring Text(const wchar_t* key) { return QLBResourceStrings::StringValueForKey(key); }
+using GResourceText::Text;
 
 // The alerts shown, and the answer the user gives to a Yes/No question.
 struct SAlerts
@@ -261,3 +264,4 @@ TEST_F(CalcColumnOptions, ATrialEvaluationThatThrowsIsAnEquationError)
     }
     EXPECT_EQ(m_b->GetName(), L"B");
 }
+}  // namespace InCalcColumnOptionsTest

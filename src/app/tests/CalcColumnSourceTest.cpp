@@ -26,10 +26,14 @@
 #include "formula/GFormulaDocument.h"
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
+#include "text/GRealNumbers.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InCalcColumnSourceTest
+{
 namespace
 {
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using GRealNumbers::kNaN;
 
 // Counts what a column broadcasts.
 class Listener : public GStdObject
@@ -505,3 +509,4 @@ TEST_F(CalcColumnSources, ADataSetsNewCalculatedColumnComputesAndFollowsItsInput
     m_speed->Message(GMsg::kDataChanged, nullptr);
     EXPECT_EQ(Values(doubled).back(), 200);
 }
+}  // namespace InCalcColumnSourceTest

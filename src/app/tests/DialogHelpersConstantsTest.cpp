@@ -14,6 +14,9 @@
 #include "objects/GMsg.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InDialogHelpersConstantsTest
+{
 namespace
 {
 // The brain and document the program runs under, made for the test when missing; the document's
@@ -174,3 +177,4 @@ TEST(DialogHelpersConstants, AConfirmedEditFromAPopUpIsOneUndoStepACancelledOneN
               cppstring::npos);
     brain->ClearUndoAndRedo();
 }
+}  // namespace InDialogHelpersConstantsTest

@@ -12,6 +12,9 @@
 #include "objects/GMsg.h"
 #include "objects/GStdObject.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InDocumentIdentityTest
+{
 namespace
 {
 // The brain and document the program runs under, made for the test when missing. The angle unit
@@ -78,3 +81,4 @@ TEST(DocumentIdentity, ClearingTheDocumentDropsPostedMessagesAndLeavesBroadcasti
     EXPECT_TRUE(GMessenger::GetPendingMessages().empty());
     EXPECT_TRUE(GStdObject::IsGlobalBroadcastingEnabled());
 }
+}  // namespace InDocumentIdentityTest

@@ -27,6 +27,9 @@
 #include "objects/GMsg.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InDocumentImportTest
+{
 namespace
 {
 using GraphoniTest::AlertResponderScope;
@@ -380,3 +383,4 @@ TEST(DocumentImportUndo, UndoingTheImportRemovesWhatItAdded)
     std::remove(path.c_str());
 }
 }  // namespace
+}  // namespace InDocumentImportTest

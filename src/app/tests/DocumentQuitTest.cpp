@@ -24,6 +24,9 @@
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InDocumentQuitTest
+{
 namespace fs = std::filesystem;
 
 namespace
@@ -244,3 +247,4 @@ TEST_F(DocumentQuit, SavingAsStationeryTellsTheUserThenSavesTheDocumentsFile)
     EXPECT_FALSE(Document()->IsDirty());
 }
 }  // namespace
+}  // namespace InDocumentQuitTest

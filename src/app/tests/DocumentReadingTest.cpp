@@ -22,6 +22,9 @@
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InDocumentReadingTest
+{
 namespace
 {
 // The brain with an empty document and data world, emptied again at the end so that the next
@@ -187,3 +190,4 @@ TEST_F(DocumentReading, ATextImportRequestMakesDataSetsThroughATemporaryImportSo
     EXPECT_EQ(DataSetNames().size(), 1u);
     EXPECT_EQ(server->GetNumChildren(), 0u);
 }
+}  // namespace InDocumentReadingTest

@@ -39,13 +39,16 @@
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InDocumentSaveTest
+{
 namespace fs = std::filesystem;
 
 namespace
 {
 std::time_t FixedClock() { return 1'700'000'000; }
 
-cppstring Wide(const std::string& text) { return GTextUtils::ConvertUTF8StringToUTF16WideString(text); }
+using GUTF8Text::Wide;
 
 std::string ReadBytes(const std::string& path)
 {
@@ -473,3 +476,4 @@ TEST_F(DocumentSave, UserSaveDeletesTheAutosaveOnlyOnceTheFileIsInPlace)
     EXPECT_TRUE(fs::exists(path));
 }
 }  // namespace
+}  // namespace InDocumentSaveTest

@@ -14,6 +14,9 @@
 #include "prefs/GPreferences.h"
 #include "objects/GMsg.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InGApplicationBrainTest
+{
 namespace
 {
 using GraphoniTest::AddChild;
@@ -113,3 +116,4 @@ TEST(GApplicationBrain, DebugTraceMessageDumpsTheWholeObjectTree)
     world->GetChildPtrList().remove(dataSet);
     delete dataSet;
 }
+}  // namespace InGApplicationBrainTest

@@ -32,6 +32,9 @@
 #include "table/GUITable.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InGraphingNewColumnsTest
+{
 namespace
 {
 struct SColumnSpec
@@ -484,3 +487,4 @@ TEST(GraphingAutoscale, TheCommandsSetOrClearTheFromZeroFlagAndTheGraphsOnShowAu
         EXPECT_DOUBLE_EQ(graph->GetTraceMax(), 4.0);
     }
 }
+}  // namespace InGraphingNewColumnsTest

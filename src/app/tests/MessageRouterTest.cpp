@@ -27,6 +27,9 @@
 #include "text/QLBResourceStrings.h"
 #include "ui/GMainWindow.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InMessageRouterTest
+{
 namespace
 {
 using EAppRoute = GApplicationBrain::EAppRoute;
@@ -475,3 +478,4 @@ TEST(MessageRouterWithoutBrain, ApplicationMessagesAnswerMinusOne)
     EXPECT_EQ(GMessenger::AppMessage(GMsg::kShowMessageBox, &text), -1);
     EXPECT_EQ(GMessenger::AppMessage(Number(700), nullptr), -1);
 }
+}  // namespace InMessageRouterTest

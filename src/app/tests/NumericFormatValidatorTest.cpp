@@ -19,6 +19,9 @@
 #include "dialogs/GNumericFormatValidator.h"
 #include "prefs/GPreferences.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InNumericFormatValidatorTest
+{
 namespace
 {
 using GraphoniTest::CommaLocale;
@@ -292,3 +295,4 @@ for line in open(sys.argv[1]):
     EXPECT_EQ(failures, 0);
 }
 }  // namespace
+}  // namespace InNumericFormatValidatorTest

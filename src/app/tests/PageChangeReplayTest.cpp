@@ -10,6 +10,9 @@
 #include "page/GPage.h"
 #include "text/GDeviceRect.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InPageChangeReplayTest
+{
 namespace
 {
 TEST(PageChangeReplay, EachPageKeepsAndRestoresTheReplayWindowsPlaceAndVisibility)
@@ -46,3 +49,4 @@ TEST(PageChangeReplay, EachPageKeepsAndRestoresTheReplayWindowsPlaceAndVisibilit
     EXPECT_TRUE(replay.IsShown());
 }
 }  // namespace
+}  // namespace InPageChangeReplayTest

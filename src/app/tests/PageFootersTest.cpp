@@ -15,9 +15,12 @@
 #include "text/QLBResourceStrings.h"
 #include "units/GTimeUtils.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InPageFootersTest
+{
 namespace
 {
-cppstring Text(const wchar_t* key) { return QLBResourceStrings::StringValueForKey(key); }
+using GResourceText::Text;
 
 std::time_t PinnedTime() { return 1'800'000'000; }
 
@@ -183,3 +186,4 @@ TEST(PageFooters, AFileNameWithoutAFullStopIsShownWhole)
     scope.Document()->SetFileName(L"Pendulum");
     EXPECT_EQ(scope.Brain()->GetFooterString(scope.Document()->GetCurrentPage()), gap + gap + gap + L"Pendulum");
 }
+}  // namespace InPageFootersTest

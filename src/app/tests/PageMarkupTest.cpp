@@ -21,6 +21,9 @@
 #include "page/GPage.h"
 #include "page/GUIObject.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InPageMarkupTest
+{
 namespace
 {
 std::size_t CountOf(const cppstring& text, const cppstring& part)
@@ -468,3 +471,4 @@ TEST_F(PageMarkup, ANewPageCopyingThePageOnShowTakesItsObjectsThroughTheirMarkup
     Empty();
     Document()->DoDeleteCurrentPage();
 }
+}  // namespace InPageMarkupTest

@@ -13,6 +13,9 @@
 #include "page/GUIObject.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InPageObjectCommandsTest
+{
 namespace
 {
 class PageCommandsScope
@@ -76,3 +79,4 @@ TEST(PageObjectCommands, DeleteTakesTheSelectedGraphAndUndoBringsItBack)
     EXPECT_EQ(scope.Page()->GetNumOfType(kPageGraphCartesianType), graphs);
 }
 }  // namespace
+}  // namespace InPageObjectCommandsTest

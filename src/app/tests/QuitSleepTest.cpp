@@ -26,6 +26,9 @@
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InQuitSleepTest
+{
 namespace
 {
 // Answers the questions sent to the controller's ID (is it collecting, stop) while it lives.
@@ -271,3 +274,4 @@ TEST_F(QuitSleep, NewCancelledAtTheSaveQuestionKeepsTheDocumentAndTheReplayWindo
     document->SetDirty(false);
 }
 }  // namespace
+}  // namespace InQuitSleepTest

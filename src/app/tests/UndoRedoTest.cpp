@@ -30,6 +30,9 @@
 #include "units/SUnitConversion.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InUndoRedoTest
+{
 namespace
 {
 // The brain with an empty history, the undo levels and the dirty mark as the test found them,
@@ -73,7 +76,7 @@ private:
     bool m_dirty;
 };
 
-cppstring Text(const wchar_t* key) { return QLBResourceStrings::StringValueForKey(key); }
+using GResourceText::Text;
 
 // A stream that fails on its first write, as a full memory or a broken device would.
 class FailingBuffer : public std::wstreambuf
@@ -475,3 +478,4 @@ TEST(UndoRedo, TheTitleOfThePageOnShowIsInItsSnapshotAndComesBack)
     scope.Brain()->DoAppRedo();
     EXPECT_EQ(document->GetCurrentPage()->GetTitle(), L"changed");
 }
+}  // namespace InUndoRedoTest

@@ -19,6 +19,9 @@
 #include "objects/tests/GStdObjectTestSupport.h"
 #include "sensors/GMBLSensor.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InCollectionSettingsBlockTest
+{
 namespace
 {
 std::wstring Tag(const std::wstring& name, const std::wstring& content)
@@ -195,3 +198,4 @@ TEST_F(CollectionSettingsBlockTest, ProposesHalfAsLongAgainInTheSettingsUnit)
     }
 }
 }  // namespace
+}  // namespace InCollectionSettingsBlockTest

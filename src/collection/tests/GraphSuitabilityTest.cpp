@@ -11,6 +11,9 @@
 #include "objects/tests/GStdObjectTestSupport.h"
 #include "sensors/GMBLSensor.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InGraphSuitabilityTest
+{
 namespace
 {
 class GraphSuitabilityTest : public ::testing::Test
@@ -149,3 +152,4 @@ TEST_F(GraphSuitabilityTest, WithASensorATraceOfAnotherSensorFamilyMakesTheGraph
     EXPECT_EQ(m_controller.CheckGraphSuitability(GraphIDs(), time->GetID(), &otherFamily, newDistance, &right), nullptr);
     EXPECT_EQ(m_controller.CheckGraphSuitability(GraphIDs(), time->GetID(), nullptr, newDistance, &right), graph);
 }
+}  // namespace InGraphSuitabilityTest

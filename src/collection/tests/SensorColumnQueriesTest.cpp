@@ -16,6 +16,9 @@
 #include "sensors/GMBLSensor.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InSensorColumnQueriesTest
+{
 namespace
 {
 class SensorColumnQueriesTest : public ::testing::Test
@@ -149,3 +152,4 @@ TEST_F(SensorColumnQueriesTest, ASensorPluggedBackFindsItsOldColumnThroughItsCon
     EXPECT_EQ(probe->GetDisplayedUnits(), old->GetUnits());
 }
 }  // namespace
+}  // namespace InSensorColumnQueriesTest

@@ -14,6 +14,9 @@
 #include "objects/tests/GStdObjectTestSupport.h"
 #include "sensors/GMBLSensor.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InSourceRosterTest
+{
 namespace
 {
 class SourceRosterTest : public ::testing::Test
@@ -125,3 +128,4 @@ TEST_F(SourceRosterTest, AnInterfaceWithSensorsLeavesNoStrayTagsInTheServersBloc
     EXPECT_EQ(text.find(L"<Visible>0"), std::wstring::npos);
 }
 }  // namespace
+}  // namespace InSourceRosterTest

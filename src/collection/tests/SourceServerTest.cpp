@@ -20,6 +20,9 @@
 #include "objects/tests/GStdObjectTestSupport.h"
 #include "sensors/GMBLSensor.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InSourceServerTest
+{
 namespace
 {
 // A source of any kind that writes one tag naming its ID, and counts its destruction.
@@ -321,3 +324,4 @@ TEST_F(SourceServerTest, AnOld30BlockBecomesCurrentSourcesUnderTheServer)
         GMessenger::DeleteAllPendingMessages();
     }
 }
+}  // namespace InSourceServerTest

@@ -11,6 +11,9 @@
 #include "objects/tests/GStdObjectTestSupport.h"
 #include "page/GPage.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InThermometerLinkTest
+{
 namespace
 {
 // Graph G plots temperature, graph H pressure; the thermometer shows temperature.
@@ -99,3 +102,4 @@ TEST_F(ThermometerLinkTest, AThermometerWhoseColumnNoGraphPlotsEndsUnlinked)
     m_controller.VerifyYLinks(nullptr);
 }
 }  // namespace
+}  // namespace InThermometerLinkTest

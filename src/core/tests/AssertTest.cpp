@@ -14,6 +14,9 @@
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InAssertTest
+{
 namespace
 {
 namespace fs = std::filesystem;
@@ -37,9 +40,9 @@ bool CaptureOpen(const cppstring& url, bool isFile)
     return true;
 }
 
-std::string Narrow(const cppstring& text) { return GTextUtils::ConvertUTF16WideStringToUTF8String(text); }
+using GUTF8Text::Narrow;
 
-cppstring Text(const wchar_t* key) { return QLBResourceStrings::StringValueForKey(key); }
+using GResourceText::Text;
 
 class AssertTest : public ::testing::Test
 {
@@ -160,3 +163,4 @@ TEST_F(AssertTest, TheReportIsNeverWrittenThroughASymbolicLink)
     ASSERT_EQ(GUtils::SetUpAssertReport(L"GFoo", L"Bar", 12, L"x", L"", L""), path);
     EXPECT_EQ(fs::status(report).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
 }
+}  // namespace InAssertTest

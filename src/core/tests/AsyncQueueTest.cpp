@@ -15,6 +15,9 @@
 #include "core/QLBAsyncQueue.h"
 #include "core/tests/ThreadTestSupport.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InAsyncQueueTest
+{
 using ThreadTest::Latch;
 using GraphoniTest::TraceCapture;
 using ThreadTest::Narrow;
@@ -208,3 +211,4 @@ TEST(AsyncQueue, TheSharedQueueIsMadeOnceForAllThreads)
     for (QLBAsyncQueue* queue : seen)
         EXPECT_EQ(queue, QLBAsyncQueue::SharedQueue());
 }
+}  // namespace InAsyncQueueTest

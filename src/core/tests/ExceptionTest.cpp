@@ -10,6 +10,9 @@
 #include "core/GUtils.h"
 #include "core/SAppError.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InExceptionTest
+{
 namespace
 {
 std::vector<cppstring> s_traced;
@@ -87,3 +90,4 @@ TEST(SAppError, ANewRecordHasThreeEmptyTexts)
     EXPECT_TRUE(error.details.empty());
     EXPECT_TRUE(error.reportPath.empty());
 }
+}  // namespace InExceptionTest

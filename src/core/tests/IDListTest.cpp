@@ -7,6 +7,9 @@
 #include "core/GUtils.h"
 #include "core/SStdIDPair.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InIDListTest
+{
 namespace
 {
 using IDs = std::vector<std::uint64_t>;
@@ -137,3 +140,4 @@ TEST(StringSets, NewOldCommonAndUnique)
     EXPECT_EQ(GUtils::GetNewStrings({L"Dev"}, {L"dev", L"Dev", L"Dev "}), (Texts{L"dev", L"Dev "}));
     EXPECT_EQ(GUtils::GetCommonStrings({L"Dev"}, {L"dev"}), Texts{});
 }
+}  // namespace InIDListTest

@@ -18,11 +18,15 @@
 #include "TestEnvironment.h"
 #include "core/GUtils.h"
 #include "core/SRealPoint.h"
+#include "text/GRealNumbers.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InIdentityNumericTest
+{
 namespace
 {
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
+using GRealNumbers::kNaN;
+using GRealNumbers::kInf;
 constexpr size_t kNone = static_cast<size_t>(-1);
 
 void ExpectSameReal(double actual, double expected, const std::string& what)
@@ -260,3 +264,4 @@ TEST(IdentityNumeric, SmallConversions)
     TempConvertVectorWStringToStringVector({L"one", L"", L"three"}, &to);
     EXPECT_EQ(to, (std::vector<cppstring>{L"one", L"", L"three"}));
 }
+}  // namespace InIdentityNumericTest

@@ -7,6 +7,9 @@
 #include "core/EAppType.h"
 #include "core/GUtils.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InIdentityTest
+{
 namespace
 {
 // Counts alerts instead of showing them: a missing resource key shows one.
@@ -123,3 +126,4 @@ TEST(Identity, DeviceLibraryVersionsAsMajorDotMinor)
         EXPECT_EQ(GUtils::GetZipIOLibVersion(), c.text);
     }
 }
+}  // namespace InIdentityTest

@@ -11,6 +11,9 @@
 #include "core/GQLBLockedObject.h"
 #include "core/GQLBThread.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InLockedObjectTest
+{
 namespace
 {
 void NoPause() {}
@@ -126,3 +129,4 @@ TEST(LockedObject, AThrowingFunctionDoesNotLeaveTheObjectLocked)
     EXPECT_TRUE(reached);
     EXPECT_EQ(seen, 2);
 }
+}  // namespace InLockedObjectTest

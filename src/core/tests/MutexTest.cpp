@@ -10,6 +10,9 @@
 #include "core/GQLBMutex.h"
 #include "core/GQLBThread.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InMutexTest
+{
 namespace
 {
 // Counts the pauses of OSTryLockMutex instead of sleeping; each pause follows one failed try.
@@ -187,3 +190,4 @@ TEST_F(MutexTest, LockKeepsConcurrentUpdatesWhole)
         t.join();
     EXPECT_EQ(counter, 4 * 20000);
 }
+}  // namespace InMutexTest

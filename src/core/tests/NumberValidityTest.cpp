@@ -4,11 +4,15 @@
 #include <limits>
 
 #include "core/GUtils.h"
+#include "text/GRealNumbers.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InNumberValidityTest
+{
 namespace
 {
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
+using GRealNumbers::kNaN;
+using GRealNumbers::kInf;
 
 TEST(NumberValidity, OSIsValidNumberAcceptsFiniteValuesOnly)
 {
@@ -85,3 +89,4 @@ TEST(NumberValidity, RealEquivalenceExcludesBothBounds)
     EXPECT_FALSE(GUtils::RealEquivalence(0.1, 1.0, kNaN));
 }
 }  // namespace
+}  // namespace InNumberValidityTest

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <locale>
 #include <map>
 #include <sstream>
 #include <string>
@@ -12,6 +13,9 @@
 #include "core/SRealPoint.h"
 #include "text/GSourceTree.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InNumericHelpersNorrisTest
+{
 namespace
 {
 // The NIST StRD "Norris" reference data set with its certified results.
@@ -99,3 +103,4 @@ TEST(NumericHelpersNorris, VectorVariantFitsTheSamePointsUpToTheShorterLength)
     EXPECT_EQ(intercept, pointIntercept);
     EXPECT_EQ(sd, pointSD);
 }
+}  // namespace InNumericHelpersNorrisTest

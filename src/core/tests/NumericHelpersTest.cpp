@@ -10,6 +10,9 @@
 #include "core/GUtils.h"
 #include "core/SRealPoint.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InNumericHelpersTest
+{
 namespace
 {
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -206,3 +209,4 @@ TEST(NumericHelpers, StatisticsOptionsAreTheUsersByDefault)
 {
     EXPECT_FALSE(GUtils::IsIgnoreStatisticsOptions());
 }
+}  // namespace InNumericHelpersTest

@@ -8,6 +8,9 @@
 #include "core/GUtils.h"
 #include "core/SRealPoint.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InPlatformByteOrderTest
+{
 namespace
 {
 struct ShortCase
@@ -164,3 +167,4 @@ TEST(PlatformServices, ToLowerForwardsTheCLibraryMapping)
     EXPECT_EQ(GUtils::tolower(0x0416), 0x0416);  // beyond the C library's table: unchanged
     EXPECT_EQ(GUtils::tolower(-1), -1);
 }
+}  // namespace InPlatformByteOrderTest

@@ -10,6 +10,9 @@
 #include "text/QLBLocalizableSensorStrings.h"
 #include "text/tests/ResourceStringsTestSupport.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InResourceStringsMessagesTest
+{
 // What the resource strings say to the user once the core shows it: the message box the core
 // makes of a missing key (its buttons are looked up in the strings too) and the log file.
 using namespace ResourceStringsTest;
@@ -93,3 +96,4 @@ TEST_F(LocalizedSensorNamesInTheLog, AnUnlistedNameIsLoggedWhenTheLogIsOpen)
     EXPECT_NE(log.find(L"no English value for Unbekannt"), cppstring::npos);
 }
 }  // namespace
+}  // namespace InResourceStringsMessagesTest

@@ -9,6 +9,9 @@
 #include "core/GQLBThread.h"
 #include "core/tests/ThreadTestSupport.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InSemaphoreTest
+{
 using ThreadTest::Latch;
 
 TEST(Semaphore, PostsWithNobodyWaitingAreCountedAndEachLetsOneWaitThrough)
@@ -86,3 +89,4 @@ TEST(Semaphore, EveryPostFromManyThreadsLetsExactlyOneWaitThrough)
     EXPECT_EQ(taken.load(), kThreads * kPosts);
     EXPECT_FALSE(semaphore.TryWait());
 }
+}  // namespace InSemaphoreTest

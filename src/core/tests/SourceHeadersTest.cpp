@@ -8,6 +8,9 @@
 
 #include "text/GSourceTree.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InSourceHeadersTest
+{
 // The cross-platform code must build without Qt or operating-system headers: everything of that
 // kind belongs in platform/linux/.
 TEST(SourceHeaders, SrcIncludesNoQtOrOSHeaders)
@@ -45,3 +48,4 @@ TEST(SourceHeaders, SrcIncludesNoQtOrOSHeaders)
         report += o + "\n";
     EXPECT_TRUE(offenders.empty()) << report;
 }
+}  // namespace InSourceHeadersTest

@@ -18,6 +18,9 @@
 #include "core/GUtils.h"
 #include "core/tests/ThreadTestSupport.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InThreadTest
+{
 using ThreadTest::Eventually;
 using ThreadTest::Latch;
 using GraphoniTest::TraceCapture;
@@ -359,7 +362,7 @@ TEST(ThreadDeathTest, AFailingLockOrUnlockCallbackIsAFailedAssertionFromMain)
                     return 0;
                 }, nullptr, nullptr, c.lock, c.unlock, nullptr, nullptr, true);
                 worker.OSStartThread(kThreadPriorityLow);
-                GQLBRunLoop::Main().RunUntil([] { return false; }, ThreadTest::kDeadlineMs);
+                GQLBRunLoop::Main().RunUntil([] { return false; }, ::ThreadTest::kDeadlineMs);
                 std::fprintf(stderr, "NOT ENDED body=%d\n", s_bodyRan.load());
                 worker.OSStopThread();
             },
@@ -369,3 +372,4 @@ TEST(ThreadDeathTest, AFailingLockOrUnlockCallbackIsAFailedAssertionFromMain)
             << c.name;
     }
 }
+}  // namespace InThreadTest

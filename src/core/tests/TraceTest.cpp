@@ -24,6 +24,9 @@
 #include "text/GTextUtils.h"
 #include "units/GTimeUtils.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InTraceTest
+{
 namespace
 {
 namespace fs = std::filesystem;
@@ -68,7 +71,7 @@ std::time_t LocalTime(int year, int month, int day, int hour, int minute, int se
     return std::mktime(&parts);
 }
 
-std::string Narrow(const cppstring& text) { return GTextUtils::ConvertUTF16WideStringToUTF8String(text); }
+using GUTF8Text::Narrow;
 
 // The log file as Python reads it: it must be UTF-8. Carriage returns
 // come back as "\r" so entries can be told apart.
@@ -428,3 +431,4 @@ TEST(TraceDeathTest, DuringAReportTracesAreCollectedInsteadOfGoingToTheSystemLog
         },
         ::testing::ExitedWithCode(0), "collected=1 silent=1 logged=1");
 }
+}  // namespace InTraceTest

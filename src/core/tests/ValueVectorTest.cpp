@@ -13,13 +13,17 @@
 #include "OutsideTools.h"
 #include "TestEnvironment.h"
 #include "core/GUtils.h"
+#include "text/GTextUtils.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InValueVectorTest
+{
 namespace
 {
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kInf = std::numeric_limits<double>::infinity();
 
-std::string Narrow(const cppstring& text) { return std::string(text.begin(), text.end()); }
+using GUTF8Text::Narrow;
 
 // Same double, bit for bit (NaN matches NaN).
 void ExpectSameReals(const std::vector<double>& actual, const std::vector<double>& expected)
@@ -172,3 +176,4 @@ TEST(ValueVectorText, BytesAsHexadecimal)
     EXPECT_EQ(GUtils::ConvertBytesToString(bytes, 0), cppstring(L""));
     EXPECT_EQ(GUtils::ConvertBytesToString(bytes, -1), cppstring(L""));
 }
+}  // namespace InValueVectorTest

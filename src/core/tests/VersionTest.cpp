@@ -7,6 +7,9 @@
 
 #include "core/GVersion.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InVersionTest
+{
 namespace
 {
 struct ParseCase
@@ -146,3 +149,4 @@ TEST(Version, CopiesCarryTheKeptText)
     EXPECT_EQ(assigned.GetString(2), L"pre-release");
     EXPECT_TRUE(assigned == original);
 }
+}  // namespace InVersionTest

@@ -12,9 +12,12 @@
 #include "data/GAbsoluteTimeHelper.h"
 #include "units/tests/DateTestEnvironment.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InAxisTickTest
+{
 namespace
 {
-std::string Narrow(const cppstring& text) { return GTextUtils::ConvertUTF16WideStringToUTF8String(text); }
+using GUTF8Text::Narrow;
 
 using GraphoniTest::TraceCapture;
 
@@ -310,3 +313,4 @@ TEST_F(AxisTicks, TheShippedTableCoversAxesAcrossADaylightSavingChange)
     parts.tm_isdst = -1;
     ExpectShippedTableCovers(static_cast<std::int64_t>(std::mktime(&parts)));
 }
+}  // namespace InAxisTickTest

@@ -6,6 +6,9 @@
 #include "gx/GXDrawing.h"
 #include "gx/GXDrawingContext.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InBestFitTextTest
+{
 namespace
 {
 GFontSpec DejaVu12()
@@ -71,3 +74,4 @@ TEST(BestFitText, IdealStringVectorShortensFromTheFront)
     EXPECT_TRUE(GXDrawing::XFindIdealStringVector({}, {}, {}, {}, 5, 0, &untouched).empty());
     EXPECT_EQ(untouched, 7);
 }
+}  // namespace InBestFitTextTest

@@ -20,6 +20,9 @@
 #include "objects/tests/ApplicationStandIn.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InCollectionRecordFileTest
+{
 namespace
 {
 std::wstring Write(const GCollectionRecord& record)
@@ -424,3 +427,4 @@ TEST_F(CollectionRecordFileWithControllerTest, AnalogOutputTagsGoToTheController
     EXPECT_TRUE(ReadNew(Block(Tag(L"RIRAnalogOutAmplitude", L"9") + Tag(L"RIRCollectionRepeat", L"1"))).IsRepeat());
 }
 }  // namespace
+}  // namespace InCollectionRecordFileTest

@@ -16,15 +16,19 @@
 #include "data/GDataCollectionQueries.h"
 #include "data/GDataSet.h"
 #include "objects/tests/ApplicationStandIn.h"
+#include "text/GRealNumbers.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 #include "units/GTimeUtils.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InCollectionRecordTest
+{
 namespace
 {
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using GRealNumbers::kNaN;
 
-cppstring Text(const wchar_t* key) { return QLBResourceStrings::StringValueForKey(key); }
+using GResourceText::Text;
 
 std::wstring Written(const GCollectionRecord& record)
 {
@@ -477,3 +481,4 @@ TEST(CollectionRecord, ExtendCollectionWithoutAControllerNamesNoLength)
               Replaced(L"IDSX_EXTEND_COLLECTION", L"IDSX_EXTEND_COLLECTION_SUB", L""));
 }
 }  // namespace
+}  // namespace InCollectionRecordTest

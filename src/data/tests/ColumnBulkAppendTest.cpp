@@ -8,6 +8,9 @@
 
 #include "ColumnCellTestKit.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InColumnBulkAppendTest
+{
 using namespace ColumnCellTest;
 
 namespace
@@ -195,3 +198,4 @@ TEST_F(ColumnCells, ARangeRewrittenTogetherLeavesTheColumnAsOneByOne)
         ExpectSameState(oneByOne, together, c.name);
     }
 }
+}  // namespace InColumnBulkAppendTest

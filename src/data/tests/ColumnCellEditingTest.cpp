@@ -6,6 +6,9 @@
 #include "ColumnCellTestKit.h"
 #include "core/SRealPoint.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InColumnCellEditingTest
+{
 using namespace ColumnCellTest;
 
 TEST_F(ColumnCells, SettingPastTheEndFillsWithBlankCells)
@@ -492,3 +495,4 @@ TEST_F(ColumnCells, CellsOfUnknownStateOrTypeAreStoredEmpty)
         }
     }
 }
+}  // namespace InColumnCellEditingTest

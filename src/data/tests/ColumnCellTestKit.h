@@ -14,11 +14,12 @@
 #include "data/GColumn.h"
 #include "objects/GMsg.h"
 #include "objects/tests/ApplicationStandIn.h"
+#include "text/GRealNumbers.h"
 
 namespace ColumnCellTest
 {
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
+using GRealNumbers::kNaN;
+using GRealNumbers::kInf;
 constexpr std::uint64_t kEnd = static_cast<std::uint64_t>(-1);
 
 class Listener : public GStdObject

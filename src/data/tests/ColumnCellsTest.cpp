@@ -11,10 +11,14 @@
 #include "CellDumpFiles.h"
 #include "OutsideTools.h"
 #include "data/GColumnCells.h"
+#include "text/GRealNumbers.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InColumnCellsTest
+{
 namespace
 {
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using GRealNumbers::kNaN;
 using namespace CellDumpFiles;
 
 bool SameCell(const GCell& a, const GCell& b)
@@ -399,3 +403,4 @@ assert at == len(data), (at, len(data))
         "1 1 nan\n";
     EXPECT_EQ(GraphoniTest::RunPython(script, dump), expected);
 }
+}  // namespace InColumnCellsTest

@@ -24,9 +24,12 @@
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InColumnFileTest
+{
 namespace
 {
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using GRealNumbers::kNaN;
 
 using GraphoniTest::DocumentFileQueriesScope;
 
@@ -631,3 +634,4 @@ TEST_F(ColumnFileTest, ASaveAdvancesItsProgressByTheCellsAndReadCellsTellTheirSo
     GMessenger::DeleteAllPendingMessages();
 }
 }  // namespace
+}  // namespace InColumnFileTest

@@ -1,5 +1,6 @@
 // Generated values: what each kind makes, the limits on counts, and that a failure keeps the
 // cells the column had.
+// Compiled alone: it replaces operator new, which must stand outside the batch's namespaces.
 #include <gtest/gtest.h>
 
 #include <atomic>

@@ -7,6 +7,9 @@
 #include "objects/tests/GStdObjectTestSupport.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InColumnGeoTest
+{
 namespace
 {
 cppstring Key(const wchar_t* key) { return QLBResourceStrings::StringValueForKey(key); }
@@ -157,3 +160,4 @@ TEST_F(ColumnGeoTest, UniqueNamesInADataSet)
     EXPECT_EQ(m_dataSet->GetUniqueDataObjectName(L"A" + Key(L"IDSX_SEPARATOR") + L"B", L""), L"A" + Key(L"IDSX_BLANK") + L"B");
 }
 }  // namespace
+}  // namespace InColumnGeoTest

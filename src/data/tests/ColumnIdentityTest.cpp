@@ -7,6 +7,9 @@
 #include "data/GColumn.h"
 #include "objects/GStdObject.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InColumnIdentityTest
+{
 TEST(ColumnIdentity, OneColumnPerDataSet)
 {
     GStdObject first(kDataSetType, nullptr);
@@ -56,3 +59,4 @@ TEST(ColumnIdentity, ColumnsServePastedListenersExceptHistogramsAndFFTs)
     EXPECT_FALSE(column.BroadcastToDuplicateObjects(fft.GetID()));
     EXPECT_TRUE(column.BroadcastToDuplicateObjects(fft.GetID() + 100000));  // no object
 }
+}  // namespace InColumnIdentityTest

@@ -10,6 +10,9 @@
 #include "objects/GMsg.h"
 #include "objects/tests/GStdObjectTestSupport.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InColumnLinksTest
+{
 using ObjectTest::Recorder;
 using ObjectTest::SReceived;
 
@@ -226,3 +229,4 @@ TEST_F(ColumnLinksTest, ACalculatedColumnCarriesItsSourceAlongWhenPagesAreCopied
     EXPECT_EQ(calculated->GetNonPageRefIDs(nullptr), 0);
 }
 }  // namespace
+}  // namespace InColumnLinksTest

@@ -13,15 +13,19 @@
 #include "fileio/GFileIO.h"
 #include "objects/GMsg.h"
 #include "objects/tests/GStdObjectTestSupport.h"
+#include "text/GRealNumbers.h"
 #include "text/QLBResourceStrings.h"
 #include "units/GTimeUtils.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InColumnObjectTest
+{
 using ObjectTest::Recorder;
 using ObjectTest::SReceived;
 
 namespace
 {
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using GRealNumbers::kNaN;
 
 // A column whose readout-stale flag a test may read.
 class ProbedColumn : public GColumn
@@ -703,3 +707,4 @@ TEST_F(ColumnObjectTest, TheTraceDescribesCellsFlagsAndSource)
     EXPECT_EQ(sourced[5], L"    DataSourceID 4321");
 }
 }  // namespace
+}  // namespace InColumnObjectTest

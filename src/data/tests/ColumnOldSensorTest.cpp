@@ -11,6 +11,9 @@
 #include "objects/GMsg.h"
 #include "objects/tests/GStdObjectTestSupport.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InColumnOldSensorTest
+{
 namespace
 {
 // A calculation that answers with its equation, as the calculated-column sources do.
@@ -244,3 +247,4 @@ TEST_F(ColumnOldSensorTest, GPSSensorsGiveTheirColumnsAGeographicRole)
     }
 }
 }  // namespace
+}  // namespace InColumnOldSensorTest

@@ -3,14 +3,18 @@
 #include <vector>
 
 #include "ColumnOptionsKit.h"
+#include "text/GRealNumbers.h"
 #include "text/GTextUtils.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InColumnOptionChecksTest
+{
 using namespace ColumnOptionsTest;
 
 namespace
 {
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
+using GRealNumbers::kNaN;
+using GRealNumbers::kInf;
 
 // A message (one button) or a question (Yes and No) with the text of a key.
 struct SExpectedAlert
@@ -340,3 +344,4 @@ TEST_F(OptionChecks, DisplayOptionsAreAlwaysAccepted)
     EXPECT_TRUE(Alerts().empty());
 }
 }  // namespace
+}  // namespace InColumnOptionChecksTest

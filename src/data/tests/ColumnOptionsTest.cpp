@@ -9,6 +9,9 @@
 #include "data/GCalculationSources.h"
 #include "data/GDataCollectionQueries.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InColumnOptionsTest
+{
 using namespace ColumnOptionsTest;
 
 namespace
@@ -759,3 +762,4 @@ TEST_F(ColumnOptions, ALiveReadoutIsOfferedForAColumnThatReadsASensorOfTheLatest
     EXPECT_TRUE(other->GetCalcColumnMultiDlgOptions().definition.hideLiveReadout);
 }
 }  // namespace
+}  // namespace InColumnOptionsTest

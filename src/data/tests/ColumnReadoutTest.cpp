@@ -13,19 +13,20 @@
 #include "data/GDataSet.h"
 #include "objects/GMsg.h"
 #include "objects/tests/GStdObjectTestSupport.h"
+#include "text/GRealNumbers.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InColumnReadoutTest
+{
 using ObjectTest::SReceived;
 
 namespace
 {
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using GRealNumbers::kNaN;
 
-cppstring Text(const wchar_t* key)
-{
-    return QLBResourceStrings::StringValueForKey(key);
-}
+using GResourceText::Text;
 
 // The line the template gives for a name, a value text and units, before padding.
 cppstring Line(const cppstring& name, const cppstring& value, const cppstring& units)
@@ -269,3 +270,4 @@ TEST_F(ColumnReadoutTest, EitherLineRebuildsBothOnlyAfterAChange)
     }
 }
 }  // namespace
+}  // namespace InColumnReadoutTest

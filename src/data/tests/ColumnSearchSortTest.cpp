@@ -12,6 +12,9 @@
 #include "ColumnCellTestKit.h"
 #include "OutsideTools.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InColumnSearchSortTest
+{
 using namespace ColumnCellTest;
 
 TEST_F(ColumnCells, ClosestValueOnEitherSide)
@@ -234,3 +237,4 @@ TEST_F(ColumnCells, DumpRoundTripAndRefusal)
     EXPECT_FALSE(Column().SaveAsBinaryData(full));
     std::fclose(full);
 }
+}  // namespace InColumnSearchSortTest

@@ -17,6 +17,9 @@
 #include "objects/tests/GStdObjectTestSupport.h"
 #include "text/GTextUtils.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InColumnSharingTest
+{
 namespace
 {
 // Python's json reads the text and prints what the clients would see, one line per item.
@@ -161,3 +164,4 @@ TEST_F(ColumnSharingTest, ARangeOfRowsStopsAtTheEnd)
     }
 }
 }  // namespace
+}  // namespace InColumnSharingTest

@@ -16,16 +16,20 @@
 #include "dialogs/GNumericFormatValidator.h"
 #include "objects/GMsg.h"
 #include "objects/tests/GStdObjectTestSupport.h"
+#include "text/GRealNumbers.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 #include "units/GTimeUtils.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InColumnTextTest
+{
 namespace
 {
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using GRealNumbers::kNaN;
 constexpr std::uint64_t kNoRow = static_cast<std::uint64_t>(-1);
 
-std::string Narrow(const cppstring& text) { return GTextUtils::ConvertUTF16WideStringToUTF8String(text); }
+using GUTF8Text::Narrow;
 
 cppstring Key(const wchar_t* key) { return QLBResourceStrings::StringValueForKey(key); }
 
@@ -424,3 +428,4 @@ TEST_F(ColumnTextTest, AColumnSaysWhatItsEntriesMayBe)
     EXPECT_EQ(GNumericFormatValidator::GetNumericFormatTypeForValidation(times), kValidateAnyText);
 }
 }  // namespace
+}  // namespace InColumnTextTest

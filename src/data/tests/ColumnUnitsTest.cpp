@@ -14,6 +14,9 @@
 #include "objects/tests/GStdObjectTestSupport.h"
 #include "text/GTextUtils.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InColumnUnitsTest
+{
 using ObjectTest::Recorder;
 using ObjectTest::SReceived;
 
@@ -349,3 +352,4 @@ TEST_F(ColumnUnitsTest, SwitchingAnEmptyColumnOnlyAnnouncesAndTakesThePrecision)
     EXPECT_EQ(column->GetNumberOfCells(), 0u);
 }
 }  // namespace
+}  // namespace InColumnUnitsTest

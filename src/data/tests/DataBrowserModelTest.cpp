@@ -9,6 +9,9 @@
 #include "data/GDataBrowser.h"
 #include "objects/GMsg.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InDataBrowserModelTest
+{
 namespace
 {
 using IDs = std::vector<StdIDT>;
@@ -273,3 +276,4 @@ TEST_F(DataBrowserModel, WithoutAWindowThereIsNoViewToKeep)
     EXPECT_FALSE(alone.IsEnabledForMessage(GMsg::kCopy));
 }
 }  // namespace
+}  // namespace InDataBrowserModelTest

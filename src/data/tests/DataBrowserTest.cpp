@@ -9,6 +9,9 @@
 #include "dialogs/GDialogs.h"
 #include "dialogs/tests/LogCapture.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InDataBrowserTest
+{
 GX_CONTROL_KEY(IDC_DBTEST_PLAIN);
 GX_CONTROL_KEY(IDC_DBTEST_SETS);
 GX_CONTROL_KEY(IDC_DBTEST_COLUMNS);
@@ -291,3 +294,4 @@ TEST_F(DataBrowser, AControlThatIsNoBrowserIsLoggedAndLeftAlone)
     EXPECT_TRUE(LogCapture::Contains("*** GDialogs::OSEnableDataBrowser: nil unhandled."));
 }
 }  // namespace
+}  // namespace InDataBrowserTest

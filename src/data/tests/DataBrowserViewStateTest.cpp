@@ -9,6 +9,9 @@
 #include "gx/GXColor.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InDataBrowserViewStateTest
+{
 namespace
 {
 using IDs = std::vector<StdIDT>;
@@ -147,3 +150,4 @@ TEST_F(DataBrowserView, ReplacingTheSelectionReachesOnlyShownRows)
 }
 
 }  // namespace
+}  // namespace InDataBrowserViewStateTest

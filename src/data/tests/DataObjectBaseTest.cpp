@@ -13,9 +13,12 @@
 #include "objects/tests/GStdObjectTestSupport.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InDataObjectBaseTest
+{
 namespace
 {
-cppstring Text(const wchar_t* key) { return QLBResourceStrings::StringValueForKey(key); }
+using GResourceText::Text;
 
 // Reads the tag text into the object as a document does.
 void ReadTags(GQLBData* object, const cppstring& text)
@@ -183,3 +186,4 @@ TEST_F(DataObjectBase, ANameWithoutAShortNameTakesTheCataloguesShortName)
     EXPECT_EQ(object->GetShortName(), L"T1") << "a stored short name wins";
 }
 }  // namespace
+}  // namespace InDataObjectBaseTest

@@ -6,6 +6,9 @@
 
 #include "DataSetOpsKit.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InDataSetColorsTest
+{
 using namespace DataSetOpsTest;
 
 namespace
@@ -161,3 +164,4 @@ TEST_F(ColumnColors, WhenAllSixteenMarkersAreUsedThePlaceStays)
     GColumn* third = AddChosenColumn(run2, L"C");
     EXPECT_EQ(third->GetPointProtectorStyle(), 2);
 }
+}  // namespace InDataSetColorsTest

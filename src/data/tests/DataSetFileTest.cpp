@@ -15,6 +15,9 @@
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InDataSetFileTest
+{
 namespace
 {
 // Keeps the messages a data set broadcasts to it.
@@ -332,3 +335,4 @@ TEST_F(DataSetFileTest, NothingIsBroadcastWhileABlockIsRead)
     EXPECT_EQ(dataSet->GetBroadcastingEnabled(), 1);
 }
 }  // namespace
+}  // namespace InDataSetFileTest

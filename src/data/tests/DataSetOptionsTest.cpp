@@ -11,6 +11,9 @@
 #include "data/SColumnOptions.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InDataSetOptionsTest
+{
 using namespace DataSetOpsTest;
 
 namespace
@@ -19,10 +22,7 @@ class DataSetOptions : public DataWorldTest
 {
 };
 
-cppstring Text(const wchar_t* key)
-{
-    return QLBResourceStrings::StringValueForKey(key);
-}
+using GResourceText::Text;
 }  // namespace
 
 TEST_F(DataSetOptions, ThePrimaryColumnIsTimeThenTheFirstEntryColumnThenTheFirstColumn)
@@ -353,3 +353,4 @@ TEST_F(DataSetOptions, FunctionModelsByNameAndID)
     EXPECT_EQ(run->GetFunctionModel(column->GetID()), nullptr);
     EXPECT_EQ(run->GetFunctionModel(L"Nothing"), nullptr);
 }
+}  // namespace InDataSetOptionsTest

@@ -8,6 +8,9 @@
 
 #include "DataSetOpsKit.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InDataSetRowsTest
+{
 using namespace DataSetOpsTest;
 
 namespace
@@ -223,3 +226,4 @@ TEST_F(DataSetRows, ClearingRemovesEveryColumnsCells)
     run->ClearAllColumnData();
     EXPECT_TRUE(a->IsEmpty());
 }
+}  // namespace InDataSetRowsTest

@@ -8,6 +8,9 @@
 #include "data/GDataSource.h"
 #include "objects/GMsg.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InDataSourceTest
+{
 namespace
 {
 std::time_t NoonOfTheTest() { return 1'700'000'000 + 43'200; }
@@ -99,3 +102,4 @@ TEST(GDataSource, StopAnswersZeroWhateverTheOperationSays)
     EXPECT_EQ(source.Message(GMsg::kStopGeneratingData, &source), 0);
     EXPECT_EQ(source.calls, (std::vector<std::string>{"StopGeneratingData"}));
 }
+}  // namespace InDataSourceTest

@@ -10,14 +10,14 @@
 #include "MarkupStandIns.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InDataWorldAddTest
+{
 using namespace DataSetOpsTest;
 
 namespace
 {
-cppstring Text(const wchar_t* key)
-{
-    return QLBResourceStrings::StringValueForKey(key);
-}
+using GResourceText::Text;
 
 class DataWorldAdd : public DataWorldTest
 {
@@ -306,3 +306,4 @@ TEST_F(DataWorldAdd, NewDataSetMessagesMakeOneAndReportItWhenAsked)
     EXPECT_EQ(World().GetChildPtrList().size(), 2u);
     EXPECT_NE(World().GetChildPtrList().back(), made);
 }
+}  // namespace InDataWorldAddTest

@@ -17,6 +17,9 @@
 #include "data/GDataSet.h"
 #include "data/GDataWorld.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InDataWorldColumnQueriesTest
+{
 namespace
 {
 using GraphoniTest::AddDataSet;
@@ -342,3 +345,4 @@ TEST_F(ColumnDump, LargeDumpsWriteThroughTheProgressPanel)
     EXPECT_EQ(time->GetCellValue(59999), 59999 * 0.25);
 }
 }  // namespace
+}  // namespace InDataWorldColumnQueriesTest

@@ -16,11 +16,14 @@
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InDataWorldDeleteTest
+{
 namespace
 {
 using GraphoniTest::AddDataSet;
 
-cppstring Text(const wchar_t* key) { return QLBResourceStrings::StringValueForKey(key); }
+using GResourceText::Text;
 
 // What the application hears, in order: (message, the ID its data names).
 struct SHeard
@@ -342,3 +345,4 @@ TEST_F(DataWorldDelete, ClearAllDataGivesTheLatestRunTheLastStoredRunsColours)
     EXPECT_TRUE(g_arranged.empty()) << "no page deleted anything";
 }
 }  // namespace
+}  // namespace InDataWorldDeleteTest

@@ -13,6 +13,9 @@
 #include "data/GCalculationSources.h"
 #include "data/GDataCollectionQueries.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InDataWorldEditColumnsTest
+{
 namespace
 {
 using namespace DataWorldCommandsTest;
@@ -342,3 +345,4 @@ TEST_F(EditColumns, AVisibilityChangeIsAnnouncedInOrder)
     EXPECT_EQ(app.visibilityIDs, (IDs{Id(run2)}));
 }
 }  // namespace
+}  // namespace InDataWorldEditColumnsTest

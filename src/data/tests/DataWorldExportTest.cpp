@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <locale>
 #include <random>
 #include <sstream>
 #include <string>
@@ -25,14 +26,18 @@
 #include "fileio/GQLBStream.h"
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
+#include "text/GRealNumbers.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InDataWorldExportTest
+{
 namespace
 {
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using GRealNumbers::kNaN;
 
-std::string Narrow(const cppstring& text) { return GTextUtils::ConvertUTF16WideStringToUTF8String(text); }
+using GUTF8Text::Narrow;
 cppstring Key(const wchar_t* key) { return QLBResourceStrings::StringValueForKey(key); }
 
 std::vector<cppstring> Lines(const cppstring& text)
@@ -517,3 +522,4 @@ TEST_F(DataWorldExportTest, ExportMessagesWriteEveryDataSet)
         EXPECT_EQ(out.str(), c.expected) << c.message;
     }
 }
+}  // namespace InDataWorldExportTest

@@ -9,6 +9,9 @@
 #include "data/GDataSet.h"
 #include "data/GDataWorld.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InDataWorldLookupsTest
+{
 namespace
 {
 using GraphoniTest::AddDataSet;
@@ -181,3 +184,4 @@ TEST_F(DataWorldLookups, ListsOfIDsKeepDataSetAndChildOrder)
     EXPECT_TRUE(world.GetColumnIDs(L"Time", L"S").empty());
 }
 }  // namespace
+}  // namespace InDataWorldLookupsTest

@@ -20,6 +20,9 @@
 #include "objects/GMsg.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InDataWorldMarkupTest
+{
 namespace
 {
 
@@ -394,3 +397,4 @@ TEST_F(DataWorldMarkupTest, DataFilterSourcesAreLinkedWithWhatTheyFillAndRead)
     EXPECT_NE(std::find(inputListeners.begin(), inputListeners.end(), source->GetID()), inputListeners.end());
 }
 }  // namespace
+}  // namespace InDataWorldMarkupTest

@@ -10,14 +10,14 @@
 #include "data/GQLBData.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InDataWorldNamesTest
+{
 using namespace DataSetOpsTest;
 
 namespace
 {
-cppstring Text(const wchar_t* key)
-{
-    return QLBResourceStrings::StringValueForKey(key);
-}
+using GResourceText::Text;
 
 using Names = std::vector<cppstring>;
 
@@ -248,3 +248,4 @@ TEST_F(DataWorldNames, DeepChildIDsLeaveOutWholeDataSetsNotAsked)
     EXPECT_EQ(World().GetExposedDeepChildIDVector(true, false),
               (StdIDVector{run->GetID(), x->GetID(), fft->GetID(), magnitude->GetID()}));
 }
+}  // namespace InDataWorldNamesTest

@@ -12,6 +12,9 @@
 #include "data/SDataSetOptions.h"
 #include "data/SSortDataSet.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InDataWorldNewColumnsTest
+{
 namespace
 {
 using namespace DataWorldCommandsTest;
@@ -336,3 +339,4 @@ TEST_F(NewColumns, ADataSetOfCalculatedColumnsOnlyCannotBeSorted)
     EXPECT_TRUE(UndoSteps().empty());
 }
 }  // namespace
+}  // namespace InDataWorldNewColumnsTest

@@ -16,10 +16,14 @@
 #include "data/GDataSet.h"
 #include "data/GDataWorld.h"
 #include "data/GGraphQueries.h"
+#include "text/GRealNumbers.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InDataWorldPointsTest
+{
 namespace
 {
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using GRealNumbers::kNaN;
 constexpr unsigned long kNoRow = GDataWorld::kNoRow;
 
 // One cell to put into a column.
@@ -463,3 +467,4 @@ TEST_F(DataWorldPoints, MissingRequiredListsFailAnAssertion)
     EXPECT_TRUE(assertions.Contains("GetValidPointsInRangeWithEndPoints"));
 }
 }  // namespace
+}  // namespace InDataWorldPointsTest

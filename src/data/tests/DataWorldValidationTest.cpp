@@ -10,14 +10,14 @@
 #include "data/GQLBData.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InDataWorldValidationTest
+{
 using namespace DataSetOpsTest;
 
 namespace
 {
-cppstring Text(const wchar_t* key)
-{
-    return QLBResourceStrings::StringValueForKey(key);
-}
+using GResourceText::Text;
 
 class DataWorldValidation : public DataWorldTest
 {
@@ -220,3 +220,4 @@ TEST_F(DataWorldValidation, FunctionModelsAreRenamedLikeColumns)
     EXPECT_TRUE(World().ChangeObjectName(L"Line", model));
     EXPECT_EQ(model->GetName(), L"Line");
 }
+}  // namespace InDataWorldValidationTest

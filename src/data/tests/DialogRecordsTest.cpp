@@ -9,6 +9,9 @@
 #include "data/SDataSetOptions.h"
 #include "data/SSortDataSet.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InDialogRecordsTest
+{
 namespace
 {
 std::vector<bool SColumnOptions::*> OptionFlags()
@@ -108,3 +111,4 @@ TEST(DialogRecords, CopiesChangeApart)
     sortCopy.columnNames.pop_back();
     EXPECT_EQ(sort.columnNames.size(), 2u);
 }
+}  // namespace InDialogRecordsTest

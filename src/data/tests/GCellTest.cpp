@@ -8,11 +8,15 @@
 
 #include "CellDumpFiles.h"
 #include "data/GCell.h"
+#include "text/GRealNumbers.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InGCellTest
+{
 namespace
 {
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
+using GRealNumbers::kNaN;
+using GRealNumbers::kInf;
 using namespace CellDumpFiles;
 
 GCell Number(double value, ECellState state = kCellValid)
@@ -266,3 +270,4 @@ TEST(Cell, ValueTextsAndTheDisplayCache)
     GCell text = Text(L"note", kCellValid, 7.0);
     EXPECT_EQ(text.GetCellAsText(1, kFloatStyleDecimalPlaces), L"note");
 }
+}  // namespace InGCellTest

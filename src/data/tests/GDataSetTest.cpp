@@ -1,9 +1,21 @@
 // A data set's columns and how calculated columns depend on others.
 #include <gtest/gtest.h>
 
+#include "DataHooks.h"
+#include "core/SRealPoint.h"
 #include "data/GColumn.h"
+#include "data/GDataApplicationServices.h"
 #include "data/GDataSet.h"
+#include "data/GDataWorld.h"
+#include "data/SStdIDName.h"
+#include "objects/GMessenger.h"
+#include "objects/GMsg.h"
+#include "objects/tests/GStdObjectTestSupport.h"
+#include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InGDataSetTest
+{
 namespace
 {
 GColumn* AddColumn(GDataSet& dataSet)
@@ -56,19 +68,9 @@ TEST(GColumn, DependsOnItselfAndOnWhatItsCalculationReads)
 
 // ---- Naming, finding, adding and deleting data objects ----
 
-#include "DataHooks.h"
-#include "core/SRealPoint.h"
-#include "data/GDataApplicationServices.h"
-#include "data/GDataWorld.h"
-#include "data/SStdIDName.h"
-#include "objects/GMessenger.h"
-#include "objects/GMsg.h"
-#include "objects/tests/GStdObjectTestSupport.h"
-#include "text/QLBResourceStrings.h"
-
 namespace
 {
-cppstring Text(const wchar_t* key) { return QLBResourceStrings::StringValueForKey(key); }
+using GResourceText::Text;
 
 // The messenger's application while it lives, so broadcasts go out.
 class Application : public GStdObject
@@ -287,3 +289,4 @@ TEST_F(DataSetObjects, OnlyDraggedDataObjectsMayBeDropped)
 }
 
 }  // namespace
+}  // namespace InGDataSetTest

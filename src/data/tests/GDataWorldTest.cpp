@@ -3,10 +3,18 @@
 #include <memory>
 #include <vector>
 
+#include "DataHooks.h"
+#include "DataWorldScene.h"
 #include "ObjectTree.h"
+#include "data/GColumn.h"
+#include "data/GDataSet.h"
 #include "data/GDataWorld.h"
 #include "objects/GMsg.h"
+#include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InGDataWorldTest
+{
 namespace
 {
 using GraphoniTest::AddChild;
@@ -80,17 +88,11 @@ TEST(GDataWorld, UnansweredMessagesGoToTheDataSetsUntilOneAnswers)
 
 // ---- Data sets of the data world ----
 
-#include "DataHooks.h"
-#include "DataWorldScene.h"
-#include "data/GColumn.h"
-#include "data/GDataSet.h"
-#include "text/QLBResourceStrings.h"
-
 namespace
 {
 using GraphoniTest::AddDataSet;
 
-cppstring Text(const wchar_t* key) { return QLBResourceStrings::StringValueForKey(key); }
+using GResourceText::Text;
 
 struct SUndoStep
 {
@@ -251,3 +253,4 @@ TEST(GDataWorld, DestroyingTheDataWorldEmptiesItAndItsIndexes)
     EXPECT_EQ(world.GetDataObject(timeID), nullptr);
     EXPECT_EQ(GStdObject::GetStdObjectPtr(6), &world) << "the data world itself stays";
 }
+}  // namespace InGDataWorldTest

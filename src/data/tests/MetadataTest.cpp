@@ -16,6 +16,9 @@
 #include "objects/GMsg.h"
 #include "objects/tests/ApplicationStandIn.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InMetadataTest
+{
 namespace
 {
 constexpr std::uint64_t kNone = GMetadataObject::kNone;
@@ -410,3 +413,4 @@ TEST_F(MetadataTest, DamagedBlocksReadSafely)
     EXPECT_EQ(table.GetNextUniqueKey(), 9u);
 }
 }  // namespace
+}  // namespace InMetadataTest

@@ -11,6 +11,9 @@
 #include "gx/GXStTextPen.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InMultiColumnDisplayTest
+{
 namespace
 {
 GFontSpec DejaVu12()
@@ -175,3 +178,4 @@ TEST(MultiColumnTotalExtents, SumsWidthsAndTakesTheTallest)
     EXPECT_DOUBLE_EQ(total.x, 5.0);
     EXPECT_DOUBLE_EQ(total.y, 0.5);
 }
+}  // namespace InMultiColumnDisplayTest

@@ -8,6 +8,9 @@
 #include "data/GDataWorld.h"
 #include "objects/GStdObject.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InResolveIDsTest
+{
 // Resolving a selection of IDs asks the data world for a data set's columns and function models.
 namespace
 {
@@ -41,3 +44,4 @@ TEST(IDListSets, ResolveTurnsDataSetsIntoTheirColumnsAndFunctionModels)
 
     RemoveChild(&world, dataSet);
 }
+}  // namespace InResolveIDsTest

@@ -11,6 +11,9 @@
 #include "TextImportKit.h"
 #include "text/GTextUtils.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InTextImportCellsTest
+{
 using TextImportKit::ImportBytes;
 using TextImportKit::SImportRun;
 using Cells = std::vector<std::wstring>;
@@ -157,3 +160,4 @@ TEST(TextImportCells, ALargeFileReadInStretchesGivesEveryRowInOrder)
     }
     EXPECT_EQ(wrong, 0u);
 }
+}  // namespace InTextImportCellsTest

@@ -8,6 +8,9 @@
 #include "TextImportKit.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InTextImportGenerateTest
+{
 using namespace DataSetOpsTest;
 using Cells = std::vector<std::wstring>;
 
@@ -139,3 +142,4 @@ TEST_F(TextImportGenerate, TheEmptyStartingDataSetGivesWayToTheImport)
     EXPECT_EQ(sets[0], kept);
     EXPECT_EQ(sets[1]->GetName(), L"rows");
 }
+}  // namespace InTextImportGenerateTest

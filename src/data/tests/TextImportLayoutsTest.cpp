@@ -9,6 +9,9 @@
 #include "Hooks.h"
 #include "TextImportKit.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InTextImportLayoutsTest
+{
 using TextImportKit::ImportBytes;
 using TextImportKit::SImportRun;
 using Names = std::vector<cppstring>;
@@ -272,3 +275,4 @@ TEST(TextImportLayouts, RIRFilesAreRefusedWithAMessageExactCaseOnly)
     EXPECT_EQ(alerts.Alerts().size(), 1u);
     EXPECT_FALSE(GTextImportSource::IsRIRFile(L"/a.rir/run.txt"));
 }
+}  // namespace InTextImportLayoutsTest

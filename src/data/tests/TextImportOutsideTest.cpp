@@ -7,6 +7,9 @@
 #include "OutsideTools.h"
 #include "TextImportKit.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InTextImportOutsideTest
+{
 using TextImportKit::SImportRun;
 using Cells = std::vector<std::wstring>;
 using Names = std::vector<cppstring>;
@@ -128,3 +131,4 @@ TEST(TextImportOutside, Windows1252FileThroughBothCommands)
     ASSERT_EQ(utf8AsText.sets.size(), 1u);
     EXPECT_EQ(utf8AsText.sets[0].columns[0][0], L"'Caf\u00C3\u00A9'") << "UTF-8 through Import text: two characters";
 }
+}  // namespace InTextImportOutsideTest

@@ -11,6 +11,9 @@
 #include "fileio/GFileIO.h"
 #include "objects/tests/ApplicationStandIn.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InTriggerRecordTest
+{
 namespace
 {
 std::wstring Write(const GTriggerRecord& trigger)
@@ -106,3 +109,4 @@ TEST(TriggerRecord, PairsAndCopiesAreValues)
     EXPECT_EQ(trigger.GetTriggerSourceAndChannel().sourceID, 17u);
 }
 }  // namespace
+}  // namespace InTriggerRecordTest

@@ -9,6 +9,9 @@
 #include "deviceio/GUSBLocation.h"
 #include "deviceio/GUdevProperties.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InUSBLocationTest
+{
 namespace
 {
 TEST(USBLocationTest, KernelNamesAndDevicePathsGiveOneLocationNumber)
@@ -117,3 +120,4 @@ TEST(USBLocationTest, IdentifierTextsAreReadStrictly)
     }
 }
 }  // namespace
+}  // namespace InUSBLocationTest

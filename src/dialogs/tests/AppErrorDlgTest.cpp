@@ -14,6 +14,9 @@
 #include "dialogs/GAppErrorDlg.h"
 #include "text/GTextUtils.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InAppErrorDlgTest
+{
 namespace
 {
 std::vector<std::pair<cppstring, bool>> s_opened;
@@ -85,3 +88,4 @@ TEST_F(AppErrorDlg, WithoutAReportFileTheButtonIsOff)
     EXPECT_TRUE(s_opened.empty());
 }
 }  // namespace
+}  // namespace InAppErrorDlgTest

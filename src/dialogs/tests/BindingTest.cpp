@@ -11,6 +11,9 @@
 #include "dialogs/GXPlatformDlg.h"
 #include "dialogs/GXControlBinding.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InBindingTest
+{
 namespace
 {
 GX_CONTROL_KEY(IDC_BIND_TEXT);
@@ -273,3 +276,4 @@ TEST(DlgEventHubTest, ListenerFreedDuringDeliveryIsNotCalled)
     first.Disconnect();
 }
 }  // namespace
+}  // namespace InBindingTest

@@ -9,6 +9,9 @@
 
 #include "dialogs/QLBSimpleChooserUI.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InChooserTest
+{
 namespace
 {
 using Log = std::vector<std::string>;
@@ -151,3 +154,4 @@ TEST(Chooser, ReplacingOrDestroyingDeletesTheDelegateOnce)
     EXPECT_EQ(log, (Log{"delegate deleted", "chooser deleted", "delegate deleted"}));
 }
 }  // namespace
+}  // namespace InChooserTest

@@ -8,6 +8,9 @@
 #include "dialogs/tests/LogCapture.h"
 #include "gx/GXColor.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InColorPopUpTest
+{
 GX_CONTROL_KEY(IDC_COLORTEST_POPUP);
 GX_CONTROL_KEY(IDC_COLORTEST_LIST);
 
@@ -123,3 +126,4 @@ TEST_F(ColorPopUp, AColourListIsNoPopUp)
     EXPECT_TRUE(LogCapture::Contains("OSSetColors: string list IDC_COLORTEST_LIST unhandled."));
 }
 }  // namespace
+}  // namespace InColorPopUpTest

@@ -9,6 +9,9 @@
 #include "SampleDlg.h"
 #include "gx/GXColor.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InControlAccessTest
+{
 namespace
 {
 GX_CONTROL_KEY(IDC_NOT_IN_THIS_DIALOG);
@@ -230,3 +233,4 @@ TEST_F(ControlAccess, EndingFromATimerAbortsWhateverTheFlagSays)
     EXPECT_EQ(host.GetResult(), 1);
 }
 }  // namespace
+}  // namespace InControlAccessTest

@@ -12,6 +12,9 @@
 #include "gx/GXColor.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InDialogHelpersTest
+{
 GX_CONTROL_KEY(IDC_HELPERTEST_POPUP);
 GX_CONTROL_KEY(IDC_HELPERTEST_WELL);
 GX_CONTROL_KEY(IDC_HELPERTEST_FIELD);
@@ -39,7 +42,7 @@ public:
     void Initialize(DlgHost* host, int*) { SetOSDlg(host); }
 };
 
-cppstring Text(const wchar_t* key) { return QLBResourceStrings::StringValueForKey(key); }
+using GResourceText::Text;
 
 // The picker answers a fixed colour and counts its calls, in place of the user.
 struct PickerScope
@@ -342,3 +345,4 @@ TEST_F(DialogHelpers, TheDialogsOwnInsertSymbolEntryInsertsAtTheCaret)
     GDialogs::OSGetControlText(&host, IDC_HELPERTEST_FIELD, &text);
     EXPECT_EQ(text, L"a" + QLBResourceStrings::StringValueForKey(L"IDSX_INSERT_SYMBOL01") + L"b");
 }
+}  // namespace InDialogHelpersTest

@@ -9,6 +9,9 @@
 #include "objects/GStdObject.h"
 #include "dialogs/GHelp.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InDlgLogicTest
+{
 namespace
 {
 class SampleDialog : public ::testing::Test
@@ -263,3 +266,4 @@ TEST(GQLBTimerMessageObj, ForwardsEveryMessageAsATick)
     EXPECT_EQ(dlg.ticks, 3);
 }
 }  // namespace
+}  // namespace InDlgLogicTest

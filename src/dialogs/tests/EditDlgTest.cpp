@@ -8,6 +8,9 @@
 #include "dialogs/GSimpleEditDlg.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InEditDlgTest
+{
 namespace
 {
 TEST(SimpleEditDialog, OKWritesTheFieldAndCancelKeepsTheRecord)
@@ -75,3 +78,4 @@ TEST(SimpleEditDialogDeathTest, ANullRecordIsAProgrammingError)
         ::testing::ExitedWithCode(1), "GSimpleEditDlg.cpp");
 }
 }  // namespace
+}  // namespace InEditDlgTest

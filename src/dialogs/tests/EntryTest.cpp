@@ -6,6 +6,9 @@
 #include "LogCapture.h"
 #include "SampleDlg.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InEntryTest
+{
 namespace
 {
 TEST(DialogEntry, OKGivesTrueAndTheRecordCancelGivesFalse)
@@ -131,3 +134,4 @@ TEST(DlgLayout, FindsEveryDeclaredKeyAtAnyDepth)
     EXPECT_EQ(layout.FindItem(IDC_SAMPLE_FONT_BUTTON), nullptr);
 }
 }  // namespace
+}  // namespace InEntryTest

@@ -16,9 +16,12 @@
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InNumericFormatDatesTest
+{
 namespace
 {
-std::string Narrow(const cppstring& text) { return GTextUtils::ConvertUTF16WideStringToUTF8String(text); }
+using GUTF8Text::Narrow;
 
 EMatchResult Check(const cppstring& text, EValidateNumericType kind, bool partial, cppstring* out = nullptr,
                    bool exponent = false, bool negatives = false)
@@ -473,3 +476,4 @@ TEST_F(NumericFormatDates, VeryLongEntriesAreScanned)
     EXPECT_EQ(out.size(), n);
 }
 }  // namespace
+}  // namespace InNumericFormatDatesTest

@@ -25,9 +25,12 @@
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InNumericFormatOracleTest
+{
 namespace
 {
-std::string Narrow(const cppstring& text) { return GTextUtils::ConvertUTF16WideStringToUTF8String(text); }
+using GUTF8Text::Narrow;
 
 // The oracle: reads the job (JSON), answers one line per text: for each check the span of the
 // first match ("start,end"), "-" for none or "C" for a text no expression judges (partial mode),
@@ -378,3 +381,4 @@ TEST_F(NumericFormatOracle, AgreesWithTheExpressionsWithMonthNamesOfEveryKind)
     CompareWithOracle("month names with expression characters");
 }
 }  // namespace
+}  // namespace InNumericFormatOracleTest

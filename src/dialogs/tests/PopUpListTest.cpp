@@ -7,6 +7,9 @@
 #include "dialogs/GDialogs.h"
 #include "dialogs/tests/LogCapture.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InPopUpListTest
+{
 GX_CONTROL_KEY(IDC_POPUPTEST_LIST);
 GX_CONTROL_KEY(IDC_POPUPTEST_POPUP);
 GX_CONTROL_KEY(IDC_POPUPTEST_MISSING);
@@ -111,3 +114,4 @@ TEST_F(PopUpList, FontButtonsAndFloatingMenusLeaveTheCallersValues)
     EXPECT_EQ(result, std::vector<cppstring>{L"x"});
 }
 }  // namespace
+}  // namespace InPopUpListTest

@@ -6,6 +6,9 @@
 #include "Hooks.h"
 #include "core/GProgressMonitor.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InProgressMonitorTest
+{
 namespace
 {
 std::uint32_t s_now = 0;
@@ -67,3 +70,4 @@ TEST_F(ProgressMonitorClock, TimeRemainingScalesTheElapsedTimeByTheShareDone)
     }
 }
 }  // namespace
+}  // namespace InProgressMonitorTest

@@ -5,6 +5,9 @@
 #include "dialogs/GDialogs.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InSaveAlertTest
+{
 namespace
 {
 int s_answer = 0;
@@ -38,3 +41,4 @@ TEST(SaveDontCancelDialog, ButtonsMapToSaveDontSaveAndCancel)
     EXPECT_EQ(s_request.message.find(L"Any name"), cppstring::npos);
 }
 }  // namespace
+}  // namespace InSaveAlertTest

@@ -7,6 +7,9 @@
 #include "FakeDlgHost.h"
 #include "dialogs/QLBSimpleControl.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InSimpleControlTest
+{
 GX_CONTROL_KEY(IDC_SIMPLE_LABEL);
 GX_CONTROL_KEY(IDC_SIMPLE_CHECK);
 GX_CONTROL_KEY(IDC_SIMPLE_POPUP);
@@ -101,3 +104,4 @@ TEST_F(SimpleControls, AnOwnerWithoutAWindowGivesNeutralValuesAndChangesNothing)
     EXPECT_EQ(host.Control(IDC_SIMPLE_LABEL)->GetText(), L"OK");
 }
 }  // namespace
+}  // namespace InSimpleControlTest

@@ -7,6 +7,9 @@
 #include "dialogs/GDialogs.h"
 #include "dialogs/tests/LogCapture.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InStringListTest
+{
 GX_CONTROL_KEY(IDC_LISTTEST_LIST);
 GX_CONTROL_KEY(IDC_LISTTEST_POPUP);
 GX_CONTROL_KEY(IDC_LISTTEST_NAME);
@@ -112,3 +115,4 @@ TEST_F(StringList, ControlsWithoutItemsAreLoggedAndLeftAlone)
     EXPECT_TRUE(LogCapture::Contains("OSSetStrings: edit IDC_LISTTEST_NAME unhandled."));
 }
 }  // namespace
+}  // namespace InStringListTest

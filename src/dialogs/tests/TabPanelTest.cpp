@@ -7,6 +7,9 @@
 #include "FakeDlgHost.h"
 #include "dialogs/GDialogs.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InTabPanelTest
+{
 GX_CONTROL_KEY(IDC_TABTEST_TABS);
 GX_CONTROL_KEY(IDC_TABTEST_FIRST);
 GX_CONTROL_KEY(IDC_TABTEST_THIRD);
@@ -103,3 +106,4 @@ TEST_F(TabPanels, ARemovedOrReplacedPanelIsNotToldAnyMore)
     EXPECT_EQ(otherLog, (std::vector<std::string>{"replacement in @2"}));
 }
 }  // namespace
+}  // namespace InTabPanelTest

@@ -12,6 +12,9 @@
 #include "BasePreferences.h"
 #include "dialogs/GDialogs.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InValidationTest
+{
 namespace
 {
 using GraphoniTest::CommaLocale;
@@ -271,3 +274,4 @@ TEST_F(Validation, CountsAreWholeIntegers)
     }
 }
 }  // namespace
+}  // namespace InValidationTest

@@ -12,6 +12,9 @@
 #include "page/GPage.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InDocumentObjectTest
+{
 using DocumentTest::DocumentScope;
 
 TEST(DocumentObject, ANewDocumentHasOnePageOnShowPiAndTheDefaultSettings)
@@ -248,3 +251,4 @@ TEST(DocumentObject, ClearingEmptiesPagesConstantsAndTheWriter)
     EXPECT_EQ(document->GetFileAppType(), kAppTypeNone);
     EXPECT_TRUE(GStdObject::IsGlobalBroadcastingEnabled());
 }
+}  // namespace InDocumentObjectTest

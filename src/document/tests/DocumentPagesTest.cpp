@@ -12,6 +12,9 @@
 #include "page/GPage.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InDocumentPagesTest
+{
 using DocumentTest::DocumentScope;
 
 namespace
@@ -239,3 +242,4 @@ TEST(DocumentPages, ObjectsOfAKindAreFoundAndDeletedPageByPage)
     EXPECT_EQ(GStdObject::GetStdObjectPtr(tables[1]), nullptr);
     EXPECT_EQ(document->GetDeepOfType(kPageTextType).size(), 2u);
 }
+}  // namespace InDocumentPagesTest

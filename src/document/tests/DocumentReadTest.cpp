@@ -20,6 +20,9 @@
 #include "units/SUnitConversion.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InDocumentReadTest
+{
 using DocumentTest::DocumentScope;
 
 namespace
@@ -462,3 +465,4 @@ TEST(DocumentRead, AnUndoUnitConversionTagSelectsTheSensorsDisplayedUnits)
     EXPECT_EQ(sensor.GetDisplayedUnitIndex(), 1);
     EXPECT_EQ(scope.Document()->GetMathType(), 9);
 }
+}  // namespace InDocumentReadTest

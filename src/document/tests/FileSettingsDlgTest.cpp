@@ -16,11 +16,14 @@
 #include "text/QLBResourceStrings.h"
 #include "units/GTimeUtils.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InFileSettingsDlgTest
+{
 using DocumentTest::DocumentScope;
 
 namespace
 {
-cppstring Text(const wchar_t* key) { return QLBResourceStrings::StringValueForKey(key); }
+using GResourceText::Text;
 
 bool IsOn(FakeDlgHost& host, ControlKey key) { return host.Control(key)->IsOn(); }
 bool IsEnabled(FakeDlgHost& host, ControlKey key) { return host.Control(key)->IsEnabled(); }
@@ -339,3 +342,4 @@ TEST(FileSettingsCommand, OKAppliesEveryChoiceAndMarksTheDocument)
     EXPECT_EQ(before.numSmoothingPoints, 7);
     EXPECT_EQ(scope.Application().Count(GMsg::kUpdateToolbar), 1);
 }
+}  // namespace InFileSettingsDlgTest

@@ -7,6 +7,9 @@
 #include "page/GAccessibility.h"
 #include "page/GPage.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InMeterQueriesTest
+{
 using DocumentTest::DocumentScope;
 
 namespace
@@ -37,3 +40,4 @@ TEST(DocumentMeterQueries, TheDocumentsMetersAnswerAndThePreviousAnswersComeBack
     }
     EXPECT_EQ(GAccessibility::GetPageQueries().isAudioMeter, &NoMeterSonifies);
 }
+}  // namespace InMeterQueriesTest

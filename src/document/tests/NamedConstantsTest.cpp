@@ -16,6 +16,9 @@
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InNamedConstantsTest
+{
 using DocumentTest::DocumentScope;
 
 namespace
@@ -362,3 +365,4 @@ TEST(NamedConstants, NamesAndUnitsThatLookLikeMarkupReadBackAsWritten)
     // Plain texts are stored as they are.
     EXPECT_EQ(GDocument::EscapeStoredText(L"m/s² <5 & more"), L"m/s² <5 & more");
 }
+}  // namespace InNamedConstantsTest

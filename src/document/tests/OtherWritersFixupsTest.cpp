@@ -27,9 +27,12 @@
 #include "sensors/GMBLSensor.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InOtherWritersFixupsTest
+{
 namespace
 {
-cppstring Text(const wchar_t* key) { return QLBResourceStrings::StringValueForKey(key); }
+using GResourceText::Text;
 
 // An ID that names no object of the tests.
 constexpr StdIDT kMissingSourceID = 0x7fff0001;
@@ -550,3 +553,4 @@ TEST_F(OtherWritersFixups, HandheldCalculatedColumnsNameTheirRecordedColumns)
         GStdObject::DeleteObject(m_server.get(), source->GetID());
     }
 }
+}  // namespace InOtherWritersFixupsTest

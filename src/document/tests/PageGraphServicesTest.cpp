@@ -8,6 +8,9 @@
 #include "objects/GMsg.h"
 #include "page/GPage.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InPageGraphServicesTest
+{
 using DocumentTest::DocumentScope;
 
 TEST(PageGraphServices, APageFindsTheCartesianGraphsOfABaseColumnThroughTheDocument)
@@ -43,3 +46,4 @@ TEST(PageGraphServices, AStripChartIsAGraphWhoseBaseAxisScrollsWithTheCollection
     EXPECT_EQ(graph->GetTitle(), L"Strip Chart");
     GStdObject::DeleteObject(page, id);
 }
+}  // namespace InPageGraphServicesTest

@@ -14,6 +14,9 @@
 #include "page/GUIStoredPageObject.h"
 #include "table/GUITable.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InPageObjectFactoryTest
+{
 using DocumentTest::DocumentScope;
 
 TEST(PageObjectFactory, APageIsMadeOutsideThePageList)
@@ -141,3 +144,4 @@ TEST(PageObjectFactory, ANewGraphWritesWhatItShowsAndReadsBackAsAStoredBlock)
     EXPECT_EQ(rewritten.str(), written.str());
     GStdObject::DeleteObject(page, stored->GetID());
 }
+}  // namespace InPageObjectFactoryTest

@@ -10,6 +10,9 @@
 #include "objects/GMsg.h"
 #include "page/GUIObject.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InUIObjectUndoTest
+{
 namespace
 {
 class EditingObject : public GUIObject
@@ -66,3 +69,4 @@ TEST(UIObjectUndo, EditsEndOnEveryPageWhenTheDocumentIsTold)
     EXPECT_FALSE(object->IsEditActive());
 }
 }  // namespace
+}  // namespace InUIObjectUndoTest

@@ -15,6 +15,9 @@
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InVersionPreCheckTest
+{
 using DocumentTest::DocumentScope;
 
 namespace
@@ -189,3 +192,4 @@ TEST(VersionPreCheck, OlderThanTakesTheLimitOfTheWritersApplication)
         EXPECT_EQ(document->FileVersionAtLeast(c.edition, c.pro, c.other), !c.older) << shown;
     }
 }
+}  // namespace InVersionPreCheckTest

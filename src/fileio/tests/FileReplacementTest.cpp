@@ -12,12 +12,15 @@
 #include "fileio/GFileReplacement.h"
 #include "text/GTextUtils.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InFileReplacementTest
+{
 namespace fs = std::filesystem;
 
 namespace
 {
-cppstring Wide(const std::string& text) { return GTextUtils::ConvertUTF8StringToUTF16WideString(text); }
-std::string Narrow(const cppstring& text) { return GTextUtils::ConvertUTF16WideStringToUTF8String(text); }
+using GUTF8Text::Wide;
+using GUTF8Text::Narrow;
 
 std::string ReadBytes(const std::string& path)
 {
@@ -129,3 +132,4 @@ TEST_F(FileReplacement, FoldersThatRefuseTheFileFailWithTheirError)
     EXPECT_EQ(Entries(), 0u);
 }
 }  // namespace
+}  // namespace InFileReplacementTest

@@ -16,11 +16,14 @@
 #include "fileio/GFileRef.h"
 #include "text/GTextUtils.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InFileSystemTest
+{
 namespace fs = std::filesystem;
 
 namespace
 {
-cppstring Wide(const std::string& text) { return GTextUtils::ConvertUTF8StringToUTF16WideString(text); }
+using GUTF8Text::Wide;
 
 std::vector<cppstring> s_log;
 void CollectLog(const cppstring& line) { s_log.push_back(line); }
@@ -276,3 +279,4 @@ TEST(FileSystem, MediaFilesFollowTheirDocument)
     EXPECT_TRUE(LogCollector::Has(L"*** GFileRef::OSGetFileRef failed relative=gone/c.mov, absolute=/old/gone/c.mov, experiment=" +
                                   Wide(folder + "/labs/")));
 }
+}  // namespace InFileSystemTest

@@ -11,6 +11,9 @@
 #include "fileio/GFileIOObject.h"
 #include "text/GTextUtils.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InGFileIOObjectTest
+{
 namespace
 {
 // Takes "ID" leaves and "DataSet" containers (as children); everything else goes to the base.
@@ -123,3 +126,4 @@ TEST(GFileIOObject, CopiesCarryTheWriteOnFlag)
     assigned = object;
     EXPECT_TRUE(assigned.IsWriteOn());
 }
+}  // namespace InGFileIOObjectTest

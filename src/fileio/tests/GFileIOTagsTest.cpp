@@ -6,12 +6,12 @@
 #include "fileio/GFileIO.h"
 #include "text/GTextUtils.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InGFileIOTagsTest
+{
 namespace
 {
-std::string Narrow(const cppstring& text)
-{
-    return GTextUtils::ConvertUTF16WideStringToUTF8String(text);
-}
+using GUTF8Text::Narrow;
 }  // namespace
 
 TEST(GFileIOTags, TheTableHas641DistinctNamesAndInitTagTypesCopiesThem)
@@ -97,3 +97,4 @@ TEST(GFileIOTags, StartAndEndTagTexts)
     EXPECT_EQ(pair.startTag, L"<GraphPlotBaseColumnID>");
     EXPECT_EQ(pair.endTag, L"</GraphPlotBaseColumnID>");
 }
+}  // namespace InGFileIOTagsTest

@@ -15,10 +15,13 @@
 #include "text/QLBResourceStrings.h"
 #include "text/tests/CodecOracle.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InGFileRefPathsTest
+{
 namespace
 {
-cppstring Wide(const std::string& text) { return GTextUtils::ConvertUTF8StringToUTF16WideString(text); }
-std::string Narrow(const cppstring& text) { return GTextUtils::ConvertUTF16WideStringToUTF8String(text); }
+using GUTF8Text::Wide;
+using GUTF8Text::Narrow;
 
 std::string FreshFolder(const std::string& name)
 {
@@ -177,3 +180,4 @@ TEST_F(GFileRefPaths, EmbeddedFileRefsOfPlainAndCompressedDocuments)
     EXPECT_TRUE(GFileRef::GetAllEmbeddedFileRefs(Wide(folder + "/none.gmbl")).empty());
     EXPECT_TRUE(GFileRef::GetAllEmbeddedFileRefs(Wide(folder + "/missing.gmbl")).empty());
 }
+}  // namespace InGFileRefPathsTest

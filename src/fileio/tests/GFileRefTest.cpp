@@ -11,6 +11,9 @@
 #include "text/tests/CodecOracle.h"
 #include "TestEnvironment.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InGFileRefTest
+{
 namespace
 {
 const unsigned kInBinary = static_cast<unsigned>(std::ios_base::in | std::ios_base::binary);
@@ -148,3 +151,4 @@ TEST(GFileRef, CopiesNeverShareTheStream)
     EXPECT_TRUE(ref.GetFilePath().empty());
     EXPECT_EQ(ref.GetEncodingType(), kEncodingISOLatin1);
 }
+}  // namespace InGFileRefTest

@@ -16,6 +16,9 @@
 #include "TestEnvironment.h"
 #include "fileio/tests/TagFileTestSupport.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InGQLBStreamTest
+{
 namespace
 {
 using namespace TagFileTest;
@@ -508,3 +511,4 @@ TEST(GQLBStreamRead, TextAcrossTheDecodedChunksArrivesWhole)
         EXPECT_EQ(ReadAll(path), std::wstring(prefix, L'a') + L"\uFFFDz\uFFFD") << "prefix " << prefix;
     }
 }
+}  // namespace InGQLBStreamTest

@@ -14,14 +14,14 @@
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InTagWriterReaderTest
+{
 namespace
 {
 using namespace TagFileTest;
 
-std::string Narrow(const cppstring& text)
-{
-    return GTextUtils::ConvertUTF16WideStringToUTF8String(text);
-}
+using GUTF8Text::Narrow;
 
 std::vector<cppstring> s_traces;
 void CaptureTrace(const cppstring& line)
@@ -523,3 +523,4 @@ TEST_F(TagFileTest, AFileReadsContentAsAStringStreamDoes)
                 }
             }
 }
+}  // namespace InTagWriterReaderTest

@@ -20,6 +20,9 @@
 #include "text/tests/CodecOracle.h"
 #include "text/GSourceTree.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InXMLReaderTest
+{
 namespace
 {
 // The top-level elements of one read, deleted with it.
@@ -451,3 +454,4 @@ TEST(XMLReader, ConfigurationFilesReadAsElementTreeReadsThem)
         if (entry.path().extension() == ".xml")
             ExpectSameTreeAsElementTree(entry.path().string());
 }
+}  // namespace InXMLReaderTest

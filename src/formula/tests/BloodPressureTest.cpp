@@ -18,13 +18,17 @@
 #include "formula/GMathEngine.h"
 #include "formula/GTreeNode.h"
 #include "formula/GTreeValue.h"
+#include "text/GRealNumbers.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InBloodPressureTest
+{
 namespace
 {
 using FormulaTest::Col;
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kPi = 3.141592653589793;
+using GRealNumbers::kNaN;
+using GRealNumbers::kPi;
 
 // A recording at 100 samples a second: the cuff rises from 20 to 180 in the first 2 s, then
 // deflates at `rate` per second. A beat starts every `period` seconds from `firstBeat` on and lasts
@@ -381,3 +385,4 @@ TEST(BloodPressure, EquationsCallTheFunctions)
         }
     }
 }
+}  // namespace InBloodPressureTest

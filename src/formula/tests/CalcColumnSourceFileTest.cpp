@@ -15,6 +15,9 @@
 #include "objects/tests/ApplicationStandIn.h"
 #include "text/GTextUtils.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InCalcColumnSourceFileTest
+{
 namespace
 {
 using GraphoniTest::DocumentFileQueriesScope;
@@ -166,3 +169,4 @@ TEST_F(CalcColumnSourceFileTest, TraceEndsWithTheEquationLine)
     EXPECT_EQ(GraphoniTest::TraceCapture::CountContaining(L"    OutputIDs: 1 42 \r"), 1u);
 }
 }  // namespace
+}  // namespace InCalcColumnSourceFileTest

@@ -34,6 +34,9 @@
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InCalcColumnStoredFormsTest
+{
 namespace
 {
 EFileSaveContext g_saveContext = kFileSaveUser;
@@ -545,3 +548,4 @@ TEST_F(CalcColumnStoredForms, AnOldPipeDropsItsFirstLine)
     }
 }
 }  // namespace
+}  // namespace InCalcColumnStoredFormsTest

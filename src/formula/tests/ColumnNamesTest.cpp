@@ -10,6 +10,9 @@
 #include "formula/GDataFilterSource.h"
 #include "formula/GMathEngine.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InColumnNamesTest
+{
 namespace
 {
 // Fills its outputs from its inputs; what it computes does not matter here.
@@ -107,3 +110,4 @@ TEST_F(ColumnNames, FilteringResolvesShortNamesInTheColumnsOwnDataSet)
         EXPECT_EQ(GMathEngine::FilterColumnNames(c.columns, c.names), c.expected) << c.names.size();
 }
 }  // namespace
+}  // namespace InColumnNamesTest

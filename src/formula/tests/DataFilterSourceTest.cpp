@@ -11,6 +11,9 @@
 #include "objects/GMsg.h"
 #include "objects/tests/ApplicationStandIn.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InDataFilterSourceTest
+{
 namespace
 {
 // A filter source whose inputs and outputs the test sets, recording what the base calls.
@@ -244,3 +247,4 @@ TEST_F(DataFilterSources, BulkSourceListsAndRenumbering)
     EXPECT_EQ(bulk.GetOutputIDs(), (StdIDVector{30, 40}));
     EXPECT_EQ(bulk.GetOutputDataSetID(), 88u);
 }
+}  // namespace InDataFilterSourceTest

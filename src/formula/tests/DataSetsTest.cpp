@@ -20,13 +20,17 @@
 #include "formula/GTreeValue.h"
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
+#include "text/GRealNumbers.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InDataSetsTest
+{
 namespace
 {
 using FormulaTest::Col;
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using GRealNumbers::kNaN;
 
 GColumn* AddColumn(GDataSet* dataSet, const cppstring& name, const std::vector<double>& values)
 {
@@ -272,3 +276,4 @@ TEST(ElectrophoresisInterpolate, PostedMessagesWaitForTheTreesOwner)
             << c.equation;
     EXPECT_FALSE(GMathEngine::TreeNeedsPostedMessagesFirst(nullptr));
 }
+}  // namespace InDataSetsTest

@@ -16,13 +16,17 @@
 #include "formula/GMathEngine.h"
 #include "formula/GTreeNode.h"
 #include "formula/GTreeValue.h"
+#include "text/GRealNumbers.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InDerivativesTest
+{
 namespace
 {
 using FormulaTest::Col;
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using GRealNumbers::kNaN;
 
 unsigned g_derivativePoints = 7;
 unsigned g_smoothingPoints = 7;
@@ -480,3 +484,4 @@ print(' '.join(repr(v) for v in sm))
         ExpectColumn(GMathEngine::tv_smoothAve(Col(y)), ParseNumbers(smoothLine), 1e-9, "smoothAve");
     }
 }
+}  // namespace InDerivativesTest

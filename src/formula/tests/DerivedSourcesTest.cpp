@@ -30,11 +30,15 @@
 #include "objects/GBroadcastingHeld.h"
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
+#include "text/GRealNumbers.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InDerivedSourcesTest
+{
 namespace
 {
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using GRealNumbers::kNaN;
 
 std::vector<double> Cells(const GColumn* column)
 {
@@ -762,3 +766,4 @@ TEST_F(DerivedSources, RefusedCandidatesKeepANewDataSetAndAskForNothing)
     EXPECT_EQ(histogram->GetOutputIDs().size(), 2u);
 }
 }  // namespace
+}  // namespace InDerivedSourcesTest

@@ -14,15 +14,19 @@
 #include "formula/GMathEngine.h"
 #include "formula/GTreeNode.h"
 #include "formula/GTreeValue.h"
+#include "text/GRealNumbers.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InElementWiseTest
+{
 namespace
 {
 using FormulaTest::Col;
 using FormulaTest::Show;
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
+using GRealNumbers::kNaN;
+using GRealNumbers::kInf;
 
 using E = GMathEngine;
 
@@ -88,7 +92,7 @@ void ExpectOutcomes(const std::vector<Outcome>& cases)
     }
 }
 
-constexpr double kPi = std::numbers::pi;
+using GRealNumbers::kPi;
 }  // namespace
 
 TEST(ElementWise, AnglesInDegrees)
@@ -210,3 +214,4 @@ TEST(ElementWise, RealsWhereColumnsBelongAreArgumentErrors)
     EXPECT_EQ(t.m_fReal, 0.0);
     EXPECT_EQ(FormulaTest::Narrow(GTreeNode::GetError()), "");
 }
+}  // namespace InElementWiseTest

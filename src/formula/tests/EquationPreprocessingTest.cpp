@@ -10,7 +10,11 @@
 #include "FormulaTestKit.h"
 #include "Hooks.h"
 #include "formula/GCalcColumnSource.h"
+#include "text/GTextUtils.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InEquationPreprocessingTest
+{
 using FormulaTest::Narrow;
 
 namespace
@@ -24,7 +28,7 @@ SFormulaDocumentQueries Document()
     return queries;
 }
 
-cppstring Wide(const std::string& text) { return GTextUtils::ConvertUTF8StringToUTF16WideString(text); }
+using GUTF8Text::Wide;
 
 // A data set "Run 1" with Time, Position and Velocity, and "Run 2" with Time alone. Expected
 // texts name the tokens as {T}, {X}, {V} (Run 1), {T2} (Run 2) and {@X} (Position by full name).
@@ -195,3 +199,4 @@ TEST(EquationPreprocessingScan, CallsAndTheirArguments)
     EXPECT_EQ(count, 2);
 }
 }  // namespace
+}  // namespace InEquationPreprocessingTest

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <locale>
 #include <string>
 #include <unistd.h>
 #include <utility>
@@ -18,15 +19,20 @@
 #include "FormulaTestKit.h"
 #include "formula/GMathEngine.h"
 #include "text/GSourceTree.h"
+#include "text/GTextUtils.h"
+#include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InEquationTextTest
+{
 using FormulaTest::Narrow;
 
 namespace
 {
 bool g_savingUnderComma = false;
 
-cppstring Wide(const std::string& text) { return GTextUtils::ConvertUTF8StringToUTF16WideString(text); }
-cppstring Text(const wchar_t* key) { return QLBResourceStrings::StringValueForKey(key); }
+using GUTF8Text::Wide;
+using GResourceText::Text;
 
 // A column name that holds a localized function call, pi's localized name and both decimal
 // characters.
@@ -257,3 +263,4 @@ TEST_F(EquationText, ShortNamesOnlyAndCharacterClasses)
         EXPECT_FALSE(GMathEngine::IsAlphaNumeric(c));
 }
 }  // namespace
+}  // namespace InEquationTextTest

@@ -16,6 +16,9 @@
 #include "formula/GParser.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InExpressionTextTest
+{
 using FormulaTest::English;
 using FormulaTest::Localized;
 using FormulaTest::Narrow;
@@ -146,3 +149,4 @@ TEST(ExpressionText, TTestIsWrittenUnderItsStoredNameInBothForms)
     // And read back.
     EXPECT_EQ(FormulaTest::Shape(Parse(English(tree.get())).get()), "f86(1,2,3,4)");
 }
+}  // namespace InExpressionTextTest

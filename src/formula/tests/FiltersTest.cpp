@@ -19,14 +19,18 @@
 #include "formula/GMathEngine.h"
 #include "formula/GTreeNode.h"
 #include "formula/GTreeValue.h"
+#include "text/GRealNumbers.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InFiltersTest
+{
 namespace
 {
 using FormulaTest::Col;
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
+using GRealNumbers::kNaN;
+using GRealNumbers::kInf;
 
 // Times from 0 in equal steps.
 std::vector<double> Times(std::size_t n, double step)
@@ -390,3 +394,4 @@ TEST(Filters, EquationsCallTheFunctions)
         EXPECT_EQ(result.m_vfVector.size(), y.size()) << c.equation;
     }
 }
+}  // namespace InFiltersTest

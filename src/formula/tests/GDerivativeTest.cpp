@@ -11,6 +11,9 @@
 #include "OutsideTools.h"
 #include "formula/GDerivative.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InGDerivativeTest
+{
 using FormulaTest::Parse;
 using FormulaTest::Shape;
 
@@ -174,3 +177,4 @@ for line in open(sys.argv[1]).read().splitlines():
         EXPECT_NEAR(ours[i], theirs[i], 1e-9 * std::max(1.0, std::fabs(theirs[i]))) << line;
     }
 }
+}  // namespace InGDerivativeTest

@@ -14,6 +14,9 @@
 #include "formula/GParser.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InGParserTest
+{
 using FormulaTest::Parse;
 using FormulaTest::ParsedShape;
 
@@ -319,3 +322,4 @@ TEST(ParseErrors, NameAColumnThatStandsOutOfPlace)
     EXPECT_NE(Parse("1"), nullptr);
     EXPECT_FALSE(GParser::IsError());
 }
+}  // namespace InGParserTest

@@ -12,10 +12,14 @@
 #include "Hooks.h"
 #include "formula/GMathEngine.h"
 #include "formula/GTreeNode.h"
+#include "text/GRealNumbers.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InGTreeNodeTest
+{
 namespace
 {
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using GRealNumbers::kNaN;
 
 GTreeNode* X() { return new GTreeNode(kNodeVariable, 0.0, "x"); }
 GTreeNode* N(double value) { return GTreeNode::Constant(value, std::string()); }
@@ -224,3 +228,4 @@ TEST(TreeNode, EvaluationOverAVectorAndInPlace)
     GTreeNode::EvaluateTreeAtVector(inverse.get(), &withZero);
     EXPECT_EQ(withZero, (std::vector<double>{0.25, 0.0})) << "a value without an image stays";
 }
+}  // namespace InGTreeNodeTest

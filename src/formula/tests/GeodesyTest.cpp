@@ -14,13 +14,17 @@
 #include "formula/GMathEngine.h"
 #include "formula/GTreeNode.h"
 #include "formula/GTreeValue.h"
+#include "text/GRealNumbers.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InGeodesyTest
+{
 namespace
 {
 using FormulaTest::Col;
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using GRealNumbers::kNaN;
 
 // Rounds to the given number of decimals, as the expected values are written.
 double Rounded(double x, int decimals)
@@ -291,3 +295,4 @@ for points, measures in (([r[:2] for r in rows], (arc, haversine)),
         compare(straight.m_vfVector[i], reference[2 * (lat.size() + i)], reference[2 * (lat.size() + i) + 1], i);
     }
 }
+}  // namespace InGeodesyTest

@@ -16,16 +16,20 @@
 #include "formula/GDataWindow.h"
 #include "formula/GMathEngine.h"
 #include "formula/GTreeValue.h"
+#include "text/GRealNumbers.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InRateTest
+{
 namespace
 {
 using FormulaTest::Col;
 using FormulaTest::Show;
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kPi = 3.141592653589793;
+using GRealNumbers::kNaN;
+using GRealNumbers::kInf;
+using GRealNumbers::kPi;
 
 using E = GMathEngine;
 using Call = std::function<GTreeValue()>;
@@ -541,3 +545,4 @@ TEST(Rate, EquationsCallTheRateFunctions)
     const GTreeValue perMinute = evaluate("beatsPerMinute(" + pulses + ", " + time + ", 5, 40, 60, 0, 0)");
     EXPECT_TRUE(perMinute.IsReal() && std::isnan(perMinute.m_fReal));
 }
+}  // namespace InRateTest

@@ -12,16 +12,20 @@
 #include "FormulaTestKit.h"
 #include "formula/GMathEngine.h"
 #include "formula/GTreeValue.h"
+#include "text/GRealNumbers.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InSequencesTest
+{
 namespace
 {
 using FormulaTest::Col;
 using FormulaTest::Same;
 using FormulaTest::Show;
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
+using GRealNumbers::kNaN;
+using GRealNumbers::kInf;
 
 // The message an argument error gives: the template with the ordinal and the
 // name put in.
@@ -294,3 +298,4 @@ TEST(Sequences, EquationsCallTheGenerators)
     // Every evaluation draws fresh numbers.
     EXPECT_NE(evaluate("randInt(1, 1000000, 20)").m_vfVector, evaluate("randInt(1, 1000000, 20)").m_vfVector);
 }
+}  // namespace InSequencesTest

@@ -17,12 +17,16 @@
 #include "ResourceStringScope.h"
 #include "formula/GMathEngine.h"
 #include "formula/S2Vectors.h"
+#include "text/GRealNumbers.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InSpectrumTest
+{
 namespace
 {
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
+using GRealNumbers::kNaN;
+using GRealNumbers::kInf;
 
 std::vector<std::string> s_systemLog;
 void CaptureSystemLog(const cppstring& line) { s_systemLog.emplace_back(line.begin(), line.end()); }
@@ -351,3 +355,4 @@ TEST_F(SpectrumTest, RefusalsGiveEmptyResults)
     EXPECT_TRUE(s_systemLog.empty());
 }
 }  // namespace
+}  // namespace InSpectrumTest

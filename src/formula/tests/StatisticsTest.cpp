@@ -15,16 +15,20 @@
 #include "formula/GTreeNode.h"
 #include "formula/GTreeValue.h"
 #include "OutsideTools.h"
+#include "text/GRealNumbers.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InStatisticsTest
+{
 namespace
 {
 using FormulaTest::Col;
 using FormulaTest::Same;
 using FormulaTest::Show;
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
+using GRealNumbers::kNaN;
+using GRealNumbers::kInf;
 
 using E = GMathEngine;
 }  // namespace
@@ -493,3 +497,4 @@ TEST(ColumnStatistics, EquationsReachTheirFunctions)
             EXPECT_TRUE(Same(value.m_vfVector, c.expected)) << c.equation << ": " << Show(value.m_vfVector);
     }
 }
+}  // namespace InStatisticsTest

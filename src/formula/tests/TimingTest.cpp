@@ -15,14 +15,18 @@
 #include "formula/GMathEngine.h"
 #include "formula/GTreeNode.h"
 #include "formula/GTreeValue.h"
+#include "text/GRealNumbers.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InTimingTest
+{
 namespace
 {
 using FormulaTest::Col;
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
+using GRealNumbers::kNaN;
+using GRealNumbers::kInf;
 
 // NaN matches NaN; numbers must be equal.
 void ExpectEntries(const GTreeValue& value, const std::vector<double>& expected, const std::string& what)
@@ -394,3 +398,4 @@ TEST(Timing, EquationsCallTheFunctions)
         ExpectEntries(result, c.expected, c.equation);
     }
 }
+}  // namespace InTimingTest

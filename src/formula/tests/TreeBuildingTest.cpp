@@ -14,6 +14,9 @@
 #include "formula/GMathEngine.h"
 #include "formula/GTreeValue.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InTreeBuildingTest
+{
 using FormulaTest::Parse;
 using FormulaTest::Shape;
 
@@ -158,3 +161,4 @@ TEST(TreeBuilding, TypedEquationsAreTidiedBeforeAFit)
     // A comma followed by blanks keeps them.
     EXPECT_EQ(FormulaTest::Narrow(equation), "max2(\"a\", \"b\"), 1,   2");
 }
+}  // namespace InTreeBuildingTest

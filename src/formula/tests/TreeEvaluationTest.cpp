@@ -9,15 +9,19 @@
 #include "FormulaTestKit.h"
 #include "Hooks.h"
 #include "formula/GTreeValue.h"
+#include "text/GRealNumbers.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InTreeEvaluationTest
+{
 using FormulaTest::Parse;
 
 namespace
 {
 using FormulaTest::Same;
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using GRealNumbers::kNaN;
 
 GTreeValue Vector(std::vector<double> values, std::uint64_t id = 0)
 {
@@ -272,3 +276,4 @@ TEST(TreeSearches, FindNodesInPreOrder)
     ASSERT_EQ(nodes.size(), 2U);
     EXPECT_EQ(nodes[1]->GetNodeType(), kNodeDataSets);
 }
+}  // namespace InTreeEvaluationTest

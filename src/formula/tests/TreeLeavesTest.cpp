@@ -12,6 +12,9 @@
 #include "Hooks.h"
 #include "core/SStdIDPair.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InTreeLeavesTest
+{
 using FormulaTest::English;
 using FormulaTest::Parse;
 using FormulaTest::Shape;
@@ -178,3 +181,4 @@ TEST(TreeLeaves, RowsAnOutputRowDependsOn)
     GTreeNode::GetNumTreeDependentPoints(nullptr, &width);
     EXPECT_EQ(width, 1U);
 }
+}  // namespace InTreeLeavesTest

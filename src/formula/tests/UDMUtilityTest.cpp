@@ -17,6 +17,9 @@
 #include "objects/GMessenger.h"
 #include "text/GTextUtils.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InUDMUtilityTest
+{
 namespace
 {
 // The stored inputs of a case: a column by its name, or a column the document lacks.
@@ -183,3 +186,4 @@ TEST(UDMUtilityFitTest, LetterConversionIgnoresTheTable)
     EXPECT_EQ(UDMUtility::CustomCurveFitStringToTZCurveFitString(L"%%A"), L"%A");
 }
 }  // namespace
+}  // namespace InUDMUtilityTest

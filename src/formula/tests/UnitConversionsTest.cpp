@@ -22,6 +22,9 @@
 #include "formula/GUnitConversions.h"
 #include "text/QLBLocalizableSensorStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InUnitConversionsTest
+{
 using FormulaTest::Narrow;
 
 namespace
@@ -438,3 +441,4 @@ TEST_F(UnitConversionsTest, TheShippedConversionsAgreeWithGnuUnits)
     }
     EXPECT_EQ(i, checks.size());
 }
+}  // namespace InUnitConversionsTest

@@ -16,6 +16,9 @@
 #include "objects/GMsg.h"
 #include "page/GPage.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InAxisLinkGraphTest
+{
 namespace
 {
 StdIDT gCurrentPageID = 0;
@@ -277,3 +280,4 @@ TEST_F(GraphLinkScene, LinkXAxesIsOfferedForTwoGraphsOnTheSameBaseQuantity)
     }
 }
 }  // namespace
+}  // namespace InAxisLinkGraphTest

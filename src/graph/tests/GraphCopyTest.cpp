@@ -6,6 +6,9 @@
 #include "data/SNonPageRefs.h"
 #include "graph/GUIGraphCartesian.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InGraphCopyTest
+{
 namespace
 {
 TEST(GraphCopy, AGraphNamesItsBaseAndTracesForTheShownSectionOnly)
@@ -26,3 +29,4 @@ TEST(GraphCopy, AGraphNamesItsBaseAndTracesForTheShownSectionOnly)
     EXPECT_EQ(shown.ids, (StdIDVector{time.GetID(), position.GetID(), velocity.GetID()}));
 }
 }  // namespace
+}  // namespace InGraphCopyTest

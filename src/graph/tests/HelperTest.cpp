@@ -9,6 +9,9 @@
 #include "MessageHooks.h"
 #include "graph/GUIHelper.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InHelperTest
+{
 namespace
 {
 bool gFileVM4 = false;
@@ -101,3 +104,4 @@ TEST_F(HelperScene, AHelperReadyForPlacementIsNotCheckedAgain)
     EXPECT_TRUE(waiting.ReadyForPlacement());
 }
 }  // namespace
+}  // namespace InHelperTest

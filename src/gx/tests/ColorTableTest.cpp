@@ -4,6 +4,9 @@
 #include "gx/GXColor.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InColorTableTest
+{
 namespace
 {
 class ColorTable : public ::testing::Test
@@ -121,3 +124,4 @@ TEST(ColorTableDeathTest, RefusesNumbersOutsideTheTable)
     EXPECT_DEATH(GXColor::GetStandardColorName(-2), "");
 }
 }  // namespace
+}  // namespace InColorTableTest

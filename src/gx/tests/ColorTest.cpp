@@ -6,6 +6,9 @@
 #include "gx/GXColor.h"
 #include "gx/SColor.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InColorTest
+{
 namespace
 {
 SColor Read(const std::wstring& text, std::wistream** state = nullptr)
@@ -182,3 +185,4 @@ TEST(Color, FindsTheFirstStandardColourForEightBitValues)
     EXPECT_EQ(GXColor::GetEColorForRGB(1, 2, 3), -1);
 }
 }  // namespace
+}  // namespace InColorTest

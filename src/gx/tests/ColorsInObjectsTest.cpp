@@ -4,6 +4,9 @@
 #include "gx/SColor.h"
 #include "objects/GStdObject.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InColorsInObjectsTest
+{
 // A colour as the lower layers handle it: the tag files' text form (written and read by the drawing
 // toolkit) and the objects' change-reporting setter.
 TEST(ColorsInObjects, ColoursReadBackThroughTheirTextForm)
@@ -36,3 +39,4 @@ TEST(ColorsInObjects, ChangeReportingSetterComparesColours)
         EXPECT_TRUE(member == c.after);
     }
 }
+}  // namespace InColorsInObjectsTest

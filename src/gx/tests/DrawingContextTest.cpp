@@ -2,6 +2,9 @@
 
 #include "gx/GXDrawingContext.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InDrawingContextTest
+{
 namespace
 {
 TEST(DrawingContext, StartsOnScreenWithNothingRecorded)
@@ -113,3 +116,4 @@ TEST(DrawingContextDeathTest, RefusesEmptyPagesAndUnbalancedRestores)
     EXPECT_DEATH(context.Restore(), "");
 }
 }  // namespace
+}  // namespace InDrawingContextTest

@@ -2,6 +2,9 @@
 
 #include "gx/GXEdit.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InFieldEditorTest
+{
 TEST(FieldEditor, WithoutANativeEditorNothingIsSelectedOrRead)
 {
     for (EEditControlType type : {kEditControlCell, kEditControlTextObject, kEditControlFloatingAnnotation})
@@ -23,3 +26,4 @@ TEST(FieldEditor, WithoutANativeEditorNothingIsSelectedOrRead)
         EXPECT_TRUE(edit.OSSupportsInlineUndo());
     }
 }
+}  // namespace InFieldEditorTest

@@ -6,6 +6,9 @@
 #include "gx/GDrawing.h"
 #include "gx/GFontSpec.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InFontSpecTest
+{
 namespace
 {
 GFontSpec ReadFont(const std::wstring& text, GFontSpec start = GFontSpec())
@@ -184,3 +187,4 @@ TEST(FontSpec, ReadsTagsInAnyOrderAndSkipsOthers)
     EXPECT_EQ(cut.GetFontSize(), 14);
 }
 }  // namespace
+}  // namespace InFontSpecTest

@@ -10,6 +10,9 @@
 #include "gx/GXPaddingValue.h"
 #include "core/SRealPoint.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InGeometryTest
+{
 namespace
 {
 void ExpectRect(const GRealRect& r, double left, double top, double right, double bottom)
@@ -221,3 +224,4 @@ TEST(Geometry, DeviceRectTextFormReadsBack)
     EXPECT_EQ(read, GDeviceRect(-1, 2, 3, 4));
 }
 }  // namespace
+}  // namespace InGeometryTest

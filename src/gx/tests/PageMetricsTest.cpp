@@ -3,6 +3,9 @@
 #include "gx/GDrawing.h"
 #include "gx/GXDrawing.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InPageMetricsTest
+{
 namespace
 {
 class PageMetrics : public ::testing::Test
@@ -110,3 +113,4 @@ TEST(PageMetricsDeathTest, NeedsTheMainWindowForTheClient)
     EXPECT_DEATH(GDrawing::InitializeClient(), "");
 }
 }  // namespace
+}  // namespace InPageMetricsTest

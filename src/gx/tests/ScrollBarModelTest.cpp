@@ -3,6 +3,9 @@
 
 #include "gx/GXScrollBar.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InScrollBarModelTest
+{
 namespace
 {
 TEST(ScrollBarModelTest, KnobFollowsTheModel)
@@ -65,3 +68,4 @@ TEST(ScrollBarModelTest, WithoutANativeScrollerOnlyTheModelIsStored)
     EXPECT_EQ(bar.OSGetScrollPosition(), 0u);
 }
 }  // namespace
+}  // namespace InScrollBarModelTest

@@ -10,6 +10,9 @@
 #include "gx/GDrawing.h"
 #include "gx/GStyledText.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InStyledTextTest
+{
 namespace
 {
 using Range = std::pair<std::uint64_t, std::uint64_t>;
@@ -219,3 +222,4 @@ TEST(StyledText, RunsDelegateFontChangesToTheirFont)
     EXPECT_EQ(run.GetEnd(), 7u);
 }
 }  // namespace
+}  // namespace InStyledTextTest

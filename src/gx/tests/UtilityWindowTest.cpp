@@ -8,6 +8,9 @@
 #include "gx/GUtilityWindow.h"
 #include "objects/GMsg.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InUtilityWindowTest
+{
 namespace
 {
 // A window whose platform half only records what it is asked to do.
@@ -110,3 +113,4 @@ TEST(UtilityWindow, AWindowOfFixedSizeKeepsItsSize)
     EXPECT_EQ(window.position, GDeviceRect(40, 50, 60, 70));
 }
 }  // namespace
+}  // namespace InUtilityWindowTest

@@ -2,6 +2,9 @@
 
 #include "gx/GStWaitCursor.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InWaitCursorTest
+{
 namespace
 {
 TEST(WaitCursor, CountsNestedMarks)
@@ -19,3 +22,4 @@ TEST(WaitCursor, CountsNestedMarks)
     EXPECT_EQ(GStWaitCursor::GetNestLevel(), start);
 }
 }  // namespace
+}  // namespace InWaitCursorTest

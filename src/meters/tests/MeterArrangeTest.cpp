@@ -13,6 +13,9 @@
 #include "page/GPage.h"
 #include "page/GXPageElement.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InMeterArrangeTest
+{
 namespace
 {
 bool Near(const GRealRect& a, const GRealRect& b)
@@ -92,3 +95,4 @@ TEST_F(MeterArrange, TheDescriptionReadsTheGraphsRangesTitleAndColumnsByAxis)
     EXPECT_EQ(meter->GetPropForKey(L"colID")->GetString(), GDataSharingNotices::ObjectIDToClientID(temperature.GetID()));
 }
 }  // namespace
+}  // namespace InMeterArrangeTest

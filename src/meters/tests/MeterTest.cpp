@@ -21,6 +21,9 @@
 #include "page/GAccessibility.h"
 #include "page/GPage.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InMeterTest
+{
 namespace
 {
 // A page on show with a data set of three columns, two Cartesian graphs and a thermometer and a
@@ -221,3 +224,4 @@ TEST_F(MeterToneScene, OnlyASonifiedMeterOnThePageOnShowTouchesItsTone)
     EXPECT_EQ(Tone(0), before);
 }
 }  // namespace
+}  // namespace InMeterTest

@@ -11,6 +11,9 @@
 #include "objects/tests/GStdObjectTestSupport.h"
 #include "objects/GMsg.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InBroadcastTest
+{
 using namespace ObjectTest;
 
 namespace
@@ -346,3 +349,4 @@ TEST(ChangeReportingSetter, StoresTheValueAndAnswersWhetherItChanged)
         ExpectSetMember(kKindA, kKindB, true);
     }
 }
+}  // namespace InBroadcastTest

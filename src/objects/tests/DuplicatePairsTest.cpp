@@ -5,6 +5,9 @@
 
 #include "objects/GStdObject.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InDuplicatePairsTest
+{
 // The duplicate-ID table: pairs (stored ID, ID taken) recorded while objects are read, kept in
 // push order, never merged, and emptied at the start and the end of tracking.
 
@@ -76,3 +79,4 @@ TEST(DuplicatePairsDeathTest, TheFirstObjectOfADynamicKindGetsID100)
         },
         ::testing::ExitedWithCode(0), "");
 }
+}  // namespace InDuplicatePairsTest

@@ -10,6 +10,9 @@
 #include "objects/tests/GStdObjectTestSupport.h"
 #include "objects/GMsg.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InGStdObjectTest
+{
 using namespace ObjectTest;
 
 namespace
@@ -284,3 +287,4 @@ TEST(GStdObject, BaseAnswersOfTheSmallVirtuals)
     EXPECT_EQ(object.GetNonPageRefIDs(nullptr), 0);
     EXPECT_FALSE(object.BroadcastToDuplicateObjects(object.GetID()));
 }
+}  // namespace InGStdObjectTest

@@ -11,6 +11,9 @@
 #include "IDRemapTestSupport.h"
 #include "objects/GMsg.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InIDRemapTest
+{
 using namespace IDRemapTest;
 
 namespace
@@ -184,3 +187,4 @@ TEST(IDRemapTest, PastingStoredTextRemapsClashingIDsAndTheListenersThatNameThem)
     EXPECT_EQ(Listeners(pastedColumn), (StdIDVector{std::min(g, page->GetID()), std::max(g, page->GetID())}));
     EXPECT_EQ(Listeners(column), (StdIDVector{graph->GetID(), page->GetID(), g}));
 }
+}  // namespace InIDRemapTest

@@ -19,6 +19,9 @@
 #include "objects/QLBRealArray.h"
 #include "objects/QLBValue.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InJsonReaderTest
+{
 namespace
 {
 std::unique_ptr<QLBProperty> Parse(const cppstring& text) { return std::unique_ptr<QLBProperty>(QLBProperty::ParseJSONText(text)); }
@@ -334,3 +337,4 @@ TEST(JsonReaderTest, RealsReadBackAsRealsOfTheSameValueAndSign)
             << i;
     }
 }
+}  // namespace InJsonReaderTest

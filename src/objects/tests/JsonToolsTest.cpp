@@ -25,6 +25,9 @@
 #include "objects/QLBValue.h"
 #include "text/GTextUtils.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InJsonToolsTest
+{
 namespace
 {
 constexpr const char* kPython = "/usr/bin/python3";
@@ -230,3 +233,4 @@ TEST(JsonToolsTest, NumbersOfAnyLengthReadCorrectlyRoundedAsPythonReadsThem)
     }
     EXPECT_EQ(count, 9 * 4 + 6);
 }
+}  // namespace InJsonToolsTest

@@ -8,12 +8,16 @@
 #include "objects/QLBDictionary.h"
 #include "objects/QLBRealArray.h"
 #include "objects/QLBValue.h"
+#include "text/GRealNumbers.h"
 #include "text/GTextUtils.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InJsonWriterTest
+{
 namespace
 {
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
+using GRealNumbers::kNaN;
+using GRealNumbers::kInf;
 
 cppstring Compact(const QLBProperty& node)
 {
@@ -148,3 +152,4 @@ TEST(JsonWriterTest, DeepLevelsGetTheirFullIndent)
     EXPECT_NE(text.find(L"\n" + tabs70 + L"[\n" + tabs71 + L"1.0,\n" + tabs71 + L"2.0\n" + tabs70 + L"],\n" + tabs70 + L"3\n"),
               cppstring::npos);
 }
+}  // namespace InJsonWriterTest

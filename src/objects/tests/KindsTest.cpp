@@ -19,13 +19,16 @@
 #include "objects/GMsg.h"
 #include "text/GSourceTree.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InKindsTest
+{
 namespace
 {
 std::vector<cppstring> s_traces;
 void CaptureTrace(const cppstring& line) { s_traces.push_back(line); }
 
-std::string Narrow(const cppstring& text) { return GTextUtils::ConvertUTF16WideStringToUTF8String(text); }
-cppstring Text(const wchar_t* key) { return QLBResourceStrings::StringValueForKey(key); }
+using GUTF8Text::Narrow;
+using GResourceText::Text;
 
 // The kinds and the keys that name them, as the product defines them (not taken from the code).
 const std::map<int, const wchar_t*>& NamedKinds()
@@ -332,3 +335,4 @@ TEST_F(KindsTest, MessageFiftySevenRunsTheDebugTrace)
     ASSERT_EQ(s_traces.size(), 1u);
     EXPECT_EQ(s_traces[0].rfind(Text(L"IDSX_TYPE_NAME_PAGE") + L" ID: " + GTextUtils::LongToCPPString(static_cast<long>(page.GetID())), 0), 0u);
 }
+}  // namespace InKindsTest

@@ -9,6 +9,9 @@
 #include "objects/tests/GStdObjectTestSupport.h"
 #include "objects/GMsg.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InMessagesTest
+{
 using namespace ObjectTest;
 
 namespace
@@ -392,3 +395,4 @@ TEST_F(MessagesTest, DispatchMessageOfTheBaseHandlesTheMessageItself)
     EXPECT_EQ(object.DispatchMessage(object.GetID() + 1, kProbe, nullptr), 9);
     EXPECT_EQ(Receivers(heard, kProbe), (std::vector<StdIDT>{object.GetID()}));
 }
+}  // namespace InMessagesTest

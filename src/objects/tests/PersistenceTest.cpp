@@ -11,6 +11,9 @@
 #include "text/GTextUtils.h"
 #include "objects/GMsg.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InPersistenceTest
+{
 using namespace IDRemapTest;
 
 namespace
@@ -234,3 +237,4 @@ TEST(PersistenceTest, ASetOfOptionChangesIsAnnouncedOnce)
     EXPECT_EQ(listener->m_heard, (std::vector<GMsg::EMessage>{GMsg::kOptionsChanged}));
     EXPECT_EQ(column.GetBroadcastingEnabled(), 1);
 }
+}  // namespace InPersistenceTest

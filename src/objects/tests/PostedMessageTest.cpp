@@ -17,6 +17,9 @@
 #include "objects/tests/GStdObjectTestSupport.h"
 #include "objects/GMsg.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InPostedMessageTest
+{
 using namespace ObjectTest;
 
 namespace
@@ -560,3 +563,4 @@ TEST_F(PostedMessageTest, PostingWaitsForABusyQueueInsteadOfEndingTheProgram)
     EXPECT_EQ(QueuedNumbers(), (std::vector<GMsg::EMessage>{kProbe}));
     EXPECT_EQ(trace.CountContaining(L"Message queue busy"), 1u);
 }
+}  // namespace InPostedMessageTest

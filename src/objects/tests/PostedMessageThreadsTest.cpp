@@ -14,6 +14,9 @@
 #include "text/cppstring.h"
 #include "objects/GMsg.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InPostedMessageThreadsTest
+{
 using namespace ObjectTest;
 
 namespace
@@ -123,3 +126,4 @@ TEST(PostedMessageThreads, OwnedDataAreFreedExactlyOnceUnderConcurrentPosting)
     const int textsPosted = kThreads * ((kPostsPerThread + 2) / 3);
     EXPECT_EQ(s_textsFreed.load(), textsPosted);
 }
+}  // namespace InPostedMessageThreadsTest

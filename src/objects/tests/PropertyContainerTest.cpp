@@ -19,6 +19,9 @@
 #include "objects/QLBValue.h"
 #include "text/GTextUtils.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InPropertyContainerTest
+{
 namespace
 {
 // Counts its destructions, to see what containers delete and when.
@@ -333,3 +336,4 @@ TEST(PropertyContainerTest, ConcurrentRetainsAndReleasesNeverLoseAReference)
         EXPECT_EQ(deletions.load(), 1);
     }
 }
+}  // namespace InPropertyContainerTest

@@ -18,6 +18,9 @@
 #include "objects/QLBValue.h"
 #include "text/GTextUtils.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InPropertyTest
+{
 namespace
 {
 cppstring JSON(const QLBProperty& node) { return QLBProperty::GenerateJSONText(&node); }
@@ -278,3 +281,4 @@ TEST(PropertyDeathTest, TheBaseDefaultsAreFailedAssertionsNamedAfterTheirOperati
             << c.operation;
     }
 }
+}  // namespace InPropertyTest

@@ -7,7 +7,11 @@
 #include <memory>
 
 #include "objects/QLBValue.h"
+#include "text/GRealNumbers.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InPropertyValueTest
+{
 namespace
 {
 QLBValue Text(const wchar_t* text) { return QLBValue(text); }
@@ -17,8 +21,8 @@ QLBValue Null()
     value.SetNULL();
     return value;
 }
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
+using GRealNumbers::kNaN;
+using GRealNumbers::kInf;
 }  // namespace
 
 // What each kind stores, and what every getter reads from it.
@@ -214,3 +218,4 @@ TEST(PropertyValueTest, TextsReadAsRealsUpToTheFirstCharacterThatEndsTheNumber)
     for (const Case& c : cases)
         EXPECT_EQ(QLBValue(c.text).GetDouble(), c.expected) << testing::PrintToString(std::wstring(c.text));
 }
+}  // namespace InPropertyValueTest

@@ -9,6 +9,9 @@
 #include "core/GUtils.h"
 #include "objects/GStdObject.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InPrunedIDsTest
+{
 // The ID-list helpers that ask the object registry.
 namespace
 {
@@ -37,3 +40,4 @@ TEST(IDListSets, PruningDropsIDsOfNoObjectThenSortsAndUnifies)
     RemoveChild(&parent, nine);
     RemoveChild(&parent, three);
 }
+}  // namespace InPrunedIDsTest

@@ -9,6 +9,9 @@
 #include "core/GUtils.h"
 #include "objects/GStdObject.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InQueriesTest
+{
 namespace
 {
 using GraphoniTest::AddChild;
@@ -202,3 +205,4 @@ TEST(QueriesTest, MostRecentIDIsTheLargestOfTheKindOtherThanTheOneIgnored)
     EXPECT_EQ(dataSet.GetMostRecentIDByType(0, kDataSetType), dataSet.GetID());
     EXPECT_EQ(dataSet.GetMostRecentIDByType(dataSet.GetID(), kDataSetType), 0u);
 }
+}  // namespace InQueriesTest

@@ -10,6 +10,9 @@
 #include "objects/GStdObject.h"
 #include "page/GXAccessible.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InAccNodeTest
+{
 namespace
 {
 // A document object that supplies values: a whole value, values by index, and the indexes (or
@@ -371,3 +374,4 @@ TEST(AccessibleMixin, KnowsWhichHandlersAreAlive)
     EXPECT_FALSE(GAccessibleMixin::IsAlive(nullptr));
 }
 }  // namespace
+}  // namespace InAccNodeTest

@@ -9,6 +9,9 @@
 #include "page/GAccessibilitySettingsDlg.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InAccessibilitySettingsTest
+{
 namespace
 {
 using namespace AccessibilityTest;
@@ -242,3 +245,4 @@ TEST_F(AccessibilitySettings, ClicksFlipTheRowUnderTheScrolledListAndOKWritesThe
     EXPECT_EQ(settings.m_playbackLengthIndex, 8);
 }
 }  // namespace
+}  // namespace InAccessibilitySettingsTest

@@ -16,6 +16,9 @@
 #include "objects/GMsg.h"
 #include "page/GAccessibility.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InAccessibilityTest
+{
 namespace
 {
 using namespace AccessibilityTest;
@@ -295,3 +298,4 @@ TEST(Accessibility, MenuQueries)
     EXPECT_FALSE(accessibility.IsEnableEmbossGraphMenu());
 }
 }  // namespace
+}  // namespace InAccessibilityTest

@@ -10,6 +10,9 @@
 #include "page/GAccessibilityTimerDlg.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InAccessibilityTimerTest
+{
 namespace
 {
 using namespace AccessibilityTest;
@@ -168,3 +171,4 @@ TEST_F(AnnouncementTimer, ACountdownThatEndedWhileTheDialogWasOpenIsNeitherStopp
     EXPECT_EQ(Output::Sounds(), std::vector<ESound>{kSoundClick});
 }
 }  // namespace
+}  // namespace InAccessibilityTimerTest

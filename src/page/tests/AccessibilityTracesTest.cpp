@@ -11,6 +11,9 @@
 #include "data/GDataWorld.h"
 #include "page/GAccessibility.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InAccessibilityTracesTest
+{
 namespace
 {
 using namespace AccessibilityTest;
@@ -256,3 +259,4 @@ TEST_F(AudioGraphsOnPage, TracesWithoutPointsAreLeftOutAndTheThreadStartsAllTheS
     EXPECT_TRUE(accessibility.IsPlayingAudioTrace());
 }
 }  // namespace
+}  // namespace InAccessibilityTracesTest

@@ -8,7 +8,10 @@
 #include "SubordinateScene.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
 namespace AlignTest
+{
+namespace InAlignTest
 {
 namespace
 {
@@ -193,4 +196,5 @@ TEST_F(AlignScene, TheLinkCommandsTakeTheSelectedOrEveryObjectAsEachAsks)
     EXPECT_EQ(graph2.yMax, 7.0);
 }
 }  // namespace
+}  // namespace InAlignTest
 }  // namespace AlignTest

@@ -9,7 +9,10 @@
 #include "objects/SMessage.h"
 #include "page/SAxisChange.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
 namespace SubordinateTest
+{
+namespace InAnnotationTest
 {
 namespace
 {
@@ -237,10 +240,6 @@ TEST_F(Scene, TheGraphOfAnAnnotationOnAPictureOrOfAnOwnerlessObjectIsNone)
     EXPECT_EQ(picture.GetGraph(), nullptr);
 }
 }  // namespace
-}  // namespace SubordinateTest
-
-namespace SubordinateTest
-{
 namespace
 {
 TEST_F(Scene, TheNewAnnotationCommandAnnotatesTheSelectedGraphsAndPicturesOrElseAllOfThem)
@@ -272,4 +271,5 @@ TEST_F(Scene, TheNewAnnotationCommandAnnotatesTheSelectedGraphsAndPicturesOrElse
     EXPECT_EQ(gUndoTitles.size(), 2u);
 }
 }  // namespace
+}  // namespace InAnnotationTest
 }  // namespace SubordinateTest

@@ -6,6 +6,9 @@
 
 #include "ArrangeScene.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InArrangePackingTest
+{
 using ArrangeTest::ArrangeObject;
 using ArrangeTest::Inset;
 using ArrangeTest::SameRect;
@@ -224,3 +227,4 @@ TEST_F(ArrangePacking, ThePeakSummaryListingAColumnsFirstPeakTakesItsInitialPlac
     EXPECT_EQ(stray.initialBounds, 0);
 }
 }  // namespace
+}  // namespace InArrangePackingTest

@@ -9,6 +9,9 @@
 #include "DataHooks.h"
 #include "objects/GMessenger.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InArrangeTest
+{
 using ArrangeTest::ArrangeObject;
 using ArrangeTest::Inset;
 using ArrangeTest::SameRect;
@@ -377,3 +380,4 @@ TEST_F(Arrange, RequestsOnlyMarkThePageAndTheCommandRecordsOneUndoStepFirst)
     EXPECT_EQ(ArrangeTest::gUndoLabels, (std::vector<cppstring>{L"Auto Arrange"}));
 }
 }  // namespace
+}  // namespace InArrangeTest

@@ -7,7 +7,10 @@
 
 #include "SubordinateScene.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
 namespace SubordinateTest
+{
+namespace InAxisLinkTest
 {
 namespace
 {
@@ -140,10 +143,6 @@ TEST_F(LinkScene, AnObjectWithoutAVerticalScaleAnswersNaNAndIgnoresTheSetters)
     EXPECT_FALSE(A.IsYLinkLog());
 }
 }  // namespace
-}  // namespace SubordinateTest
-
-namespace SubordinateTest
-{
 namespace
 {
 TEST_F(LinkScene, LinkingOnYGivesEveryObjectTheGroupAndTheFirstObjectsScale)
@@ -185,4 +184,5 @@ TEST_F(LinkScene, UnlinkingEmptiesTheChosenObjectsAndEveryOtherForgetsThem)
     EXPECT_EQ(gUndoTitles.size(), 1u);
 }
 }  // namespace
+}  // namespace InAxisLinkTest
 }  // namespace SubordinateTest

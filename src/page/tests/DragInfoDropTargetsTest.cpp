@@ -8,7 +8,10 @@
 #include "page/GXDragAndDrop.h"
 #include "PageElementScene.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
 namespace PageElementTest
+{
+namespace InDragInfoDropTargetsTest
 {
 namespace
 {
@@ -337,4 +340,5 @@ TEST(DroppedObjects, VanishedAndWrongKindIDsAreLeftOut)
     EXPECT_TRUE(GXDragAndDrop::DroppedObjectsOfKind<GColumn>(GDragInfo()).empty());
 }
 }  // namespace
+}  // namespace InDragInfoDropTargetsTest
 }  // namespace PageElementTest

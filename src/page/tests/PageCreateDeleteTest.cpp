@@ -14,7 +14,10 @@
 #include "data/SNonPageRefs.h"
 #include "page/GUIText.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
 namespace SubordinateTest
+{
+namespace InPageCreateDeleteTest
 {
 namespace
 {
@@ -420,4 +423,5 @@ TEST_F(OwnerScene, DanglingSubordinatesLeaveAListOfIDs)
     }
 }
 }  // namespace
+}  // namespace InPageCreateDeleteTest
 }  // namespace SubordinateTest

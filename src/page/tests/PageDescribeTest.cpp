@@ -11,7 +11,11 @@
 #include "objects/QLBArray.h"
 #include "objects/QLBDictionary.h"
 #include "objects/QLBValue.h"
+#include "text/GTextUtils.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InPageDescribeTest
+{
 using ArrangeTest::ArrangeObject;
 
 namespace
@@ -49,7 +53,7 @@ public:
     GraphoniTest::DataSharingNoticesScope m_notices;
 };
 
-std::string Narrow(const cppstring& text) { return std::string(text.begin(), text.end()); }
+using GUTF8Text::Narrow;
 
 cppstring TextAt(const QLBDictionary& entry, const cppstring& key)
 {
@@ -184,3 +188,4 @@ TEST_F(PageDescribe, TheTraceGivesThePageStateLeavingOutWhatIsOffOrEmptyThenEach
     }
 }
 }  // namespace
+}  // namespace InPageDescribeTest

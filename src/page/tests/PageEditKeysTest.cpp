@@ -19,6 +19,9 @@
 #include "text/GDeviceRect.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InPageEditKeysTest
+{
 namespace
 {
 using UIObjectTest::CountingObject;
@@ -447,3 +450,4 @@ TEST_F(PageEditKeys, HelperOptionsOpenOnTheSelectedHelpersOfTheirKind)
     EXPECT_FALSE(gOpened[1].automatic) << "the selected fit is not automatic";
 }
 }  // namespace
+}  // namespace InPageEditKeysTest

@@ -7,7 +7,10 @@
 #include "objects/SMessage.h"
 #include "PageElementScene.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
 namespace PageElementTest
+{
+namespace InPageElementDrawTest
 {
 namespace
 {
@@ -156,4 +159,5 @@ TEST_F(DrawTest, APositionTraceNamesTheObjectItsPlaceAndItsOffset)
     EXPECT_TRUE(GraphoniTest::TraceCapture::Contains(expected)) << GraphoniTest::TraceCapture::Count();
 }
 }  // namespace
+}  // namespace InPageElementDrawTest
 }  // namespace PageElementTest

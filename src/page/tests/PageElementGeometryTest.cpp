@@ -4,8 +4,12 @@
 #include <limits>
 
 #include "PageElementScene.h"
+#include "text/GTextUtils.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
 namespace PageElementTest
+{
+namespace InPageElementGeometryTest
 {
 namespace
 {
@@ -18,7 +22,7 @@ void ExpectRect(const GRealRect& actual, const GRealRect& expected, const std::s
     EXPECT_NEAR(actual.bottom_, expected.bottom_, kTolerance) << what;
 }
 
-std::string Narrow(const cppstring& text) { return std::string(text.begin(), text.end()); }
+using GUTF8Text::Narrow;
 
 using GeometryTest = Scene;
 
@@ -338,4 +342,5 @@ TEST(ElementArea, DropTypesAreListedOnceAndCopiesTakeEveryField)
     EXPECT_TRUE(copy.IsDynamicTooltip());
 }
 }  // namespace
+}  // namespace InPageElementGeometryTest
 }  // namespace PageElementTest

@@ -5,7 +5,10 @@
 #include "PageElementScene.h"
 #include "dialogs/GXPlatformDlg.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
 namespace PageElementTest
+{
+namespace InPageElementMouseTest
 {
 namespace
 {
@@ -284,4 +287,5 @@ TEST_F(MoveResizeTest, TheMousePositionIsStoredAndAnnounced)
     EXPECT_EQ(element.positionChanges, 1);
 }
 }  // namespace
+}  // namespace InPageElementMouseTest
 }  // namespace PageElementTest

@@ -10,6 +10,9 @@
 #include "gx/GDrawing.h"
 #include "text/GDeviceRect.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InPageGeometryTest
+{
 // The page's bounds, and fitting its objects into new spaces.
 namespace PageGeometryTest
 {
@@ -284,3 +287,4 @@ TEST_F(PageGeometry, ThePageCommandsSetTheBounds)
 }
 }  // namespace
 }  // namespace PageGeometryTest
+}  // namespace InPageGeometryTest

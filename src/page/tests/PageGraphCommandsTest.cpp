@@ -16,7 +16,10 @@
 #include "gx/GXDrawingContext.h"
 #include "text/GTextUtils.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
 namespace SubordinateTest
+{
+namespace InPageGraphCommandsTest
 {
 namespace
 {
@@ -319,4 +322,5 @@ TEST_F(GraphCommands, ASizeOfNoWholePixelLeavesTheGraphsAsTheyAre)
     page->SetXDrawingContextPtr(nullptr);
 }
 }  // namespace
+}  // namespace InPageGraphCommandsTest
 }  // namespace SubordinateTest

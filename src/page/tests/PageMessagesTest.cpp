@@ -10,6 +10,9 @@
 #include "UIObjectScene.h"
 #include "objects/GMsg.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InPageMessagesTest
+{
 namespace
 {
 using UIObjectTest::CountingObject;
@@ -231,3 +234,4 @@ TEST_F(PageMessages, CommandsAreEnabledByTheSelection)
     }
 }
 }  // namespace
+}  // namespace InPageMessagesTest

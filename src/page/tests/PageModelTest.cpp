@@ -14,12 +14,15 @@
 #include "objects/GMsg.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InPageModelTest
+{
 namespace
 {
 using GraphoniTest::TakePageInfoPopUps;
 using UIObjectTest::Scene;
 
-cppstring Text(const wchar_t* key) { return QLBResourceStrings::StringValueForKey(key); }
+using GResourceText::Text;
 
 bool SameRGB(const SColor& color, unsigned short red, unsigned short green, unsigned short blue)
 {
@@ -199,3 +202,4 @@ TEST_F(PageModel, ThePageInformationPopsUpOnceWhenFirstShownWithItOn)
     EXPECT_EQ(TakePageInfoPopUps().size(), 1u);
 }
 }  // namespace
+}  // namespace InPageModelTest

@@ -8,6 +8,9 @@
 #include "objects/GQLBTimer.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InPageMouseTest
+{
 // The page's side of mouse events: selection on presses, drags of the selection, double clicks,
 // close boxes, tooltips and hit-testing. Objects here keep the page object's own selection.
 namespace PageMouseTest
@@ -329,3 +332,4 @@ TEST_F(PageMouse, HitTestingFindsTheFrontmostVisibleObject)
 }
 }  // namespace
 }  // namespace PageMouseTest
+}  // namespace InPageMouseTest

@@ -10,6 +10,9 @@
 #include "page/GPrintOptionsDlg.h"
 #include "page/GPrintServices.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InPrintOptionsDlgTest
+{
 namespace
 {
 SPrintOptions Sample()
@@ -160,3 +163,4 @@ TEST(PrintServices, WithoutTheApplicationStoredOptionsReadBack)
     EXPECT_FALSE(GPrintServices::AnyGraphDrawsRainbow());
 }
 }  // namespace
+}  // namespace InPrintOptionsDlgTest

@@ -8,7 +8,10 @@
 #include "SubordinateScene.h"
 #include "page/GAccessibility.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
 namespace SelectionTest
+{
+namespace InSelectionTest
 {
 namespace
 {
@@ -214,4 +217,5 @@ TEST_F(SelectionScene, EditActiveObjectsAreFound)
     EXPECT_EQ(page->GetEditActiveObjectIDs(), StdIDVector{editable->GetID()});
 }
 }  // namespace
+}  // namespace InSelectionTest
 }  // namespace SelectionTest

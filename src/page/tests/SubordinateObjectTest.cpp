@@ -6,7 +6,10 @@
 #include "ObjectTree.h"
 #include "SubordinateScene.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
 namespace SubordinateTest
+{
+namespace InSubordinateObjectTest
 {
 namespace
 {
@@ -265,10 +268,6 @@ TEST_F(OwnerScene, LayeringMovesOwnersTogetherWithTheirSubordinates)
     }
 }
 }  // namespace
-}  // namespace SubordinateTest
-
-namespace SubordinateTest
-{
 namespace
 {
 TEST_F(OwnerScene, ACopyTakesTheSelectedObjectsSubordinatesAndLeavesOutThoseWithoutTheirOwner)
@@ -299,4 +298,5 @@ TEST_F(OwnerScene, ACopyTakesTheSelectedObjectsSubordinatesAndLeavesOutThoseWith
     }
 }
 }  // namespace
+}  // namespace InSubordinateObjectTest
 }  // namespace SubordinateTest

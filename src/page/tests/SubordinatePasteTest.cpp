@@ -8,7 +8,10 @@
 
 #include "SubordinateScene.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
 namespace SubordinateTest
+{
+namespace InSubordinatePasteTest
 {
 namespace
 {
@@ -84,4 +87,5 @@ TEST_F(PasteScene, ClashingIDsAreRenumberedAndDanglingReferencesDropped)
     EXPECT_EQ(other.GetXLinkIDs(), (StdIDVector{g}));
 }
 }  // namespace
+}  // namespace InSubordinatePasteTest
 }  // namespace SubordinateTest

@@ -8,7 +8,10 @@
 #include "page/GUITextAnnotation.h"
 #include "page/tests/PageElementScene.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
 namespace PageElementTest
+{
+namespace InTextObjectTest
 {
 namespace
 {
@@ -93,4 +96,5 @@ TEST_F(TextObjectScene, CopiedTextsGoAsTextAndAnnotationsAsAPictureWithOthers)
     }
 }
 }  // namespace
+}  // namespace InTextObjectTest
 }  // namespace PageElementTest

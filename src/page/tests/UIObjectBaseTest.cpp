@@ -10,6 +10,9 @@
 #include "gx/GXDrawingContext.h"
 #include "objects/GMsg.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InUIObjectBaseTest
+{
 using UIObjectTest::CountingObject;
 
 namespace
@@ -430,3 +433,4 @@ TEST_F(UIObjectBase, ProgrammingErrorsAreReportedAndChangeNothing)
     }
 }
 }  // namespace
+}  // namespace InUIObjectBaseTest

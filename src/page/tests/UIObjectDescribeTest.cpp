@@ -7,6 +7,9 @@
 #include "gx/GDrawing.h"
 #include "objects/GMsg.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InUIObjectDescribeTest
+{
 using UIObjectTest::CountingObject;
 
 namespace
@@ -121,3 +124,4 @@ TEST_F(UIObjectDescribe, AnObjectThatIsNoSubordinateHasNoOwnerLine)
     EXPECT_NE(entries.front().find(L"    Link IDs 0 \r    YLink IDs 0 \r"), cppstring::npos);
 }
 }  // namespace
+}  // namespace InUIObjectDescribeTest

@@ -11,6 +11,9 @@
 #include "fileio/GFileIO.h"
 #include "objects/GMsg.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InUIObjectFileTest
+{
 using UIObjectTest::CountingObject;
 
 namespace
@@ -448,3 +451,4 @@ TEST_F(UIObjectFile, TheWriteMessageWritesTheBlock)
     EXPECT_EQ(byMessage.str(), direct.str());
 }
 }  // namespace
+}  // namespace InUIObjectFileTest

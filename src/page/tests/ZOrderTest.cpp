@@ -8,7 +8,10 @@
 #include "SubordinateScene.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
 namespace ZOrderTest
+{
+namespace InZOrderTest
 {
 namespace
 {
@@ -199,4 +202,5 @@ TEST_F(ZOrderScene, OrderQueries)
     EXPECT_EQ(GPage::GetBoundsOfGUIObjects({&C}), GRealRect(0, 0, 0, 0));
 }
 }  // namespace
+}  // namespace InZOrderTest
 }  // namespace ZOrderTest

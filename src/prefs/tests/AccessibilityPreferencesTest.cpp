@@ -7,6 +7,9 @@
 #include "page/GAccessibility.h"
 #include "prefs/GPreferences.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InAccessibilityPreferencesTest
+{
 namespace
 {
 struct SStoredAccessibility
@@ -79,3 +82,4 @@ TEST(AccessibilityPreferences, TheFiveKeysAreStoredAndReadBack)
     prefs->WriteApplicationPrefs();
 }
 }  // namespace
+}  // namespace InAccessibilityPreferencesTest

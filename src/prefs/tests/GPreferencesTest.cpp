@@ -9,6 +9,9 @@
 #include "CommaLocale.h"
 #include "prefs/GPreferences.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InGPreferencesTest
+{
 namespace
 {
 TEST(GPreferences, StartsWithTheClassicLocaleAndItsPoint)
@@ -91,3 +94,4 @@ TEST(GPreferences, SwitchingToCAroundAFileLeavesOtherThreadsFormattingUndisturbe
     EXPECT_EQ(std::locale().name(), std::locale::classic().name());
 }
 }  // namespace
+}  // namespace InGPreferencesTest

@@ -20,6 +20,9 @@
 #include "text/QLBResourceStrings.h"
 #include "objects/GMsg.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InPrefsDialogTest
+{
 namespace
 {
 // Hears the application messages that reach the data world.
@@ -377,3 +380,4 @@ TEST_F(PrefsDialogTest, EntryRunsTheDialogAndTheCommandStoresAndAnnounces)
     Discard(log);
 }
 }  // namespace
+}  // namespace InPrefsDialogTest

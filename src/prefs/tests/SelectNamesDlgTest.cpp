@@ -11,6 +11,9 @@
 #include "dialogs/GHelp.h"
 #include "prefs/GSelectNamesDlg.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InSelectNamesDlgTest
+{
 namespace
 {
 constexpr std::uint64_t kNone = SSelectNamesOptions::kNoSelection;
@@ -271,3 +274,4 @@ TEST(SelectNamesDialog, HelpShowsOnlyWithAPageAndOpensIt)
     }
 }
 }  // namespace
+}  // namespace InSelectNamesDlgTest

@@ -10,6 +10,9 @@
 #include "data/SNonPageRefs.h"
 #include "table/GUITable.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InTableCopyTest
+{
 namespace
 {
 TEST(TableCopy, TheSelectedCellIsTheTextFormAndTheCopyHasNoPicture)
@@ -76,3 +79,4 @@ TEST(TableCopy, ATableNamesItsColumnsForTheShownSectionAndDroppedDataReplaceThem
     EXPECT_FALSE(table.AcceptDragData(kDataTypeText, &dropped, SRealPoint()));
 }
 }  // namespace
+}  // namespace InTableCopyTest

@@ -18,6 +18,9 @@
 #include "table/GUITable.h"
 #include "table/GXDataTablePrinter.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InTableDataPrinterPlanTest
+{
 namespace
 {
 // The printer's measures: line height and row-number width from "55555y" in 8 points.
@@ -240,3 +243,4 @@ TEST_F(TablePrinterPlan, ColumnsGoneSinceListingAreLeftOut)
     printer.XDrawPage(1, &context, GRealRect(0, 0, 7.5, 10));
 }
 }  // namespace
+}  // namespace InTableDataPrinterPlanTest

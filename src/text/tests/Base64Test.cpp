@@ -8,6 +8,9 @@
 #include "TestEnvironment.h"
 #include "text/base64.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InBase64Test
+{
 namespace
 {
 std::string Encode(const std::string& bytes)
@@ -90,3 +93,4 @@ TEST(Base64, AcceptsOnlyTheAlphabet)
             << c;
 }
 }  // namespace
+}  // namespace InBase64Test

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cwchar>
+#include <locale>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -8,6 +9,9 @@
 #include "text/GCodecvtUTF8.h"
 #include "text/tests/CodecOracle.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InCodecTest
+{
 namespace
 {
 using Result = std::codecvt_base::result;
@@ -377,3 +381,4 @@ TEST(CodecDecode, MalformedInputAgreesWithPython)
             EXPECT_NE(static_cast<std::wint_t>(c), WEOF) << inputs[i];
     }
 }
+}  // namespace InCodecTest

@@ -8,6 +8,9 @@
 #include "text/cppstring.h"
 #include "text/tests/CodecOracle.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InConversionTest
+{
 namespace
 {
 std::string Bytes(std::initializer_list<unsigned> values)
@@ -156,3 +159,4 @@ TEST(ConversionWideCLibrary, BehavesAsTheCLibrary)
     EXPECT_TRUE(GTextUtils::IsEOF(GTextUtils::GEOF()));
     EXPECT_FALSE(GTextUtils::IsEOF(0));
 }
+}  // namespace InConversionTest

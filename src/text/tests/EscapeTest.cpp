@@ -5,6 +5,9 @@
 #include "text/GCharacters.h"
 #include "text/GTextUtils.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InEscapeTest
+{
 TEST(EscapeWrite, EscapesTheListedCharacters)
 {
     struct Case
@@ -143,3 +146,4 @@ TEST(EscapeParts, SpecialCharacterConstants)
     EXPECT_EQ(kOneQuarter + kOneHalf + kThreeQuarters, L"1/41/23/4");
     EXPECT_EQ(kCapYAcute + kLwYAcute + kCapSCaron + kLwSCaron + kSuperScriptTwo, L"Y^y^S^s^^2");
 }
+}  // namespace InEscapeTest

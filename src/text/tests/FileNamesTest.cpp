@@ -7,6 +7,9 @@
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InFileNamesTest
+{
 namespace
 {
 class FileNames : public ::testing::Test
@@ -105,3 +108,4 @@ TEST_F(FileNames, CleanUpReplacesEveryDisallowedCharacter)
               cppstring::npos);
 }
 }  // namespace
+}  // namespace InFileNamesTest

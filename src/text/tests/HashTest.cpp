@@ -10,6 +10,9 @@
 #include "text/HMAC_SHA1.h"
 #include "text/SHA1.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InHashTest
+{
 namespace
 {
 using Bytes = std::vector<unsigned char>;
@@ -245,3 +248,4 @@ TEST(HmacSha1, HashesLongMessagesAsPythonDoes)
     EXPECT_EQ(HmacHex(message, ToBytes("service key")), expected);
 }
 }  // namespace
+}  // namespace InHashTest

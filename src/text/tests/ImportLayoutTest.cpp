@@ -6,6 +6,9 @@
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InImportLayoutTest
+{
 namespace
 {
 std::wstring OwnMarker() { return QLBResourceStrings::StringValueForKey(L"IDSX_TALWICK_FORMAT2"); }
@@ -106,3 +109,4 @@ TEST(ImportLayout, CountsWordsAndPutsThePositionBack)
     EXPECT_EQ(stream.tellg(), position);
 }
 }  // namespace
+}  // namespace InImportLayoutTest

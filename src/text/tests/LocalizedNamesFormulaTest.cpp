@@ -2,6 +2,9 @@
 
 #include "ResourceStringsTestSupport.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InLocalizedNamesFormulaTest
+{
 using namespace ResourceStringsTest;
 
 namespace
@@ -103,3 +106,4 @@ TEST_F(LocalizedFormulaNames, ABlockWithoutBoundsOrPartnersTranslatesNothing)
     }
 }
 }  // namespace
+}  // namespace InLocalizedNamesFormulaTest

@@ -5,6 +5,9 @@
 #include "ResourceStringsTestSupport.h"
 #include "text/QLBLocalizableSensorStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InLocalizedNamesSensorTest
+{
 using namespace ResourceStringsTest;
 
 namespace
@@ -78,3 +81,4 @@ TEST_F(LocalizedSensorNames, TheReaderTakesATextStream)
     EXPECT_EQ(QLBLocalizableSensorStrings::GetLocalizedSensorString(L"Sound"), L"Schall");
 }
 }  // namespace
+}  // namespace InLocalizedNamesSensorTest

@@ -20,6 +20,9 @@
 #include "BasePreferences.h"
 #include "text/GTextUtils.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InNumberFormatOracleTest
+{
 namespace
 {
 // printf in the "C" locale whatever the process's locale is (the platform may set the user's).
@@ -52,7 +55,7 @@ private:
 };
 
 cppstring Wide(const std::string& text) { return cppstring(std::wstring(text.begin(), text.end())); }
-std::string Narrow(const cppstring& text) { return std::string(text.begin(), text.end()); }
+using GUTF8Text::Narrow;
 
 // Random finite doubles of every kind: any bit pattern, everyday magnitudes, and short decimal
 // fractions (where exact ties of rounding are common).
@@ -214,3 +217,4 @@ TEST_F(NumberFormatOracle, LocalePunctuationMatchesTheStandardNumberOutput)
     }
 }
 }  // namespace
+}  // namespace InNumberFormatOracleTest

@@ -12,14 +12,18 @@
 
 #include "CommaLocale.h"
 #include "BasePreferences.h"
+#include "text/GRealNumbers.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InNumberFormatTest
+{
 namespace
 {
 using GraphoniTest::CommaLocale;
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
+using GRealNumbers::kNaN;
+using GRealNumbers::kInf;
 
 // A number locale with a decimal comma, as a German user's would be; grouping optional.
 
@@ -297,3 +301,4 @@ TEST_F(NumberFormat, BCDBytes)
     EXPECT_EQ(GTextUtils::ByteToBCDCPPString(0xFF), question + question);
 }
 }  // namespace
+}  // namespace InNumberFormatTest

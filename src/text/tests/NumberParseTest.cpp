@@ -17,9 +17,12 @@
 #include "text/GRealNumbers.h"
 #include "text/GTextUtils.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InNumberParseTest
+{
 namespace
 {
-constexpr double kInf = std::numeric_limits<double>::infinity();
+using GRealNumbers::kInf;
 
 // Tests compare values bit for bit, NaN with NaN.
 bool SameValue(double a, double b) { return (std::isnan(a) && std::isnan(b)) || a == b; }
@@ -286,3 +289,4 @@ TEST(NumberParse, UserNotationWithoutPreferencesUsesThePoint)
     EXPECT_EQ(GTextUtils::CPPStringToReal(L"7"), 7.0);
 }
 }  // namespace
+}  // namespace InNumberParseTest

@@ -2,6 +2,9 @@
 
 #include "text/GTextUtils.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InPathPartsTest
+{
 TEST(PathParts, FolderNameAndExtension)
 {
     struct Case
@@ -32,3 +35,4 @@ TEST(PathParts, FolderNameAndExtension)
         EXPECT_EQ(GTextUtils::GetFileExtension(path), c.extension);
     }
 }
+}  // namespace InPathPartsTest

@@ -5,6 +5,9 @@
 
 #include "text/GTextUtils.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InReplaceTest
+{
 TEST(ReplaceString, BoundarySetsAndScanOrder)
 {
     struct Case
@@ -96,3 +99,4 @@ TEST(ReplaceIntegerTexts, HexToLongAccumulatesUnsigned)
     for (const Case& c : cases)
         EXPECT_EQ(GTextUtils::HexToLong(c.text), c.expected) << std::wstring(c.text).size() << " digits";
 }
+}  // namespace InReplaceTest

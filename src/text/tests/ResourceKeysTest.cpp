@@ -11,6 +11,9 @@
 #include "ResourceStringsTestSupport.h"
 #include "text/GSourceTree.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InResourceKeysTest
+{
 // Every resource key the program's code names must be in the string files: a missing key shows
 // the user an error box at run time.
 
@@ -234,3 +237,4 @@ TEST_F(ResourceKeys, TheProgramsOwnFormulaNamesTranslateBothWays)
               equation);
 }
 }  // namespace
+}  // namespace InResourceKeysTest

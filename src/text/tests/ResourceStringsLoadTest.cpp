@@ -9,6 +9,9 @@
 #include "ResourceStringsTestSupport.h"
 #include "text/QLBLocalizableSensorStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InResourceStringsLoadTest
+{
 using namespace ResourceStringsTest;
 using ::testing::AllOf;
 using ::testing::HasSubstr;
@@ -233,3 +236,4 @@ TEST_F(ResourceStringsLoad, AfterFreeingTheNextLookupLoadsAgain)
     EXPECT_EQ(TraceRecorder::CountContaining(L"Init: Reading strings file: "), 1);
 }
 }  // namespace
+}  // namespace InResourceStringsLoadTest

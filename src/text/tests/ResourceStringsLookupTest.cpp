@@ -9,6 +9,9 @@
 #include "ResourceStringsTestSupport.h"
 #include "text/GSourceTree.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InResourceStringsLookupTest
+{
 using namespace ResourceStringsTest;
 
 namespace
@@ -297,3 +300,4 @@ TEST_F(ResourceStringsLookup, ConcurrentNumericSettingsAgreeOnOneValue)
     EXPECT_EQ(std::set<double>(numbers.begin(), numbers.end()), std::set<double>{2.5});
 }
 }  // namespace
+}  // namespace InResourceStringsLookupTest

@@ -4,6 +4,9 @@
 
 #include "ResourceStringsTestSupport.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InResourceStringsReaderTest
+{
 using namespace ResourceStringsTest;
 
 namespace
@@ -112,3 +115,4 @@ TEST_F(ResourceStringsReader, AMissingFileIsReportedAndLeavesTheTablesAlone)
     EXPECT_EQ(QLBResourceStrings::GetStringIndexByKey(L"IDSX_T_CYCLE_B"), before);
 }
 }  // namespace
+}  // namespace InResourceStringsReaderTest

@@ -11,6 +11,9 @@
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InTextOpsTest
+{
 namespace
 {
 class TextOps : public ::testing::Test
@@ -250,3 +253,4 @@ TEST_F(TextOps, ContainsInOrderFindsPartsInOrderInNamesOfAnyLength)
     EXPECT_FALSE(GTextUtils::ContainsInOrder(huge.substr(0, huge.size() - 1), {L"RIR", L"Source"}));
 }
 }  // namespace
+}  // namespace InTextOpsTest

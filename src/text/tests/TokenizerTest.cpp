@@ -7,6 +7,9 @@
 #include "text/GStreamTokenizer.h"
 #include "text/GTextUtils.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InTokenizerTest
+{
 namespace
 {
 struct STokenCase
@@ -136,3 +139,4 @@ TEST(TokenizerDecodedText, BadBytesInATokenDoNotEndTheText)
                                                  L"Temp\uFFFD\uFFFDC", L"end"}));
 }
 }  // namespace
+}  // namespace InTokenizerTest

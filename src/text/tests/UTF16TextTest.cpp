@@ -8,6 +8,9 @@
 
 #include "text/GUTF16Text.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InUTF16TextTest
+{
 namespace
 {
 cppstring Chars(std::initializer_list<std::uint32_t> values)
@@ -108,3 +111,4 @@ TEST(UTF16Text, TextWritesAsUnitsUnderOneRule)
     }
     EXPECT_EQ(GUTF16Text::ToCppString(GUTF16Text::FromCppString(all)), all);
 }
+}  // namespace InUTF16TextTest

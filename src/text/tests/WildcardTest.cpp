@@ -8,6 +8,9 @@
 
 #include "text/GWildcard.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InWildcardTest
+{
 namespace
 {
 struct SMatchCase
@@ -148,3 +151,4 @@ TEST(Wildcard, SetAndAsteriskLeaveThePositions)
     EXPECT_EQ(std::wstring(name), L".hex");
 }
 }  // namespace
+}  // namespace InWildcardTest

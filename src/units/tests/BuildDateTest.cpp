@@ -9,10 +9,13 @@
 #include "text/GTextUtils.h"
 #include "units/GTimeUtils.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InBuildDateTest
+{
 namespace
 {
-std::string Narrow(const cppstring& text) { return GTextUtils::ConvertUTF16WideStringToUTF8String(text); }
-cppstring Wide(const std::string& text) { return GTextUtils::ConvertUTF8StringToUTF16WideString(text); }
+using GUTF8Text::Narrow;
+using GUTF8Text::Wide;
 
 using TraceCapture = GraphoniTest::DiagnosticTraceCapture;
 
@@ -178,3 +181,4 @@ TEST(BuildDate, HandheldStampsBecomeLocalizedDates)
     for (const Case& c : cases)
         EXPECT_EQ(Narrow(GTimeUtils::CleanUpNMBLDate(Wide(c.text))), c.expected) << c.text;
 }
+}  // namespace InBuildDateTest

@@ -13,12 +13,15 @@
 #include "units/QLBDate.h"
 #include "units/tests/DateTestEnvironment.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InDateTest
+{
 namespace
 {
 const char* const kZone = "America/New_York";
 
-std::string Narrow(const cppstring& text) { return GTextUtils::ConvertUTF16WideStringToUTF8String(text); }
-cppstring Wide(const std::string& text) { return GTextUtils::ConvertUTF8StringToUTF16WideString(text); }
+using GUTF8Text::Narrow;
+using GUTF8Text::Wide;
 
 std::vector<std::int64_t> Epochs(const std::vector<LocalDateTime>& times) { return LocalEpochs(kZone, times); }
 
@@ -260,3 +263,4 @@ TEST(Date, ZoneOffsetsWithAndWithoutDaylightSaving)
         EXPECT_EQ(QLBDate().GetSeconds(), static_cast<double>(s_now));
     }
 }
+}  // namespace InDateTest

@@ -7,9 +7,12 @@
 #include "units/GTimeUtils.h"
 #include "BasePreferences.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InElapsedTimeTest
+{
 namespace
 {
-std::string Narrow(const cppstring& text) { return GTextUtils::ConvertUTF16WideStringToUTF8String(text); }
+using GUTF8Text::Narrow;
 
 cppstring Key(const wchar_t* key) { return QLBResourceStrings::StringValueForKey(key); }
 }  // namespace
@@ -73,3 +76,4 @@ TEST(ElapsedTime, PlainSecondsIgnoreTheFormatIndex)
     for (int index : {0, 1, 7})
         EXPECT_EQ(Narrow(GTimeUtils::SecondsToTimeCPPString(12.3456, static_cast<ETimeFormatIndex>(index), 2)), "12.35");
 }
+}  // namespace InElapsedTimeTest

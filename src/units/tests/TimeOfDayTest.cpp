@@ -14,11 +14,14 @@
 #include "units/tests/DateTestEnvironment.h"
 #include "BasePreferences.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InTimeOfDayTest
+{
 namespace
 {
 const char* const kZone = "America/New_York";
 
-std::string Narrow(const cppstring& text) { return GTextUtils::ConvertUTF16WideStringToUTF8String(text); }
+using GUTF8Text::Narrow;
 cppstring Key(const wchar_t* key) { return QLBResourceStrings::StringValueForKey(key); }
 
 // Template pieces from the string files, so the tests follow the marker texts.
@@ -168,3 +171,4 @@ TEST_F(TimeOfDay, TwoDigitYearsAndMonthNames)
     EXPECT_EQ(Parse(GTextUtils::ConvertToUppercase(december), m.monthAbbr, reference), t[4] - reference);
     EXPECT_EQ(Refusal(L"Xyz", m.monthAbbr, reference), GTimeUtils::kTimeOfDayNotATime);
 }
+}  // namespace InTimeOfDayTest

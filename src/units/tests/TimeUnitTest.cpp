@@ -12,13 +12,16 @@
 #include "text/GTextUtils.h"
 #include "units/GTimeUtils.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InTimeUnitTest
+{
 namespace
 {
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kInf = std::numeric_limits<double>::infinity();
 const ETimeUnit kBadUnits[] = {static_cast<ETimeUnit>(-1), static_cast<ETimeUnit>(4), static_cast<ETimeUnit>(99)};
 
-std::string Narrow(const cppstring& text) { return GTextUtils::ConvertUTF16WideStringToUTF8String(text); }
+using GUTF8Text::Narrow;
 
 // Numbers are written in the installed preferences' number locale.
 class TimeUnits : public ::testing::Test
@@ -174,3 +177,4 @@ TEST_F(TimeUnits, TimeInUnitsTextUsesThePreferencesDecimalMark)
     m_prefs.SetLocale(GraphoniTest::CommaLocale());
     EXPECT_EQ(Narrow(GTimeUtils::GetStringForTimeInUnitsFromSeconds(90.0, kTimeUnitMinutes, true, false)), "1,5 min");
 }
+}  // namespace InTimeUnitTest

@@ -6,6 +6,9 @@
 #include "page/tests/SubordinateScene.h"
 #include "video/GUIQuickTime.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InQuickTimeTest
+{
 namespace
 {
 using SubordinateTest::Scene;
@@ -91,3 +94,4 @@ TEST_F(PictureScene, NoPhotoDistanceHelperWithoutAPageOnShow)
     EXPECT_TRUE(picture->GetSubordinateObjects().empty());
 }
 }  // namespace
+}  // namespace InQuickTimeTest

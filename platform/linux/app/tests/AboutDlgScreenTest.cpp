@@ -23,6 +23,9 @@
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InAboutDlgScreenTest
+{
 namespace
 {
 SAppError s_error{L"Message", L"Details", L"/tmp/none.txt"};
@@ -142,3 +145,4 @@ TEST_F(AboutEntry, WhileAnotherModalDialogShowsNothingOpens)
     EXPECT_FALSE(GAboutDlg::OSBeepWhenInADialog());
 }
 }  // namespace
+}  // namespace InAboutDlgScreenTest

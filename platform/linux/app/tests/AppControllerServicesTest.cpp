@@ -30,9 +30,12 @@
 #include "page/GPage.h"
 #include "text/GTextUtils.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InAppControllerServicesTest
+{
 namespace
 {
-cppstring Wide(const std::string& text) { return GTextUtils::ConvertUTF8StringToUTF16WideString(text); }
+using GUTF8Text::Wide;
 
 // A document of this program, saved from the brain's own.
 std::string WriteDocument(const std::string& name)
@@ -354,3 +357,4 @@ TEST_F(Services, SleepAndWakeNotesReachTheBrainAndAreLogged)
     EXPECT_EQ(Count(m_log.Lines(), L"receiveSleepNote: PrepareForSleep"), 1u);
     EXPECT_EQ(Count(m_log.Lines(), L"receiveWakeNote: PrepareForSleep"), 1u);
 }
+}  // namespace InAppControllerServicesTest

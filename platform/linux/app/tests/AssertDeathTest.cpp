@@ -17,6 +17,9 @@
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InAssertDeathTest
+{
 // A failed assertion ends the program, so each case runs in a child process. The children tell
 // what they saw on standard error, where the system log lines arrive too.
 namespace
@@ -26,7 +29,7 @@ using ::testing::ContainsRegex;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-std::string Narrow(const cppstring& text) { return GTextUtils::ConvertUTF16WideStringToUTF8String(text); }
+using GUTF8Text::Narrow;
 
 std::atomic<int> s_alerts{0};
 int s_answer = 0;
@@ -126,3 +129,4 @@ TEST(AssertDeathTest, FurtherFailuresDuringTheReportReturnFalseAtOnce)
         AllOf(HasSubstr("here=0 there=0\nALERT#1"), Not(HasSubstr("ALERT#2")), Not(HasSubstr("second")),
               Not(ContainsRegex("Application Assert(.|\n)*Application Assert"))));
 }
+}  // namespace InAssertDeathTest

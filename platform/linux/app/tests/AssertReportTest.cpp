@@ -14,11 +14,14 @@
 #include "OutsideTools.h"
 #include "TestEnvironment.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InAssertReportTest
+{
 namespace
 {
 namespace fs = std::filesystem;
 
-std::string Narrow(const cppstring& text) { return GTextUtils::ConvertUTF16WideStringToUTF8String(text); }
+using GUTF8Text::Narrow;
 
 // The report as Python reads it: it must be UTF-8.
 std::string DecodeWithPython(const cppstring& path)
@@ -102,3 +105,4 @@ TEST_F(AssertReportTest, AnUnreadableTemplateWritesNothingAndGivesTheTemplatePat
     EXPECT_EQ(Narrow(path), emptyResources + "/" + Narrow(m_name));
     EXPECT_FALSE(fs::exists(Narrow(m_reportPath)));
 }
+}  // namespace InAssertReportTest

@@ -10,6 +10,9 @@
 #include "ui/GMainWindow.h"
 #include "ui/MCWindowController.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InBrainPlatformTest
+{
 namespace
 {
 using GraphoniTest::BrainScope;
@@ -63,3 +66,4 @@ TEST(BrainPlatform, FixedAnswersOfThisPlatform)
         EXPECT_FALSE(brain->OSIsMainWindowVisible());
     }
 }
+}  // namespace InBrainPlatformTest

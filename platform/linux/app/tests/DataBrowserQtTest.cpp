@@ -17,6 +17,9 @@
 #include "dialogs/QtDlgDataBrowser.h"
 #include "dialogs/QtDlgHost.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InDataBrowserQtTest
+{
 GX_CONTROL_KEY(IDC_DBQT_COLUMNS);
 GX_CONTROL_KEY(IDC_DBQT_BY_SET);
 GX_CONTROL_KEY(IDC_DBQT_SETS);
@@ -200,3 +203,4 @@ TEST_F(DataBrowserQt, TheSpaceBarChecksTheCurrentRow)
     EXPECT_EQ(Checked(IDC_DBQT_COLUMNS), (IDs{time2}));
     EXPECT_EQ(dlg->clicks, 1);
 }
+}  // namespace InDataBrowserQtTest

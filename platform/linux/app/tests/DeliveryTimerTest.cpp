@@ -9,6 +9,9 @@
 #include "objects/GMessenger.h"
 #include "objects/SMessage.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InDeliveryTimerTest
+{
 // After start-up the delegate's service timer delivers what other threads posted, on the main
 // thread, without anyone draining the queue by hand.
 TEST(DeliveryTimer, MessagesPostedByAWorkerRunOnTheMainThreadAfterStartUp)
@@ -36,3 +39,4 @@ TEST(DeliveryTimer, MessagesPostedByAWorkerRunOnTheMainThreadAfterStartUp)
     EXPECT_EQ(ranOn, std::this_thread::get_id());
     controller.cleanUp();
 }
+}  // namespace InDeliveryTimerTest

@@ -6,6 +6,9 @@
 #include "app/GraphoniAppController.h"
 #include "radiolet/QLB_BT.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InDeviceAccessTest
+{
 // Bluetooth that starts is ended at clean-up. (A child process: the library starts once per
 // process.)
 TEST(DeviceAccessDeathTest, BluetoothStartedAtInitIsEndedAtCleanUp)
@@ -41,3 +44,4 @@ TEST(DeviceAccessDeathTest, BluetoothThatFailsToStartIsLoggedAndLeftOff)
         },
         ::testing::ExitedWithCode(0), "Bluetooth could not start");
 }
+}  // namespace InDeviceAccessTest

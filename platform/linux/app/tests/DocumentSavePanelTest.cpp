@@ -18,11 +18,14 @@
 #include "prefs/GPreferences.h"
 #include "text/GTextUtils.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InDocumentSavePanelTest
+{
 namespace fs = std::filesystem;
 
 namespace
 {
-cppstring Wide(const std::string& text) { return GTextUtils::ConvertUTF8StringToUTF16WideString(text); }
+using GUTF8Text::Wide;
 
 class DocumentSavePanel : public ::testing::Test
 {
@@ -141,3 +144,4 @@ TEST_F(DocumentSavePanel, TargetsOfOtherCallersNeverOfferThePanel)
     }
 }
 }  // namespace
+}  // namespace InDocumentSavePanelTest

@@ -11,6 +11,9 @@
 #include "dialogs/GSimpleEditDlg.h"
 #include "dialogs/QtDlgHost.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InEditDlgScreenTest
+{
 namespace
 {
 class SimpleEditOnScreen : public ::testing::Test
@@ -43,3 +46,4 @@ TEST_F(SimpleEditOnScreen, TypingAndReturnGiveTheTextEscapeKeepsTheRecord)
     EXPECT_EQ(controller.modalDialogCount(), 0);
 }
 }  // namespace
+}  // namespace InEditDlgScreenTest

@@ -23,6 +23,9 @@
 #include "gx/GXQtPainting.h"
 #include "gx/MCFieldEditor.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InFieldEditorTest
+{
 namespace
 {
 
@@ -391,3 +394,4 @@ TEST(FieldEditor, TypingInATextObjectMakesTheDocumentUnsaved)
     }
     document->SetDirty(wasDirty);
 }
+}  // namespace InFieldEditorTest

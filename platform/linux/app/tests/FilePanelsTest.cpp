@@ -22,9 +22,12 @@
 #include "text/QLBResourceStrings.h"
 #include "text/QLBStringConversion.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InFilePanelsTest
+{
 namespace
 {
-cppstring Wide(const std::string& text) { return GTextUtils::ConvertUTF8StringToUTF16WideString(text); }
+using GUTF8Text::Wide;
 }  // namespace
 
 // Readable failures.
@@ -223,3 +226,4 @@ TEST(StoredFileReferences, TextsAndAliasBytesAreThePath)
     EXPECT_TRUE(ref.OSAssignCFTypeRef(nullptr));
     EXPECT_EQ(ref.GetFilePath(), L"/labs/alias \u00e4.gmbl");
 }
+}  // namespace InFilePanelsTest

@@ -6,6 +6,9 @@
 #include "app/GraphoniAppController.h"
 #include "data/GDataWorld.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InGApplicationBrain_LinuxTest
+{
 namespace
 {
 // Says on standard error that it was destroyed, so a dying process shows its clean-up.
@@ -29,3 +32,4 @@ TEST(GApplicationBrainDeathTest, EmergencyExitCleansUpAndEndsWithStatusOne)
         },
         ::testing::ExitedWithCode(1), "Application has fatal error -- exiting now\\.(.|\n)*witness destroyed");
 }
+}  // namespace InGApplicationBrain_LinuxTest

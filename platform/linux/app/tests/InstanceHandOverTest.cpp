@@ -13,6 +13,9 @@
 #include "app/GraphoniAppController.h"
 #include "text/GSourceTree.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InInstanceHandOverTest
+{
 TEST(InstanceHandOver, LaunchMessageKeepsOnlyAbsolutePathLines)
 {
     const struct
@@ -103,3 +106,4 @@ TEST(InstanceHandOver, SecondLaunchHandsItsFileToTheRunningCopyAndTouchesNoDevic
     first.terminate();
     first.waitForFinished(10000);
 }
+}  // namespace InInstanceHandOverTest

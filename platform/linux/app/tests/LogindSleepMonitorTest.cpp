@@ -12,6 +12,9 @@
 #include "app/GApplicationBrain.h"
 #include "app/LogindSleepMonitor.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InLogindSleepMonitorTest
+{
 namespace
 {
 using GraphoniTest::LogindMock;
@@ -102,3 +105,4 @@ TEST(LogindSleepWithoutLogind, NothingIsHeldAndNothingFails)
     monitor.setKeepAwake(false);
 }
 }  // namespace
+}  // namespace InLogindSleepMonitorTest

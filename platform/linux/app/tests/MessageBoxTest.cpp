@@ -27,9 +27,12 @@
 #include "TestEnvironment.h"
 #include "text/GSourceTree.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InMessageBoxTest
+{
 namespace
 {
-std::string Narrow(const cppstring& text) { return GTextUtils::ConvertUTF16WideStringToUTF8String(text); }
+using GUTF8Text::Narrow;
 
 // ---- Splitting a text ----
 
@@ -374,3 +377,4 @@ TEST_F(RealBoxTest, ACustomBoxWithSeveralChoicesCannotBeDismissed)
     EXPECT_EQ(GUtils::CustomMessageBox(L"Collection", L"Stop now?", &titles, 0), 2);
     EXPECT_TRUE(stillShowing);
 }
+}  // namespace InMessageBoxTest

@@ -18,11 +18,14 @@
 #include "objects/GMsg.h"
 #include "text/GTextUtils.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InOpenSaveQuestionTest
+{
 namespace fs = std::filesystem;
 
 namespace
 {
-cppstring Wide(const std::string& text) { return GTextUtils::ConvertUTF8StringToUTF16WideString(text); }
+using GUTF8Text::Wide;
 
 class OpenSaveQuestion : public ::testing::Test
 {
@@ -117,3 +120,4 @@ TEST_F(OpenSaveQuestion, ASaveThatCompletesLetsTheOtherFileOpen)
     EXPECT_EQ(Document()->GetFilePath(), Wide(Path("other.gmbl")));
 }
 }  // namespace
+}  // namespace InOpenSaveQuestionTest

@@ -16,6 +16,9 @@
 #include "page/SPageDlgOptions.h"
 #include "page/MCPageSelectorToolbarItem.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InPrintAndPageSelectorServicesTest
+{
 namespace
 {
 class ControllerServices : public ::testing::Test
@@ -104,3 +107,4 @@ TEST_F(ControllerServices, PrintJobsAskTheControllerWhetherToShowThePanelAndTheB
     EXPECT_TRUE(GApplicationBrain::OS_XIsPrinting());
 }
 }  // namespace
+}  // namespace InPrintAndPageSelectorServicesTest

@@ -27,6 +27,9 @@
 #include "page/MCPrinting.h"
 #include "prefs/GPreferences.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InPrintDocumentTest
+{
 namespace
 {
 // The brain's document with two titled pages, each with a page view, and the print options,
@@ -199,3 +202,4 @@ TEST(PrintDocument, ThePrintGraphsCommandPrintsTheSelectedGraphsOfThePageOnShowO
     GStdObject::DeleteObject(page, graphs[1]);
 }
 }  // namespace
+}  // namespace InPrintDocumentTest

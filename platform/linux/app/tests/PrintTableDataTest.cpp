@@ -28,6 +28,9 @@
 #include "prefs/GPreferences.h"
 #include "table/GUITable.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InPrintTableDataTest
+{
 namespace
 {
 // Two tables on the page on show, each with a data set of its own; options and objects put
@@ -121,3 +124,4 @@ TEST(PrintTableData, TheSelectedTablePrintsWithTheNumberedFooterAndWithoutSelect
     EXPECT_TRUE(GraphoniTest::AlertCapture::Alerts().empty());
 }
 }  // namespace
+}  // namespace InPrintTableDataTest

@@ -14,6 +14,9 @@
 #include "dialogs/QLBModalProgressViewContext.h"
 #include "dialogs/tests/LogCapture.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InProgressViewTest
+{
 namespace
 {
 QDialog* Sheet(const QLBModalProgressView& view) { return static_cast<QDialog*>(static_cast<QWidget*>(view.GetSheetWindow())); }
@@ -119,3 +122,4 @@ TEST(ModalProgressView, WithoutAWindowItUsesTheMainWindowOrShowsNothing)
     EXPECT_FALSE(Sheet(view)->isVisible());
 }
 }  // namespace
+}  // namespace InProgressViewTest

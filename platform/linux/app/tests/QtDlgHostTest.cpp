@@ -32,6 +32,9 @@
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InQtDlgHostTest
+{
 namespace
 {
 const char* QtClassFor(EDlgControlKind kind)
@@ -414,3 +417,4 @@ TEST_F(ModalRun, AnEndFromATimerAnswersTrue)
     EXPECT_EQ(record.name, L"Alpha");
 }
 }  // namespace
+}  // namespace InQtDlgHostTest

@@ -8,6 +8,9 @@
 #include "core/MCApplicationState.h"
 #include "document/GDocument.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InQuitGateTest
+{
 TEST(QuitGate, RefusedUnderAModalDialogThenAskedOnlyWhenNeeded)
 {
     if (GetAppBrain())
@@ -36,3 +39,4 @@ TEST(QuitGate, RefusedUnderAModalDialogThenAskedOnlyWhenNeeded)
     EXPECT_EQ(GetAppBrain(), nullptr);
     EXPECT_EQ(controller.mainWindow(), nullptr);
 }
+}  // namespace InQuitGateTest

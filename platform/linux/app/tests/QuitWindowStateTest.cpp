@@ -11,6 +11,9 @@
 #include "ui/GMainWindow.h"
 #include "ui/MCWindowController.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InQuitWindowStateTest
+{
 TEST(QuitWindowState, MaximisedWindowIsStoredAsState2AndANormalOneAs1)
 {
     GraphoniTest::BrainScope brain;
@@ -27,3 +30,4 @@ TEST(QuitWindowState, MaximisedWindowIsStoredAsState2AndANormalOneAs1)
         EXPECT_TRUE(brain->GetPreferences()->GetMainWindowPosition() == frame);
     }
 }
+}  // namespace InQuitWindowStateTest

@@ -11,6 +11,9 @@
 #include "prefs/GPreferences.h"
 #include "text/GTextUtils.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InStartUpMessagesTest
+{
 namespace
 {
 // Which messages go where, in order: "doc:128", "app:142" ...
@@ -72,3 +75,4 @@ TEST(StartUpDocument, MessagesFollowTheStartUpFileSettings)
         EXPECT_EQ(recorder.sent, c.expected) << c.name;
     }
 }
+}  // namespace InStartUpMessagesTest

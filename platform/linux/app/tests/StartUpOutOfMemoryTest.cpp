@@ -1,3 +1,4 @@
+// Compiled alone: it replaces operator new, which must stand outside the batch's namespaces.
 #include "Hooks.h"
 #include <gtest/gtest.h>
 

@@ -15,6 +15,9 @@
 #include "gx/MCDrawingUtils.h"
 #include "text/QLBStringConversion.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InTextWidthTest
+{
 namespace
 {
 GFontSpec DejaVu(int size)
@@ -155,3 +158,4 @@ TEST(TextWidthTest, BestFitTextDrawsAtTheTruncatedScaledSize)
     const SSystemRect system = context.OSConvertRectToSystemRect(rect);
     EXPECT_NEAR(ink.center().x(), system.x + system.width / 2.0, 2.0);
 }
+}  // namespace InTextWidthTest

@@ -19,6 +19,9 @@
 #include "objects/tests/ApplicationStandIn.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InUSBNotificationsTest
+{
 namespace
 {
 using GraphoniTest::ProcessEventsFor;
@@ -308,3 +311,4 @@ TEST_F(USBNotificationsTest, CleanUpEndsEveryRegistrationAndKeepsTheEmptyList)
     EXPECT_TRUE(Tick().empty());
 }
 }  // namespace
+}  // namespace InUSBNotificationsTest

@@ -15,6 +15,9 @@
 #include "core/QLBAsyncQueue.h"
 #include "core/tests/ThreadTestSupport.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InAsyncQueueMainLoopTest
+{
 using ::testing::ElementsAre;
 
 // The shared queue on the real Qt main loop.
@@ -66,3 +69,4 @@ TEST(AsyncQueueMainLoop, AnActionQueuedFromTheMainThreadRunsAfterTheCallerReturn
     EXPECT_FALSE(ran);
     EXPECT_TRUE(GQLBRunLoop::Main().RunUntil([&] { return ran; }, ThreadTest::kDeadlineMs));
 }
+}  // namespace InAsyncQueueMainLoopTest

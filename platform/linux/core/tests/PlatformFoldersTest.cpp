@@ -21,6 +21,9 @@
 #include "core/MCPathUtils.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InPlatformFoldersTest
+{
 namespace fs = std::filesystem;
 
 namespace
@@ -231,3 +234,4 @@ TEST(PlatformServices, VersionStringNamesTheRunningKernel)
     const std::string version = Narrow(GUtils::OSGetVersionString());
     EXPECT_EQ(version.rfind(release, 0), 0u) << version << " vs " << release;
 }
+}  // namespace InPlatformFoldersTest

@@ -10,6 +10,9 @@
 #include "core/MCoreFoundationUtils.h"
 #include "core/NSIndexSet+Vector.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InPlatformStringBridgesTest
+{
 namespace
 {
 class ScopedDefaultLocale
@@ -124,3 +127,4 @@ TEST(PlatformStringBridges, SelectionsAsRowVectors)
     const QModelIndexList cells = {model.index(4, 1), model.index(0, 0), model.index(4, 0)};
     EXPECT_EQ(NSIndexSetVector::intVector(cells), (std::vector<int>{0, 4}));
 }
+}  // namespace InPlatformStringBridgesTest

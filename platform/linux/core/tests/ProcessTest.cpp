@@ -20,6 +20,9 @@
 #include "core/GProcess.h"
 #include "text/GTextUtils.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InProcessTest
+{
 extern char** environ;
 
 namespace
@@ -29,7 +32,7 @@ namespace fs = std::filesystem;
 // Waits for the end of a process are bounded: a process that does not end fails the test.
 constexpr int kEndWaitMs = 30000;
 
-cppstring Wide(const std::string& text) { return GTextUtils::ConvertUTF8StringToUTF16WideString(text); }
+using GUTF8Text::Wide;
 
 int OpenPidfd(pid_t pid) { return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)); }
 
@@ -647,3 +650,4 @@ TEST(ProcessIDs, KnownApplications)
     EXPECT_EQ(kNBUpdater1_1_0ID->creatorCode, kNBUpdaterNonSpecific->creatorCode);
     EXPECT_FALSE(kNBUpdater1_1_0ID->bundleID.empty());
 }
+}  // namespace InProcessTest

@@ -12,6 +12,9 @@
 #include "text/QLBResourceStrings.h"
 #include "text/GSourceTree.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InResourceStringsFolderTest
+{
 // The platform half finds the string files in the resources folder.
 
 namespace
@@ -61,3 +64,4 @@ TEST_F(ResourcesFolder, AFolderWithoutTheMainFileEndsTheProgramCleanly)
                                testing::Not(testing::HasSubstr("Application Assert"))));
 }
 }  // namespace
+}  // namespace InResourceStringsFolderTest

@@ -11,6 +11,9 @@
 #include "OutsideTools.h"
 #include "TestEnvironment.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InSecondCopyTest
+{
 namespace
 {
 // Another process that takes (or tests) the lock with python3's flock, as a second copy of the
@@ -82,3 +85,4 @@ TEST(SecondCopy, AnUnusableLockFileMeansNoOtherCopyIsKnown)
     EXPECT_FALSE(MCarbonUtils::IsLockHeldByAnotherProcess(folderInTheWay));
     EXPECT_FALSE(MCarbonUtils::IsLockHeldByAnotherProcess(std::string()));
 }
+}  // namespace InSecondCopyTest

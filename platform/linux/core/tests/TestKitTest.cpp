@@ -15,6 +15,9 @@
 #include "OutsideTools.h"
 #include "TestEnvironment.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InTestKitTest
+{
 namespace
 {
 namespace fs = std::filesystem;
@@ -184,3 +187,4 @@ TEST(PrivateHomeDeathTest, AChildLeavesItsParentsHome)
     EXPECT_TRUE(fs::is_directory(GraphoniTest::TemporaryHome() + "/config"));
 }
 }  // namespace
+}  // namespace InTestKitTest

@@ -15,6 +15,9 @@
 #include "Hooks.h"
 #include "core/tests/ThreadTestSupport.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InThreadPriorityTest
+{
 using ThreadTest::Eventually;
 using ThreadTest::Latch;
 using GraphoniTest::TraceCapture;
@@ -224,3 +227,4 @@ TEST_F(ThreadPriorityTest, AThreadAlreadyAboveAMutexLevelKeepsItsLevel)
         EXPECT_EQ(GQLBThread::OSGetCurrentThreadPriority(), kThreadPriorityHigh);
     });
 }
+}  // namespace InThreadPriorityTest

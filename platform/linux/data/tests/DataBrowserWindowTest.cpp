@@ -22,6 +22,9 @@
 #include "text/QLBResourceStrings.h"
 #include "text/QLBStringConversion.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InDataBrowserWindowTest
+{
 namespace
 {
 using IDs = std::vector<StdIDT>;
@@ -243,3 +246,4 @@ TEST_F(DataBrowserWindow, EndingLocalEditsTakesTheFocusOutOfTheOutline)
     EXPECT_FALSE(window->outlineView()->hasFocus());
 }
 }  // namespace
+}  // namespace InDataBrowserWindowTest

@@ -18,6 +18,9 @@
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InDataClipboardTest
+{
 namespace
 {
 void ClearClipboard()
@@ -154,3 +157,4 @@ TEST_F(DataObjectsTextExportTest, CopyPutsTheMarkupAndThePlainTextOnTheClipboard
         EXPECT_TRUE(child->IsWriteOn());
 }
 }  // namespace
+}  // namespace InDataClipboardTest

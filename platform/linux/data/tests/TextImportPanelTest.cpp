@@ -12,6 +12,9 @@
 #include "data/SImportText.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InTextImportPanelTest
+{
 namespace
 {
 struct SPanel
@@ -77,3 +80,4 @@ TEST_F(TextImportPanel, CancellingImportsNothing)
     EXPECT_TRUE(source.UserConfigure(&request)) << "a given path needs no panel";
     EXPECT_EQ(s_panel.shown, 1);
 }
+}  // namespace InTextImportPanelTest

@@ -9,6 +9,9 @@
 #include "deviceio/GUSBLocation.h"
 #include "deviceio/MUSBX.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InUSBHotPlugTest
+{
 namespace
 {
 using GraphoniTest::ProcessEventsFor;
@@ -126,3 +129,4 @@ TEST(USBHotPlugTest, AnEndedRegistrationQueuesNothingMore)
     EXPECT_EQ(MUSBX::GetDeviceAdded(ended), 0u);
 }
 }  // namespace
+}  // namespace InUSBHotPlugTest

@@ -16,6 +16,9 @@
 #include "dialogs/QtDlgHost.h"
 #include "dialogs/GXControlBinding.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InBindingQtTest
+{
 namespace
 {
 GX_CONTROL_KEY(IDC_BINDQT_TEXT);
@@ -84,3 +87,4 @@ TEST(BindingQtTest, WidgetsDriveTheBindingUntilItIsFreed)
     EXPECT_EQ(slider->value(), 90);
 }
 }  // namespace
+}  // namespace InBindingQtTest

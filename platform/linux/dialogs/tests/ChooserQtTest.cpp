@@ -18,6 +18,9 @@
 
 #include "dialogs/QLBSimpleChooserUIQt.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InChooserQtTest
+{
 namespace
 {
 struct Row
@@ -215,3 +218,4 @@ TEST_F(ChooserSheet, WithoutAnyWindowNoSheetIsShown)
     EXPECT_EQ(static_cast<QLBSimpleChooserUIQt*>(chooser.get())->GetSheet(), nullptr);
 }
 }  // namespace
+}  // namespace InChooserQtTest

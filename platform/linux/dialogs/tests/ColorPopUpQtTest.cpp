@@ -11,6 +11,9 @@
 #include "dialogs/QtDlgHost.h"
 #include "gx/GXColor.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InColorPopUpQtTest
+{
 GX_CONTROL_KEY(IDC_COLORQT_POPUP);
 GX_CONTROL_KEY(IDC_COLORQT_WELL);
 
@@ -79,3 +82,4 @@ TEST(ColorPopUpQt, ColourItemsShowTheirPictures)
     EXPECT_EQ(swatch.pixelColor(8, 5).rgb(), QColor::fromRgba64(red.red, red.green, red.blue).rgb());
 }
 }  // namespace
+}  // namespace InColorPopUpQtTest

@@ -6,6 +6,9 @@
 
 #include "dialogs/GDialogs.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InFontListQtTest
+{
 TEST(FontListQt, ListsTheInstalledFamiliesAndReplacesTheCallersVector)
 {
     std::vector<cppstring> expected;
@@ -19,3 +22,4 @@ TEST(FontListQt, ListsTheInstalledFamiliesAndReplacesTheCallersVector)
     GDialogs::OSGetAllFontNames(&again);
     EXPECT_EQ(again, expected);
 }
+}  // namespace InFontListQtTest

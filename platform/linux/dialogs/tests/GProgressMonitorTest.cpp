@@ -13,6 +13,9 @@
 #include "core/GProgressMonitor.h"
 #include "dialogs/tests/LogCapture.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InGProgressMonitorTest
+{
 namespace
 {
 QWidget* FindPanel()
@@ -157,3 +160,4 @@ TEST(GProgressMonitor, IsCentredEachTimeItShowsAndCannotBeClosed)
     EXPECT_TRUE(panel->isVisible()) << "the work goes on, and so does its panel";
     EXPECT_TRUE(LogCapture::Contains("This is not supported."));
 }
+}  // namespace InGProgressMonitorTest

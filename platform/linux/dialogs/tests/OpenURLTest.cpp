@@ -12,6 +12,9 @@
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InOpenURLTest
+{
 namespace
 {
 std::vector<std::pair<cppstring, bool>> s_opened;
@@ -29,7 +32,7 @@ int AnswerAlert(const GUtils::SAlertRequest& request)
     return 0;
 }
 
-cppstring Wide(const std::string& text) { return GTextUtils::ConvertUTF8StringToUTF16WideString(text); }
+using GUTF8Text::Wide;
 
 class OpenURL : public ::testing::Test
 {
@@ -106,3 +109,4 @@ TEST_F(OpenURL, ARefusedOrFailedOpenTellsTheUser)
     EXPECT_TRUE(s_alerts.empty());
 }
 }  // namespace
+}  // namespace InOpenURLTest

@@ -9,6 +9,9 @@
 #include "dialogs/GDialogs.h"
 #include "dialogs/QtDlgHost.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InScrollBarDlgTest
+{
 namespace
 {
 GX_CONTROL_KEY(IDC_SCROLL_TEST);
@@ -92,3 +95,4 @@ TEST(ScrollBarDlgQtTest, TrackClicksPageUnevenly)
     EXPECT_EQ(Value(&host), 0);
 }
 }  // namespace
+}  // namespace InScrollBarDlgTest

@@ -15,6 +15,9 @@
 #include "dialogs/QLBSimpleControl.h"
 #include "dialogs/QtDlgHost.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InSimpleControlQtTest
+{
 GX_CONTROL_KEY(IDC_SIMPLEQT_NAME);
 
 namespace
@@ -138,3 +141,4 @@ TEST(SimpleControlQt, ADialogsLogicFindsItsControlsInItsHost)
     EXPECT_EQ(qobject_cast<QLineEdit*>(host.FindWidget(IDC_SIMPLEQT_NAME))->text(), QStringLiteral("Probe"));
 }
 }  // namespace
+}  // namespace InSimpleControlQtTest

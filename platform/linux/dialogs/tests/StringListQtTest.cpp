@@ -8,6 +8,9 @@
 #include "dialogs/GDialogs.h"
 #include "dialogs/QtDlgHost.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InStringListQtTest
+{
 GX_CONTROL_KEY(IDC_LISTQT_LIST);
 
 namespace
@@ -49,3 +52,4 @@ TEST(StringListQt, TheUsersSelectionRunsTheHandlerAndCodesDoesNot)
     EXPECT_EQ(list->selectionMode(), QAbstractItemView::ExtendedSelection);
 }
 }  // namespace
+}  // namespace InStringListQtTest

@@ -9,6 +9,9 @@
 #include "dialogs/GXPlatformDlg.h"
 #include "dialogs/QtDlgHost.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InTabPanelQtTest
+{
 GX_CONTROL_KEY(IDC_TABQT_TABS);
 
 namespace
@@ -55,3 +58,4 @@ TEST(TabPanelQt, ClickingATabSwapsTheLeftPanelOutAndTheNewOneIn)
     EXPECT_EQ(log, (std::vector<std::string>{"second out @0", "first in @0"}));
 }
 }  // namespace
+}  // namespace InTabPanelQtTest

@@ -11,6 +11,9 @@
 #include "document/tests/DocumentTestKit.h"
 #include "text/GTextUtils.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InDocumentWindowTest
+{
 using DocumentTest::DocumentScope;
 
 TEST(DocumentWindow, TheWindowShowsTheFileAndItsEditedMark)
@@ -39,3 +42,4 @@ TEST(DocumentWindow, TheWindowShowsTheFileAndItsEditedMark)
     document->SetFileName(GTextUtils::ConvertUTF8StringToUTF16WideString("/elsewhere/renamed.gl"));
     EXPECT_EQ(window.windowTitle().toStdString(), "renamed.gl[*]");
 }
+}  // namespace InDocumentWindowTest

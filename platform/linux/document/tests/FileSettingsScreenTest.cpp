@@ -15,6 +15,9 @@
 #include "document/tests/DocumentTestKit.h"
 #include "text/GTextUtils.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InFileSettingsScreenTest
+{
 using DocumentTest::DocumentScope;
 
 TEST(FileSettingsOnScreen, TheDialogIsBuiltAndEveryControlIsReached)
@@ -66,3 +69,4 @@ TEST(FileSettingsOnScreen, TheDialogIsBuiltAndEveryControlIsReached)
     EXPECT_EQ(settings.graphMatch.numSections, 0u);
     EXPECT_TRUE(settings.bShowGraphMatch);
 }
+}  // namespace InFileSettingsScreenTest

@@ -18,12 +18,15 @@
 #include "text/QLBStringConversion.h"
 #include "text/GSourceTree.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InMCPathUtilsTest
+{
 namespace
 {
 std::vector<cppstring> s_logLines;
 void CollectLogLine(const cppstring& line) { s_logLines.push_back(line); }
 
-std::string Narrow(const cppstring& text) { return GTextUtils::ConvertUTF16WideStringToUTF8String(text); }
+using GUTF8Text::Narrow;
 
 std::string Location(QStandardPaths::StandardLocation location)
 {
@@ -97,3 +100,4 @@ TEST(MCPathUtils, SupportFolderCandidatesInOrder)
     std::filesystem::remove(desktop);
     std::filesystem::remove_all(documents);
 }
+}  // namespace InMCPathUtilsTest

@@ -13,6 +13,9 @@
 #include "gx/GXQtPainting.h"
 #include "text/QLBStringConversion.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InBitmapTest
+{
 namespace
 {
 // The resources folder ships this picture among the program's images.
@@ -188,3 +191,4 @@ TEST_F(Bitmap, NamedFilesComeFromTheResourcesFolder)
     EXPECT_EQ(plain->GetHeightInPixels(), 16);
 }
 }  // namespace
+}  // namespace InBitmapTest

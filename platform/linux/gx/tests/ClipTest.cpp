@@ -7,6 +7,9 @@
 #include "gx/GXQtPainting.h"
 #include "gx/GXStClip.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InClipTest
+{
 namespace
 {
 // A 2 x 2 inch white bitmap (144 points square) with a context bound to it.
@@ -93,3 +96,4 @@ TEST(Clip, NestedClipsNarrowAndUnwindInOrder)
     EXPECT_EQ(canvas.InkCount(), 144 * 144);
 }
 }  // namespace
+}  // namespace InClipTest

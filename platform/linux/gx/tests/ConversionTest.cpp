@@ -18,6 +18,9 @@
 #include "gx/MCDrawingUtils.h"
 #include "text/QLBStringConversion.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InConversionTest
+{
 namespace
 {
 GFontSpec DejaVu(int size)
@@ -349,3 +352,4 @@ TEST(Conversion, BadRunsAreCorrectedAndLoggedNotStored)
     EXPECT_EQ(styled.GetStyleRuns()[0].GetEnd(), 9u);
 }
 }  // namespace
+}  // namespace InConversionTest

@@ -8,6 +8,9 @@
 #include "Hooks.h"
 #include "gx/MCDrawingUtils.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InCursorTest
+{
 namespace
 {
 // Everything that tells two cursors apart: shape, hot spot and picture.
@@ -99,3 +102,4 @@ TEST(CursorTest, NoCursorTypeKeepsTheCurrentCursor)
     QGuiApplication::restoreOverrideCursor();
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
+}  // namespace InCursorTest

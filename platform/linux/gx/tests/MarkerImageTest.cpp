@@ -8,6 +8,9 @@
 #include "gx/GXColor.h"
 #include "gx/MCDrawingUtils.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InMarkerImageTest
+{
 namespace
 {
 const SColor kRed(0xFFFF, 0, 0);
@@ -59,3 +62,4 @@ TEST(MarkerImageTest, SwatchIsFilledAndFramedInBlack)
             EXPECT_EQ(swatch.pixel(x, y), edge ? qRgb(0, 0, 0) : qRgb(0, 128, 255)) << x << "," << y;
         }
 }
+}  // namespace InMarkerImageTest

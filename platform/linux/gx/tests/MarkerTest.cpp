@@ -10,6 +10,9 @@
 #include "gx/GXDrawingContext.h"
 #include "gx/GXQtPainting.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InMarkerTest
+{
 namespace
 {
 constexpr double kPoint = 1.0 / 72.0;
@@ -235,3 +238,4 @@ TEST(Marker, ResizeHandlesIgnoreTheirFlag)
     EXPECT_GT(a.NonWhite(), 40);
 }
 }  // namespace
+}  // namespace InMarkerTest

@@ -16,6 +16,9 @@
 #include "gx/GXDrawingContext.h"
 #include "gx/GXQtPainting.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InQtDrawingTest
+{
 namespace
 {
 const QColor kInk(0, 0, 255);
@@ -178,3 +181,4 @@ TEST(QtDrawing, ColoursKeepTheirSixteenBitComponents)
     EXPECT_EQ(GXQt::ToQColor(soft).rgba64().alpha(), 32767);
 }
 }  // namespace
+}  // namespace InQtDrawingTest

@@ -15,6 +15,9 @@
 #include "gx/GXScrollBar.h"
 #include "gx/GXScrollBarNative.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InScrollBarTest
+{
 namespace
 {
 class Element : public GXScrollBarOwner
@@ -126,3 +129,4 @@ TEST_F(ScrollBarTest, PaintsAPictureOnlyWhenHidden)
     EXPECT_TRUE(painted());
 }
 }  // namespace
+}  // namespace InScrollBarTest

@@ -12,6 +12,9 @@
 #include "core/tests/ThreadTestSupport.h"
 #include "objects/GStdObject.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InTimerLogicTest
+{
 // The timers' logic on a manual main loop with a virtual clock: ticks happen at exact virtual
 // times and the tests never wait.
 namespace
@@ -309,3 +312,4 @@ TEST(TimerDeathTest, StartingATimerOnAWorkerThreadIsAFailedAssertion)
         },
         ::testing::ExitedWithCode(1), "Timers run on the main thread only");
 }
+}  // namespace InTimerLogicTest

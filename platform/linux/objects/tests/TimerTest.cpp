@@ -13,6 +13,9 @@
 #include "objects/GQLBTimer.h"
 #include "objects/GStdObject.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InTimerTest
+{
 namespace
 {
 // The longest any test waits for a condition; reaching it means the test failed.
@@ -279,3 +282,4 @@ TEST(FunctionTimer, OneShotRunsOnceOnTheMainLoop)
     ASSERT_TRUE(RunLoopUntil([&] { return reference.m_count >= 5; }));
     EXPECT_EQ(calls, 1);
 }
+}  // namespace InTimerTest

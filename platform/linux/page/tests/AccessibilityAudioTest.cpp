@@ -13,6 +13,9 @@
 #include "TestEnvironment.h"
 #include "page/GAccessibility.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InAccessibilityAudioTest
+{
 namespace
 {
 bool HasAudioOutput() { return !QMediaDevices::defaultAudioOutput().isNull(); }
@@ -60,3 +63,4 @@ TEST(AccessibilityAudio, NoScreenReaderListensOffscreen)
     EXPECT_FALSE(accessibility.IsAudioFeedback()) << "audio feedback starts as the screen reader's state";
 }
 }  // namespace
+}  // namespace InAccessibilityAudioTest

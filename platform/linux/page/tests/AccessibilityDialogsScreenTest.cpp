@@ -13,6 +13,9 @@
 #include "page/GAccessibilitySettingsDlg.h"
 #include "page/GAccessibilityTimerDlg.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InAccessibilityDialogsScreenTest
+{
 namespace
 {
 void PressKey(QtDlgHost& host, int key)
@@ -75,3 +78,4 @@ TEST(AccessibilityDialogsOnScreen, TheTimerDialogStartsWithItsChoices)
     EXPECT_FALSE(timer.m_bStop);
 }
 }  // namespace
+}  // namespace InAccessibilityDialogsScreenTest

@@ -17,7 +17,10 @@
 #include "page/MCView.h"
 #include "page/tests/PageElementScene.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
 namespace PageElementTest
+{
+namespace InDataDragOutTest
 {
 namespace
 {
@@ -174,4 +177,5 @@ TEST_F(DataDragOut, ContinuingAndEndingLeaveTheDragAlone)
     EXPECT_EQ(*info.GetDataObjectIDs(), GDragInfo::IDList{3});
 }
 }  // namespace
+}  // namespace InDataDragOutTest
 }  // namespace PageElementTest

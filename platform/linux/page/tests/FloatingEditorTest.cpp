@@ -21,7 +21,10 @@
 #include "page/MCView.h"
 #include "page/tests/PageElementScene.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
 namespace PageElementTest
+{
+namespace InFloatingEditorTest
 {
 namespace
 {
@@ -246,4 +249,5 @@ TEST_F(FloatingEditor, OnlyATextObjectGetsAFloatingEditor)
     EXPECT_EQ(Layers(), 0u);
 }
 }  // namespace
+}  // namespace InFloatingEditorTest
 }  // namespace PageElementTest

@@ -17,6 +17,9 @@
 #include "page/MCAccessible.h"
 #include "page/MCAccessibleView.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InMCAccessibleTest
+{
 namespace
 {
 // A document object that supplies node values; writable when told so.
@@ -515,3 +518,4 @@ TEST_F(MCAccessibleTest, NodeListedBelowItselfIsNotFollowedAgain)
     EXPECT_EQ(Root()->child(0)->childCount(), 0);
 }
 }  // namespace
+}  // namespace InMCAccessibleTest

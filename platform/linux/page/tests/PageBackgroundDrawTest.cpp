@@ -10,6 +10,9 @@
 #include "objects/GStdObject.h"
 #include "page/GPage.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InPageBackgroundDrawTest
+{
 // The page's own drawing, rendered at 72 dpi: one pixel a point, 72 to the logical unit.
 namespace
 {
@@ -131,3 +134,4 @@ TEST_F(PageBackgroundDraw, TheScreenGetsThePageColourOverThePaintedPartAndPaperD
     }
 }
 }  // namespace
+}  // namespace InPageBackgroundDrawTest

@@ -17,6 +17,9 @@
 #include "page/GPage.h"
 #include "page/GUIObject.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InPageClipboardTest
+{
 namespace
 {
 const QString kMarkupType = QStringLiteral("application/x-QLB_pboardType_PageObjectsMarkup");
@@ -150,3 +153,4 @@ TEST_F(PageClipboard, AnotherProgramsContentIsNoMarkup)
     EXPECT_EQ(m_page->GetNumObjects(), 1u);
 }
 }  // namespace
+}  // namespace InPageClipboardTest

@@ -16,7 +16,10 @@
 #include "page/MCPageSelectorToolbarItem.h"
 #include "page/tests/PageElementScene.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
 namespace PageElementTest
+{
+namespace InPageHolderViewTest
 {
 namespace
 {
@@ -259,4 +262,5 @@ TEST_F(PageSelector, ChoosingAnItemAsksTheApplicationForThatPage)
     EXPECT_EQ(listener.pagesAskedFor, std::vector<std::int32_t>{0});
 }
 }  // namespace
+}  // namespace InPageHolderViewTest
 }  // namespace PageElementTest

@@ -11,7 +11,10 @@
 #include "page/MCView.h"
 #include "page/tests/PageElementScene.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
 namespace PageElementTest
+{
+namespace InPageMouseViewTest
 {
 namespace
 {
@@ -98,4 +101,5 @@ TEST_F(PageMouseView, TheCursorStaysAsItWasWhileAPressIsInProgress)
     EXPECT_EQ(MCDrawingUtils::currentCursor().shape(), Qt::BitmapCursor) << "over the handle after the release";
 }
 }  // namespace
+}  // namespace InPageMouseViewTest
 }  // namespace PageElementTest

@@ -18,7 +18,10 @@
 #include "page/MCView.h"
 #include "page/tests/PageElementScene.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
 namespace PageElementTest
+{
+namespace InPageOverlayTest
 {
 namespace
 {
@@ -272,10 +275,6 @@ TEST_F(PageOverlay, AskingForAnArrangementRedrawsThePageViewEvenWithoutObjects)
     EXPECT_FALSE(page.IsAutoArrangeNextDraw()) << "the redraw ran it";
 }
 }  // namespace
-}  // namespace PageElementTest
-
-namespace PageElementTest
-{
 namespace
 {
 TEST_F(PageOverlay, PrintingClearsAViewsOverlapsAndTheEndOfPrintingWorksThemOutAgain)
@@ -293,10 +292,6 @@ TEST_F(PageOverlay, PrintingClearsAViewsOverlapsAndTheEndOfPrintingWorksThemOutA
     EXPECT_EQ(ViewOf(back)->overlappingOpaqueViews(), QList<QWidget*>{ViewOf(front)});
 }
 }  // namespace
-}  // namespace PageElementTest
-
-namespace PageElementTest
-{
 namespace
 {
 // The area of a widget's paints since the last call.
@@ -331,10 +326,6 @@ TEST_F(PageOverlay, AnElementRedrawingPartOfItselfMarksThatPartAtThePagesScale)
     EXPECT_EQ(painted.Take(), QRect(36, 36, 36, 36));
 }
 }  // namespace
-}  // namespace PageElementTest
-
-namespace PageElementTest
-{
 namespace
 {
 // The element views the overlay's twins stand for, back to front.
@@ -363,4 +354,5 @@ TEST_F(PageOverlay, TwinsInTheOverlayFollowThePagesOrder)
     EXPECT_TRUE(MCPage::OverlaySubviewSortFunction(ViewOf(b)->overlayView(), ViewOf(a)->overlayView(), &page) == -1);
 }
 }  // namespace
+}  // namespace InPageOverlayTest
 }  // namespace PageElementTest

@@ -13,7 +13,10 @@
 #include "page/MCPageHolderView.h"
 #include "page/tests/PageElementScene.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
 namespace PageElementTest
+{
+namespace InPagePlatformTest
 {
 namespace
 {
@@ -114,4 +117,5 @@ TEST_F(PagePlatform, APageWhoseViewWasLentKeepsItsOwnAndLeavesTheLentOneAlone)
     EXPECT_EQ(ownView, nullptr);
 }
 }  // namespace
+}  // namespace InPagePlatformTest
 }  // namespace PageElementTest

@@ -18,7 +18,10 @@
 #include "page/MCView.h"
 #include "page/tests/PageElementScene.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
 namespace PageElementTest
+{
+namespace InPageViewTest
 {
 namespace
 {
@@ -327,4 +330,5 @@ TEST_F(PageView, ScreenReadersSeeAPageNumberedInItsDocumentWhoseTitleTheyCanSetA
     QAccessible::setActive(false);
 }
 }  // namespace
+}  // namespace InPageViewTest
 }  // namespace PageElementTest

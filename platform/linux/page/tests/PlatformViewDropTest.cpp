@@ -16,7 +16,10 @@
 #include "page/MCView.h"
 #include "page/tests/PageElementScene.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
 namespace PageElementTest
+{
+namespace InPlatformViewDropTest
 {
 namespace
 {
@@ -261,4 +264,5 @@ TEST_F(PlatformViewDrop, DragsOfOtherKindsAreTurnedAway)
     EXPECT_EQ(view->incomingDragInfo(), nullptr);
 }
 }  // namespace
+}  // namespace InPlatformViewDropTest
 }  // namespace PageElementTest

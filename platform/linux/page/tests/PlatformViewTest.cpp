@@ -20,7 +20,10 @@
 #include "page/MCView.h"
 #include "page/tests/PageElementScene.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
 namespace PageElementTest
+{
+namespace InPlatformViewTest
 {
 namespace
 {
@@ -416,4 +419,5 @@ TEST_F(PlatformView, TheContextualMenuComesFromTheMenuModelByName)
     }
 }
 }  // namespace
+}  // namespace InPlatformViewTest
 }  // namespace PageElementTest

@@ -40,6 +40,9 @@
 #include "page/MCPrintViewsView.h"
 #include "page/MCView.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InPrintingTest
+{
 namespace
 {
 using GraphoniTest::PdfPages;
@@ -546,3 +549,4 @@ TEST_F(Printing, ThePlatformPrintPanelCarriesTheOptionsTabAndItsCancelCancelsThe
     EXPECT_TRUE(client.drawnSheets.empty());
 }
 }  // namespace
+}  // namespace InPrintingTest

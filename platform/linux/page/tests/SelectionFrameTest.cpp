@@ -9,6 +9,9 @@
 #include "gx/GXQtPainting.h"
 #include "page/GUIObject.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InSelectionFrameTest
+{
 namespace
 {
 class FramedObject : public GUIObject
@@ -80,3 +83,4 @@ TEST(SelectionFrame, BandsAndHandlesFollowResizingAndLock)
     }
 }
 }  // namespace
+}  // namespace InSelectionFrameTest

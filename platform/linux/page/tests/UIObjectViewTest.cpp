@@ -8,7 +8,10 @@
 #include "page/MCView.h"
 #include "page/tests/PageElementScene.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
 namespace PageElementTest
+{
+namespace InUIObjectViewTest
 {
 namespace
 {
@@ -45,4 +48,5 @@ TEST_F(UIObjectView, HidingThePageObjectHidesItsView)
     EXPECT_FALSE(view->isHidden());
 }
 }  // namespace
+}  // namespace InUIObjectViewTest
 }  // namespace PageElementTest

@@ -19,6 +19,9 @@
 #include "collection/ETemperature.h"
 #include "prefs/EApplicationMode.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InApplicationPrefsTest
+{
 namespace fs = std::filesystem;
 using PrefsTest::Narrow;
 
@@ -409,3 +412,4 @@ TEST(Version, TheProgramsVersionUpTo62BytesIsTheVersionText)
     QCoreApplication::setApplicationVersion(saved);
 }
 }  // namespace
+}  // namespace InApplicationPrefsTest

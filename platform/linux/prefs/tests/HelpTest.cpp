@@ -14,6 +14,9 @@
 #include "dialogs/GHelp.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InHelpTest
+{
 namespace
 {
 std::vector<std::pair<cppstring, bool>> s_opened;
@@ -128,3 +131,4 @@ TEST_F(Help, AnUnmappedPageTellsTheUserAndTheNoHelpMarkerOpensNothing)
     EXPECT_TRUE(s_alerts.empty());
 }
 }  // namespace
+}  // namespace InHelpTest

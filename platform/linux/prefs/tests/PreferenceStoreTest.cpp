@@ -18,6 +18,9 @@
 #include "collection/ETemperature.h"
 #include "devices/calculator/EGraphLinkType.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InPreferenceStoreTest
+{
 using PrefsTest::Narrow;
 
 namespace
@@ -243,3 +246,4 @@ TEST(PreferenceStore, TheUsersStoreIsTheGraphoniFileInTheConfigFolder)
     EXPECT_EQ(store->FileName(), config + QStringLiteral("/Graphoni/Graphoni Lite.conf"));
 }
 }  // namespace
+}  // namespace InPreferenceStoreTest

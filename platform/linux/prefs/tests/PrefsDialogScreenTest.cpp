@@ -28,6 +28,9 @@
 #include "text/GTextUtils.h"
 #include "text/QLBStringConversion.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InPrefsDialogScreenTest
+{
 namespace
 {
 QString s_choice;                  // what the stand-in user picks; empty cancels
@@ -168,3 +171,4 @@ TEST_F(PrefsDialogOnScreen, HelpOpensThePreferencesPage)
     EXPECT_EQ(url.substr(url.size() - page.size()), page);
 }
 }  // namespace
+}  // namespace InPrefsDialogScreenTest

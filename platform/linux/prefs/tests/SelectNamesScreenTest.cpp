@@ -12,6 +12,9 @@
 #include "prefs/GSelectNamesDlg.h"
 #include "text/GTextUtils.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InSelectNamesScreenTest
+{
 namespace
 {
 long CountLines(const char* part)
@@ -79,3 +82,4 @@ TEST(SelectNamesOnScreen, BothLayoutsAreBuiltAndReached)
     }
 }
 }  // namespace
+}  // namespace InSelectNamesScreenTest

@@ -29,6 +29,9 @@
 #include "table/GXDataTablePrinter.h"
 #include "text/GTextUtils.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InTableDataPrintPdfTest
+{
 namespace
 {
 using GraphoniTest::InOrder;
@@ -36,7 +39,7 @@ using GraphoniTest::Words;
 // Letter paper with half-inch margins, in inches.
 const GRealRect kContent(0.5, 0.5, 8.0, 10.5);
 
-std::string Narrow(const cppstring& text) { return GTextUtils::ConvertUTF16WideStringToUTF8String(text); }
+using GUTF8Text::Narrow;
 
 class TableDataPrint : public ::testing::Test
 {
@@ -262,3 +265,4 @@ print(xs.min(), ys.min(), xs.max() + 1, ys.max() + 1)
     EXPECT_NEAR(std::stod(edges[3]), middle, 2);
 }
 }  // namespace
+}  // namespace InTableDataPrintPdfTest

@@ -37,12 +37,15 @@
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InTablePrintJobTest
+{
 namespace
 {
 using GraphoniTest::InOrder;
 using GraphoniTest::PdfPages;
 using GraphoniTest::Words;
-std::string Narrow(const cppstring& text) { return GTextUtils::ConvertUTF16WideStringToUTF8String(text); }
+using GUTF8Text::Narrow;
 
 // A table that notes what the print job asks of it as a print client.
 class WatchedTable : public GUITable
@@ -339,3 +342,4 @@ TEST_F(TablePrintJob, ATableOnShowPrintsThroughItsViewsContext)
     page->SetXOSUIObjectPtr(nullptr);
 }
 }  // namespace
+}  // namespace InTablePrintJobTest

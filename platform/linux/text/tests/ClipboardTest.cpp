@@ -7,6 +7,9 @@
 
 #include "text/GTextUtils.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InClipboardTest
+{
 namespace
 {
 TEST(Clipboard, PlainTextGoesThereAndBack)
@@ -61,3 +64,4 @@ TEST(Clipboard, StyledTextIsNotSupported)
     EXPECT_EQ(text, L"plain");
 }
 }  // namespace
+}  // namespace InClipboardTest

@@ -10,6 +10,9 @@
 #include "DiagnosticsHooks.h"
 #include "text/GTextUtils.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InPlatformTextTest
+{
 namespace
 {
 int NotImplementedTraces()
@@ -120,3 +123,4 @@ TEST_F(PlatformText, TextCannotBeMeasuredSoTheBoxIsEmpty)
     EXPECT_EQ(GTextUtils::OSApplyTextSize(12, nullptr), 0);
 }
 }  // namespace
+}  // namespace InPlatformTextTest

@@ -4,6 +4,9 @@
 
 #include "text/QLBStringConversion.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InQLBStringConversionTest
+{
 namespace
 {
 cppstring Chars(std::initializer_list<std::uint32_t> values)
@@ -73,3 +76,4 @@ TEST(QLBStringConversion, PositionsMatchTheConvertedText)
     }
     EXPECT_EQ(QLBStringConversion::characterIndex(QStringLiteral("ab"), -3), 0u);
 }
+}  // namespace InQLBStringConversionTest

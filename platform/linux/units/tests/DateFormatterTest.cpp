@@ -13,9 +13,12 @@
 #include "units/QLBDate.h"
 #include "units/tests/DateTestEnvironment.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InDateFormatterTest
+{
 namespace
 {
-std::string Narrow(const cppstring& text) { return GTextUtils::ConvertUTF16WideStringToUTF8String(text); }
+using GUTF8Text::Narrow;
 
 std::string ZoneID(const NSDateFormatterQLBDate& formatter)
 {
@@ -137,3 +140,4 @@ TEST(DateFormatter, ThreadsFormatWithTheirOwnFormatters)
     EXPECT_EQ(wrong.load(), 0);
     EXPECT_FALSE(sameFormatter.load());
 }
+}  // namespace InDateFormatterTest

@@ -15,6 +15,9 @@
 #include "units/QLBDate.h"
 #include "units/tests/DateTestEnvironment.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InTimeUtilsTest
+{
 namespace
 {
 std::time_t s_now = 0;
@@ -33,7 +36,7 @@ std::time_t LocalTime(int hour, int minute)
     return std::mktime(&parts);
 }
 
-std::string Narrow(const cppstring& text) { return GTextUtils::ConvertUTF16WideStringToUTF8String(text); }
+using GUTF8Text::Narrow;
 }  // namespace
 
 TEST(TimeUtils, TimeTextsShowTwentyFourHourTime)
@@ -173,3 +176,4 @@ TEST(TimeUtils, EachThreadHasItsOwnLocalTimeRecord)
     EXPECT_NE(record, other);
     EXPECT_EQ(record->tm_hour, 1);  // the other thread's conversion left this one alone
 }
+}  // namespace InTimeUtilsTest
