@@ -10,6 +10,10 @@
 // the system allows it, its owner; once the caller has written and closed it, Commit flushes it to
 // the disk and renames it over the target in one step. Until Commit succeeds the target is
 // untouched, and the temporary file is removed when the replacement ends without a commit.
+//
+// A temporary file outlives its process only when the process dies before its commit: the
+// replacement holds a lock on it while it lives, and the next replacement of the same target
+// removes the temporaries of this program that nobody holds.
 class GFileReplacement
 {
 public:
@@ -40,5 +44,7 @@ private:
     cppstring m_TargetPath;
     cppstring m_RealTargetPath;
     cppstring m_TemporaryPath;
+    // The temporary file, open and locked from Begin to the commit or abandon.
+    int m_nTemporaryFd = -1;
     int m_nError = 0;
 };

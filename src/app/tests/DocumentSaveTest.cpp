@@ -391,7 +391,11 @@ TEST_F(DocumentSave, DiskFilledDuringTheWriteKeepsTheOldFileAndTheDirtyMark)
 TEST_F(DocumentSave, SaveKilledBeforeItsFileIsInPlaceLeavesTheOldFile)
 {
     AddData(1000);
-    const std::string path = Path("run.gmbl");
+    // A folder of a fixed name: the death test's child runs this test again from the start, maybe
+    // as the first test of its run, and must save where this process looks.
+    const std::string folder = GraphoniTest::TemporaryHome() + "/killed-save";
+    fs::create_directories(folder);
+    const std::string path = folder + "/run.gmbl";
     WriteBytes(path, "old");
     UseFile(path);
     EXPECT_EXIT(
@@ -406,6 +410,13 @@ TEST_F(DocumentSave, SaveKilledBeforeItsFileIsInPlaceLeavesTheOldFile)
         },
         ::testing::KilledBySignal(SIGKILL), "");
     EXPECT_EQ(ReadBytes(path), "old");
+    ASSERT_EQ(FolderNames(folder).size(), 2u) << "the killed save's temporary file";
+
+    // The next save clears what the killed one left.
+    Document()->Message(GMsg::kSaveDocument, nullptr);
+    EXPECT_TRUE(IsGzip(ReadBytes(path)));
+    EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"run.gmbl"});
+    EXPECT_FALSE(Document()->IsDirty());
 }
 
 TEST_F(DocumentSave, AutosaveWritesTheFileAndDumpAndTheDocumentKeepsItsOwn)

@@ -6,7 +6,11 @@
 #include <iterator>
 #include <string>
 
+#include <set>
+
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "TestEnvironment.h"
 #include "fileio/GFileReplacement.h"
@@ -42,6 +46,14 @@ protected:
     }
     std::string Path(const std::string& name) const { return m_folder + "/" + name; }
     std::size_t Entries() const { return static_cast<std::size_t>(std::distance(fs::directory_iterator(m_folder), {})); }
+    // The names in the folder, hidden ones included.
+    std::set<std::string> Names() const
+    {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(m_folder))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
 
     std::string m_folder;
 };
@@ -104,6 +116,95 @@ TEST_F(FileReplacement, SymbolicLinksAreFollowedToTheFileTheyLeadTo)
     ASSERT_TRUE(dangling.Commit());
     EXPECT_TRUE(fs::exists(Path("real/new.gmbl")));
     EXPECT_TRUE(fs::is_symlink(Path("dangling.gmbl")));
+}
+
+// A process killed before its commit never reaches the destructor: its temporary file stays until
+// the next replacement of the same target clears it.
+TEST_F(FileReplacement, TemporaryOfAProcessKilledBeforeItsCommitGoesWithTheNextReplacement)
+{
+    const std::string target = Path("run.gmbl");
+    for (const bool written : {false, true})
+    {
+        std::ofstream(target) << "old";
+        // A child of its own (not a death test, which would run this loop again from the start).
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+        {
+            GFileReplacement replacement(Wide(target));
+            if (!replacement.Begin())
+                ::_exit(1);
+            if (written)
+                std::ofstream(Narrow(replacement.GetTemporaryPath())) << "half";
+            ::_exit(0);
+        }
+        int status = -1;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "written " << written;
+        EXPECT_EQ(ReadBytes(target), "old");
+        ASSERT_EQ(Entries(), 2u) << "the killed save's temporary file";
+
+        GFileReplacement next(Wide(target));
+        ASSERT_TRUE(next.Begin());
+        std::ofstream(Narrow(next.GetTemporaryPath())) << "new";
+        ASSERT_TRUE(next.Commit());
+        EXPECT_EQ(ReadBytes(target), "new");
+        EXPECT_EQ(Names(), std::set<std::string>{"run.gmbl"}) << "written " << written;
+    }
+}
+
+// Only what a replacement of this target left unheld is cleared: a replacement still in progress
+// keeps its file, and nothing else in the folder is touched, however alike its name.
+TEST_F(FileReplacement, ANewReplacementRemovesOnlyLeftTemporariesOfItsTarget)
+{
+    const std::string target = Path("run.gmbl");
+    std::ofstream(target) << "old";
+    std::string left;
+    {
+        // A temporary file exactly as a killed save leaves it: one that nothing holds.
+        GFileReplacement killed(Wide(target));
+        ASSERT_TRUE(killed.Begin());
+        left = fs::path(Narrow(killed.GetTemporaryPath())).filename().string();
+        fs::create_hard_link(Narrow(killed.GetTemporaryPath()), Path("kept-link"));
+    }
+    fs::rename(Path("kept-link"), Path(left));
+    ASSERT_EQ(left.substr(0, 10), ".run.gmbl.");
+    // Whatever follows the six random characters.
+    const std::string ending = left.substr(16);
+
+    GFileReplacement inProgress(Wide(target));
+    ASSERT_TRUE(inProgress.Begin());
+    std::ofstream(Narrow(inProgress.GetTemporaryPath())) << "another save";
+
+    std::set<std::string> kept = Names();
+    kept.erase(left);
+    for (const std::string& name : {std::string(".run.gmbl.Ab12Cd"), std::string(".run.gmbl.backup"), "run.gmbl.Ab12Cd" + ending,
+                                    ".other.gmbl.Ab12Cd" + ending, ".run.gmbl.Ab-2Cd" + ending,
+                                    ".run.gmbl.Ab12Cde" + ending, ".run.gmbl" + ending})
+    {
+        std::ofstream(Path(name)) << "not ours";
+        kept.insert(name);
+    }
+    std::ofstream(Path("elsewhere")) << "led to";
+    fs::create_symlink("elsewhere", Path(".run.gmbl.LINK01" + ending));
+    fs::create_directory(Path(".run.gmbl.DIR001" + ending));
+    kept.insert({"elsewhere", ".run.gmbl.LINK01" + ending, ".run.gmbl.DIR001" + ending});
+    if (::geteuid() == 0)
+    {
+        // Another user's file, where this process can make one.
+        std::ofstream(Path(".run.gmbl.Other1" + ending)) << "theirs";
+        ASSERT_EQ(::chown(Path(".run.gmbl.Other1" + ending).c_str(), 65534, 65534), 0);
+        kept.insert(".run.gmbl.Other1" + ending);
+    }
+
+    GFileReplacement next(Wide(target));
+    ASSERT_TRUE(next.Begin());
+    kept.insert(fs::path(Narrow(next.GetTemporaryPath())).filename().string());
+    EXPECT_EQ(Names(), kept);
+    EXPECT_EQ(ReadBytes(Narrow(inProgress.GetTemporaryPath())), "another save");
+    EXPECT_EQ(ReadBytes(Path("elsewhere")), "led to");
+    ASSERT_TRUE(inProgress.Commit()) << "the other save still ends well";
+    EXPECT_EQ(ReadBytes(target), "another save");
 }
 
 TEST_F(FileReplacement, FoldersThatRefuseTheFileFailWithTheirError)
