@@ -92,7 +92,11 @@ void RemoveLeftTemporaries(const std::string& folder, const std::string& name)
     {
         if (!IsTemporaryOf(entry->d_name, name))
             continue;
-        const int fd = ::openat(folderFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        const int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+        int fd = ::openat(folderFd, entry->d_name, O_RDONLY | flags);
+        // One killed in its commit has the target's mode already, which may deny reading.
+        if (fd < 0 && errno == EACCES)
+            fd = ::openat(folderFd, entry->d_name, O_WRONLY | flags);
         if (fd < 0)
             continue;
         struct stat opened;
@@ -140,6 +144,15 @@ int MakeLockedTemporary(const std::string& folder, const std::string& name, std:
     return -1;
 }
 
+// Whether the file must not be replaced: no one may write it, or this process may not. Root may
+// write anything, so the mode alone counts too.
+bool IsReadOnly(const std::string& path, const struct stat& info)
+{
+    if ((info.st_mode & 0222) == 0)
+        return true;
+    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
+}
+
 bool SyncPath(const std::string& path, int flags)
 {
     const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
@@ -171,9 +184,17 @@ bool GFileReplacement::Begin()
 {
     Abandon();
     m_nError = 0;
+    m_bTargetReadOnly = false;
     const std::string target = Native(m_RealTargetPath);
     if (target.empty() || target.back() == '/')
         return Fail(EISDIR);
+    struct stat info;
+    const bool replacing = ::stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    if (replacing && IsReadOnly(target, info))
+    {
+        m_bTargetReadOnly = true;
+        return Fail(EACCES);
+    }
     const std::string folder = FolderOf(target);
     const std::string name = NameOf(target);
     RemoveLeftTemporaries(folder, name);
@@ -186,24 +207,20 @@ bool GFileReplacement::Begin()
     m_nTemporaryFd = fd;
 
     // The new file keeps the old one's permissions; a new file gets what creating it would give.
-    mode_t mode = 0;
-    struct stat info;
-    if (::stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+    // They are given at the commit: until then the file stays as made, open to its writer.
+    m_bKeepOwner = replacing;
+    if (replacing)
     {
-        mode = info.st_mode & 07777;
-        // The owner too where we may give it (a shared file saved by an administrator); a user
-        // saving their own file changes nothing here.
-        if (::fchown(fd, info.st_uid, info.st_gid) != 0)
-            mode &= ~static_cast<mode_t>(S_ISUID | S_ISGID);
+        m_Mode = info.st_mode & 07777;
+        m_Owner = info.st_uid;
+        m_Group = info.st_gid;
     }
     else
     {
         const mode_t mask = ::umask(0);
         ::umask(mask);
-        mode = 0666 & ~mask;
+        m_Mode = 0666 & ~mask;
     }
-    if (::fchmod(fd, mode) != 0)
-        return Fail(errno);
     return true;
 }
 
@@ -213,6 +230,13 @@ bool GFileReplacement::Commit()
         return Fail(ENOENT);
     const std::string temporary = Native(m_TemporaryPath);
     const std::string target = Native(m_RealTargetPath);
+    mode_t mode = m_Mode;
+    // The owner too where we may give it (a shared file saved by an administrator); a user
+    // saving their own file changes nothing here.
+    if (m_bKeepOwner && ::fchown(m_nTemporaryFd, m_Owner, m_Group) != 0)
+        mode &= ~static_cast<mode_t>(S_ISUID | S_ISGID);
+    if (::fchmod(m_nTemporaryFd, mode) != 0)
+        return Fail(errno);
     // The data reach the disk before the name does, so a crash leaves the old file or the new one.
     if (::fsync(m_nTemporaryFd) != 0)
         return Fail(errno);

@@ -9,6 +9,7 @@
 #include <set>
 
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -69,7 +70,7 @@ TEST_F(FileReplacement, TheNewFileTakesTheOldOnesPlaceAndMode)
     const std::string temporary = Narrow(replacement.GetTemporaryPath());
     EXPECT_EQ(fs::path(temporary).parent_path(), fs::path(m_folder)) << "beside the target: one rename";
     EXPECT_EQ(fs::path(temporary).filename().string().front(), '.');
-    EXPECT_EQ(ModeOf(temporary), 0604u);
+    EXPECT_EQ(ModeOf(temporary) & 0600, 0600u) << "open to its writer until the commit";
     std::ofstream(temporary) << "new";
     EXPECT_EQ(ReadBytes(target), "old") << "untouched until the commit";
 
@@ -207,6 +208,83 @@ TEST_F(FileReplacement, ANewReplacementRemovesOnlyLeftTemporariesOfItsTarget)
     EXPECT_EQ(ReadBytes(target), "another save");
 }
 
+// Refused whoever saves it (root may write anything): the mode says the file is not to change.
+TEST_F(FileReplacement, AReadOnlyTargetIsRefusedAndLeftAsItIs)
+{
+    const std::string target = Path("run.gmbl");
+    for (const unsigned mode : {0444u, 0400u, 0555u})
+    {
+        ::chmod(target.c_str(), 0644);
+        std::ofstream(target) << "old";
+        ::chmod(target.c_str(), mode);
+        GFileReplacement replacement(Wide(target));
+        EXPECT_FALSE(replacement.Begin()) << std::oct << mode;
+        EXPECT_TRUE(replacement.IsTargetReadOnly()) << std::oct << mode;
+        EXPECT_EQ(replacement.GetError(), EACCES) << std::oct << mode;
+        EXPECT_TRUE(replacement.GetTemporaryPath().empty());
+        EXPECT_EQ(ReadBytes(target), "old");
+        EXPECT_EQ(ModeOf(target), mode);
+        EXPECT_EQ(Entries(), 1u);
+    }
+}
+
+// Takes the calling thread's rights to pass over permission bits and to give files away, as an
+// ordinary user has none of them.
+bool DropFileRights()
+{
+    struct CapHeader
+    {
+        std::uint32_t version;
+        int pid;
+    } header{0x20080522u /* version 3 */, 0};
+    struct CapData
+    {
+        std::uint32_t effective, permitted, inheritable;
+    } data[2] = {};
+    if (::syscall(SYS_capget, &header, data) != 0)
+        return false;
+    constexpr std::uint32_t kChown = 1u << 0, kDacOverride = 1u << 1, kDacReadSearch = 1u << 2, kFowner = 1u << 3;
+    data[0].effective &= ~(kChown | kDacOverride | kDacReadSearch | kFowner);
+    return ::syscall(SYS_capset, &header, data) == 0;
+}
+
+// A file of another owner that this user may write through its group: the user's own new file
+// with that mode (owner may only read) could not be written, so it takes the mode once written.
+TEST_F(FileReplacement, AWritableFileOfAnotherOwnerIsReplacedAndTheModeGivenAfterTheWrite)
+{
+    if (::geteuid() != 0 || ::getegid() != 0)
+        GTEST_SKIP() << "needs a file of another owner, made by root";
+    const std::string target = Path("shared.gmbl");
+    std::ofstream(target) << "old";
+    ASSERT_EQ(::chown(target.c_str(), 65534, 0), 0);
+    ASSERT_EQ(::chmod(target.c_str(), 0464), 0);
+
+    // A child without root's rights over files saves it as a member of the file's group would.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        if (!DropFileRights())
+            ::_exit(1);
+        GFileReplacement replacement(Wide(target));
+        if (!replacement.Begin())
+            ::_exit(2);
+        std::ofstream out(Narrow(replacement.GetTemporaryPath()));
+        out << "new";
+        out.close();
+        if (!out)
+            ::_exit(3);
+        ::_exit(replacement.Commit() ? 0 : 4);
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1 rights kept, 2 refused, 3 not writable, 4 not committed";
+    EXPECT_EQ(ReadBytes(target), "new");
+    EXPECT_EQ(ModeOf(target), 0464u);
+    EXPECT_EQ(Entries(), 1u);
+}
+
 TEST_F(FileReplacement, FoldersThatRefuseTheFileFailWithTheirError)
 {
     struct Case
@@ -224,6 +302,7 @@ TEST_F(FileReplacement, FoldersThatRefuseTheFileFailWithTheirError)
         GFileReplacement replacement(Wide(c.path));
         EXPECT_FALSE(replacement.Begin()) << c.path;
         EXPECT_EQ(replacement.GetError(), c.error) << c.path;
+        EXPECT_FALSE(replacement.IsTargetReadOnly()) << c.path;
         EXPECT_TRUE(replacement.GetTemporaryPath().empty()) << c.path;
         EXPECT_FALSE(replacement.Commit()) << c.path;
     }
