@@ -243,6 +243,14 @@ bool GDocument::WriteDocumentFile(GFileRef* target, bool includeData, cppstring 
     GFileReplacement replacement(target->GetFilePath());
     if (!replacement.Begin())
     {
+        if (replacement.IsTargetReadOnly())
+        {
+            // Left as its mode asks; the user hears why, and may save under another name.
+            cppstring text = Text(L"IDSX_ERROR_FILE_IS_READ_ONLY");
+            GTextUtils::StringReplace(&text, Text(L"IDSX_ERROR_FILE_COULD_NOT_BE_WRITTEN_SUB"), target->GetFileName());
+            ReportSaveFailure(m_FileSaveContext, text);
+            return false;
+        }
         *couldNotOpen = true;
         return false;
     }

@@ -341,6 +341,41 @@ TEST_F(DocumentSave, FileThatCannotBeCreatedIsReportedAndChangesNothing)
     }
 }
 
+// The user hears that the file is read-only, and it stays as its mode asks: not replaced, and no
+// other file is offered in its place.
+TEST_F(DocumentSave, ReadOnlyFileIsReportedAsReadOnlyAndLeftAsItIs)
+{
+    const std::string path = Path("run.gmbl");
+    const std::string autosave = MakeAutosaveFile();
+    for (const bool ownFile : {true, false})
+    {
+        ::chmod(path.c_str(), 0644);
+        WriteBytes(path, "old");
+        ::chmod(path.c_str(), 0444);
+        m_alerts.Alerts().clear();
+        if (ownFile)
+        {
+            UseFile(path);
+            Document()->Message(GMsg::kSaveDocument, nullptr);
+        }
+        else
+        {
+            Document()->SetDirty(true);
+            EXPECT_FALSE(SaveCopy(path));
+        }
+        EXPECT_EQ(ReadBytes(path), "old") << "own file " << ownFile;
+        struct stat info;
+        ASSERT_EQ(::stat(path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, 0444u);
+        EXPECT_EQ(FolderNames(m_folder), std::vector<std::string>{"run.gmbl"});
+        EXPECT_TRUE(Document()->IsDirty());
+        EXPECT_TRUE(fs::exists(autosave));
+        ASSERT_EQ(m_alerts.Alerts().size(), 1u) << "own file " << ownFile;
+        EXPECT_NE(m_alerts.Texts()[0].find(L"\"run.gmbl\" is read-only"), cppstring::npos);
+        EXPECT_EQ(m_alerts.Texts()[0].find(L"folder"), cppstring::npos) << "the folder is not to blame";
+    }
+}
+
 // The file size limit stands in for a full disk: writes past it fail as they would.
 class FileSizeLimit
 {
@@ -394,7 +429,11 @@ TEST_F(DocumentSave, DiskFilledDuringTheWriteKeepsTheOldFileAndTheDirtyMark)
 TEST_F(DocumentSave, SaveKilledBeforeItsFileIsInPlaceLeavesTheOldFile)
 {
     AddData(1000);
-    const std::string path = Path("run.gmbl");
+    // A folder of a fixed name: the death test's child runs this test again from the start, maybe
+    // as the first test of its run, and must save where this process looks.
+    const std::string folder = GraphoniTest::TemporaryHome() + "/killed-save";
+    fs::create_directories(folder);
+    const std::string path = folder + "/run.gmbl";
     WriteBytes(path, "old");
     UseFile(path);
     EXPECT_EXIT(
@@ -409,6 +448,13 @@ TEST_F(DocumentSave, SaveKilledBeforeItsFileIsInPlaceLeavesTheOldFile)
         },
         ::testing::KilledBySignal(SIGKILL), "");
     EXPECT_EQ(ReadBytes(path), "old");
+    ASSERT_EQ(FolderNames(folder).size(), 2u) << "the killed save's temporary file";
+
+    // The next save clears what the killed one left.
+    Document()->Message(GMsg::kSaveDocument, nullptr);
+    EXPECT_TRUE(IsGzip(ReadBytes(path)));
+    EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"run.gmbl"});
+    EXPECT_FALSE(Document()->IsDirty());
 }
 
 TEST_F(DocumentSave, AutosaveWritesTheFileAndDumpAndTheDocumentKeepsItsOwn)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
@@ -25,7 +26,8 @@ using ThreadTest::Narrow;
 
 // Levels are niceness values of the calling thread. Each case runs on a thread of its own, so
 // the test binary's main thread keeps its priority (lowering it could not be undone without a
-// privilege).
+// privilege). The cases start from the level the test run was started at (`nice` lowers it) and
+// only lower a thread from there.
 namespace
 {
 int OwnNice()
@@ -68,18 +70,27 @@ bool CanRaisePriority()
     return raised;
 }
 
+EThreadPriority Level(int level) { return static_cast<EThreadPriority>(level); }
+
 class ThreadPriorityTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(OwnNice(), 0) << "the thread tests expect to run at the system's default priority";
         ASSERT_EQ(::getrlimit(RLIMIT_NICE, &m_niceLimit), 0);
+        m_startNice = OwnNice();
+        m_startLevel = GQLBThread::OSPriorityForNiceValue(m_startNice);
+        if (m_startNice > GQLBThread::OSNiceValueForPriority(kThreadPriorityLowest))
+            GTEST_SKIP() << "started at niceness " << m_startNice << ", below the lowest level: every level would raise it";
         rlimit none = m_niceLimit;
         none.rlim_cur = 0;
         ASSERT_EQ(::setrlimit(RLIMIT_NICE, &none), 0);
     }
     void TearDown() override { ::setrlimit(RLIMIT_NICE, &m_niceLimit); }
+
+    // The niceness and level the test run started at: every level at or below it can be set.
+    int m_startNice = 0;
+    int m_startLevel = kThreadPriorityHighest;
 
 private:
     rlimit m_niceLimit{};
@@ -104,19 +115,21 @@ TEST(ThreadPriorityMapping, LevelsAreNicenessStepsBelowTheDefaultAndReadBackToTh
         EXPECT_EQ(GQLBThread::OSPriorityForNiceValue(c.nice), c.level) << "nice " << c.nice;
 }
 
-TEST_F(ThreadPriorityTest, AThreadAtTheDefaultPriorityReadsAsLevel4AndReadsBackEveryLevelItSets)
+// At the system's default priority a thread reads as level 4.
+TEST_F(ThreadPriorityTest, AThreadReadsAsTheLevelOfItsNicenessAndReadsBackEveryLevelItSetsBelow)
 {
-    OnFreshThread([] {
-        EXPECT_EQ(GQLBThread::OSGetCurrentThreadPriority(), kThreadPriorityHighest);
+    const int start = m_startLevel;
+    OnFreshThread([start] {
+        EXPECT_EQ(GQLBThread::OSGetCurrentThreadPriority(), start);
         // Downwards only: going back up would take a privilege.
-        for (int level = 4; level >= 0; --level)
+        for (int level = start; level >= 0; --level)
         {
-            GQLBThread::OSSetCurrentThreadPriority(static_cast<EThreadPriority>(level));
+            GQLBThread::OSSetCurrentThreadPriority(Level(level));
             EXPECT_EQ(GQLBThread::OSGetCurrentThreadPriority(), level);
-            EXPECT_EQ(OwnNice(), GQLBThread::OSNiceValueForPriority(static_cast<EThreadPriority>(level)));
+            EXPECT_EQ(OwnNice(), GQLBThread::OSNiceValueForPriority(Level(level)));
         }
     });
-    EXPECT_EQ(OwnNice(), 0);
+    EXPECT_EQ(OwnNice(), m_startNice);
 }
 
 namespace
@@ -138,19 +151,20 @@ struct LevelProbe
 TEST_F(ThreadPriorityTest, AWorkerRunsAtItsStartLevelAndItsOwnerCanLowerIt)
 {
     GraphoniTest::PassPauseScope pause([](GQLBThread&) { std::this_thread::yield(); });
+    const EThreadPriority startLevel = Level(std::max(m_startLevel - 2, 0));  // medium from the default
     LevelProbe probe;
     GQLBThread worker(&LevelProbe::Body, nullptr, nullptr, nullptr, nullptr, &probe, nullptr, false);
-    ASSERT_TRUE(worker.OSStartThread(kThreadPriorityMedium));
+    ASSERT_TRUE(worker.OSStartThread(startLevel));
     ASSERT_TRUE(probe.ran.Wait());
-    EXPECT_EQ(probe.seen.load(), kThreadPriorityMedium);
-    EXPECT_EQ(worker.OSGetPriority(), kThreadPriorityMedium);
+    EXPECT_EQ(probe.seen.load(), startLevel);
+    EXPECT_EQ(worker.OSGetPriority(), startLevel);
 
     worker.OSSetPriority(kThreadPriorityLowest);
     EXPECT_EQ(worker.OSGetPriority(), kThreadPriorityLowest);
     EXPECT_TRUE(Eventually([&] { return probe.seen.load() == kThreadPriorityLowest; }));
     worker.OSStopThread();
     EXPECT_EQ(worker.OSGetPriority(), kThreadPriorityLow);  // no thread held any more
-    EXPECT_EQ(OwnNice(), 0);                                // the owner's own level is untouched
+    EXPECT_EQ(OwnNice(), m_startNice);                      // the owner's own level is untouched
 }
 
 TEST_F(ThreadPriorityTest, ARefusedLevelIsTracedAndTheWorkerRunsAnyway)
@@ -171,26 +185,31 @@ TEST_F(ThreadPriorityTest, ARefusedLevelIsTracedAndTheWorkerRunsAnyway)
     EXPECT_EQ(log.CountContaining(L"*** Could not set thread priority, result 0xd!"), 1u) << Narrow(log.All());  // EACCES
 }
 
+// From the default: a thread at level 1 under a mutex of level 4.
 TEST_F(ThreadPriorityTest, APriorityMutexLiftsItsHolderAndGivesTheOldLevelBack)
 {
+    if (m_startLevel < 1)
+        GTEST_SKIP() << "no level below the starting one to lift a thread from";
+    const EThreadPriority top = Level(m_startLevel);
+    const EThreadPriority below = Level(std::max(m_startLevel - 3, 0));
     const bool canRaise = CanRaisePriority();
     for (bool dropped : {false, true})
     {
         TraceCapture log;
         OnFreshThread([&] {
-            GQLBThread::OSSetCurrentThreadPriority(kThreadPriorityLow);
+            GQLBThread::OSSetCurrentThreadPriority(below);
             if (dropped)
                 DropPriorityPrivilege();
-            const int whileHeld = (canRaise && !dropped) ? kThreadPriorityHighest : kThreadPriorityLow;
-            GPriorityMutex mutex(kThreadPriorityHighest, L"ring buffer");
+            const int whileHeld = (canRaise && !dropped) ? top : below;
+            GPriorityMutex mutex(top, L"ring buffer");
             for (int round = 0; round < 3; ++round)
             {
                 EThreadPriority previous = kThreadPriorityHighest;
                 ASSERT_TRUE(mutex.TryLockMutex(0, &previous));
-                EXPECT_EQ(previous, kThreadPriorityLow);
+                EXPECT_EQ(previous, below);
                 EXPECT_EQ(GQLBThread::OSGetCurrentThreadPriority(), whileHeld) << "dropped " << dropped;
                 EXPECT_TRUE(mutex.UnlockMutex(previous));
-                EXPECT_EQ(GQLBThread::OSGetCurrentThreadPriority(), kThreadPriorityLow);
+                EXPECT_EQ(GQLBThread::OSGetCurrentThreadPriority(), below);
             }
         });
         // A thread asking again and again for a refused level is traced once.
@@ -200,31 +219,41 @@ TEST_F(ThreadPriorityTest, APriorityMutexLiftsItsHolderAndGivesTheOldLevelBack)
 
 TEST_F(ThreadPriorityTest, AMissedPriorityMutexGivesTheOldLevelBackAtOnce)
 {
+    if (m_startLevel < 1)
+        GTEST_SKIP() << "no level below the starting one to lift a thread from";
+    const EThreadPriority below = Level(std::max(m_startLevel - 3, 0));
     GraphoniTest::MutexRetryPauseScope noPause([] {});
-    GPriorityMutex mutex(kThreadPriorityHighest, L"ring buffer");
+    // At this thread's own level, so that holding it leaves this thread as it is.
+    GPriorityMutex mutex(Level(m_startLevel), L"ring buffer");
     EThreadPriority ownerLevel = kThreadPriorityLowest;
     ASSERT_TRUE(mutex.TryLockMutex(0, &ownerLevel));  // held by this thread
     OnFreshThread([&] {
-        GQLBThread::OSSetCurrentThreadPriority(kThreadPriorityLow);
+        GQLBThread::OSSetCurrentThreadPriority(below);
         EThreadPriority previous = kThreadPriorityHighest;
         EXPECT_FALSE(mutex.TryLockMutex(5, &previous));
-        EXPECT_EQ(previous, kThreadPriorityLow);
-        EXPECT_EQ(GQLBThread::OSGetCurrentThreadPriority(), kThreadPriorityLow);
+        EXPECT_EQ(previous, below);
+        EXPECT_EQ(GQLBThread::OSGetCurrentThreadPriority(), below);
     });
     EXPECT_TRUE(mutex.UnlockMutex(ownerLevel));
+    EXPECT_EQ(OwnNice(), m_startNice);
 }
 
+// From the default: a thread at level 3 under a mutex of level 2.
 TEST_F(ThreadPriorityTest, AThreadAlreadyAboveAMutexLevelKeepsItsLevel)
 {
-    OnFreshThread([] {
-        GQLBThread::OSSetCurrentThreadPriority(kThreadPriorityHigh);
-        GPriorityMutex mutex(kThreadPriorityMedium, L"low");
+    if (m_startLevel < 2)
+        GTEST_SKIP() << "fewer than two levels below the starting one";
+    const EThreadPriority high = Level(m_startLevel - 1);
+    const EThreadPriority low = Level(m_startLevel - 2);
+    OnFreshThread([&] {
+        GQLBThread::OSSetCurrentThreadPriority(high);
+        GPriorityMutex mutex(low, L"low");
         EThreadPriority previous = kThreadPriorityLowest;
         ASSERT_TRUE(mutex.TryLockMutex(0, &previous));
-        EXPECT_EQ(previous, kThreadPriorityHigh);
-        EXPECT_EQ(GQLBThread::OSGetCurrentThreadPriority(), kThreadPriorityHigh);
+        EXPECT_EQ(previous, high);
+        EXPECT_EQ(GQLBThread::OSGetCurrentThreadPriority(), high);
         EXPECT_TRUE(mutex.UnlockMutex(previous));
-        EXPECT_EQ(GQLBThread::OSGetCurrentThreadPriority(), kThreadPriorityHigh);
+        EXPECT_EQ(GQLBThread::OSGetCurrentThreadPriority(), high);
     });
 }
 }  // namespace InThreadPriorityTest
