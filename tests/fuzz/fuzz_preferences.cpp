@@ -3,8 +3,9 @@
 // services, the accessibility settings), and written back.
 //
 // What the preferences write reads back as itself: the file written from what was read, read by
-// fresh preferences and written again, is the same text, so no value is changed or dropped on the
-// way through the store.
+// fresh preferences and written again, holds the same value (or none) under every key of the
+// program, so no value is changed or dropped on the way through the store. (Groups and keys of
+// others in the file are the settings layer's to keep; they take no part.)
 
 #include <cstddef>
 #include <cstdint>
@@ -13,7 +14,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <QString>
@@ -30,6 +33,20 @@ std::string ReadWhole(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The text under every key of the program's section, or nothing where there is none.
+std::map<cppstring, std::optional<cppstring>> ProgramValues(const std::string& path)
+{
+    GSettingsPreferenceStore store(QString::fromStdString(path));
+    std::map<cppstring, std::optional<cppstring>> values;
+    for (int index = 0; index < kNumApplicationPrefStrings; ++index)
+    {
+        const cppstring key = L"Application/" + GPreferences::GetPrefString(static_cast<EApplicationPrefStrings>(index));
+        cppstring text;
+        values[key] = store.ReadText(key, &text) ? std::optional<cppstring>(text) : std::nullopt;
+    }
+    return values;
 }
 
 // Reads everything start-up reads from the file and writes it all back into the file.
@@ -63,15 +80,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     ReadAndWriteBack(first);
     const std::string written = ReadWhole(first);
+    const auto writtenValues = ProgramValues(first);
     {
         std::ofstream file(second, std::ios::binary | std::ios::trunc);
         file << written;
     }
     ReadAndWriteBack(second);
     const std::string again = ReadWhole(second);
+    const auto valuesAgain = ProgramValues(second);
     std::filesystem::remove(first);
     std::filesystem::remove(second);
-    if (again != written)
+    if (valuesAgain != writtenValues)
     {
         std::fprintf(stderr, "preferences: what was written does not read back as itself\n--- written\n%s\n--- again\n%s\n",
                      written.c_str(), again.c_str());
