@@ -6,6 +6,7 @@
 #include "core/GUtils.h"
 #include "gx/SColor.h"
 #include "prefs/GPreferences.h"
+#include "text/GRealNumbers.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
@@ -113,7 +114,9 @@ void GPreferences::ReadPreference(const cppstring& key, void* value, EArgumentTy
         *static_cast<unsigned long*>(value) = static_cast<unsigned long>(GTextUtils::CPPStringToLong(text));
         break;
     case kArgReal:
-        *static_cast<double*>(value) = GTextUtils::CPPStringToReal(text);
+        // Held within the program's range like every real read whole: a number with something
+        // after it ("1e308x") reads as far as it goes, unrestricted, and would not read back.
+        *static_cast<double*>(value) = GRealNumbers::Restrict(GTextUtils::CPPStringToReal(text));
         break;
     case kArgString:
         *static_cast<cppstring*>(value) = text;

@@ -1,8 +1,9 @@
 #pragma once
 
 // What every fuzz harness sets up before its first input: no window and no message box, no
-// traces on the console, the resources of the source tree, and a private temporary home (settings,
-// temporary and state folders) that is removed at exit, so a harness leaves no file behind.
+// traces on the console (neither the core's nor the lowest area's), the resources of the source
+// tree, and a private temporary home (settings, temporary and state folders) that is removed at
+// exit, so a harness leaves no file behind.
 
 #include <unistd.h>
 
@@ -16,12 +17,15 @@
 #include <string>
 #include <utility>
 
+#include <QtGlobal>
+
 #include "app/GApplicationBrain.h"
 #include "core/GUtils.h"
 #include "data/GDataWorld.h"
 #include "fileio/GFileIO.h"
 #include "gx/GXColor.h"
 #include "objects/GMessenger.h"
+#include "text/GDiagnostics.h"
 #include "text/cppstring.h"
 #include "text/GSourceTree.h"
 
@@ -62,6 +66,25 @@ inline void DropTrace(const cppstring& line)
     std::abort();
 }
 
+// The lowest area's diagnostics, quiet: traces, log entries and message boxes of the text and units
+// layers (a missing resource key, a damaged line) would otherwise go to standard error on every
+// input. A failed assertion says where and aborts, as DropTrace does for the core's.
+inline void DropDiagnostic(const cppstring&, const char*, const char*, int) {}
+inline void DropMessageBox(const cppstring&) {}
+inline bool AbortOnAssertion(const char* file, const char* function, int line, const cppstring&)
+{
+    std::fprintf(stderr, "failed assertion: %s %s(%d)\n", file ? file : "?", function ? function : "?", line);
+    std::abort();
+}
+
+// Qt's own warnings (an image decoder's complaints about a damaged file) go the same way; a fatal
+// message still ends the program, as it would anyway.
+inline void DropQtMessage(QtMsgType type, const QMessageLogContext&, const QString&)
+{
+    if (type == QtFatalMsg)
+        std::abort();
+}
+
 // Once per process; every harness calls it at the start of each input.
 inline void SetUp()
 {
@@ -86,6 +109,13 @@ inline void SetUp()
         std::setlocale(LC_NUMERIC, "C");  // as the program runs
         GUtils::OSSetAlertResponder(&DismissAlert);
         GUtils::OSSetSystemLogSink(&DropTrace);
+        GDiagnostics::SHooks quiet;
+        quiet.trace = &DropDiagnostic;
+        quiet.assertionFailed = &AbortOnAssertion;
+        quiet.log = &DropDiagnostic;
+        quiet.messageBox = &DropMessageBox;
+        GDiagnostics::Install(quiet);
+        qInstallMessageHandler(&DropQtMessage);
         return true;
     }();
     (void)done;

@@ -11,6 +11,7 @@
 #include <new>
 #include <string>
 
+#include "AllocationCap.h"
 #include "FuzzSupport.h"
 #include "app/GApplicationBrain.h"
 #include "collection/GSourceServer.h"
@@ -24,28 +25,6 @@
 
 namespace
 {
-// No file of the fuzzer's size needs more at once; a count taken from the input might ask for it.
-constexpr std::size_t kAllocationCap = std::size_t(64) << 20;
-bool g_capOn = false;
-
-void* Allocate(std::size_t size)
-{
-    if (g_capOn && size > kAllocationCap)
-        throw std::bad_alloc();
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-
-class CapScope
-{
-public:
-    CapScope() { g_capOn = true; }
-    ~CapScope() { g_capOn = false; }
-    CapScope(const CapScope&) = delete;
-    CapScope& operator=(const CapScope&) = delete;
-};
-
 void EmptyDocument(GApplicationBrain* brain)
 {
     brain->GetDocument()->ClearCurrentFile();
@@ -54,29 +33,6 @@ void EmptyDocument(GApplicationBrain* brain)
     GMessenger::DeleteAllPendingMessages();
 }
 }  // namespace
-
-// The whole family of plain and nothrow forms, so that whatever one form allocates another
-// frees the same way (the aligned forms are left to the library, in pairs of their own).
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept
-{
-    try
-    {
-        return Allocate(size);
-    }
-    catch (const std::bad_alloc&)
-    {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
-void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -98,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     document->SetFileCoherent(true);
     try
     {
-        const CapScope cap;
+        const FuzzSupport::CapScope cap;
         GFileIO reader(&stream, 0, cppstring());
         brain->ReadFromFile(&reader);
     }

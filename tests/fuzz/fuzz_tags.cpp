@@ -2,11 +2,20 @@
 // file: bit 0 set gzips the rest first (so the reader's text is fuzzed behind a sound gzip
 // stream), clear writes the rest as it is (plain text, or gzip bytes damaged as they come); bits
 // 1-2 pick the encoding the reading starts with.
+//
+// An input whose first line starts with "charset=" also checks the charset element against a plain
+// reading: the rest of that line names the charset of a small document, the rest of the input is
+// the text of its one element, and the reader must give what the named charset makes of those
+// bytes: UTF-8, Windows-1252 or, for every other name, Latin-1, which loses no byte.
 
 #include <zlib.h>
 
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -14,10 +23,111 @@
 #include "fileio/GFileIO.h"
 #include "fileio/GQLBStream.h"
 #include "gx/SColor.h"
+#include "text/GCodecvtUTF8.h"
 #include "text/GTextUtils.h"
 
 namespace
 {
+void Fail(const char* what)
+{
+    std::fprintf(stderr, "tags: %s\n", what);
+    std::abort();
+}
+
+// A strict plain UTF-8 decoder: false when the bytes are not well-formed.
+bool PlainUTF8(const std::string& bytes, cppstring* text)
+{
+    text->clear();
+    std::size_t i = 0;
+    while (i < bytes.size())
+    {
+        const unsigned lead = static_cast<unsigned char>(bytes[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3 : lead >= 0xF0 && lead < 0xF5 ? 4 : 0;
+        if (length == 0 || i + length > bytes.size())
+            return false;
+        std::uint32_t code = length == 1 ? lead : lead & (0x7Fu >> length);
+        for (std::size_t k = 1; k < length; ++k)
+        {
+            const unsigned trail = static_cast<unsigned char>(bytes[i + k]);
+            if ((trail & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (trail & 0x3F);
+        }
+        static const std::uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < kLeast[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        text->push_back(static_cast<wchar_t>(code));
+        i += length;
+    }
+    return true;
+}
+
+// The charset check described at the top.
+void CheckCharset(const std::uint8_t* data, std::size_t size)
+{
+    static const char kPrefix[] = "charset=";
+    const std::size_t prefix = sizeof kPrefix - 1;
+    if (size < prefix || std::memcmp(data, kPrefix, prefix) != 0)
+        return;
+    const std::uint8_t* lineEnd = static_cast<const std::uint8_t*>(std::memchr(data, '\n', size));
+    const std::size_t nameEnd = lineEnd ? static_cast<std::size_t>(lineEnd - data) : size;
+    // The name in printable ASCII, the text without '<': neither may end the element early.
+    std::string name;
+    for (std::size_t i = prefix; i < nameEnd; ++i)
+        if (data[i] >= 0x20 && data[i] < 0x7F && data[i] != '<')
+            name.push_back(static_cast<char>(data[i]));
+    std::string value;
+    for (std::size_t i = lineEnd ? nameEnd + 1 : size; i < size; ++i)
+        if (data[i] != '<')
+            value.push_back(static_cast<char>(data[i]));
+
+    std::string key;
+    for (char c : name)
+        if (c != '-' && c != '_' && c != ' ' && c != '\t')
+            key.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    cppstring expected;
+    if (key.find("utf8") != std::string::npos)
+    {
+        if (!PlainUTF8(value, &expected))
+            return;  // how bad bytes read is the UTF-8 harness's matter
+    }
+    else if (key.find("windows1252") != std::string::npos || key.find("cp1252") != std::string::npos)
+    {
+        for (char c : value)
+        {
+            const unsigned byte = static_cast<unsigned char>(c);
+            expected.push_back(byte < 0x80 ? static_cast<wchar_t>(byte)
+                                           : static_cast<wchar_t>(GCodecvtUTF8::kHighAsciiToUTF16[byte - 0x80]));
+        }
+    }
+    else
+    {
+        for (char c : value)
+            expected.push_back(static_cast<wchar_t>(static_cast<unsigned char>(c)));
+    }
+
+    const std::string document =
+        "<Document>\n  <charset>" + name + "</charset>\n  <Name>" + value + "</Name>\n</Document>\n";
+    const FuzzSupport::ScratchFile file(document.data(), document.size());
+    GQLBStream stream;
+    stream.SetDoCompression(true);
+    stream.SetEncodingType(kEncodingUTF8);
+    stream.open(GTextUtils::ConvertUTF8StringToUTF16WideString(file.Path()).c_str(),
+                static_cast<unsigned>(std::ios_base::in | std::ios_base::binary));
+    if (!stream.is_open())
+        std::abort();
+    stream.rdbuf()->SetState(GCodecvtUTF8::MakeState(0));
+    GFileIO reader(&stream, 0, L"fuzz input");
+    if (reader.GetNextTag() != kTagDocument || reader.GetNextTag() != kTagcharset)
+        Fail("the charset document does not start as written");
+    reader.OSEnableCharacterEncoding(reader.GetTagContent(kTagcharset));
+    if (reader.GetNextTag() != kTagName)
+        Fail("the element after the charset is not there");
+    if (reader.GetTagContent(kTagName) != expected)
+        Fail("the text after the charset element is not what its charset makes of the bytes");
+    stream.close();
+}
+
 std::string Gzipped(const std::uint8_t* data, std::size_t size)
 {
     z_stream stream{};
@@ -45,6 +155,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)tagsReady;
     if (size == 0)
         return 0;
+    CheckCharset(data, size);
     const std::uint8_t choice = data[0];
     const std::string bytes = (choice & 1) != 0 ? Gzipped(data + 1, size - 1)
                                                 : std::string(reinterpret_cast<const char*>(data + 1), size - 1);

@@ -1,17 +1,83 @@
 // The UTF-8 decoder (GCodecvtUTF8) on any bytes: the whole-text conversions under each
-// encoding type, the facet's own in() in small pieces as the file streams call it, and the
-// encoding of what was decoded.
+// encoding type, the facet's own in() in small pieces as the file streams call it, the whole-file
+// reading of the string files (GTextFile::ReadUTF8), and the encoding of what was decoded.
+//
+// None of them may lose text: a bad sequence becomes a replacement character (or is stepped over),
+// never the characters after it, so the ASCII characters decoded are the input's ASCII bytes in
+// order (the whole-text conversion ends at U+0000, so for it up to the first zero byte). Valid
+// UTF-8 decodes to what a plain decoder makes of it, and what was decoded encodes to bytes that
+// decode to it again.
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cwchar>
 #include <locale>
 #include <string>
 
 #include "FuzzSupport.h"
 #include "text/GCodecvtUTF8.h"
+#include "text/GTextFile.h"
 #include "text/GTextUtils.h"
+
+namespace
+{
+void Fail(const char* what)
+{
+    std::fprintf(stderr, "utf8: %s\n", what);
+    std::abort();
+}
+
+// The ASCII characters of a text, in order.
+std::string AsciiOf(const std::wstring& text)
+{
+    std::string ascii;
+    for (wchar_t c : text)
+        if (c >= 0 && c < 0x80)
+            ascii.push_back(static_cast<char>(c));
+    return ascii;
+}
+
+std::string AsciiOf(const std::string& bytes)
+{
+    std::string ascii;
+    for (char c : bytes)
+        if (static_cast<unsigned char>(c) < 0x80)
+            ascii.push_back(c);
+    return ascii;
+}
+
+// A strict plain decoder: the text when the bytes are well-formed UTF-8 (shortest forms, no
+// surrogates, nothing above U+10FFFF), nothing otherwise.
+bool PlainDecode(const std::string& bytes, std::wstring* text)
+{
+    text->clear();
+    std::size_t i = 0;
+    while (i < bytes.size())
+    {
+        const unsigned lead = static_cast<unsigned char>(bytes[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3 : lead >= 0xF0 && lead < 0xF5 ? 4 : 0;
+        if (length == 0 || i + length > bytes.size())
+            return false;
+        std::uint32_t code = length == 1 ? lead : lead & (0x7Fu >> length);
+        for (std::size_t k = 1; k < length; ++k)
+        {
+            const unsigned trail = static_cast<unsigned char>(bytes[i + k]);
+            if ((trail & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (trail & 0x3F);
+        }
+        static const std::uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < kLeast[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        text->push_back(static_cast<wchar_t>(code));
+        i += length;
+    }
+    return true;
+}
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -25,8 +91,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         codec.UTF8ToUTF16(wide, bytes);
     }
 
-    // In pieces: a sequence may be cut at any point between two calls.
+    // The whole text at once.
     codec.SetEncodingType(kEncodingUTF8);
+    std::wstring whole;
+    codec.UTF8ToUTF16(whole, bytes);
+    const std::string untilZero = bytes.substr(0, bytes.find('\0'));
+    if (AsciiOf(whole) != AsciiOf(untilZero))
+        Fail("the whole-text conversion lost characters");
+    std::wstring plain;
+    if (PlainDecode(untilZero, &plain) && whole != plain)
+        Fail("the whole-text conversion of valid UTF-8 differs from a plain decoding");
+    std::string reencoded;
+    codec.UTF16ToUTF8(reencoded, whole);
+    std::wstring again;
+    codec.UTF8ToUTF16(again, reencoded);
+    if (again != whole)
+        Fail("what was decoded does not read back after encoding");
+
+    // As a string file: a leading byte-order mark is dropped, the rest must all be there.
+    {
+        const FuzzSupport::ScratchFile file(bytes.data(), bytes.size());
+        cppstring text;
+        if (!GTextFile::ReadUTF8(GTextUtils::ConvertUTF8StringToUTF16WideString(file.Path()), &text))
+            Fail("a readable file did not read");
+        const std::string body = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? bytes.substr(3) : bytes;
+        if (AsciiOf(text) != AsciiOf(body))
+            Fail("the file reading lost characters");
+        if (PlainDecode(body, &plain) && text != plain)
+            Fail("the file reading of valid UTF-8 differs from a plain decoding");
+    }
+
+    // In pieces: a sequence may be cut at any point between two calls.
     const std::size_t piece = size == 0 ? 1 : 1 + data[0] % 7;
     std::wstring decoded;
     const char* from = bytes.data();
@@ -51,6 +146,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         else
             ++from;  // a byte that does not decode is stepped over
     }
+
+    if (AsciiOf(decoded) != AsciiOf(bytes))
+        Fail("the conversion in pieces lost characters");
 
     const cppstring wide = GTextUtils::ConvertUTF8StringToUTF16WideString(bytes);
     std::string encoded;

@@ -84,6 +84,12 @@ public:
     bool listenForOtherLaunches();
     // The socket name both ends use: per user, in the runtime folder.
     static QString instanceSocketName();
+    // The files of the command line (the program's arguments, its own path first): every argument
+    // but the first and "--quit-after-start", which sets the flag when given.
+    static QStringList filesFromCommandLine(QStringList arguments, bool* quitAfterStart);
+    // What a later launch sends the running copy for these files: their absolute paths, one a
+    // line; a path holding a line feed cannot be sent and is left out.
+    static QByteArray launchMessage(const QStringList& files);
     // The files a later launch names: one absolute path per line, UTF-8; other lines are dropped.
     static QStringList filesFromLaunchMessage(const QByteArray& message);
 

@@ -46,12 +46,7 @@ bool GraphoniAppController::handOverToRunningCopy(const QStringList& files)
         GUtils::OSTrace(L"### The running copy does not answer; this copy runs on its own");
         return false;
     }
-    QByteArray message;
-    for (const QString& file : files)
-    {
-        message += QFileInfo(file).absoluteFilePath().toUtf8();
-        message += '\n';
-    }
+    const QByteArray message = launchMessage(files);
     socket.write(message);
     const bool written = message.isEmpty() || socket.waitForBytesWritten(kWriteTimeoutMs);
     socket.disconnectFromServer();
@@ -82,6 +77,32 @@ bool GraphoniAppController::listenForOtherLaunches()
     }
     GUtils::OSTrace(L"### Later launches reach this copy");
     return true;
+}
+
+QStringList GraphoniAppController::filesFromCommandLine(QStringList arguments, bool* quitAfterStart)
+{
+    if (!arguments.isEmpty())
+        arguments.removeFirst();
+    const bool quit = arguments.removeAll(QStringLiteral("--quit-after-start")) > 0;
+    if (quitAfterStart)
+        *quitAfterStart = quit;
+    return arguments;
+}
+
+QByteArray GraphoniAppController::launchMessage(const QStringList& files)
+{
+    QByteArray message;
+    for (const QString& file : files)
+    {
+        const QByteArray path = QFileInfo(file).absoluteFilePath().toUtf8();
+        // A line feed in a path would end its line early: the running copy would take the pieces
+        // for other files. Such a path cannot be handed over and is left out.
+        if (path.contains('\n'))
+            continue;
+        message += path;
+        message += '\n';
+    }
+    return message;
 }
 
 QStringList GraphoniAppController::filesFromLaunchMessage(const QByteArray& message)

@@ -20,9 +20,8 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("Graphoni"));
     QApplication::setApplicationName(QStringFromCppString(GApplicationBrain::GetApplicationName()));
 
-    QStringList arguments = QApplication::arguments();
-    arguments.removeFirst();
-    const bool quitAfterStart = arguments.removeAll(QStringLiteral("--quit-after-start")) > 0;
+    bool quitAfterStart = false;
+    const QStringList arguments = GraphoniAppController::filesFromCommandLine(QApplication::arguments(), &quitAfterStart);
 
     // A copy already runs: it gets the files, and this one ends before touching any device.
     if (GraphoniAppController::handOverToRunningCopy(arguments))

@@ -21,6 +21,7 @@
 #include <utility>
 #include <unistd.h>
 
+#include "core/GDesktopEntry.h"
 #include "text/GTextUtils.h"
 
 extern char** environ;
@@ -178,9 +179,9 @@ bool IsDesktopFileID(const std::string& id)
 {
     return !id.empty() && id[0] != '.' && id.find('/') == std::string::npos && id.find('\0') == std::string::npos;
 }
+}  // namespace
 
-// The escapes of a desktop-entry string value.
-std::string UnescapeValue(const std::string& value)
+std::string GDesktopEntry::UnescapeValue(const std::string& value)
 {
     std::string text;
     for (size_t i = 0; i < value.size(); ++i)
@@ -219,10 +220,7 @@ std::string UnescapeValue(const std::string& value)
     return text;
 }
 
-// The words of an Exec value: blanks separate them, double quotes group them (a backslash inside
-// quotes escapes the next quote, backquote, dollar or backslash), and the field codes (%f, %U ...)
-// are dropped, since no file is handed over here.
-std::vector<std::string> SplitExec(const std::string& exec)
+std::vector<std::string> GDesktopEntry::SplitExec(const std::string& exec)
 {
     std::vector<std::string> words;
     std::string word;
@@ -276,9 +274,7 @@ std::vector<std::string> SplitExec(const std::string& exec)
     return arguments;
 }
 
-// The command line of the desktop entry with that ID, its program resolved to an absolute path;
-// false when there is no such entry, it has no Exec line or its program cannot be found.
-bool ReadDesktopEntryCommand(const std::string& id, std::vector<std::string>* arguments)
+bool GDesktopEntry::ReadDesktopEntryCommand(const std::string& id, std::vector<std::string>* arguments)
 {
     if (!IsDesktopFileID(id))
         return false;
@@ -319,6 +315,10 @@ bool ReadDesktopEntryCommand(const std::string& id, std::vector<std::string>* ar
     }
     return false;
 }
+
+namespace
+{
+using GDesktopEntry::ReadDesktopEntryCommand;
 
 // ---- Starting and ending processes ----
 

@@ -37,6 +37,16 @@ TEST(InstanceHandOver, LaunchMessageKeepsOnlyAbsolutePathLines)
     EXPECT_EQ(GraphoniAppController::filesFromLaunchMessage(QByteArray("/a\0b\n", 5)), QStringList());
 }
 
+TEST(InstanceHandOver, LaunchMessageHandsOverNoPathAsAnother)
+{
+    // A file name may hold a line feed; its pieces must not reach the running copy as other files.
+    const QStringList files = {"/home/a/x\n/home/a/other.gmbl", "/home/a/one.gmbl"};
+    EXPECT_EQ(GraphoniAppController::filesFromLaunchMessage(GraphoniAppController::launchMessage(files)),
+              QStringList{"/home/a/one.gmbl"});
+    const QStringList plain = {"/home/a/caf\u00e9 1.gmbl", "/tmp/two.gmbl"};
+    EXPECT_EQ(GraphoniAppController::filesFromLaunchMessage(GraphoniAppController::launchMessage(plain)), plain);
+}
+
 namespace
 {
 // The program in a private home of its own, so its lock, socket and settings meet only the

@@ -96,6 +96,22 @@ TEST_F(ApplicationPrefs, DefaultsSurviveAnEmptyStoreAndEveryValueIsLocal)
         EXPECT_TRUE(local);
 }
 
+TEST_F(ApplicationPrefs, RealsReadWithinTheProgramsRangeWhateverFollowsThem)
+{
+    // What is written reads back as itself: a real beyond the range must not pass unrestricted
+    // when something follows it, or it would read back as another value.
+    const struct
+    {
+        const char* line;
+        double expected;
+    } cases[] = {
+        {"Temperature=21.5", 21.5},    {"Temperature=1e308", 1e99},   {"Temperature=1e308x", 1e99},
+        {"Temperature=1e999", 1e99},   {"Temperature=-1e999 C", -1e99}, {"Temperature=01e308.5", 1e99},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadFrom(std::string("[Application]\n") + c.line + "\n")->GetTemperature(), c.expected) << c.line;
+}
+
 TEST_F(ApplicationPrefs, OutOfRangeValuesAreCorrectedAtReading)
 {
     struct SCase
