@@ -14,6 +14,7 @@
 #include "data/GColumn.h"
 #include "data/SImportText.h"
 #include "fileio/GFileRef.h"
+#include "fileio/GQLBStream.h"
 #include "gx/GStWaitCursor.h"
 #include "text/GBasePreferences.h"
 #include "text/GDiagnostics.h"
@@ -494,23 +495,34 @@ bool GTextImportSource::ReadMoreText(std::wstring* text, std::size_t max)
     if (m_File == nullptr)
         return false;
     // The file's stream decodes (and expands gzip, and drops a byte-order mark) in small
-    // chunks, carrying a character cut by a chunk's end into the next.
+    // chunks, carrying a character cut by a chunk's end into the next; its characters are taken
+    // run by run as it decodes them.
     std::wstreambuf* buffer = m_File->GetFStream()->rdbuf();
-    // In blocks that fit the room the text has, so that a short file's text is never made
-    // longer than the file just to be cut back.
-    constexpr std::size_t kBlock = std::size_t(1) << 20;
+    auto* decoding = dynamic_cast<GQLBStreambuf*>(buffer);
     for (std::size_t left = max; left > 0;)
     {
-        const std::size_t old = text->size();
-        const std::size_t room = text->capacity() - old;
-        const std::size_t wanted = std::min({left, kBlock, room > 1 ? room - 1 : kBlock});
-        text->resize(old + wanted);
-        const std::streamsize got = buffer->sgetn(text->data() + old, static_cast<std::streamsize>(wanted));
-        const std::size_t read = static_cast<std::size_t>(std::max<std::streamsize>(got, 0));
-        text->resize(old + read);
-        if (read < wanted)
-            break;
-        left -= read;
+        if (decoding == nullptr)
+        {
+            const std::size_t old = text->size();
+            text->resize(old + left);
+            const std::streamsize got = buffer->sgetn(text->data() + old, static_cast<std::streamsize>(left));
+            const std::size_t read = static_cast<std::size_t>(std::max<std::streamsize>(got, 0));
+            text->resize(old + read);
+            if (read < left)
+                break;
+            return true;
+        }
+        const std::wstring_view run = decoding->Decoded();
+        if (run.empty())
+        {
+            if (std::wstreambuf::traits_type::eq_int_type(decoding->sgetc(), std::wstreambuf::traits_type::eof()))
+                break;
+            continue;
+        }
+        const std::size_t taken = std::min(run.size(), left);
+        text->append(run.data(), taken);
+        decoding->SkipDecoded(taken);
+        left -= taken;
         if (left == 0)
             return true;
     }
@@ -775,14 +787,19 @@ bool GTextImportSource::TransferRecordToColumns(SImportText* request, const STex
         std::int64_t base = static_cast<std::int64_t>(start);  // where the text kept begins in the whole
 
         // Rows expected of the file, as many per byte as the head holds: too many costs only
-        // address space, since the room is touched as it fills; too few, a move of the cells.
-        const double rowsPerCharacter =
-            static_cast<double>(RowsAtMost(text)) / static_cast<double>(std::max<std::size_t>(text.size(), 1));
-        ReserveRows(present, static_cast<std::size_t>(1.1 * rowsPerCharacter * static_cast<double>(m_FileBytes)) + 16);
-        text.reserve(text.size() + m_ChunkCharacters + 2);
+        // address space, since the room is touched as it fills; too few, a move of the cells. A
+        // head of a few rows tells too little.
+        if (text.size() >= kStretchCharacters / 16)
+        {
+            const double rowsPerCharacter = static_cast<double>(RowsAtMost(text)) / static_cast<double>(text.size());
+            ReserveRows(present, static_cast<std::size_t>(1.1 * rowsPerCharacter * static_cast<double>(m_FileBytes)) + 16);
+        }
 
         const SRowRules rules = MakeRowRules(info, present.size());
         CColumnSink sink(present);
+        // The next chunk is decoded while the rows of this one are read; it begins with the row
+        // this one cuts.
+        std::wstring next;
         for (bool more = true;;)
         {
             // Past the last line end every row is complete; at the end of the file, all are.
@@ -793,13 +810,23 @@ bool GTextImportSource::TransferRecordToColumns(SImportText* request, const STex
                 cut = lastLineEnd == std::wstring::npos ? 0 : lastLineEnd + 1;
             }
             const std::size_t to = static_cast<std::size_t>(std::min<std::int64_t>(static_cast<std::int64_t>(cut), end - base));
+            const bool goOn = more && to == cut;
+            std::future<bool> ahead;
+            if (goOn)
+            {
+                next.assign(text, cut);
+                ahead = std::async(std::launch::async, [this, &next]() {
+                    next.reserve(next.size() + m_ChunkCharacters + 2);
+                    return ReadMoreText(&next, m_ChunkCharacters);
+                });
+            }
             if (to > 0)
                 ReadRowsInParallel(text, 0, to, rules, sink);
-            if (!more || to < cut)
+            if (!goOn)
                 break;
-            text.erase(0, cut);
+            more = ahead.get();
             base += static_cast<std::int64_t>(cut);
-            more = ReadMoreText(&text, m_ChunkCharacters);
+            text.swap(next);
         }
         sink.Flush();
     }
