@@ -90,9 +90,9 @@ public:
     static bool TransferDataToColumns(std::wstringstream* text, const STextImportInfo& info,
                                       const std::vector<GColumn*>& columns);
     // The same for the request's text, whole or a head with the rest in the file: the rest is
-    // then decoded chunk by chunk, each chunk's complete rows read and the cut row carried into
-    // the next, so memory holds one chunk and the cells. Reading the rest of the file takes
-    // the request's text with it.
+    // then decoded chunk by chunk, each chunk's complete rows read (while the next chunk is
+    // decoded) and the cut row carried into the next, so memory holds two chunks and the cells.
+    // Reading the rest of the file takes the request's text with it.
     bool TransferRecordToColumns(SImportText* request, const STextImportInfo& info,
                                  const std::vector<GColumn*>& columns);
     // The characters read from the file at a time (the head's size, one chunk); tests make it
@@ -132,7 +132,7 @@ private:
     // The whole text into the request, for the layouts that read it all.
     bool ReadRestOfText(SImportText* request);
     bool IsTextComplete() const { return m_File == nullptr; }
-    // Room in each column for rows more cells.
+    // Makes room in each column for that many more cells.
     static void ReserveRows(const std::vector<GColumn*>& columns, std::size_t rows);
 
     cppstring m_FileName;
