@@ -5,10 +5,12 @@
 // interpreter's start and the module's import do not count; its peak memory is python's own
 // (getrusage), the importer's the peak resident size of this process, reset before each import
 // (both include the program around the reader). The counters give the medians of the rounds and
-// their ratios, vs_pandas_min the ratio of the fastest rounds.
+// their ratios, vs_pandas_min the ratio of the fastest rounds, cpu_vs_pandas that of the
+// processor time of all threads.
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -78,6 +80,15 @@ double PeakMemoryMiB()
     return 0.0;
 }
 
+// The processor seconds this process has used, all its threads together.
+double ProcessorSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 double Median(std::vector<double> values)
 {
     if (values.empty())
@@ -111,20 +122,21 @@ bool Import(const std::string& path)
     return true;
 }
 
-// pandas reading the file: its seconds and peak memory in MiB; false when it did not read ten
-// columns.
-bool Pandas(const std::string& path, double* seconds, double* peakMiB)
+// pandas reading the file: its seconds, processor seconds and peak memory in MiB; false when it
+// did not read ten columns.
+bool Pandas(const std::string& path, double* seconds, double* processorSeconds, double* peakMiB)
 {
     const std::string command = "/usr/bin/python3 -c 'import sys, time, resource, pandas\n"
-                                "start = time.perf_counter()\n"
+                                "start, cpu = time.perf_counter(), time.process_time()\n"
                                 "frame = pandas.read_csv(sys.argv[1])\n"
-                                "seconds = time.perf_counter() - start\n"
-                                "print(seconds, len(frame.columns), resource.getrusage(resource.RUSAGE_SELF).ru_maxrss)' '" +
+                                "seconds, cpu = time.perf_counter() - start, time.process_time() - cpu\n"
+                                "print(seconds, cpu, len(frame.columns), resource.getrusage(resource.RUSAGE_SELF).ru_maxrss)' '" +
                                 path + "'";
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     int columns = 0;
     double peakKiB = 0.0;
-    if (!pipe || std::fscanf(pipe.get(), "%lf %d %lf", seconds, &columns, &peakKiB) != 3 || columns != kColumns)
+    if (!pipe || std::fscanf(pipe.get(), "%lf %lf %d %lf", seconds, processorSeconds, &columns, &peakKiB) != 4 ||
+        columns != kColumns)
         return false;
     *peakMiB = peakKiB / 1024.0;
     return true;
@@ -135,10 +147,11 @@ void BM_ImportCSV(benchmark::State& state)
     const std::size_t fileBytes = static_cast<std::size_t>(state.range(0)) << 20;
     const std::string path = WriteCSV(fileBytes);
     const bool peakReset = ResetPeakMemory();
-    std::vector<double> ours, pandas, ourMiB, pandasMiB;
+    std::vector<double> ours, pandas, ourMiB, pandasMiB, ourProcessor, pandasProcessor;
     for (auto _ : state)
     {
         ResetPeakMemory();
+        const double processorStart = ProcessorSeconds();
         const auto start = std::chrono::steady_clock::now();
         if (!Import(path))
         {
@@ -148,15 +161,17 @@ void BM_ImportCSV(benchmark::State& state)
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(seconds);
         ours.push_back(seconds);
+        ourProcessor.push_back(ProcessorSeconds() - processorStart);
         ourMiB.push_back(PeakMemoryMiB());
 
-        double pandasSeconds = 0.0, pandasPeak = 0.0;
-        if (!Pandas(path, &pandasSeconds, &pandasPeak))
+        double pandasSeconds = 0.0, pandasProcessorSeconds = 0.0, pandasPeak = 0.0;
+        if (!Pandas(path, &pandasSeconds, &pandasProcessorSeconds, &pandasPeak))
         {
             state.SkipWithError("pandas did not read the file");
             break;
         }
         pandas.push_back(pandasSeconds);
+        pandasProcessor.push_back(pandasProcessorSeconds);
         pandasMiB.push_back(pandasPeak);
     }
     std::filesystem::remove(path);
@@ -169,6 +184,8 @@ void BM_ImportCSV(benchmark::State& state)
     state.counters["vs_pandas"] = Median(ours) / Median(pandas);
     state.counters["vs_pandas_min"] = Minimum(ours) / Minimum(pandas);
     state.counters["goal_vs"] = 1.0;
+    // Processor time, all threads: what the reading costs whatever else the machine runs.
+    state.counters["cpu_vs_pandas"] = Median(ourProcessor) / Median(pandasProcessor);
     if (peakReset)
     {
         state.counters["MiB"] = Median(ourMiB);
