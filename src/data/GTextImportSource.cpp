@@ -14,6 +14,7 @@
 #include "data/GColumn.h"
 #include "data/SImportText.h"
 #include "fileio/GFileRef.h"
+#include "fileio/GQLBStream.h"
 #include "gx/GStWaitCursor.h"
 #include "text/GBasePreferences.h"
 #include "text/GDiagnostics.h"
@@ -489,52 +490,121 @@ cppstring GTextImportSource::ReplaceTripleQuotes(const cppstring& field)
     return result;
 }
 
+bool GTextImportSource::ReadMoreText(std::wstring* text, std::size_t max)
+{
+    if (m_File == nullptr)
+        return false;
+    // The file's stream decodes (and expands gzip, and drops a byte-order mark) in small
+    // chunks, carrying a character cut by a chunk's end into the next; its characters are taken
+    // run by run as it decodes them.
+    std::wstreambuf* buffer = m_File->GetFStream()->rdbuf();
+    auto* decoding = dynamic_cast<GQLBStreambuf*>(buffer);
+    for (std::size_t left = max; left > 0;)
+    {
+        if (decoding == nullptr)
+        {
+            const std::size_t old = text->size();
+            text->resize(old + left);
+            const std::streamsize got = buffer->sgetn(text->data() + old, static_cast<std::streamsize>(left));
+            const std::size_t read = static_cast<std::size_t>(std::max<std::streamsize>(got, 0));
+            text->resize(old + read);
+            if (read < left)
+                break;
+            return true;
+        }
+        const std::wstring_view run = decoding->Decoded();
+        if (run.empty())
+        {
+            if (std::wstreambuf::traits_type::eq_int_type(decoding->sgetc(), std::wstreambuf::traits_type::eof()))
+                break;
+            continue;
+        }
+        const std::size_t taken = std::min(run.size(), left);
+        text->append(run.data(), taken);
+        decoding->SkipDecoded(taken);
+        left -= taken;
+        if (left == 0)
+            return true;
+    }
+    m_File->OSCloseFStream();
+    m_File.reset();
+    text->push_back(L'\n');
+    return false;
+}
+
 bool GTextImportSource::ReadFileText(const cppstring& path, bool utf8, std::wstringstream* text)
 {
-    GFileRef file(path.c_str());
-    file.SetEncodingType(utf8 ? kEncodingUTF8 : kEncodingWindows1252);
-    if (!file.OSIsFileExists() || file.OSIsFileDirectory())
+    auto file = std::make_unique<GFileRef>(path.c_str());
+    file->SetEncodingType(utf8 ? kEncodingUTF8 : kEncodingWindows1252);
+    if (!file->OSIsFileExists() || file->OSIsFileDirectory())
         return true;  // nothing to read; the layouts find an empty text
-    if (!file.OSOpenFStream(std::ios_base::in, false, kFileTypeText) || !file.GetFStream())
+    if (!file->OSOpenFStream(std::ios_base::in, false, kFileTypeText) || !file->GetFStream())
         return true;
+    m_FileBytes = std::max<std::int64_t>(file->OSGetFileSize(), 0);
+    m_File = std::move(file);
 
-    // The file's stream decodes (and expands gzip, and drops a byte-order mark) chunk by chunk;
-    // the characters are taken from it in large blocks straight into the one text that is kept.
-    std::wstring whole;
+    std::wstring head;
     try
     {
-        const long size = file.OSGetFileSize();
-        // A character takes one byte at least, so the file's size holds a plain file's text and
-        // the line feed; only a gzip file grows the text beyond it.
-        whole.reserve(static_cast<std::size_t>(std::max(0L, size)) + 2);
-        OSPrepareLargeText(whole.data(), whole.capacity() * sizeof(wchar_t));
-        std::wstreambuf* buffer = file.GetFStream()->rdbuf();
-        constexpr std::size_t kBlock = std::size_t(1) << 20;
+        // A character takes one byte at least, so a plain file shorter than a chunk fits the
+        // room for its size and the line feed.
+        head.reserve(std::min<std::size_t>(static_cast<std::size_t>(m_FileBytes), m_ChunkCharacters) + 2);
+        // The layouts read their headers and the first two lines from the head, so it holds two
+        // ended lines that are not blank, or the whole text.
+        int endedLines = 0;
+        bool inLine = false;
         for (;;)
         {
-            const std::size_t old = whole.size();
-            const std::size_t room = whole.capacity() - old;
-            const std::size_t wanted = room > 1 ? std::min(kBlock, room - 1) : kBlock;
-            whole.resize(old + wanted);
-            const std::streamsize got = buffer->sgetn(whole.data() + old, static_cast<std::streamsize>(wanted));
-            whole.resize(old + static_cast<std::size_t>(std::max<std::streamsize>(got, 0)));
-            if (got <= 0)
+            const std::size_t old = head.size();
+            const bool more = ReadMoreText(&head, m_ChunkCharacters);
+            for (std::size_t i = old; i < head.size() && endedLines < 2; ++i)
+            {
+                const bool lineEnd = IsLineEnd(head[i]);
+                endedLines += inLine && lineEnd;
+                inLine = !lineEnd;
+            }
+            if (!more || endedLines >= 2)
                 break;
         }
-        file.OSCloseFStream();
-        whole.push_back(L'\n');
-        if (text->rdbuf()->in_avail() <= 0 && text->view().empty())
-        {
-            text->str(std::move(whole));
-            text->seekp(0, std::ios_base::end);
-        }
-        else
-            *text << whole;
     }
     catch (const std::bad_alloc&)
     {
-        file.OSCloseFStream();
+        m_File.reset();
         GSTD_TRACE(L"Not enough memory to import " + path);
+        return false;
+    }
+    if (text->rdbuf()->in_avail() <= 0 && text->view().empty())
+    {
+        text->str(std::move(head));
+        text->seekp(0, std::ios_base::end);
+    }
+    else
+        *text << head;
+    return true;
+}
+
+bool GTextImportSource::ReadRestOfText(SImportText* request)
+{
+    if (IsTextComplete())
+        return true;
+    try
+    {
+        std::wstring whole = std::move(request->m_Text).str();
+        // Only a gzip file grows the text beyond the file's size.
+        whole.reserve(std::max<std::size_t>(whole.size(), static_cast<std::size_t>(m_FileBytes)) + 2);
+        OSPrepareLargeText(whole.data(), whole.capacity() * sizeof(wchar_t));
+        while (ReadMoreText(&whole, m_ChunkCharacters))
+        {
+        }
+        request->m_Text.str(std::move(whole));
+        request->m_Text.clear();
+        request->m_Text.seekg(0);
+        request->m_Text.seekp(0, std::ios_base::end);
+    }
+    catch (const std::bad_alloc&)
+    {
+        m_File.reset();
+        GSTD_TRACE(L"Not enough memory to import " + m_FileName);
         return false;
     }
     return true;
@@ -580,6 +650,11 @@ bool GTextImportSource::SetUpOutputDataObjects(void* data)
         m_ImportFormat = static_cast<ETextImportFormat>(GTextUtils::ParseImportFormat(&request->m_Text));
     }
 
+    // Only the layouts whose rows run to the end of the text read them from the file in chunks.
+    if (m_ImportFormat != kTextImportFormat_CSV && m_ImportFormat != kTextImportFormat_Raw &&
+        !ReadRestOfText(request))
+        return false;
+
     switch (m_ImportFormat)
     {
     case kTextImportFormat_GraphoniPro2:
@@ -597,18 +672,10 @@ bool GTextImportSource::SetUpOutputDataObjects(void* data)
     }
 }
 
-bool GTextImportSource::TransferDataToColumns(std::wstringstream* text, const STextImportInfo& info,
-                                              const std::vector<GColumn*>& columns)
+namespace
 {
-    if (text == nullptr)
-        return true;
-    const std::wstring_view all = text->view();
-    const std::size_t size = all.size();
-    const std::size_t start = static_cast<std::size_t>(std::clamp<std::int64_t>(info.m_DataStart, 0, size));
-    const std::size_t end = static_cast<std::size_t>(std::clamp<std::int64_t>(info.m_DataEnd, 0, size));
-    if (start >= end)
-        return true;
-
+SRowRules MakeRowRules(const STextImportInfo& info, std::size_t columns)
+{
     SNumberReading reading;
     reading.userPoint = GBasePreferences::DecimalPoint();
     reading.convert = info.m_ConvertDecimalPoint;
@@ -624,36 +691,149 @@ bool GTextImportSource::TransferDataToColumns(std::wstringstream* text, const ST
     else
         reading.convert = false;
 
-    // Room for every row at once, so the cells are not moved while they grow.
-    std::size_t rows = static_cast<std::size_t>(std::count(all.begin() + start, all.begin() + end, L'\n'));
-    if (rows == 0)
-        rows = static_cast<std::size_t>(std::count(all.begin() + start, all.begin() + end, L'\r'));
-    ++rows;
-    for (GColumn* column : columns)
-        if (column)
-        {
-            column->ReserveCells(column->GetNumberOfCells() + rows);
-            // The room reserved for the numbers lies right after the present ones.
-            const std::span<const double> numbers = column->GetCellNumbers();
-            OSPrepareLargeText(const_cast<double*>(numbers.data() + numbers.size()), rows * sizeof(double));
-        }
-
     SRowRules rules;
     rules.reading = reading;
     rules.delimiter = DelimiterCharacter(info.m_Delimiter);
     rules.leadingFields = info.m_NumLeadingFields;
+    rules.columns = columns;
+    return rules;
+}
+
+std::vector<GColumn*> PresentColumns(const std::vector<GColumn*>& columns)
+{
     std::vector<GColumn*> present;
     for (GColumn* column : columns)
         if (column)
             present.push_back(column);
-    rules.columns = present.size();
+    return present;
+}
+
+// The rows of a stretch of text, at most one per line feed (or per carriage return where there
+// are no line feeds), and one more.
+std::size_t RowsAtMost(std::wstring_view text)
+{
+    std::size_t rows = static_cast<std::size_t>(std::count(text.begin(), text.end(), L'\n'));
+    if (rows == 0)
+        rows = static_cast<std::size_t>(std::count(text.begin(), text.end(), L'\r'));
+    return rows + 1;
+}
+}  // namespace
+
+void GTextImportSource::ReserveRows(const std::vector<GColumn*>& columns, std::size_t rows)
+{
+    for (GColumn* column : columns)
+    {
+        column->ReserveCells(column->GetNumberOfCells() + rows);
+        // The room reserved for the numbers lies right after the present ones.
+        const std::span<const double> numbers = column->GetCellNumbers();
+        OSPrepareLargeText(const_cast<double*>(numbers.data() + numbers.size()), rows * sizeof(double));
+    }
+}
+
+bool GTextImportSource::TransferDataToColumns(std::wstringstream* text, const STextImportInfo& info,
+                                              const std::vector<GColumn*>& columns)
+{
+    if (text == nullptr)
+        return true;
+    const std::wstring_view all = text->view();
+    const std::size_t size = all.size();
+    const std::size_t start = static_cast<std::size_t>(std::clamp<std::int64_t>(info.m_DataStart, 0, size));
+    const std::size_t end = static_cast<std::size_t>(std::clamp<std::int64_t>(info.m_DataEnd, 0, size));
+    if (start >= end)
+        return true;
+
+    const std::vector<GColumn*> present = PresentColumns(columns);
     if (present.empty())
         return true;
+    // Room for every row at once, so the cells are not moved while they grow.
+    ReserveRows(present, RowsAtMost(all.substr(start, end - start)));
+    const SRowRules rules = MakeRowRules(info, present.size());
     CColumnSink sink(present);
     if (end - start < kParallelCharacters)
         ReadRows(all, start, end, rules, sink);
     else
         ReadRowsInParallel(all, start, end, rules, sink);
     sink.Flush();
+    return true;
+}
+
+bool GTextImportSource::TransferRecordToColumns(SImportText* request, const STextImportInfo& info,
+                                                const std::vector<GColumn*>& columns)
+{
+    if (request == nullptr)
+        return true;
+    if (IsTextComplete())
+    {
+        request->m_Text.clear();
+        request->m_Text.seekg(0);
+        return TransferDataToColumns(&request->m_Text, info, columns);
+    }
+
+    const std::vector<GColumn*> present = PresentColumns(columns);
+    try
+    {
+        // The head is where the rows begin; after its complete rows, each round reads the rows
+        // a chunk completes and carries the cut row at its end into the next.
+        std::wstring text = std::move(request->m_Text).str();
+        request->m_Text.str(std::wstring());
+        const std::size_t start = static_cast<std::size_t>(std::clamp<std::int64_t>(info.m_DataStart, 0, text.size()));
+        const std::int64_t end = std::max<std::int64_t>(info.m_DataEnd, 0);
+        if (present.empty() || static_cast<std::int64_t>(start) >= end)
+        {
+            m_File.reset();
+            return true;
+        }
+        text.erase(0, start);
+        std::int64_t base = static_cast<std::int64_t>(start);  // where the text kept begins in the whole
+
+        // Rows expected of the file, as many per byte as the head holds: too many costs only
+        // address space, since the room is touched as it fills; too few, a move of the cells. A
+        // head of a few rows tells too little.
+        if (text.size() >= kStretchCharacters / 16)
+        {
+            const double rowsPerCharacter = static_cast<double>(RowsAtMost(text)) / static_cast<double>(text.size());
+            ReserveRows(present, static_cast<std::size_t>(1.1 * rowsPerCharacter * static_cast<double>(m_FileBytes)) + 16);
+        }
+
+        const SRowRules rules = MakeRowRules(info, present.size());
+        CColumnSink sink(present);
+        // The next chunk is decoded while the rows of this one are read; it begins with the row
+        // this one cuts.
+        std::wstring next;
+        for (bool more = true;;)
+        {
+            // Past the last line end every row is complete; at the end of the file, all are.
+            std::size_t cut = text.size();
+            if (more)
+            {
+                const std::size_t lastLineEnd = text.find_last_of(L"\r\n");
+                cut = lastLineEnd == std::wstring::npos ? 0 : lastLineEnd + 1;
+            }
+            const std::size_t to = static_cast<std::size_t>(std::min<std::int64_t>(static_cast<std::int64_t>(cut), end - base));
+            const bool goOn = more && to == cut;
+            std::future<bool> ahead;
+            if (goOn)
+            {
+                next.assign(text, cut);
+                ahead = std::async(std::launch::async, [this, &next]() {
+                    next.reserve(next.size() + m_ChunkCharacters + 2);
+                    return ReadMoreText(&next, m_ChunkCharacters);
+                });
+            }
+            if (to > 0)
+                ReadRowsInParallel(text, 0, to, rules, sink);
+            if (!goOn)
+                break;
+            more = ahead.get();
+            base += static_cast<std::int64_t>(cut);
+            text.swap(next);
+        }
+        sink.Flush();
+    }
+    catch (const std::bad_alloc&)
+    {
+        GSTD_TRACE(L"Not enough memory to import " + m_FileName);
+    }
+    m_File.reset();
     return true;
 }

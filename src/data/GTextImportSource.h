@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <sstream>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "text/cppstring.h"
 
 class GColumn;
+class GFileRef;
 struct SImportText;
 
 enum ETextImportFormat : std::int32_t
@@ -28,6 +30,9 @@ enum ETextImportDelimiter : std::int32_t
     kTextImportDelimiter_Semicolon = 2
 };
 
+// The end of a record whose rows run to the end of a text that is read in chunks.
+inline constexpr std::int64_t kTextImportToTheEnd = INT64_MAX;
+
 // One data set to make from the import text: its names, where its rows lie and how they are
 // written.
 struct STextImportInfo
@@ -41,7 +46,7 @@ struct STextImportInfo
     std::vector<cppstring> m_ColumnShortNames;
     std::vector<cppstring> m_ColumnUnits;
     // Positions in the import text, in wide characters: a row that begins at or after the end
-    // is not read.
+    // is not read. A text read in chunks ends at kTextImportToTheEnd.
     std::int64_t m_DataStart = 0;
     std::int64_t m_DataEnd = 0;
     std::int32_t m_Delimiter = kTextImportDelimiter_Tab;  // ETextImportDelimiter
@@ -65,9 +70,13 @@ public:
 
     bool StopGeneratingData() override { return false; }
     // Fixes the file (the request's path, or the open panel's choice) and reads its text into
-    // the request. False when there is no file or it is one that cannot be imported.
+    // the request: the whole text when it is short, else its head (whole lines, at least two),
+    // the rest waiting in the open file. False when there is no file or it is one that cannot be
+    // imported.
     bool UserConfigure(void* request) override;
-    // Recognises the layout and reads its headers; false when there is nothing to import.
+    // Recognises the layout and reads its headers; false when there is nothing to import. Only
+    // the CSV and raw layouts, whose rows run to the end, leave the rest of a long text in the
+    // file.
     bool SetUpOutputDataObjects(void* request) override;
     // Makes one data set per record, with its columns, and fills them; the new data sets show
     // expanded in the data browser.
@@ -80,6 +89,15 @@ public:
     // leading ones. Always true.
     static bool TransferDataToColumns(std::wstringstream* text, const STextImportInfo& info,
                                       const std::vector<GColumn*>& columns);
+    // The same for the request's text, whole or a head with the rest in the file: the rest is
+    // then decoded chunk by chunk, each chunk's complete rows read (while the next chunk is
+    // decoded) and the cut row carried into the next, so memory holds two chunks and the cells.
+    // Reading the rest of the file takes the request's text with it.
+    bool TransferRecordToColumns(SImportText* request, const STextImportInfo& info,
+                                 const std::vector<GColumn*>& columns);
+    // The characters read from the file at a time (the head's size, one chunk); tests make it
+    // small to put chunk boundaries where they want them.
+    void SetChunkCharacters(std::size_t characters) { m_ChunkCharacters = characters > 0 ? characters : 1; }
 
     static cppstring FixQuotes(const cppstring& field);
     // U+201C and U+201D become straight double quotes.
@@ -105,10 +123,25 @@ private:
     // Platform half: large memory about to be filled once from start to end (the text, the
     // columns' numbers).
     static void OSPrepareLargeText(void* data, std::size_t bytes);
-    // Reads the file's whole text in one pass; false when memory runs out.
-    static bool ReadFileText(const cppstring& path, bool utf8, std::wstringstream* text);
+    // Opens the file and reads its head (or its whole text) into text; false when memory runs
+    // out.
+    bool ReadFileText(const cppstring& path, bool utf8, std::wstringstream* text);
+    // Appends up to max characters of the open file's text to text; at the end of the file it
+    // closes the file, appends the closing line feed and gives false.
+    bool ReadMoreText(std::wstring* text, std::size_t max);
+    // The whole text into the request, for the layouts that read it all.
+    bool ReadRestOfText(SImportText* request);
+    bool IsTextComplete() const { return m_File == nullptr; }
+    // Makes room in each column for that many more cells.
+    static void ReserveRows(const std::vector<GColumn*>& columns, std::size_t rows);
 
     cppstring m_FileName;
+    // The file while part of its text is still to be read.
+    std::unique_ptr<GFileRef> m_File;
+    std::size_t m_ChunkCharacters = kDefaultChunkCharacters;
+    // The file's size, for the rows to expect of it.
+    std::int64_t m_FileBytes = 0;
+    static constexpr std::size_t kDefaultChunkCharacters = std::size_t(8) << 20;
     ETextImportFormat m_ImportFormat = kTextImportFormat_None;
     std::vector<STextImportInfo> m_ImportInfos;
 };

@@ -95,9 +95,7 @@ bool GTextImportSource::UserGenerateData(void* data)
             }
         }
 
-        request->m_Text.clear();
-        request->m_Text.seekg(0);
-        result = TransferDataToColumns(&request->m_Text, info, columns);
+        result = TransferRecordToColumns(request, info, columns);
         if (result)
         {
             StdIDVector newObjects{dataSet->GetID()};

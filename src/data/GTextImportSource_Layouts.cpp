@@ -293,7 +293,7 @@ bool GTextImportSource::GetRawImportInfo(std::wstringstream* text, std::vector<S
     info.m_NumLeadingFields = 0;
     info.m_DataStart = 0;
     // The last character is the line feed added to the file's text, so every row lies before it.
-    info.m_DataEnd = static_cast<std::int64_t>(all.size()) - 1;
+    info.m_DataEnd = IsTextComplete() ? static_cast<std::int64_t>(all.size()) - 1 : kTextImportToTheEnd;
     // The rows are split as the first line was counted: at tabs when it has one, else at commas.
     info.m_Delimiter = first.find(L'\t') != std::wstring_view::npos ? kTextImportDelimiter_Tab
                                                                      : kTextImportDelimiter_Comma;
@@ -372,6 +372,6 @@ bool GTextImportSource::GetSingleHeaderImportInfo(std::wstringstream* text, std:
         info.m_ColumnShortNames.push_back(name);
         info.m_ColumnUnits.push_back(units);
     }
-    info.m_DataEnd = static_cast<std::int64_t>(all.size());
+    info.m_DataEnd = IsTextComplete() ? static_cast<std::int64_t>(all.size()) : kTextImportToTheEnd;
     return true;
 }

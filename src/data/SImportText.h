@@ -11,6 +11,8 @@
 struct SImportText
 {
     // The whole text of the file and one line feed; the layout readers and the cells read it.
+    // Of a long CSV or raw file only the head, until its rows are read: the rest is read from
+    // the file in chunks then, and the text is left empty.
     std::wstringstream m_Text;
     cppstring m_FilePath;
     // kFileTypeText (Import text, decoded as Windows-1252) or kFileTypeCSV (decoded as UTF-8).

@@ -1,6 +1,7 @@
 // The text importer on a file holding the input, through Import text and Import CSV: every
 // layout reader, the cells of every row and the data sets and columns made in the data world.
-// Every column of an imported data set holds one cell per row, and no more rows than lines.
+// Every column of an imported data set holds one cell per row, and no more rows than lines; the
+// same holds when the text is read from the file a few characters at a time.
 
 #include <cstddef>
 #include <cstdint>
@@ -18,7 +19,7 @@
 
 namespace
 {
-void Import(const std::string& path, EFileType type, std::size_t lines)
+void Import(const std::string& path, EFileType type, std::size_t lines, std::size_t chunkCharacters = 0)
 {
     // A data world of the harness's own for each import; the importer finds it by its ID.
     auto world = std::make_unique<GDataWorld>(nullptr);
@@ -27,6 +28,8 @@ void Import(const std::string& path, EFileType type, std::size_t lines)
     request.m_FilePath = cppstring(std::wstring(path.begin(), path.end()));
     request.m_FileType = type;
     GTextImportSource source(nullptr);
+    if (chunkCharacters > 0)
+        source.SetChunkCharacters(chunkCharacters);
     if (source.UserConfigure(&request) && source.SetUpOutputDataObjects(&request))
         source.UserGenerateData(&request);
 
@@ -57,5 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         lines += data[i] == '\n' || data[i] == '\r';
     Import(input.Path(), kFileTypeText, lines);
     Import(input.Path(), kFileTypeCSV, lines);
+    Import(input.Path(), kFileTypeText, lines, 3);
+    Import(input.Path(), kFileTypeCSV, lines, 3);
     return 0;
 }

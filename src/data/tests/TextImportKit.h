@@ -71,13 +71,16 @@ inline std::string WriteFile(const std::string& name, const std::string& bytes)
 inline cppstring Wide(const std::string& path) { return cppstring(std::wstring(path.begin(), path.end())); }
 
 // The three steps' reading half: configure, set up, then every record's rows into columns.
-inline SImportRun RunImport(const std::string& path, EFileType type)
+// chunkCharacters, when not 0, is how many characters the source reads from the file at a time.
+inline SImportRun RunImport(const std::string& path, EFileType type, std::size_t chunkCharacters = 0)
 {
     SImportRun run;
     SImportText request;
     request.m_FilePath = Wide(path);
     request.m_FileType = type;
     GTextImportSource source(nullptr);
+    if (chunkCharacters > 0)
+        source.SetChunkCharacters(chunkCharacters);
     run.configured = source.UserConfigure(&request);
     if (run.configured)
         run.setUp = source.SetUpOutputDataObjects(&request);
@@ -95,7 +98,7 @@ inline SImportRun RunImport(const std::string& path, EFileType type)
             owner.GetChildPtrList().push_back(column);
             columns.push_back(column);
         }
-        GTextImportSource::TransferDataToColumns(&request.m_Text, info, columns);
+        source.TransferRecordToColumns(&request, info, columns);
         SImportedSet set;
         set.info = info;
         for (GColumn* column : columns)
@@ -105,8 +108,9 @@ inline SImportRun RunImport(const std::string& path, EFileType type)
     return run;
 }
 
-inline SImportRun ImportBytes(const std::string& name, const std::string& bytes, EFileType type)
+inline SImportRun ImportBytes(const std::string& name, const std::string& bytes, EFileType type,
+                              std::size_t chunkCharacters = 0)
 {
-    return RunImport(WriteFile(name, bytes), type);
+    return RunImport(WriteFile(name, bytes), type, chunkCharacters);
 }
 }  // namespace TextImportKit
