@@ -7,6 +7,9 @@
 
 #include "TextImportKit.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InTextImportChunksTest
+{
 using TextImportKit::ImportBytes;
 using TextImportKit::SImportRun;
 using Cells = std::vector<std::wstring>;
@@ -118,3 +121,4 @@ TEST(TextImportChunks, LayoutsThatReadTheWholeTextGetItWhenTheHeadIsShort)
     EXPECT_EQ(ownRun.sets[0].columns, (std::vector<Cells>{{L"=0", L"=1"}, {L"=20", L"=21"}}));
     EXPECT_EQ(ownRun.sets[1].columns, (std::vector<Cells>{{L"=5"}}));
 }
+}  // namespace InTextImportChunksTest
