@@ -110,7 +110,8 @@ public:
     // other unknown name is kUnknownTag.
     ETagType ResolveUnknownTag(const cppstring& name);
     // Sets how the rest of the input is decoded, from the content of a "charset" element:
-    // UTF-8, Windows code page 1252 or ISO Latin-1. Only a GQLBStream input can change.
+    // UTF-8, Windows code page 1252, or ISO Latin-1 for any other name. Only a GQLBStream input
+    // can change.
     void OSEnableCharacterEncoding(cppstring charset);
 
     // Whether the input broke off (damaged or cut data, a read error) instead of ending: the

@@ -6,19 +6,20 @@
 
 void GUIGraph2D::LinkOnBaseAxes(GPage* page, const StdIDVector& ids)
 {
+    // The step comes first, whatever is linked, as for the page's other link commands; linking
+    // changes no cell.
+    GDataApplicationServices::RecordComboUndo(QLBResourceStrings::StringValueForKey(L"IDSX_UNDO_XLINK"), false,
+                                              false);
     std::vector<GUIGraph2D*> graphs;
     for (const StdIDT id : ids)
     {
         if (auto* graph = dynamic_cast<GUIGraph2D*>(GStdObject::GetStdObjectPtr(id)))
             graphs.push_back(graph);
     }
-    if (graphs.empty())
-        return;
-    GDataApplicationServices::RecordComboUndo(QLBResourceStrings::StringValueForKey(L"IDSX_UNDO_XLINK"));
     // The graphs take one range quietly: they are not linked yet.
-    const GUIGraph2D* first = graphs.front();
     for (std::size_t index = 1; index < graphs.size(); ++index)
     {
+        const GUIGraph2D* first = graphs.front();
         graphs[index]->SetBaseMin(first->GetBaseMin(), false);
         graphs[index]->SetBaseMax(first->GetBaseMax(), false);
         graphs[index]->SetXLog(first->IsXLog(), false);

@@ -3,9 +3,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <cwchar>
 #include <limits>
 #include <string>
 #include <system_error>
+
+#include "fileio/GFileIO.h"
 
 namespace
 {
@@ -156,6 +159,13 @@ std::size_t QLBPropertyNumbers::ReadInteger(const wchar_t* text, std::size_t len
 
 std::size_t QLBPropertyNumbers::WriteReal(double x, int significantDigits, wchar_t* buffer)
 {
+    if (significantDigits == kExactDigits)
+    {
+        // At most 24 characters ("-2.2250738585072014e-308").
+        const cppstring text = GFileIO::ExactRealText(x);
+        std::wmemcpy(buffer, text.data(), text.size());
+        return text.size();
+    }
     char narrow[40];
     // The general form of to_chars is printf's %g in the "C" locale, without its locale.
     const auto result = std::to_chars(narrow, narrow + sizeof narrow, x, std::chars_format::general, significantDigits);

@@ -21,9 +21,14 @@ std::size_t ReadReal(const wchar_t* text, std::size_t length, double& value);
 std::size_t ReadInteger(const wchar_t* text, std::size_t length, bool& negative, std::uint64_t& magnitude,
                         bool& overflowed);
 
+// WriteReal's digits for the shortest text that reads back to the same double, the text
+// documents store reals in (GFileIO::ExactRealText).
+constexpr int kExactDigits = 0;
+
 // The real in general notation with the given number of significant digits, as the %.Ng
-// conversion of formatted output writes it in the classic locale. buffer needs 32 characters;
-// returns the number of characters written (no terminating zero).
+// conversion of formatted output writes it in the classic locale; with kExactDigits, the
+// shortest exact text. buffer needs 32 characters; returns the number of characters written (no
+// terminating zero).
 std::size_t WriteReal(double x, int significantDigits, wchar_t* buffer);
 
 // WriteReal for JSON text: a whole number gets ".0" ("2.0", "-0.0"), so that a reader takes it

@@ -256,7 +256,7 @@ void QLBValue::StreamJSON(std::wostream& stream, std::uint64_t, bool) const
     }
     if (m_numericType == kNumericTypeDouble && HasNumber())
     {
-        StreamJSONReal(stream, m_number, 15);
+        StreamJSONReal(stream, m_number, QLBPropertyNumbers::kExactDigits);
         return;
     }
     // Booleans and integers are written as their text. Nothing here may write a word JSON lacks:

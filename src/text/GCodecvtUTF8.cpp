@@ -374,11 +374,11 @@ void GCodecvtUTF8::UTF16ToUTF8(std::string& out, const std::wstring& in)
     out.resize(static_cast<std::size_t>(toNext - out.data()));
 }
 
-void GCodecvtUTF8::UTF8ToUTF16(std::wstring& out, const std::string& in) const
+bool GCodecvtUTF8::DecodeReplacing(std::wstring& out, const std::string& in) const
 {
     out.clear();
     if (in.empty())
-        return;
+        return false;
 
     // Every character and every replacement takes at least one byte, so one wide slot per byte
     // is always enough.
@@ -387,6 +387,7 @@ void GCodecvtUTF8::UTF8ToUTF16(std::wstring& out, const std::string& in) const
     const char* const end = in.data() + in.size();
     wchar_t* to = out.data();
     wchar_t* const toEnd = out.data() + out.size();
+    bool replaced = false;
     while (from != end)
     {
         std::mbstate_t state = MakeState(1);
@@ -399,16 +400,23 @@ void GCodecvtUTF8::UTF8ToUTF16(std::wstring& out, const std::string& in) const
         {
             // One replacement for each bad sequence; the text goes on after it.
             *to++ = kReplacementCharacter;
+            replaced = true;
             continue;
         }
         if (from == end)
             break;
         // The text ends inside a sequence that was good so far: one replacement for what is left.
         *to++ = kReplacementCharacter;
+        replaced = true;
         break;
     }
-    std::size_t produced = static_cast<std::size_t>(to - out.data());
-    if (const wchar_t* nul = std::wmemchr(out.data(), L'\0', produced))
-        produced = static_cast<std::size_t>(nul - out.data());
-    out.resize(produced);
+    out.resize(static_cast<std::size_t>(to - out.data()));
+    return replaced;
+}
+
+void GCodecvtUTF8::UTF8ToUTF16(std::wstring& out, const std::string& in) const
+{
+    DecodeReplacing(out, in);
+    if (const wchar_t* nul = std::wmemchr(out.data(), L'\0', out.size()))
+        out.resize(static_cast<std::size_t>(nul - out.data()));
 }

@@ -30,9 +30,13 @@ public:
     void SetEncodingType(EncodingType type) { m_EncodingType = type; }
     EncodingType GetEncodingType() const { return m_EncodingType; }
 
-    // Whole-text conversions, without a byte-order mark. UTF16ToUTF8 switches the facet to UTF-8.
+    // Whole-text conversions, without a byte-order mark. UTF16ToUTF8 switches the facet to UTF-8;
+    // UTF8ToUTF16 is DecodeReplacing ended at the first U+0000.
     void UTF16ToUTF8(std::string& out, const std::wstring& in);
     void UTF8ToUTF16(std::wstring& out, const std::string& in) const;
+    // The whole of the bytes in the facet's mode, each bad sequence (and one cut by the end) as
+    // one U+FFFD and the text going on after it; a U+0000 stays. True when something was replaced.
+    bool DecodeReplacing(std::wstring& out, const std::string& in) const;
 
     // The byte-order-mark flag of a conversion state.
     static std::uint64_t GetStateWord(const std::mbstate_t& state);

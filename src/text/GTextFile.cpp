@@ -6,6 +6,7 @@
 #include <string>
 
 #include "text/GCodecvtUTF8.h"
+#include "text/GDiagnostics.h"
 #include "text/GTextUtils.h"
 
 bool GTextFile::ReadUTF8(const cppstring& path, cppstring* text)
@@ -23,14 +24,11 @@ bool GTextFile::ReadUTF8(const cppstring& path, cppstring* text)
 
     GCodecvtUTF8 codec;
     codec.SetEncodingType(kEncodingUTF8);
-    // Every character takes at least one byte, so one wide slot per byte is always enough.
-    cppstring decoded(bytes.size(), L'\0');
-    std::mbstate_t state = GCodecvtUTF8::MakeState(0);
-    const char* fromNext = bytes.data();
-    wchar_t* toNext = decoded.data();
-    codec.in(state, bytes.data(), bytes.data() + bytes.size(), fromNext, decoded.data(),
-             decoded.data() + decoded.size(), toNext);
-    decoded.resize(static_cast<std::size_t>(toNext - decoded.data()));
-    *text = std::move(decoded);
+    std::wstring decoded;
+    // A file saved in another encoding (a settings file edited by hand) loses a character per
+    // bad sequence, not the rest of the file.
+    if (codec.DecodeReplacing(decoded, bytes))
+        GSTD_TRACE(cppstring(L"Invalid UTF-8 bytes in ") + path + L": each bad sequence reads as U+FFFD");
+    *text = cppstring(std::move(decoded));
     return true;
 }

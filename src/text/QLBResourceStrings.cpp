@@ -561,11 +561,6 @@ void QLBResourceStrings::ReadStringsFromStream(std::wistream& in, const cppstrin
         }
         stringIndices[key] = nextIndex++;
         stringData.push_back(std::move(text));
-        {
-            // A key read again overrides its number too, not only its text.
-            std::lock_guard<std::mutex> cacheLock(s_realCacheMutex);
-            stringToReal.erase(key);
-        }
     }
     s_generation.fetch_add(1, std::memory_order_relaxed);
 }
@@ -699,6 +694,12 @@ double QLBResourceStrings::GetRealFromStringsFile(const cppstring& key, double d
     std::lock_guard<std::mutex> lock(s_realCacheMutex);
     // Another thread may have got there first; its value stands for the rest of the run.
     return stringToReal.emplace(key, value).first->second;
+}
+
+void QLBResourceStrings::ForgetCachedRealForTest(const cppstring& key)
+{
+    std::lock_guard<std::mutex> lock(s_realCacheMutex);
+    stringToReal.erase(key);
 }
 
 cppstring QLBResourceStrings::ReplaceEmbeddedKeys(const cppstring& text)

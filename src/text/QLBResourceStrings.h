@@ -74,7 +74,8 @@ public:
     // opened.
     static bool ReadStringsFromFile(const cppstring& path);
     // The same for text already decoded; the reader of ReadStringsFromFile. The source name only
-    // goes into the trace of a damaged line. A key read again also drops its cached number.
+    // goes into the trace of a damaged line. A key read again gets the new text; a number
+    // already read for it (GetRealFromStringsFile) stays.
     static void ReadStringsFromStream(std::wistream& in, const cppstring& sourceName = cppstring());
     // Rewrites the nine file-filter texts.
     static void PostReadStringFixUp();
@@ -92,6 +93,9 @@ public:
     // A numeric setting, read once per key and cached for the rest of the run (the first caller's
     // default wins). Safe from any thread.
     static double GetRealFromStringsFile(const cppstring& key, double defaultValue);
+    // Tests only: forgets the cached number of one key, so that a test giving the key another
+    // text for a while (ResourceStringScope) reads its number anew. The program never calls it.
+    static void ForgetCachedRealForTest(const cppstring& key);
     // Replaces every "<IDSX_...>" in the text by that key's text, also inside the texts brought in.
     // The result stops at 65536 characters (or at the text's own length, when that is more); the
     // cut is traced. Keys that refer to each other in a ring are expanded anew on every path round

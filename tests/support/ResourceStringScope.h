@@ -32,6 +32,8 @@ private:
     {
         std::wistringstream in(m_key + L" \"" + value + L"\"\n");
         QLBResourceStrings::ReadStringsFromStream(in, L"test");
+        // The program keeps a number once read; the scope's value must be read anew.
+        QLBResourceStrings::ForgetCachedRealForTest(m_key);
     }
 
     cppstring m_key;

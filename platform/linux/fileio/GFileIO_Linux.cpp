@@ -38,9 +38,10 @@ void GFileIO::OSEnableCharacterEncoding(cppstring charset)
         stream->SetEncodingType(kEncodingUTF8);
     else if (NamesCharset(key, L"IDSX_NARROW_FILE_ENCODING") || key.find(L"cp1252") != cppstring::npos)
         stream->SetEncodingType(kEncodingNarrow);
-    else if (key.find(L"iso88591") != cppstring::npos || key.find(L"latin1") != cppstring::npos)
+    else
+        // ISO-8859-1 and any name the reader does not know: every byte is a character, so
+        // nothing of an older or foreign file is lost to decoding errors.
         stream->SetEncodingType(kEncodingLatin1);
-    // Any other name leaves the stream's own decoding.
 }
 
 void GFileIO::OSFlushEncodedStreamToFile(std::iostream&, std::iostream&)

@@ -135,8 +135,8 @@ TEST_F(ColumnSharingTest, TheDetailedDescriptionHoldsEveryRowsNumber)
     column->AddValueCell(0.1 + 0.2);
     std::unique_ptr<QLBDictionary> detailed(column->DetailedDescription());
     EXPECT_EQ(JudgeJSON(*detailed, "print(list(d), [v if v is None else float(v) for v in d['values']])\n"),
-              "['values'] [1.5, 2.0, None, None, 0.3]\n")
-        << "struck-out numbers stay, cleared cells and texts are null, 15 significant digits";
+              "['values'] [1.5, 2.0, None, None, 0.30000000000000004]\n")
+        << "struck-out numbers stay, cleared cells and texts are null, every number exact";
 }
 
 TEST_F(ColumnSharingTest, ARangeOfRowsStopsAtTheEnd)

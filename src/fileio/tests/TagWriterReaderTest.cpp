@@ -290,8 +290,9 @@ TEST_F(TagFileTest, TheCharsetElementSwitchesDecodingRightAfterIt)
         {"utf8", "caf\xC3\xA9", L"caf\u00e9"},
         {"WINDOWS-1252", "caf\xE9 \x80", L"caf\u00e9 \u20ac"},
         {"latin1", "caf\xE9 \x80", L"caf\u00e9 \u0080"},
-        // A name the reader does not know keeps the stream's own decoding (UTF-8 here).
-        {"x-unknown", "caf\xC3\xA9", L"caf\u00e9"},
+        // A name the reader does not know reads as Latin-1, whatever the stream read before.
+        {"zz-test-latin", "caf\xE9 \x80", L"caf\u00e9 \u0080"},
+        {"x-unknown", "caf\xC3\xA9", L"caf\u00c3\u00a9"},
     };
     for (const Case& c : cases)
     {

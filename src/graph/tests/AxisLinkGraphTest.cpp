@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "DataHooks.h"
@@ -15,6 +16,7 @@
 #include "graph/GUIGraphCartesian.h"
 #include "objects/GMsg.h"
 #include "page/GPage.h"
+#include "text/QLBResourceStrings.h"
 
 // This file's own names, apart from those of the files that share its unity batch.
 namespace InAxisLinkGraphTest
@@ -220,6 +222,27 @@ TEST_F(GraphLinkScene, LinkingGraphsGivesThemTheFirstOnesBaseAxisAndEachTheOther
     D->SetBaseMax(12, true);
     EXPECT_EQ(A->GetBaseMax(), 12);
     EXPECT_EQ(C->GetBaseMax(), 12);
+}
+}  // namespace
+
+namespace
+{
+std::vector<std::pair<cppstring, bool>> gLinkSteps;
+
+TEST_F(GraphLinkScene, LinkingRecordsItsUndoStepFirstEvenWhenNoGraphIsAmongTheObjects)
+{
+    gLinkSteps.clear();
+    SDataApplicationServices services = GDataApplicationServices::Get();
+    services.recordComboUndo = [](const cppstring& label, bool cells, bool) { gLinkSteps.emplace_back(label, cells); };
+    GraphoniTest::DataApplicationServicesScope undo(services);
+    GStdObject rectangle(kPageRectangleType, nullptr);
+    GStdObject oval(kPageOvalType, nullptr);
+    page->LinkObjects({rectangle.GetID(), oval.GetID()});
+    page->LinkObjects({A->GetID(), B->GetID()});
+    // One step each, without cells: linking changes none.
+    const cppstring title = QLBResourceStrings::StringValueForKey(L"IDSX_UNDO_XLINK");
+    EXPECT_EQ(gLinkSteps, (std::vector<std::pair<cppstring, bool>>{{title, false}, {title, false}}));
+    EXPECT_TRUE(A->IsXLinked(B->GetID()));
 }
 }  // namespace
 

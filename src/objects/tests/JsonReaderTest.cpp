@@ -312,7 +312,8 @@ TEST(JsonReaderTest, RealsReadBackAsRealsOfTheSameValueAndSign)
 {
     // Whole reals and negative zero used to be written as integers ("2", "-0") and came back as
     // integers, the zero without its sign.
-    const double reals[] = {-0.0, 0.0, 2.0, -2.0, 100.0, 1e15, -1e15, 123456789012345.0, 1e17, 0.5, 1e21, -1e-300};
+    const double reals[] = {-0.0, 0.0, 2.0, -2.0, 100.0, 1e15, -1e15, 123456789012345.0, 1e17, 0.5, 1e21, -1e-300,
+                            0.1 + 0.2, 2.0 / 3.0, 1.7976931348623157e308, -4.9e-324, 1234567890123456789.0};
     for (const double x : reals)
     {
         SCOPED_TRACE(x);

@@ -75,7 +75,11 @@ TEST(JsonWriterTest, ValuesWriteTheirKindsAndNonFiniteNumbersAsNull)
     };
     const Case cases[] = {
         {"real", QLBValue(1.123456788), L"1.123456788"},
-        {"two thirds", QLBValue(2.0 / 3.0), L"0.666666666666667"},
+        // The shortest text that reads back to the same double, as documents store reals.
+        {"two thirds", QLBValue(2.0 / 3.0), L"0.6666666666666666"},
+        {"sum of tenths", QLBValue(0.1 + 0.2), L"0.30000000000000004"},
+        {"largest", QLBValue(1.7976931348623157e308), L"1.7976931348623157e+308"},
+        {"smallest", QLBValue(5e-324), L"5e-324"},
         {"whole real", QLBValue(100.0), L"100.0"},  // a real again when read back
         {"tenth", QLBValue(0.1), L"0.1"},
         {"large", QLBValue(1e21), L"1e+21"},

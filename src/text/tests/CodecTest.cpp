@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cwchar>
+#include <filesystem>
+#include <fstream>
 #include <locale>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "text/GCodecvtUTF8.h"
+#include "text/GTextFile.h"
+#include "text/GTextUtils.h"
 #include "text/tests/CodecOracle.h"
 
 // This file's own names, apart from those of the files that share its unity batch.
@@ -297,6 +301,36 @@ TEST(CodecWholeText, Conversions)
     codec.SetEncodingType(kEncodingWindows1252);
     codec.UTF8ToUTF16(wide, Bytes({0x80, 0x41}));
     EXPECT_EQ(wide, Chars({0x20AC, 0x41}));
+}
+
+TEST(CodecWholeText, FilesReadWhole)
+{
+    // Strings files, the user's settings and the damaged-file details are read this way: a bad
+    // byte costs one replacement, never the rest of the file.
+    struct Case
+    {
+        std::string bytes;
+        std::wstring text;
+    };
+    const Case cases[] = {
+        {"abc\xE9" "def", L"abc\uFFFDdef"},
+        {"\xEF\xBB\xBF" "caf\xC3\xA9\xFF!", L"caf\u00E9\uFFFD!"},
+        {"a\xE2\x82" "b\x80\x80", L"a\uFFFDb\uFFFD\uFFFD"},
+        {"cut at the end \xF0\x9F\x98", L"cut at the end \uFFFD"},
+        {std::string("nul\0kept\xE9", 9), std::wstring(L"nul\0kept\uFFFD", 9)},
+    };
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "whole-file.txt";
+    for (const Case& c : cases)
+    {
+        {
+            std::ofstream out(path, std::ios::binary | std::ios::trunc);
+            out << c.bytes;
+        }
+        cppstring text = L"before";
+        EXPECT_TRUE(GTextFile::ReadUTF8(GTextUtils::ConvertUTF8StringToUTF16WideString(path.string()), &text));
+        EXPECT_EQ(text, c.text) << testing::PrintToString(c.bytes);
+    }
+    std::filesystem::remove(path);
 }
 
 TEST(CodecWholeText, RoundTripAgreesWithPython)

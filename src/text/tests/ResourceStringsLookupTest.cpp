@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <latch>
 #include <set>
 #include <sstream>
@@ -75,6 +76,21 @@ TEST_F(ResourceStringsLookup, NumericSettingsAreReadOnceAndCached)
         // The first answer stands, whatever default a later caller passes.
         EXPECT_EQ(QLBResourceStrings::GetRealFromStringsFile(c.key, 123.0), c.expected) << c.key;
     }
+}
+
+TEST_F(ResourceStringsLookup, ACachedNumericSettingOutlivesAStringsFileThatDefinesItAgain)
+{
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "cached-setting.txt";
+    WriteFile(file, "IDSX_T_CACHED \"4.25\"\n");
+    ASSERT_TRUE(QLBResourceStrings::ReadStringsFromFile(Wide(file)));
+    EXPECT_EQ(QLBResourceStrings::GetRealFromStringsFile(L"IDSX_T_CACHED", 1.0), 4.25);
+
+    WriteFile(file, "IDSX_T_CACHED \"8\"\n");
+    ASSERT_TRUE(QLBResourceStrings::ReadStringsFromFile(Wide(file)));
+    // The text follows the file; the number read once stays for the rest of the run.
+    EXPECT_EQ(QLBResourceStrings::StringValueForKey(L"IDSX_T_CACHED"), L"8");
+    EXPECT_EQ(QLBResourceStrings::GetRealFromStringsFile(L"IDSX_T_CACHED", 1.0), 4.25);
+    std::filesystem::remove(file);
 }
 
 TEST_F(ResourceStringsLookup, AMissingNumericSettingIsReportedOnTheFirstCallOnly)

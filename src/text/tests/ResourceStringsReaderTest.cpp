@@ -104,6 +104,29 @@ TEST_F(ResourceStringsReader, FilesAreUTF8WithAnOptionalByteOrderMark)
     EXPECT_EQ(QLBResourceStrings::StringValueForKey(L"IDSX_R_BOM"), L"\u00B5s \u2192 \U0001D6D1");
 }
 
+TEST_F(ResourceStringsReader, BytesThatAreNotUTF8ReadAsReplacementsAndTheFileGoesOn)
+{
+    // A file saved in Latin-1 by hand, as users edit their settings: every line is still read.
+    TraceRecorder traces;
+    const auto folder = CopyOfFixture("strings_basic", {});
+    WriteFile(folder / "latin.txt", "IDSX_R_LATIN \"caf\xE9\"\n"
+                                    "IDSX_R_MIDDLE \"abc\xE9" "def\"\n"
+                                    "IDSX_R_STRAY \"\x80\x80x\"\n"
+                                    "IDSX_R_CUT \"\xE2\x82 cut\"\n"
+                                    "IDSX_R_LAST \"still read\"\n");
+    EXPECT_TRUE(QLBResourceStrings::ReadStringsFromFile(Wide(folder / "latin.txt")));
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+        {L"IDSX_R_LATIN", L"caf\uFFFD"},
+        {L"IDSX_R_MIDDLE", L"abc\uFFFDdef"},
+        {L"IDSX_R_STRAY", L"\uFFFD\uFFFDx"},
+        {L"IDSX_R_CUT", L"\uFFFD cut"},
+        {L"IDSX_R_LAST", L"still read"},
+    };
+    for (const auto& [key, text] : cases)
+        EXPECT_EQ(QLBResourceStrings::StringValueForKey(key), text) << key;
+    EXPECT_EQ(TraceRecorder::CountContaining(L"latin.txt"), 1);
+}
+
 TEST_F(ResourceStringsReader, AMissingFileIsReportedAndLeavesTheTablesAlone)
 {
     const uint64_t before = QLBResourceStrings::GetStringIndexByKey(L"IDSX_T_CYCLE_B");
