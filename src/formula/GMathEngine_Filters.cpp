@@ -225,7 +225,10 @@ GTreeValue GMathEngine::tv_timeDecayFilter(const GTreeValue& y, const GTreeValue
             peakAt = at;
         }
         end = row + 1;
-        const double decayed = peak * std::exp(-(at - peakAt) / tau);
+        // A value at or above a non-negative peak, later than it, is the new peak whatever the
+        // decay, which then never exceeds the peak: no exponential to compute.
+        const bool risen = value >= peak && peak >= 0.0 && at >= peakAt && tau > 0.0;
+        const double decayed = risen ? value : peak * std::exp(-(at - peakAt) / tau);
         if (decayed > value)
         {
             column.push_back(decayed);
