@@ -11,6 +11,7 @@
 #include "analysis/QLBAnalysisFilters.h"
 #include "formula/GMathEngine.h"
 #include "formula/GTreeValue.h"
+#include "text/GRealNumbers.h"
 #include "text/QLBResourceStrings.h"
 
 namespace
@@ -38,7 +39,8 @@ bool FormsAreRight(const GTreeValue* const* arguments, int count, const wchar_t*
 
 bool UsableRipple(double ripple) { return ripple >= 0.0 && ripple < 100.0; }
 
-bool Valid(double v) { return std::isfinite(v); }
+using GRealNumbers::IsValid;
+using GRealNumbers::kNaN;
 
 // The valid rows of one call, those where x and y are both valid, over the shorter of the two.
 // Their y values are packed at the start of the column that becomes the result: the only large
@@ -56,7 +58,7 @@ struct KeptRows
     double secondX = 0;
 
     std::size_t Count() const { return column.size(); }
-    bool IsKept(std::size_t row) const { return Valid(x[row]) && Valid(y[row]); }
+    bool IsKept(std::size_t row) const { return IsValid(x[row]) && IsValid(y[row]); }
 };
 
 KeptRows Keep(const GTreeValue& y, const GTreeValue& x)
@@ -86,7 +88,7 @@ GTreeValue Realigned(KeptRows&& kept)
     std::size_t next = column.size();
     column.resize(kept.end);
     for (std::size_t row = kept.end; row-- > 0;)
-        column[row] = kept.IsKept(row) ? column[--next] : std::numeric_limits<double>::quiet_NaN();
+        column[row] = kept.IsKept(row) ? column[--next] : kNaN;
     GTreeValue result;
     result.m_vfVector = std::move(column);
     result.m_bIsReal = false;
@@ -108,7 +110,7 @@ double SamplingRate(const KeptRows& kept, const wchar_t* functionKey)
     if (std::isfinite(rate) && rate > 0.0)
         return rate;
     GMathEngine::ReportArgumentError(L"IDSX_ARGUMENT_SHOULD_INCREASE", L"IDSX_SECOND_NUM", functionKey);
-    return std::numeric_limits<double>::quiet_NaN();
+    return kNaN;
 }
 
 // A frequency as a fraction of the sampling rate; false (reported) unless strictly between 0 and
@@ -214,9 +216,9 @@ GTreeValue GMathEngine::tv_timeDecayFilter(const GTreeValue& y, const GTreeValue
     {
         const double value = ys[row];
         const double at = xs[row];
-        if (!Valid(value) || !Valid(at))
+        if (!IsValid(value) || !IsValid(at))
         {
-            column.push_back(std::numeric_limits<double>::quiet_NaN());
+            column.push_back(kNaN);
             continue;
         }
         if (kept++ == 0)

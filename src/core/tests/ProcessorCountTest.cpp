@@ -9,6 +9,9 @@
 
 #include "core/GProcessors.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InProcessorCountTest
+{
 namespace
 {
 struct SQuotaText
@@ -57,3 +60,4 @@ TEST(ProcessorCount, FollowsTheAffinityMask)
     EXPECT_GE(whole, 1u);
     EXPECT_LE(whole, allowed);
 }
+}  // namespace InProcessorCountTest
