@@ -3,6 +3,18 @@
 // What the benchmark programs share: one scratch folder per program, removed when the program
 // ends, input files for numpy, a data set of numeric columns, and the main function that runs the
 // benchmarks. Each bench_*.cpp is its own program, so the folder is one per run.
+//
+// Counters that scripts/bench reads, which prints every benchmark's figure beside its goal:
+// - "vs_<reference>": our time over the reference's, measured in the same run (1 means as fast);
+//   "<reference>_ms", where set, is the reference's milliseconds per iteration.
+// - "ms", or one counter named "ms_..." (ms_per_million, ms_per_tick ...): our milliseconds per
+//   iteration, where the benchmark's own time per iteration is something else. Without one, our
+//   figure is the real time per iteration (the manual time where the benchmark times itself).
+// - Goals, set only where one is stated: "goal_vs", the highest allowed ratio, compared with the
+//   benchmark's "vs_*" counter (it must then have only one; else "goal_vs_<reference>" for
+//   "vs_<reference>"); "goal_ms", the highest allowed milliseconds per iteration, compared with
+//   our figure above. A goal holds when the median over the rounds meets it; on a loaded machine
+//   the minimum is the better guide (docs/benchmarks.md).
 
 #include <benchmark/benchmark.h>
 

@@ -136,6 +136,8 @@ void BM_WholeRecomputation(benchmark::State& state)
     state.counters["ns_per_row"] = 1e9 * ours / runs / static_cast<double>(rows);
     state.counters["numpy_ms"] = 1000 * numpy;
     state.counters["vs_numpy"] = ours / runs / numpy;
+    if (rows == 100000)
+        state.counters["goal_ms"] = 5;
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(rows));
     EmptyDocument(brain);
 }
@@ -196,6 +198,7 @@ void BM_ChainOfFivePerBatch(benchmark::State& state)
     state.counters["ms_per_batch"] = 1000 * ours / batches;
     state.counters["numpy_ms"] = 1000 * numpy;
     state.counters["vs_numpy"] = numpy > 0 ? ours / batches / numpy : 0;
+    state.counters["goal_ms"] = 50;
     EmptyDocument(brain);
 }
 }  // namespace

@@ -103,6 +103,7 @@ void BM_CSVExportVsPandas(benchmark::State& state)
         pandas += reference;
     }
     state.counters["vs_pandas"] = pandas > 0 ? ours / pandas : 0;
+    state.counters["goal_vs"] = 0.5;
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kRows * kColumns));
 }
 }  // namespace

@@ -137,6 +137,7 @@ void Lookups(benchmark::State& state, double (*timePass)(const SWorld&))
     largeSeconds /= static_cast<double>(state.iterations());
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kLookupsPerPass));
     state.counters["vs_100_columns"] = smallSeconds > 0 ? largeSeconds / smallSeconds : 0;
+    state.counters["goal_vs"] = 2;
 }
 
 void BM_DataWorldLookupByID(benchmark::State& state)

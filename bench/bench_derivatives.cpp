@@ -130,6 +130,7 @@ void VsNumpy(benchmark::State& state, unsigned points, std::size_t skip, const s
         state.SkipWithError("ours and numpy disagree");
     state.counters["numpy_ms"] = 1000 * numpy;
     state.counters["vs_numpy"] = total / static_cast<double>(state.iterations()) / numpy;
+    state.counters["goal_vs"] = 1;
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kRows));
 }
 
@@ -235,6 +236,7 @@ void BM_AnalysisOverTwoDataSets(benchmark::State& state)
         state.SkipWithError("analysis did not read both columns");
     state.counters["loop_ms"] = 1000 * loop / static_cast<double>(state.iterations());
     state.counters["vs_loop"] = loop > 0 ? ours / loop : 0;
+    state.counters["goal_ms"] = 50;
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kRows));
 }
 }  // namespace

@@ -142,6 +142,7 @@ void FilterVsScipy(benchmark::State& state, Filter filter, const std::string& de
         state.SkipWithError("the filter and scipy disagree");
     state.counters["scipy_ms"] = 1000 * scipy;
     state.counters["vs_scipy"] = ours / static_cast<double>(state.iterations()) / scipy;
+    state.counters["goal_vs"] = 1;
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kRows));
 }
 
@@ -212,6 +213,7 @@ void BM_TimeDecayVsLoop(benchmark::State& state)
     state.counters["ms_per_million"] = 1000 * ours / iterations * 1e6 / static_cast<double>(kRows);
     state.counters["loop_ms"] = 1000 * loop / iterations;
     state.counters["vs_loop"] = loop > 0 ? ours / loop : 0;
+    state.counters["goal_ms"] = 50;
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kRows));
 }
 }  // namespace

@@ -109,6 +109,7 @@ void CalibrationVsLambda(benchmark::State& state, const char* equation, const st
     state.counters["ns_per_sample"] = 1e9 * ours / samples;
     state.counters["lambda_ns"] = 1e9 * lambda / samples;
     state.counters["vs_lambda"] = lambda > 0 ? ours / lambda : 0;
+    state.counters["goal_ms"] = 50e-6 * kSamples;  // 50 ns a sample
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kSamples));
 }
 
@@ -216,11 +217,16 @@ void ColumnVsNumpy(benchmark::State& state, const char* equation, const std::str
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kRows));
 }
 
-void BM_ColumnArithmetic(benchmark::State& state) { ColumnVsNumpy(state, "2.5*!1.+!2./3-1", "2.5*a+b/3-1"); }
+void BM_ColumnArithmetic(benchmark::State& state)
+{
+    ColumnVsNumpy(state, "2.5*!1.+!2./3-1", "2.5*a+b/3-1");
+    state.counters["goal_vs"] = 1;
+}
 
 void BM_ColumnTranscendental(benchmark::State& state)
 {
     ColumnVsNumpy(state, "sin(!1.)+exp(!2./100)*ln(!2.)", "np.sin(a)+np.exp(b/100)*np.log(b)");
+    state.counters["goal_vs"] = 2;
 }
 
 // ---- Parsing ----
@@ -320,12 +326,14 @@ void BM_Parse10000TypedEquations(benchmark::State& state)
 {
     QLBResourceStrings::LoadResourceStrings();
     ParseAll(state, TypedEquations(10000));
+    state.counters["goal_ms"] = 500;
 }
 
 void BM_ParseOneMegabyteEquation(benchmark::State& state)
 {
     QLBResourceStrings::LoadResourceStrings();
     ParseAll(state, {LongEquation(std::size_t{1} << 20)});
+    state.counters["goal_ms"] = 1000;
 }
 }  // namespace
 

@@ -11,7 +11,8 @@
 // invalidates every cache (GPage::Refresh) and renders the page, so each graph draws itself anew.
 // The reference draws the same twelve traces as bare QPainter polylines into the graphs' frames.
 //
-// Each reports "vs_reference" (our time over the reference's; 1 means as fast) and "budget_ms".
+// Each reports "vs_reference" (our time over the reference's; 1 means as fast) and its budget as
+// "goal_ms".
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -130,7 +131,7 @@ void BM_RedrawFiftyObjectsFromValidCaches(benchmark::State& state)
     const double iterations = static_cast<double>(state.iterations());
     state.counters["vs_reference"] = bare > 0 ? ours / bare : 0;
     state.counters["reference_ms"] = bare * 1000.0 / iterations;
-    state.counters["budget_ms"] = 16;
+    state.counters["goal_ms"] = 16;
     state.SetItemsProcessed(state.iterations() * kObjects);
 }
 BENCHMARK(BM_RedrawFiftyObjectsFromValidCaches)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -237,7 +238,7 @@ void BM_FullRerenderOfGraphsHoldingData(benchmark::State& state)
     const double iterations = static_cast<double>(state.iterations());
     state.counters["vs_reference"] = bare > 0 ? ours / bare : 0;
     state.counters["reference_ms"] = bare * 1000.0 / iterations;
-    state.counters["budget_ms"] = 100;
+    state.counters["goal_ms"] = 100;
     state.SetItemsProcessed(state.iterations() * kGraphs * 2 * kRows);
 }
 BENCHMARK(BM_FullRerenderOfGraphsHoldingData)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -130,6 +130,7 @@ void BM_RateConsecutiveWindows(benchmark::State& state)
     AgainstTheLoop(state, s, [](const Signal& in) {
         return GMathEngine::tv_rate(in.values, in.times, 1.0, 40, 60, 0, 0);
     });
+    state.counters["goal_ms"] = 50;
 }
 
 void BM_PeriodWindowOf21Rows(benchmark::State& state)
@@ -203,6 +204,8 @@ void BM_AmplitudeVsNumpy(benchmark::State& state)
     state.counters["ms_per_1e6_rows"] = 1000 * ours / iterations;
     state.counters["numpy_ms"] = 1000 * numpy;
     state.counters["vs_numpy"] = ours / iterations / numpy;
+    state.counters["goal_vs"] = 1;
+    state.counters["goal_ms"] = 50;
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kRows));
 }
 }  // namespace

@@ -45,6 +45,7 @@ struct SChain
 {
     const wchar_t* equations[4];
     bool mean;  // the second link subtracts the mean of the first
+    double goalMs;  // a tick at most
 };
 
 void BareLoop(const std::vector<double>& x, bool mean, std::vector<double> out[4])
@@ -125,17 +126,18 @@ void Chain(benchmark::State& state, const SChain& chain)
     state.counters["ms_per_tick"] = 1000 * ours / ticks;
     state.counters["bare_loop_ms"] = 1000 * bare / ticks;
     state.counters["vs_bare_loop"] = bare > 0 ? ours / bare : 0;
+    state.counters["goal_ms"] = chain.goalMs;
     EmptyDocument(brain);
 }
 
 void BM_FourElementWiseLinks(benchmark::State& state)
 {
-    Chain(state, SChain{{L"\"Position\"*2+1", L"\"A\"*0.5+3", L"\"B\"*\"B\"", L"sqrt(\"C\")+1"}, false});
+    Chain(state, SChain{{L"\"Position\"*2+1", L"\"A\"*0.5+3", L"\"B\"*\"B\"", L"sqrt(\"C\")+1"}, false, 5});
 }
 
 void BM_FourLinksOneOfThemMean(benchmark::State& state)
 {
-    Chain(state, SChain{{L"\"Position\"*2+1", L"\"A\"-mean(\"A\")", L"\"B\"*\"B\"", L"sqrt(\"C\")+1"}, true});
+    Chain(state, SChain{{L"\"Position\"*2+1", L"\"A\"-mean(\"A\")", L"\"B\"*\"B\"", L"sqrt(\"C\")+1"}, true, 20});
 }
 }  // namespace
 

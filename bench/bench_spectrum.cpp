@@ -108,6 +108,7 @@ void SpectrumVsNumpy(benchmark::State& state)
         state.SkipWithError("the spectrum and numpy disagree");
     state.counters["numpy_ms"] = 1000 * numpy;
     state.counters["vs_numpy"] = ours / static_cast<double>(state.iterations()) / numpy;
+    state.counters["goal_vs"] = 1;
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(n));
 }
 
@@ -154,6 +155,7 @@ void BM_HistogramVsNumpy(benchmark::State& state)
         state.SkipWithError("the histogram and numpy disagree");
     state.counters["numpy_ms"] = 1000 * numpy;
     state.counters["vs_numpy"] = ours / static_cast<double>(state.iterations()) / numpy;
+    state.counters["goal_vs"] = 1;
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kRows));
 }
 }  // namespace

@@ -1,6 +1,7 @@
 // Start-up of the program to a shown main window, with warm file caches: the controller starts
 // device access, makes the brain with its core objects, shows the window and opens a new
-// document. The reference in the same run is a bare Qt main window made and shown.
+// document (goal: under 1 s). The reference in the same run is a bare Qt main window made and
+// shown.
 
 #include "BenchSupport.h"
 
@@ -55,7 +56,7 @@ void BM_StartUpToShownWindow(benchmark::State& state)
     }
     const double mean = total / static_cast<double>(state.iterations());
     state.counters["seconds_to_window"] = mean;
-    state.counters["goal_1s_met"] = mean < 1.0 ? 1 : 0;
+    state.counters["goal_ms"] = 1000;
     if (s_bareWindowSeconds > 0)
         state.counters["ratio_to_bare_window"] = mean / s_bareWindowSeconds;
 }

@@ -129,6 +129,7 @@ void StatisticVsNumpy(benchmark::State& state, const char* equation, const std::
     state.counters["ms"] = 1000 * ours / iterations;
     state.counters["numpy_ms"] = 1000 * numpy;
     state.counters["vs_numpy"] = ours / iterations / numpy;
+    state.counters["goal_vs"] = 1;
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kRows));
 }
 

@@ -98,6 +98,7 @@ void BM_GateScan(benchmark::State& state)
     const double iterations = static_cast<double>(state.iterations());
     state.counters["loop_ms"] = 1000 * loop;
     state.counters["vs_bare_loop"] = ours / iterations / loop;
+    state.counters["goal_ms"] = 50;
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kRows));
 }
 
@@ -163,6 +164,7 @@ void BM_CountEvents(benchmark::State& state)
     const double iterations = static_cast<double>(state.iterations());
     state.counters["numpy_ms"] = 1000 * numpy;
     state.counters["vs_numpy"] = ours / iterations / numpy;
+    state.counters["goal_vs"] = 1;
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kRows));
 }
 
@@ -224,6 +226,7 @@ void BM_BloodPressure(benchmark::State& state)
     const double iterations = static_cast<double>(state.iterations());
     state.counters["loop_ms"] = 1000 * loop;
     state.counters["vs_bare_loop"] = ours / iterations / loop;
+    state.counters["goal_ms"] = 50;
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kRows));
 }
 }  // namespace

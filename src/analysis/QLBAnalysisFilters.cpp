@@ -48,6 +48,29 @@ struct Section
     }
 };
 
+// Two sections one after the other in one pass: each sample goes through both before the next is
+// read, with the same arithmetic as running them in turn, but the samples cross memory once.
+void RunCascade(const Section& first, const Section& second, const double* in, double* out, std::int32_t count)
+{
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;  // the first section's
+    double v1 = 0, v2 = 0, w1 = 0, w2 = 0;  // the second's: its input is the first's output
+    for (std::int32_t n = 0; n < count; ++n)
+    {
+        const double x = in[n];
+        const double y = first.a0 * x + first.a1 * x1 + first.a2 * x2 + first.b1 * y1 + first.b2 * y2;
+        x2 = x1;
+        x1 = x;
+        y2 = y1;
+        y1 = y;
+        const double w = second.a0 * y + second.a1 * v1 + second.a2 * v2 + second.b1 * w1 + second.b2 * w2;
+        v2 = v1;
+        v1 = y;
+        w2 = w1;
+        w1 = w;
+        out[n] = w;
+    }
+}
+
 int Refuse(double* output, std::int32_t count)
 {
     std::fill(output, output + count, kNaN);
@@ -233,7 +256,6 @@ int qlb_filter_apply_cheby_4pole_stoppass(const double* input, double* output, s
     second.a0 = 1.0;
     second.a1 = zeros.beta.real();
     second.a2 = zeros.gamma.real();
-    first.Run(input, output, count);
-    second.Run(output, output, count);
+    RunCascade(first, second, input, output, count);
     return 0;
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "core/GProcessors.h"
 #include "core/GUtils.h"
 #include "data/GColumn.h"
 #include "data/SImportText.h"
@@ -423,7 +424,7 @@ void ReadRowsInParallel(std::wstring_view all, std::size_t from, std::size_t to,
 {
     const std::vector<std::size_t> starts = StretchStarts(all, from, to);
     const std::size_t stretches = starts.size() - 1;
-    const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+    const std::size_t workers = std::clamp<std::size_t>(GUsableProcessorCount(), 1, 4);
     const std::size_t inFlight = workers + 1;
     std::vector<CBufferSink> buffers(inFlight);
     std::deque<std::future<void>> pending;

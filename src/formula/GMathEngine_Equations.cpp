@@ -1,4 +1,9 @@
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <mutex>
 #include <utility>
+#include <vector>
 
 #include "data/GColumn.h"
 #include "data/GDataLookups.h"
@@ -10,6 +15,7 @@
 #include "text/GDiagnostics.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
+#include "text/QLBResourceStringsGeneration.h"
 
 // The equation texts: the English form stored in files and the localized form the user types,
 // the tidying of a curve-fit equation, and the checks of a typed equation. Quoted names of
@@ -101,42 +107,84 @@ cppstring GMathEngine::RestoreColumnNames(const cppstring& equation, const std::
     return text;
 }
 
-std::vector<cppstring> GMathEngine::GetFunctionNames()
+namespace
+{
+// The localized function names, each followed by "(", longest first. Equal lengths need no order:
+// every name ends at its only "(", so two names of one length that match at one place are equal.
+std::vector<cppstring> BuildFunctionNames()
 {
     std::vector<cppstring> names;
     const std::uint64_t first = QLBResourceStrings::GetStringIndexByKey(L"IDSX_sin");
     const std::uint64_t last = QLBResourceStrings::GetStringIndexByKey(L"IDSX_last_function");
     if (first == QLBResourceStrings::kNotFoundIndex || last == QLBResourceStrings::kNotFoundIndex || first >= last)
         return names;
+    names.reserve(static_cast<std::size_t>(last - first));
     for (std::uint64_t index = first; index < last; ++index)
         names.push_back(QLBResourceStrings::GetStringByIndex(index) + L"(");
     // Longest first, so a name is shielded before a shorter one can match inside it.
-    for (std::size_t i = 0; i + 1 < names.size(); ++i)
+    std::stable_sort(names.begin(), names.end(),
+                     [](const cppstring& a, const cppstring& b) { return a.size() > b.size(); });
+    return names;
+}
+
+// Every parse translates its equation, so the list is made once and again only when the string
+// tables change (another language, strings read again). Whichever thread asks, each caller keeps
+// the list it was given while another may be made.
+std::shared_ptr<const std::vector<cppstring>> FunctionNames()
+{
+    static std::mutex mutex;
+    static std::shared_ptr<const std::vector<cppstring>> names;
+    static std::uint64_t generation = 0;
+    QLBResourceStrings::LoadResourceStrings();
+    std::lock_guard<std::mutex> lock(mutex);
+    if (!names || generation != GetResourceStringsGeneration())
     {
-        for (std::size_t j = i + 1; j < names.size(); ++j)
-        {
-            if (names[j].size() > names[i].size())
-                std::swap(names[i], names[j]);
-        }
+        names = std::make_shared<const std::vector<cppstring>>(BuildFunctionNames());
+        // After the lookups, which may have loaded the strings.
+        generation = GetResourceStringsGeneration();
     }
     return names;
 }
+}  // namespace
+
+std::vector<cppstring> GMathEngine::GetFunctionNames() { return *FunctionNames(); }
 
 cppstring GMathEngine::ReplaceFunctionNames(const cppstring& equation)
 {
     cppstring text = equation;
-    const std::vector<cppstring> names = GetFunctionNames();
-    for (std::size_t n = 0; n < names.size(); ++n)
-        text = ReplaceAll(text, names[n], GetFunctionReplacementString(n));
+    const auto names = FunctionNames();
+    for (std::size_t n = 0; n < names->size(); ++n)
+    {
+        if (text.find((*names)[n]) != cppstring::npos)
+            text = ReplaceAll(text, (*names)[n], GetFunctionReplacementString(n));
+    }
     return text;
 }
 
 cppstring GMathEngine::RestoreFunctionNames(const cppstring& equation)
 {
+    // Every placeholder is a double quote, "?", an index without leading zeros and a double quote.
+    // Only the placeholders that occur are put back, in the order of their indices, as if each
+    // were tried: a name put back holds no quote, so it never makes another placeholder occur.
+    const cppstring fence = L"\"?";
+    std::vector<std::size_t> indices;
+    const std::shared_ptr<const std::vector<cppstring>> names = FunctionNames();
+    for (std::size_t at = equation.find(fence); at != cppstring::npos; at = equation.find(fence, at + 1))
+    {
+        const std::size_t first = at + fence.size();
+        std::size_t end = first;
+        std::size_t index = 0;
+        while (end < equation.size() && IsDigit(equation[end]) && index < names->size())
+            index = index * 10 + static_cast<std::size_t>(equation[end++] - L'0');
+        const bool written = end > first && (equation[first] != L'0' || end == first + 1);
+        if (written && index < names->size() && end < equation.size() && equation[end] == L'"')
+            indices.push_back(index);
+    }
+    std::sort(indices.begin(), indices.end());
+    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
     cppstring text = equation;
-    const std::vector<cppstring> names = GetFunctionNames();
-    for (std::size_t n = 0; n < names.size(); ++n)
-        text = ReplaceAll(text, GetFunctionReplacementString(n), names[n]);
+    for (std::size_t n : indices)
+        text = ReplaceAll(text, GetFunctionReplacementString(n), (*names)[n]);
     return text;
 }
 

@@ -5,11 +5,13 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "analysis/QLBAnalysisFilters.h"
 #include "formula/GMathEngine.h"
 #include "formula/GTreeValue.h"
+#include "text/GRealNumbers.h"
 #include "text/QLBResourceStrings.h"
 
 namespace
@@ -37,31 +39,58 @@ bool FormsAreRight(const GTreeValue* const* arguments, int count, const wchar_t*
 
 bool UsableRipple(double ripple) { return ripple >= 0.0 && ripple < 100.0; }
 
-// The valid rows of one call and what re-aligns a result to them.
+using GRealNumbers::IsValid;
+using GRealNumbers::kNaN;
+
+// The valid rows of one call, those where x and y are both valid, over the shorter of the two.
+// Their y values are packed at the start of the column that becomes the result: the only large
+// block a call asks for, since at a million rows a fresh block costs more in first touches of its
+// pages than the filtering does.
 struct KeptRows
 {
-    std::vector<double> x;
-    std::vector<double> y;
-    std::vector<std::uint64_t> gaps;
+    KeptRows(const std::vector<double>& xs, const std::vector<double>& ys) : x(xs), y(ys) {}
+
+    const std::vector<double>& x;
+    const std::vector<double>& y;
+    std::vector<double> column;  // the kept y values, one after the other
+    std::size_t end = 0;         // one past the last kept row, where the result column ends
+    double firstX = 0;           // the x of the first two, which give the sampling rate
+    double secondX = 0;
+
+    std::size_t Count() const { return column.size(); }
+    bool IsKept(std::size_t row) const { return IsValid(x[row]) && IsValid(y[row]); }
 };
 
 KeptRows Keep(const GTreeValue& y, const GTreeValue& x)
 {
-    KeptRows kept;
-    // Room for every row at once: a column of a million rows would otherwise be copied over and
-    // over while it grows.
+    KeptRows kept(x.m_vfVector, y.m_vfVector);
     const std::size_t rows = std::min(x.m_vfVector.size(), y.m_vfVector.size());
-    kept.x.reserve(rows);
-    kept.y.reserve(rows);
-    kept.gaps.reserve(rows);
-    GMathEngine::StripOutNANs(x.m_vfVector, y.m_vfVector, &kept.x, &kept.y, &kept.gaps);
+    kept.column.reserve(rows);
+    for (std::size_t row = 0; row < rows; ++row)
+    {
+        if (!kept.IsKept(row))
+            continue;
+        if (kept.column.empty())
+            kept.firstX = kept.x[row];
+        else if (kept.column.size() == 1)
+            kept.secondX = kept.x[row];
+        kept.column.push_back(kept.y[row]);
+        kept.end = row + 1;
+    }
     return kept;
 }
 
-GTreeValue Realigned(const KeptRows& kept, const std::vector<double>& values)
+// The packed results moved out to their rows, NaN in the rows between. From the end, since a
+// result's row is never before its place in the packing.
+GTreeValue Realigned(KeptRows&& kept)
 {
+    std::vector<double>& column = kept.column;
+    std::size_t next = column.size();
+    column.resize(kept.end);
+    for (std::size_t row = kept.end; row-- > 0;)
+        column[row] = kept.IsKept(row) ? column[--next] : kNaN;
     GTreeValue result;
-    result.m_vfVector = GMathEngine::ReinsertNANs(values, kept.gaps);
+    result.m_vfVector = std::move(column);
     result.m_bIsReal = false;
     return result;
 }
@@ -77,11 +106,11 @@ GTreeValue EmptyColumn()
 // positive finite number: a repeated, falling or infinitely close first step has no filter.
 double SamplingRate(const KeptRows& kept, const wchar_t* functionKey)
 {
-    const double rate = 1.0 / (kept.x[1] - kept.x[0]);
+    const double rate = 1.0 / (kept.secondX - kept.firstX);
     if (std::isfinite(rate) && rate > 0.0)
         return rate;
     GMathEngine::ReportArgumentError(L"IDSX_ARGUMENT_SHOULD_INCREASE", L"IDSX_SECOND_NUM", functionKey);
-    return std::numeric_limits<double>::quiet_NaN();
+    return kNaN;
 }
 
 // A frequency as a fraction of the sampling rate; false (reported) unless strictly between 0 and
@@ -98,7 +127,7 @@ bool Normalize(double frequency, double rate, const wchar_t* ordinalKey, const w
 // The library takes its sample count as a signed 32-bit number.
 bool FitsTheLibrary(const KeptRows& kept, const wchar_t* functionKey)
 {
-    if (kept.y.size() <= static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+    if (kept.Count() <= static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
         return true;
     GMathEngine::ReportArgumentError(L"IDSX_ARGUMENT_OUT_OF_RANGE", L"IDSX_FIRST", functionKey);
     return false;
@@ -118,17 +147,18 @@ GTreeValue GMathEngine::tv_lowhighPassFilter(const GTreeValue& y, const GTreeVal
         return GTreeValue();
     }
     KeptRows kept = Keep(y, x);
-    if (kept.y.size() < 2)
+    if (kept.Count() < 2)
         return EmptyColumn();
     const double rate = SamplingRate(kept, functionKey);
     double normalizedCutoff = 0;
     if (std::isnan(rate) || !Normalize(cutoff.m_fReal, rate, L"IDSX_FORTH", functionKey, &normalizedCutoff) ||
         !FitsTheLibrary(kept, functionKey))
         return GTreeValue();
-    // The kept samples are the library's output buffer too: it reads each before writing it.
-    qlb_filter_apply_cheby_2pole_lowhigh(kept.y.data(), kept.y.data(), static_cast<std::int32_t>(kept.y.size()),
-                                         highPass ? 1 : 0, normalizedCutoff, ripple.m_fReal);
-    return Realigned(kept, kept.y);
+    // The packed samples are the library's output buffer too: it reads each before writing it.
+    double* samples = kept.column.data();
+    qlb_filter_apply_cheby_2pole_lowhigh(samples, samples, static_cast<std::int32_t>(kept.Count()), highPass ? 1 : 0,
+                                         normalizedCutoff, ripple.m_fReal);
+    return Realigned(std::move(kept));
 }
 
 GTreeValue GMathEngine::tv_bandPassFilter(const GTreeValue& y, const GTreeValue& x, const GTreeValue& firstEdge,
@@ -139,7 +169,7 @@ GTreeValue GMathEngine::tv_bandPassFilter(const GTreeValue& y, const GTreeValue&
     if (!FormsAreRight(arguments, 4, functionKey))
         return GTreeValue();
     KeptRows kept = Keep(y, x);
-    if (kept.y.size() < 2)
+    if (kept.Count() < 2)
         return EmptyColumn();
     const double rate = SamplingRate(kept, functionKey);
     double low = 0;
@@ -158,9 +188,11 @@ GTreeValue GMathEngine::tv_bandPassFilter(const GTreeValue& y, const GTreeValue&
     double ripple = QLBResourceStrings::GetRealFromStringsFile(L"IDSX_FILTER_PASS_RIPPLE", kDefaultPassRipple);
     if (!UsableRipple(ripple))
         ripple = kDefaultPassRipple;
-    qlb_filter_apply_cheby_4pole_stoppass(kept.y.data(), kept.y.data(), static_cast<std::int32_t>(kept.y.size()),
-                                          bandStop ? 1 : 0, low, high, ripple);
-    return Realigned(kept, kept.y);
+    // The packed samples are the library's output buffer too, as above.
+    double* samples = kept.column.data();
+    qlb_filter_apply_cheby_4pole_stoppass(samples, samples, static_cast<std::int32_t>(kept.Count()), bandStop ? 1 : 0,
+                                          low, high, ripple);
+    return Realigned(std::move(kept));
 }
 
 GTreeValue GMathEngine::tv_timeDecayFilter(const GTreeValue& y, const GTreeValue& x, const GTreeValue& timeConstant)
@@ -168,24 +200,52 @@ GTreeValue GMathEngine::tv_timeDecayFilter(const GTreeValue& y, const GTreeValue
     const GTreeValue* arguments[] = {&y, &x, &timeConstant};
     if (!FormsAreRight(arguments, 3, L"IDSX_timeDecayFilter"))
         return GTreeValue();
-    KeptRows kept = Keep(y, x);
-    if (kept.y.size() < 2)
-        return EmptyColumn();
+    const std::vector<double>& ys = y.m_vfVector;
+    const std::vector<double>& xs = x.m_vfVector;
+    const std::size_t rows = std::min(xs.size(), ys.size());
     const double tau = timeConstant.m_fReal;
-    // The envelope replaces the kept samples as it goes; a sample is read before it is replaced.
-    double peak = kept.y[0];
-    double peakAt = kept.x[0];
-    for (std::size_t k = 0; k < kept.y.size(); ++k)
+    // The envelope goes straight into its rows, in one pass; the rows between are NaN and the
+    // column ends at the last valid row.
+    std::vector<double> column;
+    column.reserve(rows);
+    std::size_t kept = 0;
+    std::size_t end = 0;
+    double peak = 0;
+    double peakAt = 0;
+    for (std::size_t row = 0; row < rows; ++row)
     {
-        const double decayed = peak * std::exp(-(kept.x[k] - peakAt) / tau);
-        if (decayed > kept.y[k])
+        const double value = ys[row];
+        const double at = xs[row];
+        if (!IsValid(value) || !IsValid(at))
         {
-            kept.y[k] = decayed;
+            column.push_back(kNaN);
+            continue;
+        }
+        if (kept++ == 0)
+        {
+            peak = value;
+            peakAt = at;
+        }
+        end = row + 1;
+        // A value at or above a non-negative peak, later than it, is the new peak whatever the
+        // decay, which then never exceeds the peak: no exponential to compute.
+        const bool risen = value >= peak && peak >= 0.0 && at >= peakAt && tau > 0.0;
+        const double decayed = risen ? value : peak * std::exp(-(at - peakAt) / tau);
+        if (decayed > value)
+        {
+            column.push_back(decayed);
             continue;
         }
         // An equal value takes the new row as the peak.
-        peak = kept.y[k];
-        peakAt = kept.x[k];
+        peak = value;
+        peakAt = at;
+        column.push_back(value);
     }
-    return Realigned(kept, kept.y);
+    if (kept < 2)
+        return EmptyColumn();
+    column.resize(end);
+    GTreeValue result;
+    result.m_vfVector = std::move(column);
+    result.m_bIsReal = false;
+    return result;
 }

@@ -3,6 +3,7 @@
 // localized names that differ from the English ones.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -188,6 +189,43 @@ TEST_F(EquationText, TheProtectionListAndThePlaceholders)
     const cppstring functions = GMathEngine::ReplaceFunctionNames(text);
     EXPECT_EQ(functions.find(L"sinus"), cppstring::npos);
     EXPECT_EQ(GMathEngine::RestoreFunctionNames(functions), text);
+}
+
+// Only a placeholder as written comes back: the index without leading zeros, of a name that
+// exists, between its two quotes.
+TEST_F(EquationText, OnlyWrittenPlaceholdersComeBack)
+{
+    const std::vector<cppstring> names = GMathEngine::GetFunctionNames();
+    ASSERT_GT(names.size(), 11u);
+    const cppstring beyond = L"\"?" + std::to_wstring(names.size()) + L"\"";
+    const std::pair<cppstring, cppstring> cases[] = {
+        {L"\"?1\"x)+\"?0\"2)", names[1] + L"x)+" + names[0] + L"2)"},
+        {L"a\"?11\"1)*\"?11\"2)", L"a" + names[11] + L"1)*" + names[11] + L"2)"},
+        {L"\"?01\"", L"\"?01\""},
+        {beyond, beyond},
+        {L"\"?1", L"\"?1"},
+        {L"\"?\"", L"\"?\""},
+        {L"\"?1x\"", L"\"?1x\""},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(Narrow(GMathEngine::RestoreFunctionNames(text)), Narrow(expected)) << Narrow(text);
+}
+
+// The names are kept between parses: a change of language must still reach them.
+TEST_F(EquationText, TheFunctionNamesFollowTheLanguage)
+{
+    auto listed = [](const wchar_t* name) {
+        const std::vector<cppstring> names = GMathEngine::GetFunctionNames();
+        return std::find(names.begin(), names.end(), cppstring(name)) != names.end();
+    };
+    EXPECT_TRUE(listed(L"sinus("));
+    QLBResourceStrings::ReloadResourceStringsFromFolder(Wide(GSourceTree::ResourcesFolder()));
+    EXPECT_TRUE(listed(L"sin("));
+    EXPECT_FALSE(listed(L"sinus("));
+    EXPECT_EQ(Narrow(GMathEngine::TranslateEquationFromEnglish(L"sinh(x)+sin(x)")), "sinh(x)+sin(x)");
+    QLBResourceStrings::ReloadResourceStringsFromFolder(Wide(s_folder.string()));
+    EXPECT_TRUE(listed(L"sinus("));
+    EXPECT_EQ(Narrow(GMathEngine::TranslateEquationFromEnglish(L"sinh(x)+sin(x)")), "sinushyp(x)+sinus(x)");
 }
 
 struct SFixup

@@ -297,6 +297,9 @@ TEST(Filters, TimeDecayFollowsPeaks)
         {{10, 0, 8}, {0, 1, 2}, 1, {10, 10 / e, 8}},    // 8 lies above 10 e^-2
         {{10, 9, 0}, {0, 1, 2}, 2, {10, 9, 9 / std::sqrt(e)}},  // a value above the decay is the new peak
         {{4, kNaN, 0, 1}, {0, 1, 2, kNaN}, 2, {4, kNaN, 4 / e}},  // rows with a gap
+        {{-5, -3}, {0, 1}, 1, {-5, -5 / e}},  // a negative peak decays upwards
+        {{4, 5}, {1, 0}, 1, {4, 4 * e}},      // a step back in time grows the peak
+        {{4, 5}, {0, 1}, -1, {4, 4 * e}},     // so does a negative time constant
     };
     for (const Case& c : cases)
     {
