@@ -1,5 +1,3 @@
-// Compiled alone: in a batch it would shift the core's other sources into batches where the
-// file-local helpers of GUtils_IDs.cpp and GUtils_Vectors.cpp meet under the same names.
 #include "core/GProcessors.h"
 
 #include <charconv>

@@ -8,12 +8,12 @@
 
 namespace
 {
-bool IsTextSpace(wchar_t c)
+bool IsVectorTextSpace(wchar_t c)
 {
     return c == L' ' || c == L'\t' || c == L'\n' || c == L'\r' || c == L'\v' || c == L'\f';
 }
 
-void AppendNumber(cppstring& text, long long value)
+void AppendVectorNumber(cppstring& text, long long value)
 {
     text += std::to_wstring(value);
     text += L' ';
@@ -44,7 +44,7 @@ public:
 
     std::optional<int> Read()
     {
-        while (m_pos < m_text.size() && IsTextSpace(m_text[m_pos]))
+        while (m_pos < m_text.size() && IsVectorTextSpace(m_text[m_pos]))
             ++m_pos;
         bool negative = false;
         if (m_pos < m_text.size() && (m_text[m_pos] == L'-' || m_text[m_pos] == L'+'))
@@ -104,7 +104,7 @@ cppstring GUtils::ConvertRealVectorToString(const std::vector<double>& values, b
 {
     cppstring text;
     if (includeCount)
-        AppendNumber(text, static_cast<long long>(values.size()));
+        AppendVectorNumber(text, static_cast<long long>(values.size()));
     for (double value : values)
         AppendReal(text, value);
     return text;
@@ -141,9 +141,9 @@ std::vector<double> GUtils::ConvertStringToRealVector(const cppstring& text)
 cppstring GUtils::ConvertIntVectorToString(const std::vector<int>& values)
 {
     cppstring text;
-    AppendNumber(text, static_cast<long long>(values.size()));
+    AppendVectorNumber(text, static_cast<long long>(values.size()));
     for (int value : values)
-        AppendNumber(text, value);
+        AppendVectorNumber(text, value);
     return text;
 }
 
@@ -155,7 +155,7 @@ std::vector<int> GUtils::ConvertStringToIntVector(const cppstring& text)
 cppstring GUtils::ConvertBoolVectorToString(const std::vector<bool>& values)
 {
     cppstring text;
-    AppendNumber(text, static_cast<long long>(values.size()));
+    AppendVectorNumber(text, static_cast<long long>(values.size()));
     for (bool value : values)
         text += value ? L"1 " : L"0 ";
     return text;

@@ -19,7 +19,7 @@ namespace
 // Every data set of a program run takes the next number.
 std::int32_t s_DataSetPosition = 0;
 
-cppstring ResourceText(const wchar_t* key)
+cppstring DataSetText(const wchar_t* key)
 {
     return QLBResourceStrings::StringValueForKey(key);
 }
@@ -32,9 +32,9 @@ GColumn* AsColumn(GStdObject* object)
 
 GDataSet::GDataSet(GStdObject* dataWorld)
     : GStdObject(kDataSetType, dataWorld),
-      m_name(ResourceText(L"IDSX_BLANK")),
-      m_comments(ResourceText(L"IDSX_BLANK")),
-      m_sourceName(ResourceText(L"IDSX_BLANK")),
+      m_name(DataSetText(L"IDSX_BLANK")),
+      m_comments(DataSetText(L"IDSX_BLANK")),
+      m_sourceName(DataSetText(L"IDSX_BLANK")),
       m_nPosition(s_DataSetPosition++)
 {
     EnableBroadcasting();
@@ -187,12 +187,12 @@ StdIDVector GDataSet::GetColumnIDs(bool includeCalculated) const
 cppstring GDataSet::GetUniqueDataObjectName(cppstring name, const cppstring& allowedName) const
 {
     if (name.empty())
-        name = ResourceText(L"IDSX_DATA_OBJECT");
-    name = GTextUtils::StringReplace(name, ResourceText(L"IDSX_SEPARATOR"), ResourceText(L"IDSX_BLANK"));
+        name = DataSetText(L"IDSX_DATA_OBJECT");
+    name = GTextUtils::StringReplace(name, DataSetText(L"IDSX_SEPARATOR"), DataSetText(L"IDSX_BLANK"));
     auto taken = [this, &allowedName](const cppstring& candidate) {
         return candidate != allowedName && GetDataObject(candidate) != nullptr;
     };
-    const cppstring space = ResourceText(L"IDSX_SPACE");
+    const cppstring space = DataSetText(L"IDSX_SPACE");
     cppstring candidate = name;
     for (unsigned long counter = 2; taken(candidate); ++counter)
         candidate = name + space + std::to_wstring(counter);
@@ -203,7 +203,7 @@ cppstring GDataSet::GetUniqueDataObjectName(cppstring name, const cppstring& all
 
 GColumn* GDataSet::AddNewColumn()
 {
-    return AddNewColumn(ResourceText(L"IDSX_COLUMN"));
+    return AddNewColumn(DataSetText(L"IDSX_COLUMN"));
 }
 
 GColumn* GDataSet::AddNewColumn(const cppstring& name)
@@ -296,7 +296,7 @@ long GDataSet::AddNewSimilarDataObjects(StdIDVector* ids, bool recordUndo)
         if (source->GetType() != kColumnType)
             continue;
         if (added.empty() && recordUndo)
-            GDataApplicationServices::RecordComboUndo(ResourceText(L"IDSX_DRAGANDDROP"), true, false);
+            GDataApplicationServices::RecordComboUndo(DataSetText(L"IDSX_DRAGANDDROP"), true, false);
         GColumn* column = AddNewColumn(source->GetName());
         if (!GSTD_ASSERT(column != nullptr))
             continue;

@@ -22,7 +22,7 @@ void WriteFlag(std::wostream* stream, ETagType tag, bool flag)
     WriteTag(stream, tag, flag ? L"1" : L"0");
 }
 
-bool ReadFlag(GFileIO* io, ETagType tag)
+bool ReadDataSetFlag(GFileIO* io, ETagType tag)
 {
     return GTextUtils::CPPStringToLong(io->GetTagContent(tag)) == 1;
 }
@@ -121,7 +121,7 @@ bool GDataSet::ProcessTag(GFileIO* io, ETagType tag)
     {
         if (flag.tag == tag)
         {
-            (this->*flag.set)(ReadFlag(io, tag));
+            (this->*flag.set)(ReadDataSetFlag(io, tag));
             return true;
         }
     }

@@ -20,7 +20,7 @@
 
 namespace
 {
-constexpr int kNumPointProtectorStyles = 17;
+constexpr int kPointProtectorStyleCount = 17;
 
 using GResourceText::Text;
 }  // namespace
@@ -122,17 +122,17 @@ GDataSet* GDataWorld::OnNewDataSet()
 
 EPointProtectorStyle GDataWorld::GetDefaultNewPPStyle() const
 {
-    std::array<std::uint64_t, kNumPointProtectorStyles> counts{};
+    std::array<std::uint64_t, kPointProtectorStyleCount> counts{};
     for (StdIDT id : GetColumnIDs())
     {
         const GColumn* column = GetColumn(id);
         const int style = column ? column->GetPointProtectorStyle() : -1;
         // A style outside the table is no style a new column could take.
-        if (style >= 0 && style < kNumPointProtectorStyles)
+        if (style >= 0 && style < kPointProtectorStyleCount)
             ++counts[static_cast<std::size_t>(style)];
     }
     int best = 1;
-    for (int style = 1; style < kNumPointProtectorStyles; ++style)
+    for (int style = 1; style < kPointProtectorStyleCount; ++style)
     {
         if (counts[static_cast<std::size_t>(style)] < counts[static_cast<std::size_t>(best)])
             best = style;

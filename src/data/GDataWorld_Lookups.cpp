@@ -19,7 +19,7 @@ namespace
 {
 std::uint64_t s_lookupStamp = 1;
 
-GColumn* AsColumn(GStdObject* object)
+GColumn* ColumnOrNone(GStdObject* object)
 {
     return object && object->GetType() == kColumnType ? dynamic_cast<GColumn*>(object) : nullptr;
 }
@@ -212,7 +212,7 @@ void GDataWorld::SLookupIndex::AddID(StdIDT id, const SObjectEntry& entry)
 
 void GDataWorld::SLookupIndex::Add(SDataSetRecord* record, GQLBData* object)
 {
-    const SObjectEntry entry{object, record, AsColumn(object) != nullptr};
+    const SObjectEntry entry{object, record, ColumnOrNone(object) != nullptr};
     AddID(object->GetID(), entry);
     const cppstring& name = object->GetNameReference();
     bool added = false;
@@ -505,7 +505,7 @@ GColumn* GDataWorld::GetColumn(StdIDT id) const
     bool isColumn = false;
     if (GQLBData* object = FindDataObject(id, &isColumn))
         return isColumn ? static_cast<GColumn*>(object) : nullptr;
-    return AsColumn(GetStdObjectPtr(id));
+    return ColumnOrNone(GetStdObjectPtr(id));
 }
 
 GQLBData* GDataWorld::GetFunctionModel(const cppstring& dataSetName, const cppstring& objectName) const
@@ -631,7 +631,7 @@ StdIDVector GDataWorld::GetColumnIDs(const cppstring& name, const cppstring& uni
     StdIDVector ids;
     for (StdIDT id : GetColumnIDs())
     {
-        const GColumn* column = AsColumn(GetStdObjectPtr(id));
+        const GColumn* column = ColumnOrNone(GetStdObjectPtr(id));
         if (column && column->GetName() == name && column->GetUnits() == units)
             ids.push_back(id);
     }

@@ -16,7 +16,7 @@ namespace
 {
 using RowVector = GDataWorld::RowVector;
 using PointVector = GDataWorld::PointVector;
-constexpr unsigned long kNoRow = GDataWorld::kNoRow;
+constexpr unsigned long kNoPointRow = GDataWorld::kNoRow;
 
 // Closer than this to the target ends a closest-point search.
 constexpr double kClosestEnough = 1e-8;
@@ -219,8 +219,8 @@ void GDataWorld::GetValidIndexRange(StdIDT baseID, StdIDT traceID, double boundA
 {
     if (!GSTD_ASSERT(firstRow != nullptr && lastRow != nullptr))
         return;
-    *firstRow = kNoRow;
-    *lastRow = kNoRow;
+    *firstRow = kNoPointRow;
+    *lastRow = kNoPointRow;
     const GColumn* base = RegisteredColumn(baseID);
     const GColumn* traceColumn = RegisteredColumn(traceID);
     if (!base || !traceColumn)
@@ -236,8 +236,8 @@ void GDataWorld::GetValidIndexRange2Traces(StdIDT baseID, StdIDT trace1ID, StdID
 {
     if (!GSTD_ASSERT(firstRow != nullptr && lastRow != nullptr))
         return;
-    *firstRow = kNoRow;
-    *lastRow = kNoRow;
+    *firstRow = kNoPointRow;
+    *lastRow = kNoPointRow;
     const GColumn* base = RegisteredColumn(baseID);
     const GColumn* trace1 = RegisteredColumn(trace1ID);
     const GColumn* trace2 = RegisteredColumn(trace2ID);
@@ -277,14 +277,14 @@ void GDataWorld::GetValidPointsInRange(PointVector* points, StdIDT baseID, StdID
 void GDataWorld::GetValidPointsInRange2Traces(StdIDT baseID, StdIDT trace1ID, StdIDT trace2ID, double boundA,
                                               double boundB, RowVector* rows) const
 {
-    unsigned long firstRow = kNoRow;
-    unsigned long lastRow = kNoRow;
+    unsigned long firstRow = kNoPointRow;
+    unsigned long lastRow = kNoPointRow;
     GetValidIndexRange2Traces(baseID, trace1ID, trace2ID, boundA, boundB, &firstRow, &lastRow);
     const GColumn* base = RegisteredColumn(baseID);
     const GColumn* trace1 = RegisteredColumn(trace1ID);
     const GColumn* trace2 = RegisteredColumn(trace2ID);
     if (!base || !trace1 || !trace2 || base->IsEmpty() || trace1->IsEmpty() || trace2->IsEmpty() || !rows ||
-        firstRow == kNoRow)
+        firstRow == kNoPointRow)
         return;
     const unsigned long rowCount = std::min<unsigned long>(
         {base->GetNumberOfCells(), trace1->GetNumberOfCells(), trace2->GetNumberOfCells()});
@@ -449,7 +449,7 @@ bool GDataWorld::GetClosestDataPoint(const SStdIDPair* trace, double targetX, SR
                                      long referenceStartTime, bool shift) const
 {
     if (row)
-        *row = kNoRow;
+        *row = kNoPointRow;
     if (point)
         *point = SRealPoint(0.0, 0.0);
     double best = GUtils::kRealMax;
@@ -502,7 +502,7 @@ bool GDataWorld::GetClosestDataPoint(const SStdIDPair* trace, double targetX, SR
     for (;;)
     {
         const unsigned long mid = lo + (hi - lo) / 2;
-        unsigned long probe = kNoRow;
+        unsigned long probe = kNoPointRow;
         for (unsigned long r = mid; r > lo; --r)
         {
             if (meaningful(r))
@@ -511,12 +511,12 @@ bool GDataWorld::GetClosestDataPoint(const SStdIDPair* trace, double targetX, SR
                 break;
             }
         }
-        for (unsigned long r = mid + 1; probe == kNoRow && r < hi; ++r)
+        for (unsigned long r = mid + 1; probe == kNoPointRow && r < hi; ++r)
         {
             if (meaningful(r))
                 probe = r;
         }
-        if (probe == kNoRow)
+        if (probe == kNoPointRow)
             break;
         const double distance = test(probe);
         if (GUtils::IsRealNumbersEqual(distance, 0.0))

@@ -25,7 +25,7 @@
 
 namespace
 {
-constexpr wchar_t kQuote = L'"';
+constexpr wchar_t kQuoteMark = L'"';
 constexpr wchar_t kLeftCurlyQuote = 0x201C;
 constexpr wchar_t kRightCurlyQuote = 0x201D;
 
@@ -482,7 +482,7 @@ cppstring GTextImportSource::ReplaceTripleQuotes(const cppstring& field)
     {
         if (field.compare(i, 3, L"\"\"\"") == 0)
         {
-            result.push_back(kQuote);
+            result.push_back(kQuoteMark);
             i += 3;
         }
         else

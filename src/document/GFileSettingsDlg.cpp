@@ -34,7 +34,7 @@ std::vector<cppstring> PointCountTexts()
 
 using GResourceText::Text;
 
-GDocument* TheDocument() { return dynamic_cast<GDocument*>(GStdObject::GetStdObjectPtr(kDocumentType)); }
+GDocument* DocumentOfDialog() { return dynamic_cast<GDocument*>(GStdObject::GetStdObjectPtr(kDocumentType)); }
 
 // The entry of the point-count pop-up chosen, as a count; the count given when none is chosen.
 std::int32_t ChosenPointCount(DlgHost* host, ControlKey popUp, std::int32_t count)
@@ -87,7 +87,7 @@ void GFileSettingsDlg::Initialize(DlgHost* host, SFileSettings* settings)
     m_pSettings = settings;
     m_AngleRadioGroup = {IDC_DEGREES, IDC_RADIANS};
 
-    const GDocument* document = TheDocument();
+    const GDocument* document = DocumentOfDialog();
     cppstring title;
     GDialogs::OSGetDialogTitle(host, &title);
     const cppstring name = document ? document->GetUserFileName() : Text(L"IDSX_FILE_DEFAULT_NAME");

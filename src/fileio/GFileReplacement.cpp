@@ -19,7 +19,7 @@ namespace
 {
 std::string Native(const cppstring& path) { return GTextUtils::ConvertUTF16WideStringToUTF8String(path); }
 
-cppstring FromNative(const std::string& path) { return GTextUtils::ConvertUTF8StringToUTF16WideString(path); }
+cppstring FromNativePath(const std::string& path) { return GTextUtils::ConvertUTF8StringToUTF16WideString(path); }
 
 std::string FolderOf(const std::string& path)
 {
@@ -167,7 +167,7 @@ bool SyncPath(const std::string& path, int flags)
 }  // namespace
 
 GFileReplacement::GFileReplacement(const cppstring& targetPath)
-    : m_TargetPath(targetPath), m_RealTargetPath(FromNative(FollowLinks(Native(targetPath))))
+    : m_TargetPath(targetPath), m_RealTargetPath(FromNativePath(FollowLinks(Native(targetPath))))
 {
 }
 
@@ -203,7 +203,7 @@ bool GFileReplacement::Begin()
     const int fd = MakeLockedTemporary(folder, name, &temporary);
     if (fd < 0)
         return Fail(errno);
-    m_TemporaryPath = FromNative(temporary);
+    m_TemporaryPath = FromNativePath(temporary);
     m_nTemporaryFd = fd;
 
     // The new file keeps the old one's permissions; a new file gets what creating it would give.

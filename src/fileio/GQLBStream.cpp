@@ -22,7 +22,7 @@ gzFile File(void* handle)
     return static_cast<gzFile>(handle);
 }
 
-bool Has(unsigned int mode, std::ios_base::openmode bit)
+bool HasMode(unsigned int mode, std::ios_base::openmode bit)
 {
     return (mode & static_cast<unsigned int>(bit)) != 0;
 }
@@ -62,9 +62,9 @@ gzstreambuf* gzstreambuf::OpenPath(const std::string& path, int mode, bool compr
     if (is_open())
         return nullptr;
     const unsigned bits = static_cast<unsigned>(mode);
-    const bool reading = Has(bits, std::ios_base::in);
-    const bool writing = Has(bits, std::ios_base::out);
-    if (Has(bits, std::ios_base::ate) || Has(bits, std::ios_base::app) || reading == writing)
+    const bool reading = HasMode(bits, std::ios_base::in);
+    const bool writing = HasMode(bits, std::ios_base::out);
+    if (HasMode(bits, std::ios_base::ate) || HasMode(bits, std::ios_base::app) || reading == writing)
         return nullptr;
 
     // "T" asks zlib for plain bytes; zlib refuses it for reading, so readers ask for compression
@@ -110,12 +110,12 @@ gzstreambuf* gzstreambuf::close()
 
 bool gzstreambuf::CanRead() const
 {
-    return is_open() && Has(static_cast<unsigned>(m_nMode), std::ios_base::in);
+    return is_open() && HasMode(static_cast<unsigned>(m_nMode), std::ios_base::in);
 }
 
 bool gzstreambuf::CanWrite() const
 {
-    return is_open() && Has(static_cast<unsigned>(m_nMode), std::ios_base::out);
+    return is_open() && HasMode(static_cast<unsigned>(m_nMode), std::ios_base::out);
 }
 
 void gzstreambuf::NoteShortRead(int got)
@@ -329,7 +329,7 @@ bool GQLBStreambuf::open(const wchar_t* name, unsigned int mode)
     m_bChunkEndsInput = false;
     m_bRawAtEnd = false;
     setg(m_Get, m_Get, m_Get);
-    if (Has(mode, std::ios_base::out))
+    if (HasMode(mode, std::ios_base::out))
         setp(m_Put, m_Put + kPutChars);
     else
         setp(m_Put, m_Put);
@@ -428,7 +428,7 @@ GQLBStreambuf::int_type GQLBStreambuf::underflow()
 {
     if (gptr() < egptr())
         return traits_type::to_int_type(*gptr());
-    if (!is_open() || !Has(m_nMode, std::ios_base::in))
+    if (!is_open() || !HasMode(m_nMode, std::ios_base::in))
         return traits_type::eof();
 
     FillRaw();
@@ -476,7 +476,7 @@ bool GQLBStreambuf::WritePending()
     if (count <= 0)
         return true;
     setp(pbase(), epptr());
-    if (!is_open() || !Has(m_nMode, std::ios_base::out))
+    if (!is_open() || !HasMode(m_nMode, std::ios_base::out))
         return false;
 
     m_Encoded.clear();
@@ -506,7 +506,7 @@ bool GQLBStreambuf::WritePending()
 
 GQLBStreambuf::int_type GQLBStreambuf::overflow(int_type c)
 {
-    if (!is_open() || !Has(m_nMode, std::ios_base::out) || m_bWriteFailed)
+    if (!is_open() || !HasMode(m_nMode, std::ios_base::out) || m_bWriteFailed)
         return traits_type::eof();
     if (!WritePending())
         return traits_type::eof();
@@ -523,7 +523,7 @@ int GQLBStreambuf::sync()
     // close; the compressed stream itself is never flushed early.
     if (!WritePending())
         return -1;
-    if (is_open() && Has(m_nMode, std::ios_base::out))
+    if (is_open() && HasMode(m_nMode, std::ios_base::out))
         return m_GZStream.rdbuf()->pubsync();
     return 0;
 }

@@ -151,7 +151,7 @@ std::vector<double> WalkWindows(const std::vector<double>& times, double width, 
     return result;
 }
 
-GTreeValue ColumnOf(std::vector<double> values)
+GTreeValue RateColumn(std::vector<double> values)
 {
     GTreeValue result;
     result.m_vfVector = std::move(values);
@@ -166,10 +166,10 @@ GTreeValue RateOf(const std::vector<double>& signal, const std::vector<double>& 
     const Pairs pairs(signal, time);
     width = FittingWidth(pairs.Time(), width);
     if (std::isnan(width))
-        return ColumnOf({});
+        return RateColumn({});
     // A step that is not a number fails the comparison and leaves step mode off.
     const bool stepMode = step != 0.0 && width > step;
-    return ColumnOf(WalkWindows(pairs.Time(), width, stepMode, step, [&](std::size_t first, std::size_t last) {
+    return RateColumn(WalkWindows(pairs.Time(), width, stepMode, step, [&](std::size_t first, std::size_t last) {
         return GMathEngine::FindRateOnInterval(pairs.Signal(), pairs.Time(), percentA, percentB, minRange, first, last);
     }));
 }
@@ -345,8 +345,8 @@ GTreeValue GMathEngine::tv_amplitude(const GTreeValue& signal, const GTreeValue&
     const Pairs pairs(signal.m_vfVector, time.m_vfVector);
     const double fitting = FittingWidth(pairs.Time(), width.m_fReal);
     if (std::isnan(fitting))
-        return ColumnOf({});
-    return ColumnOf(WalkWindows(pairs.Time(), fitting, false, 0.0, [&](std::size_t first, std::size_t last) {
+        return RateColumn({});
+    return RateColumn(WalkWindows(pairs.Time(), fitting, false, 0.0, [&](std::size_t first, std::size_t last) {
         // A flat window has no range above 0 to hand out: its amplitude is 0.
         double range = 0.0;
         GMathEngine::FindRateOnInterval(pairs.Signal(), pairs.Time(), lowPercent.m_fReal, highPercent.m_fReal, 0.0, first,

@@ -24,7 +24,7 @@ constexpr double kMostRows = static_cast<double>(GMathEngine::kMostGeneratedRows
 
 using GRealNumbers::IsValid;
 
-GTreeValue Column(std::vector<double> values)
+GTreeValue SequenceColumn(std::vector<double> values)
 {
     GTreeValue result;
     result.m_vfVector = std::move(values);
@@ -169,7 +169,7 @@ GTreeValue GMathEngine::tv_step(const GTreeValue& start, const GTreeValue& incre
         out.push_back(value);
         out.insert(out.end(), after, kNaN);
     }
-    return Column(std::move(out));
+    return SequenceColumn(std::move(out));
 }
 
 GTreeValue GMathEngine::tv_stepColumnBased(const GTreeValue& guide, const GTreeValue& start,
@@ -227,7 +227,7 @@ GTreeValue GMathEngine::tv_stepColumnBased(const GTreeValue& guide, const GTreeV
             out.push_back(kNaN);
         }
     }
-    return Column(std::move(out));
+    return SequenceColumn(std::move(out));
 }
 
 GTreeValue GMathEngine::tv_constant(const GTreeValue& value, const GTreeValue& count)
@@ -238,7 +238,7 @@ GTreeValue GMathEngine::tv_constant(const GTreeValue& value, const GTreeValue& c
         return Refused(L"IDSX_ARGUMENT_SHOULD_BE_REAL", L"IDSX_FIRST", kName);
     if (!CheckCount(count, L"IDSX_SECOND_NUM", kName))
         return error;
-    return Column(std::vector<double>(CountOf(count), value.m_fReal));
+    return SequenceColumn(std::vector<double>(CountOf(count), value.m_fReal));
 }
 
 GTreeValue GMathEngine::tv_randInt(const GTreeValue& a, const GTreeValue& b, const GTreeValue& count)
@@ -268,7 +268,7 @@ GTreeValue GMathEngine::tv_randInt(const GTreeValue& a, const GTreeValue& b, con
             r = r * kDraws + std::rand();
         out.push_back(static_cast<double>(lo + r % span));
     }
-    return Column(std::move(out));
+    return SequenceColumn(std::move(out));
 }
 
 GTreeValue GMathEngine::tv_randReal(const GTreeValue& a, const GTreeValue& b, const GTreeValue& count)
@@ -285,5 +285,5 @@ GTreeValue GMathEngine::tv_randReal(const GTreeValue& a, const GTreeValue& b, co
     out.reserve(n);
     for (std::uint64_t k = 0; k < n; ++k)
         out.push_back(lo + static_cast<double>(std::rand()) * (hi - lo) / 2147483647.0);
-    return Column(std::move(out));
+    return SequenceColumn(std::move(out));
 }

@@ -331,7 +331,7 @@ GTreeNode* GTreeNode::CoefficientOrConstant(ENodeType type, const char* token)
 
 namespace
 {
-GTreeNode* Number(double value) { return new GTreeNode(kNodeConstant, value, std::string()); }
+GTreeNode* NumberNode(double value) { return new GTreeNode(kNodeConstant, value, std::string()); }
 
 GTreeNode* Unregistered(ENodeType type, GTreeNode* a, GTreeNode* b)
 {
@@ -342,12 +342,12 @@ GTreeNode* Unregistered(ENodeType type, GTreeNode* a, GTreeNode* b)
 }
 }  // namespace
 
-GTreeNode* GTreeNode::MultiplyNodeByMinusOne(GTreeNode* u) { return Unregistered(kNodeMultiply, Number(-1.0), u); }
-GTreeNode* GTreeNode::OneDividedByNode(GTreeNode* u) { return Unregistered(kNodeDivide, Number(1.0), u); }
-GTreeNode* GTreeNode::SquareNode(GTreeNode* u) { return Unregistered(kNodePower, u, Number(2.0)); }
+GTreeNode* GTreeNode::MultiplyNodeByMinusOne(GTreeNode* u) { return Unregistered(kNodeMultiply, NumberNode(-1.0), u); }
+GTreeNode* GTreeNode::OneDividedByNode(GTreeNode* u) { return Unregistered(kNodeDivide, NumberNode(1.0), u); }
+GTreeNode* GTreeNode::SquareNode(GTreeNode* u) { return Unregistered(kNodePower, u, NumberNode(2.0)); }
 GTreeNode* GTreeNode::PowerNode(GTreeNode* u, float exponent)
 {
-    return Unregistered(kNodePower, u, Number(static_cast<double>(exponent)));
+    return Unregistered(kNodePower, u, NumberNode(static_cast<double>(exponent)));
 }
 
 GTreeNode* GTreeNode::RecursiveCopyNode(GTreeNode* parent, const GTreeNode* node)

@@ -13,7 +13,7 @@
 namespace
 {
 bool IsSpace(wchar_t c) { return c == L' ' || (c >= L'\t' && c <= L'\r'); }
-bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
+bool IsDecimalDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 
 // The number in the normalised form "d.ddd...e<exponent>" that the conversion reads. Every
 // significant digit is kept: cutting them would round some long numbers wrongly. The buffer is
@@ -56,7 +56,7 @@ std::size_t QLBPropertyNumbers::ReadReal(const wchar_t* text, std::size_t length
     long firstDigitExponent = 0;
     std::size_t digits = 0;
     long integerDigitsAfterFirst = -1;  // counts integer digits from the first significant one
-    while (i < length && IsDigit(text[i]))
+    while (i < length && IsDecimalDigit(text[i]))
     {
         if (!normalised.empty() || text[i] != L'0')
         {
@@ -72,7 +72,7 @@ std::size_t QLBPropertyNumbers::ReadReal(const wchar_t* text, std::size_t length
     {
         std::size_t j = i + 1;
         long fractionPosition = 0;
-        while (j < length && IsDigit(text[j]))
+        while (j < length && IsDecimalDigit(text[j]))
         {
             ++fractionPosition;
             if (normalised.empty() && text[j] != L'0')
@@ -96,9 +96,9 @@ std::size_t QLBPropertyNumbers::ReadReal(const wchar_t* text, std::size_t length
         bool exponentNegative = false;
         if (j < length && (text[j] == L'+' || text[j] == L'-'))
             exponentNegative = text[j++] == L'-';
-        if (j < length && IsDigit(text[j]))
+        if (j < length && IsDecimalDigit(text[j]))
         {
-            while (j < length && IsDigit(text[j]))
+            while (j < length && IsDecimalDigit(text[j]))
             {
                 if (exponent < 1000000)
                     exponent = exponent * 10 + (text[j] - L'0');
@@ -140,7 +140,7 @@ std::size_t QLBPropertyNumbers::ReadInteger(const wchar_t* text, std::size_t len
         negative = text[i++] == L'-';
     const std::size_t firstDigit = i;
     constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
-    while (i < length && IsDigit(text[i]))
+    while (i < length && IsDecimalDigit(text[i]))
     {
         const auto digit = static_cast<std::uint64_t>(text[i] - L'0');
         if (magnitude > (kMax - digit) / 10)

@@ -31,7 +31,7 @@ bool SamePoint(const SRealPoint& a, const SRealPoint& b) { return a.x == b.x && 
 
 GUIObject* TargetObject(const SXMouseState& state) { return dynamic_cast<GUIObject*>(state.target); }
 
-std::vector<GUIObject*> SelectedPageObjects(const GPage& page)
+std::vector<GUIObject*> SelectedObjectsOnPage(const GPage& page)
 {
     std::vector<GUIObject*> selected;
     for (GUIObject* object : page.GetGUIObjectPtrVector())
@@ -163,7 +163,7 @@ void GPage::XMouseMoveWhileDown(const SXMouseState& state, const SRealPoint& pag
     if (action == kActionElementHandlesMouse)
         action = object->XMouseMoveWhileDown(state, pagePoint, m_previousPoint, m_bFirstMove);
     if (action != kActionElementHandlesMouse)
-        XMoveOrResizeInMouseEvent(action, pagePoint, m_previousPoint, SelectedPageObjects(*this),
+        XMoveOrResizeInMouseEvent(action, pagePoint, m_previousPoint, SelectedObjectsOnPage(*this),
                                   state.IsSelectAlternate(), m_bFirstMove);
     m_bFirstMove = false;
     m_previousPoint = pagePoint;
@@ -181,7 +181,7 @@ void GPage::XMouseUp(const SXMouseState& state, const SRealPoint& pagePoint)
     if (m_pressAction == kActionElementHandlesMouse)
         object->XMouseUp(state, pagePoint, m_previousPoint);
     else
-        XMoveOrResizeInMouseEvent(m_pressAction, pagePoint, m_previousPoint, SelectedPageObjects(*this),
+        XMoveOrResizeInMouseEvent(m_pressAction, pagePoint, m_previousPoint, SelectedObjectsOnPage(*this),
                                   state.IsSelectAlternate(), false);
 }
 

@@ -15,11 +15,11 @@ namespace
 {
 // Children that are not page objects (kinds this program reads but does not draw) stay where
 // they are and never count as selected.
-GUIObject* AsPageObject(GStdObject* object) { return dynamic_cast<GUIObject*>(object); }
+GUIObject* PageObjectOrNone(GStdObject* object) { return dynamic_cast<GUIObject*>(object); }
 
 bool IsSelected(GStdObject* object)
 {
-    GUIObject* pageObject = AsPageObject(object);
+    GUIObject* pageObject = PageObjectOrNone(object);
     return pageObject != nullptr && pageObject->IsSelected();
 }
 
@@ -27,7 +27,7 @@ bool IsSelected(GStdObject* object)
 StdObjectPtrList FlattenedGroup(GStdObject* object)
 {
     StdObjectPtrList group;
-    if (GUIObject* pageObject = AsPageObject(object))
+    if (GUIObject* pageObject = PageObjectOrNone(object))
         pageObject->CollapseTempSubordinateList(&group);
     return group;
 }
@@ -38,7 +38,7 @@ void PutBlocksBack(StdObjectPtrList* list, void (*moveWithin)(StdObjectPtrList*)
 {
     for (auto it = list->begin(); it != list->end();)
     {
-        GUIObject* object = AsPageObject(*it);
+        GUIObject* object = PageObjectOrNone(*it);
         ++it;
         if (object == nullptr || object->GetTempSubordinateListPtr()->empty())
             continue;
@@ -92,7 +92,7 @@ void GPage::BuildDisplayListForLayering()
     const std::vector<GStdObject*> before(GetChildPtrList().begin(), GetChildPtrList().end());
     for (GStdObject* child : before)
     {
-        GUIObject* object = AsPageObject(child);
+        GUIObject* object = PageObjectOrNone(child);
         if (object != nullptr && GetChildIndex(object->GetID()) >= 0)
             object->BuildTempSubordinateList();
     }
@@ -109,7 +109,7 @@ void GPage::MoveSelectedToFront(StdObjectPtrList* list)
             it = list->erase(it);
             continue;
         }
-        GUIObject* object = AsPageObject(*it);
+        GUIObject* object = PageObjectOrNone(*it);
         ++it;
         if (object == nullptr || object->GetTempSubordinateListPtr()->empty())
             continue;
@@ -134,12 +134,12 @@ void GPage::MoveSelectedToBack(StdObjectPtrList* list)
         if (IsSelected(*it))
         {
             // Its edit ends kept before it goes under the others.
-            AsPageObject(*it)->Deactivate(true);
+            PageObjectOrNone(*it)->Deactivate(true);
             holding.push_back(*it);
             it = list->erase(it);
             continue;
         }
-        GUIObject* object = AsPageObject(*it);
+        GUIObject* object = PageObjectOrNone(*it);
         ++it;
         if (object == nullptr || object->GetTempSubordinateListPtr()->empty())
             continue;
@@ -186,7 +186,7 @@ void GPage::MoveSelectedBackward(StdObjectPtrList* list)
         }
         else if (unselectedSeen && index > 0)
         {
-            AsPageObject(entries[index])->Deactivate(true);
+            PageObjectOrNone(entries[index])->Deactivate(true);
             std::swap(entries[index], entries[index - 1]);
         }
     }
@@ -219,7 +219,7 @@ void GPage::SelectObjectsByID(const StdIDVector& ids)
 {
     for (const StdIDT id : ids)
     {
-        if (GUIObject* object = AsPageObject(GetDeepChildPtrByID(id)))
+        if (GUIObject* object = PageObjectOrNone(GetDeepChildPtrByID(id)))
             object->SetSelected(true);
     }
 }
@@ -229,7 +229,7 @@ std::vector<GUIObject*> GPage::GetGUIObjectPtrVector() const
     std::vector<GUIObject*> objects;
     for (GStdObject* child : GetChildPtrList())
     {
-        if (GUIObject* object = AsPageObject(child))
+        if (GUIObject* object = PageObjectOrNone(child))
             objects.push_back(object);
     }
     return objects;
@@ -237,7 +237,7 @@ std::vector<GUIObject*> GPage::GetGUIObjectPtrVector() const
 
 GUIObject* GPage::GetFrontmostObject() const
 {
-    return GetChildPtrList().empty() ? nullptr : AsPageObject(GetChildPtrList().back());
+    return GetChildPtrList().empty() ? nullptr : PageObjectOrNone(GetChildPtrList().back());
 }
 
 std::vector<GUIObject*> GPage::GetObjectsInFrontOf(const GUIObject* object) const

@@ -15,6 +15,7 @@
 
 #include "core/GUtils.h"
 #include "gx/GXDrawingContext.h"
+#include "gx/GXPoints.h"
 #include "gx/GXQtPainting.h"
 #include "gx/MCClipboard.h"
 #include "page/GPage.h"
@@ -26,7 +27,7 @@ namespace
 {
 QString MarkupMimeType() { return MCClipboard::PrivateMimeType(GPage::kPasteboardType_PageObjectsMarkup); }
 
-constexpr double kPointsPerInch = GXQt::kPointsPerInch;
+using GXPoints::kPointsPerInch;
 
 QRectF FrameInPoints(GUIObject* object)
 {

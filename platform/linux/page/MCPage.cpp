@@ -44,7 +44,7 @@ constexpr std::int32_t kKeyboardInsert = 15;
 constexpr std::int32_t kKeyboardLowerD = 17;
 constexpr std::int32_t kKeyboardUpperD = 18;
 
-QRect FrameOf(const SSystemRect& rect)
+QRect PageFrameOf(const SSystemRect& rect)
 {
     return QRect(qRound(rect.x), qRound(rect.y), qRound(rect.width), qRound(rect.height));
 }
@@ -198,7 +198,7 @@ MCPage* MCPage::initWithGPage(GPage* page)
     auto* view = new MCPage();
     GXDrawingContext* context = page->GetXDrawingContextPtr() != nullptr ? page->GetXDrawingContextPtr() : view->m_context.get();
     context->SetOSFlags(context->GetOSFlags() | GXDrawingContext::kOSFlagFlipped);
-    const QRect frame = FrameOf(context->OSConvertRectToSystemRect(page->GetXBounds()));
+    const QRect frame = PageFrameOf(context->OSConvertRectToSystemRect(page->GetXBounds()));
     view->setGeometry(frame);
     view->m_gPage = page;
     if (QMenu* menu = page->OS_XGetContextualMenuPtr())
