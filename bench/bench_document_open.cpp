@@ -6,7 +6,8 @@
 // pre-check, the clearing, the read through the brain with its progress window, the finishing), so
 // the first-use costs of a process count too. Each round is its own process; beside each, zcat
 // expands the same file to /dev/null. "vs_zcat" is the median of our rounds over the median of
-// zcat's; the goal ("goal_vs") is 1.5.
+// zcat's; the goal ("goal_vs") is 1.5. On a busy machine the wall times wander: "vs_zcat_cpu" is
+// the same ratio of the processor time (ours of the open alone, zcat's of its whole process).
 //
 // BM_ReadDocumentVsZcat is the reading part alone, in this process: the whole file through the
 // application brain's reader.
@@ -24,6 +25,9 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
+#include <time.h>
 
 #include "app/GApplicationBrain.h"
 #include "collection/GSourceServer.h"
@@ -110,31 +114,49 @@ double Median(std::vector<double> values)
 
 double Seconds(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
-// One round's process: opens path as the user's Open does and prints the seconds OpenFile took
-// and the cells of the run it read.
+double ProcessorSeconds()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// User and system time of the children waited for so far.
+double ChildrenProcessorSeconds()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_CHILDREN, &usage);
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// One round's process: opens path as the user's Open does and prints the seconds OpenFile took,
+// its processor seconds and the cells of the run it read.
 int OpenInThisProcess(int argc, char** argv, const std::string& path)
 {
     QApplication application(argc, argv);
     GApplicationBrain* brain = Brain();
     GFileRef file(Wide(path).c_str());
+    const double processorStart = ProcessorSeconds();
     const auto start = Clock::now();
     const bool opened = brain->GetDocument()->OpenFile(&file, false, cppstring(), false);
     const double seconds = Seconds(start);
-    std::printf("%.9f %zu\n", seconds, opened ? CellsOfRun(brain) : 0);
+    const double processor = ProcessorSeconds() - processorStart;
+    std::printf("%.9f %.9f %zu\n", seconds, processor, opened ? CellsOfRun(brain) : 0);
     std::fflush(stdout);
     GraphoniBench::DropBrain();
     return 0;
 }
 
 // Runs one round's process; false when it failed or read back less than the whole run.
-bool OpenInFreshProcess(const std::string& self, double* seconds)
+bool OpenInFreshProcess(const std::string& self, double* seconds, double* processor)
 {
     const std::string command = "'" + self + "' '" + kOpenOption + DocumentPath() + "'";
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr)
         return false;
     std::size_t cells = 0;
-    const bool read = std::fscanf(pipe, "%lf %zu", seconds, &cells) == 2;
+    const bool read = std::fscanf(pipe, "%lf %lf %zu", seconds, processor, &cells) == 3;
     return ::pclose(pipe) == 0 && read && cells == kColumns * kRows;
 }
 
@@ -152,16 +174,21 @@ void BM_OpenFileInFreshProcess(benchmark::State& state)
     const std::string zcatCommand = "zcat '" + DocumentPath() + "' > /dev/null";
     std::vector<double> ours;
     std::vector<double> zcat;
+    std::vector<double> oursProcessor;
+    std::vector<double> zcatProcessor;
     for (auto _ : state)
     {
         double seconds = 0;
-        if (self.empty() || !OpenInFreshProcess(self, &seconds))
+        double processor = 0;
+        if (self.empty() || !OpenInFreshProcess(self, &seconds, &processor))
         {
             state.SkipWithError("the document did not open in a fresh process");
             break;
         }
         state.SetIterationTime(seconds);
         ours.push_back(seconds);
+        oursProcessor.push_back(processor);
+        const double toolProcessorStart = ChildrenProcessorSeconds();
         const auto toolStart = Clock::now();
         if (std::system(zcatCommand.c_str()) != 0)
         {
@@ -169,9 +196,12 @@ void BM_OpenFileInFreshProcess(benchmark::State& state)
             break;
         }
         zcat.push_back(Seconds(toolStart));
+        zcatProcessor.push_back(ChildrenProcessorSeconds() - toolProcessorStart);
     }
     const double zcatMedian = Median(zcat);
+    const double zcatProcessorMedian = Median(zcatProcessor);
     state.counters["vs_zcat"] = zcatMedian > 0 ? Median(ours) / zcatMedian : 0;
+    state.counters["vs_zcat_cpu"] = zcatProcessorMedian > 0 ? Median(oursProcessor) / zcatProcessorMedian : 0;
     state.counters["goal_vs"] = kGoalVsZcat;
     state.counters["min_ms"] = ours.empty() ? 0 : 1000 * *std::min_element(ours.begin(), ours.end());
     state.counters["median_ms"] = 1000 * Median(ours);
