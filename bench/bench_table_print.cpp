@@ -2,7 +2,8 @@
 // sheets (which measures every cell) and drawing each sheet onto a US Letter PDF page with half-inch
 // margins. The same iteration runs the reference, a bare QPainter writing the same cell texts
 // (made once beforehand) into the same boxes, the same blocks to a page, with the row numbers and
-// their frames, and reports the ratio ("vs_reference"; 1 means as fast). The goal is 10 s a job.
+// their frames, and reports the ratio ("vs_reference"; 1 means as fast). The goal is 10 s a job
+// ("goal_ms", against the time of an iteration).
 // The second benchmark runs the table's own print request end to end: the sheet estimate, the
 // question (answered Yes), the print job with its progress panel shown, sheet by sheet through
 // the print view, against the same bare reference on the job's own sheets.
@@ -40,6 +41,7 @@ using Clock = std::chrono::steady_clock;
 constexpr std::size_t kRows = 100000;
 constexpr std::size_t kColumns = 5;
 const GRealRect kContent(0.5, 0.5, 8.0, 10.5);
+constexpr double kGoalMilliseconds = 10000;
 
 // Prints every sheet; countSeconds receives the time the sheet count (with its measuring) took.
 unsigned long PrintWithPrinter(GXDataTablePrinter& printer, const std::string& path, double* countSeconds)
@@ -156,6 +158,7 @@ void BM_PrintTableDataToPdf(benchmark::State& state)
         state.SkipWithError("nothing was printed");
     state.counters["sheets"] = static_cast<double>(sheets);
     state.counters["vs_reference"] = bareSeconds > 0 ? oursSeconds / bareSeconds : 0;
+    state.counters["goal_ms"] = kGoalMilliseconds;
     state.counters["counting_s"] = benchmark::Counter(countSeconds / static_cast<double>(state.iterations()));
     state.counters["reference_s"] = benchmark::Counter(bareSeconds / static_cast<double>(state.iterations()));
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kRows * kColumns));
@@ -234,6 +237,7 @@ void BM_PrintTableDataJob(benchmark::State& state)
         state.SkipWithError("the progress panel was not shown");
     state.counters["sheets"] = static_cast<double>(sheets);
     state.counters["vs_reference"] = bareSeconds > 0 ? oursSeconds / bareSeconds : 0;
+    state.counters["goal_ms"] = kGoalMilliseconds;
     state.counters["reference_s"] = benchmark::Counter(bareSeconds / static_cast<double>(state.iterations()));
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kRows * kColumns));
 }

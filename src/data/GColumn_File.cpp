@@ -85,24 +85,20 @@ cppstring InvalidNumberCellContent(double value)
     // The general form rounds to 12 digits; the reader takes "." in any number format.
     return RealText(value);
 }
+bool IsPlainNumberCharacter(wchar_t c)
+{
+    return (c >= L'0' && c <= L'9') || c == L'.' || c == L'-' || c == L'+' || c == L'e' || c == L'E';
+}
+
 // The number of a cell line that holds nothing but a plain decimal number ("-1.25e-07"), read
 // straight with from_chars; false for anything else (a sign "+", other text, a number beyond
-// the doubles), which the general reader takes, so both accept the same lines.
-bool ReadPlainCellNumber(std::wstring_view line, double* value)
+// the doubles), which the general reader takes, so both accept the same lines. The line's
+// characters were copied to digits (narrowed) as far as they were number characters.
+bool ReadPlainCellNumber(const char* digits, std::size_t length, double* value)
 {
-    char digits[64];
-    if (line.empty() || line.size() >= sizeof digits)
+    if (length == 0 || digits[0] == '+')
         return false;
-    for (std::size_t i = 0; i < line.size(); ++i)
-    {
-        const wchar_t c = line[i];
-        if (!((c >= L'0' && c <= L'9') || c == L'.' || c == L'-' || c == L'+' || c == L'e' || c == L'E'))
-            return false;
-        digits[i] = static_cast<char>(c);
-    }
-    if (digits[0] == '+')
-        return false;
-    const char* end = digits + line.size();
+    const char* end = digits + length;
     const std::from_chars_result read = std::from_chars(digits, end, *value);
     return read.ec == std::errc() && read.ptr == end;
 }
@@ -462,11 +458,25 @@ void GColumn::ReadCells(const cppstring& content)
     // One pass for the line count spares the cells' storage its repeated growth.
     m_cells.Reserve(m_cells.Size() + static_cast<CellRow>(std::count(all.begin(), all.end(), L'\n')));
     std::size_t next = 0;
+    char digits[64];
     while (next < all.size())
     {
+        // One pass finds the line's end and copies it for the number reader while it looks like
+        // a plain number short enough for it.
         std::size_t lineEnd = next;
-        while (lineEnd < all.size() && all[lineEnd] != L'\n' && all[lineEnd] != L'\r')
-            ++lineEnd;
+        std::size_t copied = 0;
+        bool plainLine = defaultType == kCellNumber;
+        for (; lineEnd < all.size(); ++lineEnd)
+        {
+            const wchar_t c = all[lineEnd];
+            if (c == L'\n' || c == L'\r')
+                break;
+            if (plainLine)
+            {
+                plainLine = copied < sizeof digits - 1 && IsPlainNumberCharacter(c);
+                digits[copied++] = static_cast<char>(c);
+            }
+        }
         const std::wstring_view line = all.substr(next, lineEnd - next);
         next = lineEnd + 1;
         if (line.empty())
@@ -474,7 +484,7 @@ void GColumn::ReadCells(const cppstring& content)
 
         // Most lines are plain numbers of a number column: they need no text of their own.
         double plain = 0.0;
-        if (defaultType == kCellNumber && ReadPlainCellNumber(line, &plain))
+        if (plainLine && ReadPlainCellNumber(digits, copied, &plain))
         {
             const double value =
                 std::isfinite(plain) ? GRealNumbers::Restrict(plain) : std::numeric_limits<double>::quiet_NaN();

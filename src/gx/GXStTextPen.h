@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "gx/GFontSpec.h"
 #include "core/GRealRect.h"
@@ -39,6 +40,9 @@ public:
     void OSDrawAtPoint(const cppstring& text, const SRealPoint& point, const GRealRect& update);
     // Wrapped at word boundaries inside the rectangle, aligned by the font's justification.
     void OSDrawInRect(const cppstring& text, const GRealRect& rect, const GRealRect& update);
+    // Each text in its rectangle, as OSDrawInRect draws it; the pen sets the painter up once
+    // for all of them (a table draws thousands). Texts without a rectangle are left out.
+    void OSDrawEachInRect(const std::vector<cppstring>& texts, const std::vector<GRealRect>& rects);
     // One line, right-aligned, clipped at the rectangle.
     void OSDrawInRectNoWrap(const cppstring& text, const GRealRect& rect, const GRealRect& update);
     // Each run in its own font; the pen's font gives only the rotation.
@@ -59,7 +63,13 @@ public:
     const GFontSpec& GetFontSpec() const { return m_font; }
 
 private:
+    // What the attributes draw and measure with, made once: a table draws thousands of cells
+    // with one pen.
+    struct SDrawingFont;
+    SDrawingFont& Drawing();
+
     GXDrawingContext* m_pContext = nullptr;
     std::unique_ptr<STextAttributes> m_attributes;
+    std::unique_ptr<SDrawingFont> m_drawing;
     GFontSpec m_font;
 };

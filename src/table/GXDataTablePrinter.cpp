@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "data/GColumn.h"
 #include "data/GDataSet.h"
@@ -312,14 +313,19 @@ void GXDataTablePrinter::DrawRowNumbers(SPrintTableSegment& segment, double* x, 
     {
         GXStTextPen pen(m_pContext, &font);
         StFramePen frames(m_pContext);
+        std::vector<cppstring> numbers;
+        std::vector<GRealRect> boxes;
         double y = pageRect.top_ + kFirstCellLine * m_lineHeight;
         for (std::uint64_t row = segment.firstRow; row <= segment.lastRow; ++row)
         {
-            const GRealRect box(*x, y, *x + m_rowNumberWidth, y + m_lineHeight);
-            pen.OSDrawInRect(std::to_wstring(row + 1), box, box);
-            frames.OSRectangle(box);
+            numbers.push_back(std::to_wstring(row + 1));
+            boxes.emplace_back(*x, y, *x + m_rowNumberWidth, y + m_lineHeight);
             y += m_lineHeight;
         }
+        // The numbers in one go, then their frames over them.
+        pen.OSDrawEachInRect(numbers, boxes);
+        for (const GRealRect& box : boxes)
+            frames.OSRectangle(box);
     }
     *x += m_rowNumberWidth;
 }
@@ -384,20 +390,27 @@ void GXDataTablePrinter::DrawTableSegment(const STableSegmentText& text, const G
         frames.OSRectangle(GRealRect(left, lineTop(2), right, lineTop(4)));
     }
 
-    GXStTextPen cellPen(m_pContext, &cellFont);
-    const SColor black = GXColor::GetStandardColor(kColorBlack);
+    // The cells that fit down the sheet (the first always), drawn in one go; then the strikes
+    // through the struck-out ones.
+    std::vector<GRealRect> boxes;
     for (std::size_t index = 0; index < text.cells.size(); ++index)
     {
         const double y = lineTop(kFirstCellLine + static_cast<int>(index));
-        const GRealRect box(left, y, right, y + m_lineHeight);
-        cellPen.OSDrawInRect(text.cells[index], box, box);
-        if (index < text.struckOut.size() && text.struckOut[index])
-        {
-            GXStPen strike(m_pContext, black, 0.0, kTickStyleSolid, black, kFillStyleHollow);
-            strike.OSMoveTo(left, y + m_lineHeight / 2.0);
-            strike.OSLineTo(right, y + m_lineHeight / 2.0);
-        }
+        boxes.emplace_back(left, y, right, y + m_lineHeight);
         if (y + m_lineHeight > pageRect.bottom_)
             break;
+    }
+    GXStTextPen cellPen(m_pContext, &cellFont);
+    cellPen.OSDrawEachInRect(text.cells, boxes);
+    const SColor black = GXColor::GetStandardColor(kColorBlack);
+    for (std::size_t index = 0; index < boxes.size(); ++index)
+    {
+        if (index < text.struckOut.size() && text.struckOut[index])
+        {
+            const double middle = boxes[index].top_ + m_lineHeight / 2.0;
+            GXStPen strike(m_pContext, black, 0.0, kTickStyleSolid, black, kFillStyleHollow);
+            strike.OSMoveTo(left, middle);
+            strike.OSLineTo(right, middle);
+        }
     }
 }

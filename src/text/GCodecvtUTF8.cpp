@@ -259,10 +259,26 @@ GCodecvtUTF8::result GCodecvtUTF8::do_in(state_type& state, const extern_type* f
     bool marked = GetStateWord(state) != 0;
     while (p != end && toNext != toEnd)
     {
-        // Plain ASCII needs no sequence logic.
+        // Plain ASCII needs no sequence logic: a run of it is widened eight bytes at a time
+        // (documents are mostly ASCII, and megabytes of it).
         if (*p < 0x80)
         {
-            *toNext++ = static_cast<wchar_t>(*p++);
+            const std::size_t room =
+                std::min(static_cast<std::size_t>(end - p), static_cast<std::size_t>(toEnd - toNext));
+            std::size_t n = 0;
+            for (; n + 8 <= room; n += 8)
+            {
+                std::uint64_t eight = 0;
+                std::memcpy(&eight, p + n, sizeof eight);
+                if ((eight & 0x8080808080808080ULL) != 0)
+                    break;
+                for (std::size_t i = 0; i < 8; ++i)
+                    toNext[n + i] = static_cast<wchar_t>(p[n + i]);
+            }
+            for (; n < room && p[n] < 0x80; ++n)
+                toNext[n] = static_cast<wchar_t>(p[n]);
+            p += n;
+            toNext += n;
             if (!marked)
             {
                 SetStateWord(state, 1);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "core/GUtils.h"
 #include "gx/GStyledText.h"
@@ -36,18 +37,7 @@ double RoundUpToWholePoint(double value)
 {
     return std::fmod(value, 1.0) > GUtils::kRealMin ? std::ceil(value) : value;
 }
-}  // namespace
 
-GXStTextPen::GXStTextPen(GXDrawingContext* context, const GFontSpec* font)
-    : m_pContext(context), m_font(font ? *font : GFontSpec())
-{
-    m_attributes = std::make_unique<STextAttributes>(MCDrawingUtils::attributeDictionaryForFontSpec(m_font));
-}
-
-GXStTextPen::~GXStTextPen() = default;
-
-namespace
-{
 // The font the attributes draw with: theirs, or the default font when they have none (a size
 // of 0 or less); underlined when they are.
 QFont DrawingFont(const STextAttributes& attributes)
@@ -63,14 +53,23 @@ QColor DrawingColor(const STextAttributes& attributes)
                                                                             : QColor(Qt::black);
 }
 
-// Saves the painter, moves its origin to the anchor (system points) and turns it by the
-// rotation; restores it at the end of the block.
+// Saves the painter and, for turned text, moves its origin to the anchor (system points) and
+// turns it by the rotation; restores it at the end of the block. Text that is not turned keeps
+// the painter's origin and is drawn at the anchor instead: a change of origin per text would
+// rewrite the whole graphics state on paper (a table prints thousands of texts a sheet).
 class StTextFrame
 {
 public:
-    StTextFrame(QPainter* painter, const SSystemPoint& anchor, double rotation) : m_painter(painter)
+    // A document draws at the origin: alwaysMove moves it there even without a turn.
+    StTextFrame(QPainter* painter, const SSystemPoint& anchor, double rotation, bool alwaysMove = false)
+        : m_painter(painter)
     {
         m_painter->save();
+        if (rotation == 0.0 && !alwaysMove)
+        {
+            m_origin = QPointF(anchor.x, anchor.y);
+            return;
+        }
         m_painter->translate(anchor.x, anchor.y);
         // y grows downwards, so turning by minus the angle turns the text counter-clockwise.
         m_painter->rotate(-rotation);
@@ -79,22 +78,67 @@ public:
     StTextFrame(const StTextFrame&) = delete;
     StTextFrame& operator=(const StTextFrame&) = delete;
 
+    // A box at the anchor, in the painter's coordinates.
+    QRectF Box(double width, double height) const { return QRectF(m_origin, QSizeF(width, height)); }
+
 private:
     QPainter* m_painter;
+    QPointF m_origin;
 };
 
-void DrawPlainText(QPainter* painter, const STextAttributes& attributes, const QTextOption& style,
-                   const QString& text, const QRectF& box, bool clip)
-{
-    QFont font = DrawingFont(attributes);
-    // Glyphs follow the painter's text anti-aliasing, so pixel-exact drawings stay exact.
-    if (!painter->testRenderHint(QPainter::TextAntialiasing))
-        font.setStyleStrategy(QFont::NoAntialias);
-    painter->setFont(font);
-    painter->setPen(DrawingColor(attributes));
-    painter->drawText(box, DrawTextFlags(style) | (clip ? 0 : Qt::TextDontClip), text);
-}
 }  // namespace
+
+struct GXStTextPen::SDrawingFont
+{
+    explicit SDrawingFont(const STextAttributes& attributes)
+        : font(DrawingFont(attributes)), color(DrawingColor(attributes))
+    {
+        // Glyphs follow the painter's text anti-aliasing, so pixel-exact drawings stay exact.
+        plainFont = font;
+        plainFont.setStyleStrategy(QFont::NoAntialias);
+    }
+    const QFontMetricsF& Metrics()
+    {
+        if (!metrics)
+            metrics.emplace(font);
+        return *metrics;
+    }
+    void Apply(QPainter* painter) const
+    {
+        painter->setFont(painter->testRenderHint(QPainter::TextAntialiasing) ? font : plainFont);
+        painter->setPen(color);
+    }
+    static void DrawText(QPainter* painter, const QTextOption& style, const QString& text, const QRectF& box,
+                         bool clip)
+    {
+        painter->drawText(box, DrawTextFlags(style) | (clip ? 0 : Qt::TextDontClip), text);
+    }
+    void Draw(QPainter* painter, const QTextOption& style, const QString& text, const QRectF& box, bool clip) const
+    {
+        Apply(painter);
+        DrawText(painter, style, text, box, clip);
+    }
+
+    QFont font;
+    QFont plainFont;
+    QColor color;
+    std::optional<QFontMetricsF> metrics;
+};
+
+GXStTextPen::GXStTextPen(GXDrawingContext* context, const GFontSpec* font)
+    : m_pContext(context), m_font(font ? *font : GFontSpec())
+{
+    m_attributes = std::make_unique<STextAttributes>(MCDrawingUtils::attributeDictionaryForFontSpec(m_font));
+}
+
+GXStTextPen::~GXStTextPen() = default;
+
+GXStTextPen::SDrawingFont& GXStTextPen::Drawing()
+{
+    if (!m_drawing)
+        m_drawing = std::make_unique<SDrawingFont>(*m_attributes);
+    return *m_drawing;
+}
 
 void GXStTextPen::OSDrawAtPoint(const cppstring& text, const SRealPoint& point, const GRealRect&)
 {
@@ -102,10 +146,10 @@ void GXStTextPen::OSDrawAtPoint(const cppstring& text, const SRealPoint& point, 
     if (!painter)
         return;
     const QString string = QStringFromCppString(text);
-    const QSizeF size = QFontMetricsF(DrawingFont(*m_attributes)).size(0, string);
+    const QSizeF size = Drawing().Metrics().size(0, string);
     StTextFrame frame(painter, m_pContext->OSConvertPointToSystemPoint(point), m_font.GetFontRotation());
-    DrawPlainText(painter, *m_attributes, MCDrawingUtils::paragraphStyleForAlignment(kTextJustifyLeft), string,
-                  QRectF(QPointF(0, 0), size), false);
+    Drawing().Draw(painter, MCDrawingUtils::paragraphStyleForAlignment(kTextJustifyLeft), string,
+                   frame.Box(size.width(), size.height()), false);
 }
 
 void GXStTextPen::OSDrawInRect(const cppstring& text, const GRealRect& rect, const GRealRect&)
@@ -115,8 +159,32 @@ void GXStTextPen::OSDrawInRect(const cppstring& text, const GRealRect& rect, con
         return;
     const SSystemRect box = m_pContext->OSConvertRectToSystemRect(rect);
     StTextFrame frame(painter, SSystemPoint{box.x, box.y}, m_font.GetFontRotation());
-    DrawPlainText(painter, *m_attributes, m_attributes->paragraphStyle.value_or(QTextOption()),
-                  QStringFromCppString(text), QRectF(0, 0, box.width, box.height), true);
+    Drawing().Draw(painter, m_attributes->paragraphStyle.value_or(QTextOption()), QStringFromCppString(text),
+                   frame.Box(box.width, box.height), true);
+}
+
+void GXStTextPen::OSDrawEachInRect(const std::vector<cppstring>& texts, const std::vector<GRealRect>& rects)
+{
+    QPainter* painter = m_pContext ? m_pContext->GetPlatformContext() : nullptr;
+    if (!painter)
+        return;
+    const std::size_t count = std::min(texts.size(), rects.size());
+    if (m_font.GetFontRotation() != 0.0)
+    {
+        for (std::size_t i = 0; i < count; ++i)
+            OSDrawInRect(texts[i], rects[i], rects[i]);
+        return;
+    }
+    const QTextOption style = m_attributes->paragraphStyle.value_or(QTextOption());
+    painter->save();
+    Drawing().Apply(painter);
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        const SSystemRect box = m_pContext->OSConvertRectToSystemRect(rects[i]);
+        SDrawingFont::DrawText(painter, style, QStringFromCppString(texts[i]),
+                               QRectF(box.x, box.y, box.width, box.height), true);
+    }
+    painter->restore();
 }
 
 void GXStTextPen::OSDrawInRectNoWrap(const cppstring& text, const GRealRect& rect, const GRealRect&)
@@ -126,8 +194,8 @@ void GXStTextPen::OSDrawInRectNoWrap(const cppstring& text, const GRealRect& rec
         return;
     const SSystemRect box = m_pContext->OSConvertRectToSystemRect(rect);
     StTextFrame frame(painter, SSystemPoint{box.x, box.y}, m_font.GetFontRotation());
-    DrawPlainText(painter, *m_attributes, MCDrawingUtils::paragraphStyleNoWrapForAlignment(kTextJustifyRight),
-                  QStringFromCppString(text), QRectF(0, 0, box.width, box.height), true);
+    Drawing().Draw(painter, MCDrawingUtils::paragraphStyleNoWrapForAlignment(kTextJustifyRight),
+                   QStringFromCppString(text), frame.Box(box.width, box.height), true);
 }
 
 void GXStTextPen::OSDrawStyledTextInRect(GStyledText* styledText, const GRealRect& rect, const GRealRect&)
@@ -139,13 +207,13 @@ void GXStTextPen::OSDrawStyledTextInRect(GStyledText* styledText, const GRealRec
     const std::unique_ptr<QTextDocument> document = MCDrawingUtils::textDocumentForAttributedString(
         MCDrawingUtils::attributedStringForGStyledText(*styledText), box.width,
         painter->testRenderHint(QPainter::TextAntialiasing));
-    StTextFrame frame(painter, SSystemPoint{box.x, box.y}, m_font.GetFontRotation());
+    StTextFrame frame(painter, SSystemPoint{box.x, box.y}, m_font.GetFontRotation(), true);
     document->drawContents(painter, QRectF(0, 0, box.width, box.height));
 }
 
 SRealPoint GXStTextPen::OSGetDrawAtPointExtent(const cppstring& text)
 {
-    const QSizeF size = QFontMetricsF(DrawingFont(*m_attributes)).size(0, QStringFromCppString(text));
+    const QSizeF size = Drawing().Metrics().size(0, QStringFromCppString(text));
     GXDrawingContext units;
     const SRealPoint extent(
         (m_pContext ? *m_pContext : units).OSConvertSystemDistanceToLogicalDistance(size.width() + kPointExtentPadding),
@@ -193,8 +261,8 @@ SRealPoint GXStTextPen::OSGetStyledTextInRectExtent(GStyledText* styledText, con
 
 SFontMetrics GXStTextPen::OSGetFontMetrics()
 {
-    const QFont font = DrawingFont(*m_attributes);
-    const QFontMetricsF metrics(font);
+    const QFont& font = Drawing().font;
+    const QFontMetricsF& metrics = Drawing().Metrics();
     SFontMetrics result;
     result.descent = static_cast<std::int32_t>(metrics.descent());
     result.ascent = static_cast<std::int32_t>(metrics.ascent());
