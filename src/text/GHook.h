@@ -107,7 +107,7 @@ public:
     // The members' defaults.
     static const Bundle& Fallbacks()
     {
-        static const Bundle fallbacks{};
+        static const Bundle& fallbacks = *new const Bundle{};  // never destroyed, as Shared
         return fallbacks;
     }
 
@@ -119,9 +119,11 @@ private:
         std::atomic<const Bundle*> current{&Fallbacks()};
     };
 
+    // Never destroyed: a token may end during the destruction of statics (a brain kept in one),
+    // in any order with this.
     static SState& Shared()
     {
-        static SState state;
+        static SState& state = *new SState;
         return state;
     }
 
