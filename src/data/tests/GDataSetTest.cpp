@@ -65,6 +65,7 @@ TEST(GColumn, DependsOnItselfAndOnWhatItsCalculationReads)
 #include "objects/GMsg.h"
 #include "objects/tests/GStdObjectTestSupport.h"
 #include "text/QLBResourceStrings.h"
+#include "text/GHook.h"
 
 namespace
 {
@@ -74,13 +75,13 @@ cppstring Text(const wchar_t* key) { return QLBResourceStrings::StringValueForKe
 class Application : public GStdObject
 {
 public:
-    Application() : GStdObject(kApplicationBrainType, nullptr) { m_previous = GMessenger::SetApplicationObject(this); }
-    ~Application() override { GMessenger::SetApplicationObject(m_previous); }
+    Application() : GStdObject(kApplicationBrainType, nullptr) { m_application = GHook<GMessenger::SApplicationObject>::Install({this}); }
+    ~Application() override { m_application = {}; }
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
 private:
-    GStdObject* m_previous = nullptr;
+    GHook<GMessenger::SApplicationObject>::Token m_application;
 };
 
 std::vector<cppstring> g_undoLabels;
