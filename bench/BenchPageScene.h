@@ -20,6 +20,7 @@
 #include "page/GUIObject.h"
 #include "page/MCPage.h"
 #include "page/MCView.h"
+#include "text/GHook.h"
 
 namespace GraphoniBench
 {
@@ -68,7 +69,8 @@ inline std::vector<GRealRect> GridPlaces(int count, int columns, double margin, 
 struct TracePageScene
 {
     GStdObject application{kApplicationBrainType, nullptr};
-    GStdObject* previous = GMessenger::SetApplicationObject(&application);
+    GHook<GMessenger::SApplicationObject>::Token applicationHook =
+        GHook<GMessenger::SApplicationObject>::Install({&application});
     GPage page{&application};
     MCPage pageView;
     std::vector<TraceObject*> objects;
@@ -91,7 +93,7 @@ struct TracePageScene
     {
         page.SetXDrawingContextPtr(nullptr);
         page.SetXOSUIObjectPtr(nullptr);
-        GMessenger::SetApplicationObject(previous);
+        applicationHook = {};
     }
     TracePageScene(const TracePageScene&) = delete;
     TracePageScene& operator=(const TracePageScene&) = delete;

@@ -39,6 +39,7 @@
 #include "prefs/GPreferences.h"
 #include "prefs/GSelectNamesDlg.h"
 #include "text/GBasePreferences.h"
+#include "text/GHook.h"
 #include "text/GDeviceRect.h"
 #include "text/QLBResourceStrings.h"
 #include "ui/GMainWindow.h"
@@ -54,13 +55,8 @@ const wchar_t* const kDataSharingServiceType = L"_graphoni-share._tcp.";
 // What the lower layers ask of the application, installed while the brain lives.
 struct SInstalledHooks
 {
-    const GBasePreferences* basePreferences = nullptr;
     GPreferences* appPreferences = nullptr;
-    GStdObject* applicationObject = nullptr;
     GPreferences::SApplicationHooks preferences;
-    GUtils::SAssertionHooks assertion;
-    GUtils::FileOpener fileOpener = nullptr;
-    GXEdit::TextEditedHandler textEdited = nullptr;
     SDataCollectionQueries collectionQueries;
     SDataSharingNotices sharingNotices;
     SExpressionEvaluation expressionEvaluation;
@@ -72,11 +68,23 @@ struct SInstalledHooks
 };
 SInstalledHooks s_replaced;  // what the brain's hooks replaced, put back when it goes
 
+// The brain's installations of hooks of the one shape (GHook); each token puts back what it
+// replaced when RemoveHooks drops it.
+struct SHookTokens
+{
+    GHook<SBasePreferences>::Token basePreferences;
+    GHook<GUtils::SAssertionHooks>::Token assertion;
+    GHook<GUtils::SFileOpener>::Token fileOpener;
+    GHook<GMessenger::SApplicationObject>::Token applicationObject;
+    GHook<GXEdit::STextEditedHandler>::Token textEdited;
+};
+SHookTokens s_tokens;
+
 void InstallHooks(GApplicationBrain* brain, GPreferences* preferences)
 {
     s_replaced.appPreferences = SetAppPrefs(preferences);
-    s_replaced.basePreferences = GBasePreferences::Install(preferences);
-    s_replaced.applicationObject = GMessenger::SetApplicationObject(brain);
+    s_tokens.basePreferences = GHook<SBasePreferences>::Install({preferences});
+    s_tokens.applicationObject = GHook<GMessenger::SApplicationObject>::Install({brain});
 
     GPreferences::SApplicationHooks preferenceHooks;
     preferenceHooks.applicationMode = [] {
@@ -92,11 +100,11 @@ void InstallHooks(GApplicationBrain* brain, GPreferences* preferences)
     GUtils::SAssertionHooks assertion;
     assertion.traceObjectTree = [] { GMessenger::AppMessage(GMsg::kDebugTrace, nullptr); };
     assertion.emergencyExit = &GApplicationBrain::OSEmergencyExit;
-    s_replaced.assertion = GUtils::SetAssertionHooks(assertion);
+    s_tokens.assertion = GHook<GUtils::SAssertionHooks>::Install(assertion);
 
-    s_replaced.fileOpener = GUtils::SetFileOpener([](const cppstring& path, bool reportFailure) {
+    s_tokens.fileOpener = GHook<GUtils::SFileOpener>::Install({[](const cppstring& path, bool reportFailure) {
         return reportFailure ? GDialogs::OSOpenURL(path, true) : GDialogs::OSLaunchURL(path, true);
-    });
+    }});
     // Every motion-detector column's live readout follows one preference.
     SDataCollectionQueries queries = GDataCollectionQueries::Get();
     queries.motionDetectorLiveReadouts = [] {
@@ -226,10 +234,10 @@ void InstallHooks(GApplicationBrain* brain, GPreferences* preferences)
     };
     printing.applicationName = [] { return GApplicationBrain::GetApplicationName(); };
     s_replaced.printServices = GPrintServices::Install(printing);
-    s_replaced.textEdited = GXEdit::SetTextEditedHandler([] {
+    s_tokens.textEdited = GHook<GXEdit::STextEditedHandler>::Install({[] {
         if (GDocument* document = GetAppBrain() ? GetAppBrain()->GetDocument() : nullptr)
             document->SetDirty(true);
-    });
+    }});
 }
 
 void RemoveHooks()
@@ -255,12 +263,8 @@ void RemoveHooks()
     queries.setMotionDetectorLiveReadouts = s_replaced.collectionQueries.setMotionDetectorLiveReadouts;
     queries.newDataSetXY = s_replaced.collectionQueries.newDataSetXY;
     GDataCollectionQueries::Install(queries);
-    GXEdit::SetTextEditedHandler(s_replaced.textEdited);
-    GUtils::SetFileOpener(s_replaced.fileOpener);
-    GUtils::SetAssertionHooks(s_replaced.assertion);
     GPreferences::SetApplicationHooks(s_replaced.preferences);
-    GMessenger::SetApplicationObject(s_replaced.applicationObject);
-    GBasePreferences::Install(s_replaced.basePreferences);
+    s_tokens = SHookTokens();
     SetAppPrefs(s_replaced.appPreferences);
 }
 }  // namespace
@@ -341,7 +345,7 @@ GApplicationBrain::~GApplicationBrain()
     if (isCurrentBrain)
     {
         g_pBrain = nullptr;
-        GMessenger::SetApplicationObject(s_replaced.applicationObject);
+        s_tokens.applicationObject = {};
     }
     m_pRIRBrain.reset();
     m_pAccessibility.reset();

@@ -1,13 +1,7 @@
 #include "core/GProgressMonitor.h"
 
-#include <atomic>
-
+#include "text/GHook.h"
 #include "units/GTimeUtils.h"
-
-namespace
-{
-std::atomic<GProgressMonitor::TimeStampSource> s_timeStampSource{nullptr};
-}  // namespace
 
 GProgressMonitor::GProgressMonitor(bool flag) : m_flag(flag)
 {
@@ -72,13 +66,8 @@ std::uint32_t GProgressMonitor::CalculateTimeRemaining() const
 
 cppstring GProgressMonitor::GetTimeRemainingString(std::uint32_t) const { return cppstring(); }
 
-GProgressMonitor::TimeStampSource GProgressMonitor::SetTimeStampSource(TimeStampSource source)
-{
-    return s_timeStampSource.exchange(source);
-}
-
 std::uint32_t GProgressMonitor::GetTimeStamp()
 {
-    const TimeStampSource source = s_timeStampSource.load();
+    const TimeStampSource source = GHook<GProgressMonitor::STimeStampSource>::Get().now;
     return source ? source() : GTimeUtils::OSGetTimeStamp();
 }

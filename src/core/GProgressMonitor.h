@@ -63,9 +63,13 @@ public:
     void OSUpdateMonitor();
 
     // Test seam: the clock the start time and the time remaining read, instead of
-    // GTimeUtils::OSGetTimeStamp. Returns the one it replaces; null restores the system clock.
+    // GTimeUtils::OSGetTimeStamp, installed as GHook<GProgressMonitor::STimeStampSource>; null is the
+    // system clock.
     using TimeStampSource = std::uint32_t (*)();
-    static TimeStampSource SetTimeStampSource(TimeStampSource source);
+    struct STimeStampSource
+    {
+        TimeStampSource now = nullptr;
+    };
 
 private:
     static std::uint32_t GetTimeStamp();

@@ -4,13 +4,12 @@
 #include <cstdint>
 
 #include "core/GUtils.h"
+#include "text/GHook.h"
 
 namespace
 {
 // A body that returns at once runs at most about 33 times a second.
 constexpr std::chrono::milliseconds kPassPause{30};
-
-std::atomic<GQLBThread::PassPause> s_passPause{nullptr};
 
 // Marks the loop dead however Main ends. Nothing may touch the worker afterwards: its owner
 // may delete it as soon as it reads the flag.
@@ -115,7 +114,7 @@ int GQLBThread::Main(void* arg)
 
 void GQLBThread::PauseBetweenPasses()
 {
-    if (PassPause pause = s_passPause.load())
+    if (PassPause pause = GHook<GQLBThread::SPassPause>::Get().pause)
     {
         pause(*this);
         return;
@@ -124,4 +123,3 @@ void GQLBThread::PauseBetweenPasses()
     m_PauseWake.wait_for(lock, kPassPause, [this] { return m_bKillThread.load(); });
 }
 
-GQLBThread::PassPause GQLBThread::OSSetPassPause(PassPause pause) { return s_passPause.exchange(pause); }

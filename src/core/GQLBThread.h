@@ -99,9 +99,12 @@ public:
 
     // The pause between two passes of the loop (a yield and 30 ms, cut short by a stop
     // request). Tests put in a pause that counts passes, so they never wait on the clock.
-    // Returns the previous pause; null puts the default back.
+    // Installed as GHook<GQLBThread::SPassPause>; null is the default.
     using PassPause = void (*)(GQLBThread& thread);
-    static PassPause OSSetPassPause(PassPause pause);
+    struct SPassPause
+    {
+        PassPause pause = nullptr;
+    };
 
     // ---- Mutexes (handles are opaque; null means no mutex) ----
 
@@ -120,10 +123,14 @@ public:
     static void OSDestroyMutex(void** mutex);
 
     // The pause after a failed try of OSTryLockMutex (1 ms by default). Tests put in a pause
-    // that counts tries or hands the mutex over, so they never wait on the clock. Returns the
-    // previous pause; null puts the default back.
+    // that counts tries or hands the mutex over, so they never wait on the clock. Installed as
+    // GHook<GQLBThread::SMutexRetryPause> (null counts as the default).
     using RetryPause = void (*)();
-    static RetryPause OSSetMutexRetryPause(RetryPause pause);
+    static void OSPauseOneMillisecond();
+    struct SMutexRetryPause
+    {
+        RetryPause pause = &GQLBThread::OSPauseOneMillisecond;
+    };
 
     // ---- Counting semaphores (handle 0 means none) ----
 

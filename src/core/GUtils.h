@@ -56,10 +56,13 @@ public:
 
     // Opens a file or folder of ours with the system's handler: the log folder when a log opens,
     // the report from the error alert. The application installs its opener at start-up (with
-    // reportFailure a failure shows a message); until then nothing opens. Returns the opener it
-    // replaces.
+    // reportFailure a failure shows a message), as GHook<GUtils::SFileOpener>; until then nothing
+    // opens.
     using FileOpener = bool (*)(const cppstring& path, bool reportFailure);
-    static FileOpener SetFileOpener(FileOpener opener);
+    struct SFileOpener
+    {
+        FileOpener open = nullptr;
+    };
     static bool OpenFile(const cppstring& path, bool reportFailure);
 
     // The alternative trace destination: once installed (by a failing assertion), every trace
@@ -95,7 +98,7 @@ public:
                                        const cppstring& debugTrace);
 
     // What the report needs of the layers above the core. The application installs them at
-    // start-up; a null member keeps its fallback. Returns the hooks they replace.
+    // start-up, as GHook<GUtils::SAssertionHooks>; a null member keeps its fallback.
     struct SAssertionHooks
     {
         // Writes the object tree into the trace; fallback: nothing.
@@ -104,8 +107,6 @@ public:
         // 1); fallback: the program ends with status 1 at once.
         void (*emergencyExit)() = nullptr;
     };
-    static SAssertionHooks SetAssertionHooks(const SAssertionHooks& hooks);
-    static SAssertionHooks GetAssertionHooks();
 
     // Routes the program's traces, assertions, log entries and the lowest layers' message boxes
     // (GDiagnostics) here. Called once at start-up, before anything traces.
@@ -296,16 +297,25 @@ public:
     static cppstring GetAppNameFromAppType(EAppType type);
 
     // The version queries of the two device libraries, as their C interfaces have them: status 0
-    // on success. They are installed by whoever loads the libraries; until then (or after null is
-    // installed) a library counts as absent.
+    // on success. They are installed by whoever loads the libraries (GHook<GUtils::
+    // SDeviceLibraryVersionQueries>); until then (or while null is installed) a library counts as
+    // absent.
     using HVIOGetDLLVersionProc = std::int32_t (*)(void* library, std::uint16_t* major, std::uint16_t* minor);
     using ZipIOGetDLLVersionProc = std::int32_t (*)(std::uint16_t* major, std::uint16_t* minor);
-    static void SetDeviceLibraryVersionQueries(HVIOGetDLLVersionProc hvio, ZipIOGetDLLVersionProc zipIO);
-    // The opened HVIO library and its diagnostic-threshold function, handed down by the device
-    // layer when it opens the library (null, null when it closes): the log file sets the library's
-    // diagnostic level through them, and the version query is asked about that library.
+    struct SDeviceLibraryVersionQueries
+    {
+        HVIOGetDLLVersionProc hvio = nullptr;
+        ZipIOGetDLLVersionProc zipIO = nullptr;
+    };
+    // The opened HVIO library and its diagnostic-threshold function, installed by the device
+    // layer while it holds the library open (GHook<GUtils::SHVIOLibrary>): the log file sets the
+    // library's diagnostic level through them, and the version query is asked about that library.
     using HVIOSetTraceThresholdProc = void (*)(void* library, int threshold);
-    static void SetHVIOLibrary(void* library, HVIOSetTraceThresholdProc setThreshold);
+    struct SHVIOLibrary
+    {
+        void* library = nullptr;
+        HVIOSetTraceThresholdProc setThreshold = nullptr;
+    };
     static void* GetHVIOLibrary();
     static HVIOSetTraceThresholdProc GetHVIOTraceThresholdProc();
     // Sets the threshold of the opened library; nothing when none is open.

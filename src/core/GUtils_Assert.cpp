@@ -1,4 +1,5 @@
 #include "core/GUtils.h"
+#include "text/GHook.h"
 #include "text/GEdition.h"
 
 #include <cerrno>
@@ -31,8 +32,6 @@ void ReplaceMarker(cppstring& text, const wchar_t* key, const cppstring& value)
     if (!marker.empty())
         text = GTextUtils::StringReplace(text, marker, value);
 }
-
-GUtils::SAssertionHooks s_assertionHooks;
 
 // Name, version (once there are preferences) and build date.
 cppstring GetApplicationText()
@@ -131,13 +130,6 @@ void GUtils::AssertDialog(const cppstring& file, const cppstring& function, int 
     ShowAppErrorAlert(&error);
 }
 
-GUtils::SAssertionHooks GUtils::SetAssertionHooks(const SAssertionHooks& hooks)
-{
-    return std::exchange(s_assertionHooks, hooks);
-}
-
-GUtils::SAssertionHooks GUtils::GetAssertionHooks() { return s_assertionHooks; }
-
 void GUtils::InstallDiagnostics()
 {
     GDiagnostics::SHooks hooks;
@@ -150,7 +142,9 @@ void GUtils::InstallDiagnostics()
             GUtils::WriteToLog(message, file, function, line);
     };
     hooks.messageBox = [](const cppstring& text) { GUtils::MessageBox(text); };
-    GDiagnostics::Install(hooks);
+    // For the life of the process; a later call installs over the first.
+    static auto& kept = *new GHook<GDiagnostics::SHooks>::Token();
+    kept = GHook<GDiagnostics::SHooks>::Install(hooks);
 }
 
 cppstring GUtils::SetUpAssertReport(const cppstring& file, const cppstring& function, int line,

@@ -1,15 +1,11 @@
-#include <atomic>
-
 #include "core/EAppType.h"
 #include "core/GUtils.h"
+#include "text/GHook.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
 namespace
 {
-std::atomic<GUtils::HVIOGetDLLVersionProc> s_hvioGetDLLVersion{nullptr};
-std::atomic<GUtils::ZipIOGetDLLVersionProc> s_zipIOGetDLLVersion{nullptr};
-
 cppstring LibraryVersionText(std::int32_t status, std::uint16_t major, std::uint16_t minor)
 {
     if (status != 0)
@@ -56,44 +52,29 @@ cppstring GUtils::GetAppNameFromAppType(EAppType type)
     return QLBResourceStrings::StringValueForKey(key);
 }
 
-namespace
-{
-std::atomic<void*> s_hvioLibrary{nullptr};
-std::atomic<GUtils::HVIOSetTraceThresholdProc> s_hvioSetThreshold{nullptr};
-}  // namespace
+void* GUtils::GetHVIOLibrary() { return GHook<GUtils::SHVIOLibrary>::Get().library; }
 
-void GUtils::SetHVIOLibrary(void* library, HVIOSetTraceThresholdProc setThreshold)
+GUtils::HVIOSetTraceThresholdProc GUtils::GetHVIOTraceThresholdProc()
 {
-    s_hvioSetThreshold.store(setThreshold);
-    s_hvioLibrary.store(library);
+    return GHook<GUtils::SHVIOLibrary>::Get().setThreshold;
 }
-
-void* GUtils::GetHVIOLibrary() { return s_hvioLibrary.load(); }
-
-GUtils::HVIOSetTraceThresholdProc GUtils::GetHVIOTraceThresholdProc() { return s_hvioSetThreshold.load(); }
 
 void GUtils::SetHVIOTraceThreshold(int threshold)
 {
-    void* library = s_hvioLibrary.load();
-    const HVIOSetTraceThresholdProc setThreshold = s_hvioSetThreshold.load();
-    if (library && setThreshold)
-        setThreshold(library, threshold);
-}
-
-void GUtils::SetDeviceLibraryVersionQueries(HVIOGetDLLVersionProc hvio, ZipIOGetDLLVersionProc zipIO)
-{
-    s_hvioGetDLLVersion.store(hvio);
-    s_zipIOGetDLLVersion.store(zipIO);
+    const SHVIOLibrary& opened = GHook<GUtils::SHVIOLibrary>::Get();
+    if (opened.library && opened.setThreshold)
+        opened.setThreshold(opened.library, threshold);
 }
 
 std::pair<GUtils::HVIOGetDLLVersionProc, GUtils::ZipIOGetDLLVersionProc> GUtils::GetDeviceLibraryVersionQueries()
 {
-    return {s_hvioGetDLLVersion.load(), s_zipIOGetDLLVersion.load()};
+    const SDeviceLibraryVersionQueries& queries = GHook<GUtils::SDeviceLibraryVersionQueries>::Get();
+    return {queries.hvio, queries.zipIO};
 }
 
 cppstring GUtils::GetHVIOLibVersion()
 {
-    const HVIOGetDLLVersionProc query = s_hvioGetDLLVersion.load();
+    const HVIOGetDLLVersionProc query = GHook<GUtils::SDeviceLibraryVersionQueries>::Get().hvio;
     if (!query)
         return cppstring();
     std::uint16_t major = 0;
@@ -104,7 +85,7 @@ cppstring GUtils::GetHVIOLibVersion()
 
 cppstring GUtils::GetZipIOLibVersion()
 {
-    const ZipIOGetDLLVersionProc query = s_zipIOGetDLLVersion.load();
+    const ZipIOGetDLLVersionProc query = GHook<GUtils::SDeviceLibraryVersionQueries>::Get().zipIO;
     if (!query)
         return cppstring();
     std::uint16_t major = 0;

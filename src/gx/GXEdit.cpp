@@ -1,25 +1,15 @@
 #include "gx/GXEdit.h"
 
-#include <utility>
-
-namespace
-{
-GXEdit::TextEditedHandler s_textEdited = nullptr;  // main thread only
-}
+#include "text/GHook.h"
 
 GXEditClient::~GXEditClient() = default;
 
 bool GXEditClient::GetFloatingEditorPlacement(SFloatingEditorPlacement*) { return false; }
 
-GXEdit::TextEditedHandler GXEdit::SetTextEditedHandler(TextEditedHandler handler)
-{
-    return std::exchange(s_textEdited, handler);
-}
-
 void GXEdit::NotifyTextEdited()
 {
-    if (s_textEdited)
-        s_textEdited();
+    if (const TextEditedHandler edited = GHook<GXEdit::STextEditedHandler>::Get().edited)
+        edited();
 }
 
 GXEdit::GXEdit(EEditControlType type)

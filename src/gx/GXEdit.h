@@ -57,9 +57,12 @@ public:
     void OSGetStyledText(GStyledText* out);
 
     // Called whenever the user types into an editor: the application marks its document unsaved.
-    // Returns the handler it replaces; null for none.
+    // Installed as GHook<GXEdit::STextEditedHandler>; null for none.
     using TextEditedHandler = void (*)();
-    static TextEditedHandler SetTextEditedHandler(TextEditedHandler handler);
+    struct STextEditedHandler
+    {
+        TextEditedHandler edited = nullptr;
+    };
     static void NotifyTextEdited();
 
     // Edit-menu commands reach the native editor directly on this platform.

@@ -8,6 +8,7 @@
 
 #include "core/GQLBMutex.h"
 #include "core/GUtils.h"
+#include "text/GHook.h"
 #include "fileio/GFileRef.h"
 #include "core/SStdIDPair.h"
 #include "objects/GStdObject.h"
@@ -46,14 +47,7 @@ private:
 
 // ---- Synchronous sending ----
 
-namespace
-{
-std::atomic<GStdObject*> s_applicationObject{nullptr};
-}
-
-GStdObject* GMessenger::SetApplicationObject(GStdObject* application) { return s_applicationObject.exchange(application); }
-
-GStdObject* GMessenger::GetApplicationObject() { return s_applicationObject.load(); }
+GStdObject* GMessenger::GetApplicationObject() { return GHook<GMessenger::SApplicationObject>::Get().application; }
 
 long GMessenger::AppMessage(GMsg::EMessage message, void* data)
 {

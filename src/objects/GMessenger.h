@@ -24,8 +24,11 @@ public:
     // Sends to the application brain and returns its answer; -1 when there is no application brain.
     static long AppMessage(GMsg::EMessage message, void* data);
     // The application brain, as the object model knows it: the brain registers itself while it
-    // lives (null when none). Returns the object it replaces.
-    static GStdObject* SetApplicationObject(GStdObject* application);
+    // lives, as GHook<GMessenger::SApplicationObject> (null when none).
+    struct SApplicationObject
+    {
+        GStdObject* application = nullptr;
+    };
     static GStdObject* GetApplicationObject();
     // Sends to the object registered under the ID; 0 when there is none.
     static long DispatchMessage(std::uint64_t id, GMsg::EMessage message, void* data);

@@ -1,19 +1,8 @@
 #include "text/GBasePreferences.h"
 
-#include <atomic>
 #include <locale>
 
-namespace
-{
-std::atomic<const GBasePreferences*> s_installed{nullptr};
-}
-
-const GBasePreferences* GBasePreferences::Install(const GBasePreferences* preferences)
-{
-    return s_installed.exchange(preferences);
-}
-
-const GBasePreferences* GBasePreferences::Installed() { return s_installed.load(); }
+const GBasePreferences* GBasePreferences::Installed() { return GHook<SBasePreferences>::Get().preferences; }
 
 std::locale GBasePreferences::NumberLocale()
 {

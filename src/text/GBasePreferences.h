@@ -2,13 +2,23 @@
 
 #include <locale>
 
+#include "text/GHook.h"
 #include "text/cppstring.h"
 
 // What the layers below the preferences ask of them: the number locale and decimal point, large
 // text, how stored paths are marked and the colours of new columns. The preferences answer
-// (GPreferences derives from this); the application installs them at start-up. Until then, and
+// (GPreferences derives from this); the application installs them at start-up, as
+// GHook<SBasePreferences>. Until then, and
 // after they are gone, numbers use the classic locale with a full stop, text is normal size, paths
 // are this system's, the version is unknown and new columns take their data set's colour family.
+class GBasePreferences;
+
+// The hook: the preferences the lower layers ask; null, the fallbacks.
+struct SBasePreferences
+{
+    const GBasePreferences* preferences = nullptr;
+};
+
 class GBasePreferences
 {
 public:
@@ -25,8 +35,7 @@ public:
     // Whether the columns of one data set share a colour family.
     virtual bool IsColorFamilySame() const = 0;
 
-    // The installed preferences, or null. Returns the ones it replaces.
-    static const GBasePreferences* Install(const GBasePreferences* preferences);
+    // The installed preferences, or null.
     static const GBasePreferences* Installed();
 
     // The installed answers, or the fallbacks above.

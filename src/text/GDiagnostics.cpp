@@ -1,6 +1,5 @@
 #include "text/GDiagnostics.h"
 
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
@@ -8,11 +7,8 @@
 
 namespace
 {
-// Each hook is read on every call, from any thread; installing happens at start-up and in tests.
-std::atomic<decltype(GDiagnostics::SHooks::trace)> s_trace{nullptr};
-std::atomic<decltype(GDiagnostics::SHooks::assertionFailed)> s_assertionFailed{nullptr};
-std::atomic<decltype(GDiagnostics::SHooks::log)> s_log{nullptr};
-std::atomic<decltype(GDiagnostics::SHooks::messageBox)> s_messageBox{nullptr};
+// Read on every call, from any thread; installing happens at start-up and in tests.
+const GDiagnostics::SHooks& Hooks() { return GHook<GDiagnostics::SHooks>::Get(); }
 
 void WriteToStandardError(const cppstring& text)
 {
@@ -30,19 +26,9 @@ cppstring Location(const char* file, const char* function, int line)
 }
 }  // namespace
 
-GDiagnostics::SHooks GDiagnostics::Install(const SHooks& hooks)
-{
-    SHooks previous;
-    previous.trace = s_trace.exchange(hooks.trace);
-    previous.assertionFailed = s_assertionFailed.exchange(hooks.assertionFailed);
-    previous.log = s_log.exchange(hooks.log);
-    previous.messageBox = s_messageBox.exchange(hooks.messageBox);
-    return previous;
-}
-
 void GDiagnostics::Trace(const cppstring& message, const char* file, const char* function, int line)
 {
-    if (auto hook = s_trace.load())
+    if (auto hook = Hooks().trace)
         hook(message, file, function, line);
     else
         WriteToStandardError(Location(file, function, line) + message);
@@ -50,7 +36,7 @@ void GDiagnostics::Trace(const cppstring& message, const char* file, const char*
 
 bool GDiagnostics::AssertionFailed(const char* file, const char* function, int line, const cppstring& testingInfo)
 {
-    if (auto hook = s_assertionFailed.load())
+    if (auto hook = Hooks().assertionFailed)
         return hook(file, function, line, testingInfo);
     WriteToStandardError(L"Assertion failed: " + Location(file, function, line) + testingInfo);
     std::abort();
@@ -58,13 +44,13 @@ bool GDiagnostics::AssertionFailed(const char* file, const char* function, int l
 
 void GDiagnostics::Log(const cppstring& message, const char* file, const char* function, int line)
 {
-    if (auto hook = s_log.load())
+    if (auto hook = Hooks().log)
         hook(message, file, function, line);
 }
 
 void GDiagnostics::MessageBox(const cppstring& text)
 {
-    if (auto hook = s_messageBox.load())
+    if (auto hook = Hooks().messageBox)
         hook(text);
     else
         WriteToStandardError(text);

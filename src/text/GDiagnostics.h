@@ -1,14 +1,16 @@
 #pragma once
 
+#include "text/GHook.h"
 #include "text/cppstring.h"
 
 // The program's one trace and one assertion, and the two ways the lowest layers speak to the user
 // (the log file and a message box). They sit at the bottom so every area can use them; the core
 // installs the real trace, log file, assertion report and message boxes at start-up
-// (GUtils::InstallDiagnostics). Until then a trace or a message goes to standard error and a failed
+// (GUtils::InstallDiagnostics) as GHook<GDiagnostics::SHooks>. Until then a trace or a message goes to standard error and a failed
 // assertion ends the program with a line on standard error.
 namespace GDiagnostics
 {
+// A null member keeps the fallback.
 struct SHooks
 {
     void (*trace)(const cppstring& message, const char* file, const char* function, int line) = nullptr;
@@ -18,9 +20,6 @@ struct SHooks
     void (*log)(const cppstring& message, const char* file, const char* function, int line) = nullptr;
     void (*messageBox)(const cppstring& text) = nullptr;
 };
-
-// Installs the hooks (a null member keeps the fallback) and returns the ones they replace.
-SHooks Install(const SHooks& hooks);
 
 void Trace(const cppstring& message, const char* file, const char* function, int line);
 bool AssertionFailed(const char* file, const char* function, int line, const cppstring& testingInfo);

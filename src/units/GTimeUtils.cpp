@@ -6,10 +6,6 @@
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
-namespace
-{
-std::atomic<GTimeUtils::WallClock> s_wallClock{nullptr};
-}
 
 cppstring GTimeUtils::GetBuildDateTimeText()
 {
@@ -23,22 +19,21 @@ cppstring GTimeUtils::GetBuildDateTimeText()
 
 std::time_t GTimeUtils::GetWallClockTime()
 {
-    WallClock clock = s_wallClock.load();
+    WallClock clock = GHook<SWallClock>::Get().now;
     return clock ? clock() : std::time(nullptr);
 }
 
 double GTimeUtils::GetWallClockSeconds()
 {
-    if (WallClock clock = s_wallClock.load())
+    if (WallClock clock = GHook<SWallClock>::Get().now)
         return static_cast<double>(clock());
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-void GTimeUtils::SetWallClock(WallClock clock) { s_wallClock.store(clock); }
 
-GTimeUtils::WallClock GTimeUtils::GetWallClock() { return s_wallClock.load(); }
+GTimeUtils::WallClock GTimeUtils::GetWallClock() { return GHook<SWallClock>::Get().now; }
 
 std::int64_t GTimeUtils::OSTime() { return static_cast<std::int64_t>(GetWallClockTime()); }
 

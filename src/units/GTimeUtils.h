@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "units/SColumnHeader.h"
+#include "text/GHook.h"
 #include "text/cppstring.h"
 #include "units/ETimeUnit.h"
 
@@ -32,12 +33,11 @@ public:
     static cppstring GetBuildDateTimeText();
 
     // The wall clock (seconds since the epoch) that the date and time texts read. Tests pin it
-    // with SetWallClock so texts made from it are repeatable; null returns to the system clock.
+    // by installing GHook<SWallClock> so texts made from it are repeatable; null is the system clock.
     using WallClock = std::time_t (*)();
     static std::time_t GetWallClockTime();
     // The same clock with the fraction of the second (a pinned clock gives whole seconds).
     static double GetWallClockSeconds();
-    static void SetWallClock(WallClock clock);
     // The pinned clock, or null for the system clock.
     static WallClock GetWallClock();
 
@@ -112,4 +112,10 @@ public:
     static int CompareBuildDateTimes(const cppstring& first, const cppstring& second);
     // A handheld stamp as a localized date; other texts unchanged; an invalid stamp gives "".
     static cppstring CleanUpNMBLDate(const cppstring& text);
+};
+
+// The hook of the wall clock above (null: the system's).
+struct SWallClock
+{
+    GTimeUtils::WallClock now = nullptr;
 };

@@ -28,6 +28,7 @@
 #include "text/GDiagnostics.h"
 #include "text/cppstring.h"
 #include "text/GSourceTree.h"
+#include "text/GHook.h"
 
 namespace FuzzSupport
 {
@@ -142,7 +143,8 @@ inline GDataWorld* MakeBareDataWorld()
     GFileIO::InitTagTypes();
     GXColor::InitializeColors();
     auto* application = new GStdObject(kApplicationBrainType, nullptr);
-    GMessenger::SetApplicationObject(application);
+    static auto& kept = *new GHook<GMessenger::SApplicationObject>::Token();  // never put back
+    kept = GHook<GMessenger::SApplicationObject>::Install({application});
     return new GDataWorld(application);
 }
 

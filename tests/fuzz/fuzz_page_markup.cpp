@@ -21,6 +21,7 @@
 #include "objects/GMsg.h"
 #include "page/GPage.h"
 #include "page/GUIObject.h"
+#include "text/GHook.h"
 
 namespace
 {
@@ -55,9 +56,9 @@ public:
     explicit Application(std::vector<GStdObject*> parts)
         : GStdObject(kApplicationBrainType, nullptr), m_parts(std::move(parts))
     {
-        m_previous = GMessenger::SetApplicationObject(this);
+        m_application = GHook<GMessenger::SApplicationObject>::Install({this});
     }
-    ~Application() override { GMessenger::SetApplicationObject(m_previous); }
+    ~Application() override { m_application = {}; }
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
@@ -83,7 +84,7 @@ public:
 
 private:
     std::vector<GStdObject*> m_parts;
-    GStdObject* m_previous = nullptr;
+    GHook<GMessenger::SApplicationObject>::Token m_application;
 };
 }  // namespace
 

@@ -20,6 +20,7 @@
 #include "objects/GMessenger.h"
 #include "page/GPage.h"
 #include "page/GUIObject.h"
+#include "text/GHook.h"
 
 namespace
 {
@@ -66,7 +67,8 @@ GPage* MakePage()
     GFileIO::InitTagTypes();
     GXColor::InitializeColors();
     auto* application = new GStdObject(kApplicationBrainType, nullptr);
-    GMessenger::SetApplicationObject(application);
+    static auto& kept = *new GHook<GMessenger::SApplicationObject>::Token();  // never put back
+    kept = GHook<GMessenger::SApplicationObject>::Install({application});
     auto* page = new GPage(application);
     page->SetXBounds(GRealRect(0, 0, 10, 7.5));
     return page;

@@ -74,9 +74,8 @@ private:
 class BasePreferencesScope
 {
 public:
-    BasePreferencesScope() : m_previous(GBasePreferences::Install(&m_preferences)) {}
+    BasePreferencesScope() : m_token(GHook<SBasePreferences>::Install({&m_preferences})) {}
     explicit BasePreferencesScope(const std::locale& locale) : BasePreferencesScope() { SetLocale(locale); }
-    ~BasePreferencesScope() { GBasePreferences::Install(m_previous); }
     BasePreferencesScope(const BasePreferencesScope&) = delete;
     BasePreferencesScope& operator=(const BasePreferencesScope&) = delete;
 
@@ -91,6 +90,6 @@ public:
 
 private:
     TestBasePreferences m_preferences;  // made before it is installed, gone after it is taken back
-    const GBasePreferences* m_previous;
+    GHook<SBasePreferences>::Token m_token;
 };
 }  // namespace GraphoniTest

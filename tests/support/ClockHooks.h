@@ -10,5 +10,5 @@
 namespace GraphoniTest
 {
 // The wall clock the date and time texts read.
-using WallClockScope = HookScope<&GTimeUtils::SetWallClock, &GTimeUtils::GetWallClock>;
+using WallClockScope = HookGuard<SWallClock>;
 }  // namespace GraphoniTest

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "HookScope.h"
 #include "text/GDiagnostics.h"
 #include "text/GTextUtils.h"
 #include "text/cppstring.h"
@@ -18,25 +19,8 @@
 namespace GraphoniTest
 {
 // Keeps the diagnostics hooks in force and puts them back at the end of the scope; between the
-// two a test replaces some of them (the others stay as they were). GDiagnostics answers its hooks
-// only when it replaces them, so the scope asks by installing none and putting the answer straight
-// back, as HookScope does: begin it before the test starts threads that trace.
-class DiagnosticsScope
-{
-public:
-    DiagnosticsScope() : m_previous(GDiagnostics::Install(GDiagnostics::SHooks{})) { GDiagnostics::Install(m_previous); }
-    explicit DiagnosticsScope(const GDiagnostics::SHooks& hooks) : m_previous(GDiagnostics::Install(hooks)) {}
-    ~DiagnosticsScope() { GDiagnostics::Install(m_previous); }
-    DiagnosticsScope(const DiagnosticsScope&) = delete;
-    DiagnosticsScope& operator=(const DiagnosticsScope&) = delete;
-
-    // Installs hooks; the end of the scope still puts back the ones there at its start.
-    void Install(const GDiagnostics::SHooks& hooks) { GDiagnostics::Install(hooks); }
-    const GDiagnostics::SHooks& Previous() const { return m_previous; }
-
-private:
-    GDiagnostics::SHooks m_previous;
-};
+// two a test replaces some of them (Install; the others stay as they were, from Previous).
+using DiagnosticsScope = HookGuard<GDiagnostics::SHooks>;
 
 namespace Detail
 {

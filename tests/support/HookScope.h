@@ -9,8 +9,43 @@
 #include <type_traits>
 #include <utility>
 
+#include "text/GHook.h"
+
 namespace GraphoniTest
 {
+// The guard of a hook of the program's one shape (GHook<SBundle>, text/GHook.h): the token itself,
+// with the constructors a test writes. Begun without a bundle, it keeps the one in force and puts
+// it back at the end; Install replaces the bundle for the rest of the scope. A bundle of one member
+// is given as that member.
+//
+//   GraphoniTest::HookGuard<SWallClock> clock(&FixedClock);   // installed until the scope ends
+template <typename Bundle>
+class HookGuard
+{
+public:
+    HookGuard() : m_token(GHook<Bundle>::Keep()) {}
+    explicit HookGuard(Bundle bundle) : m_token(GHook<Bundle>::Install(std::move(bundle))) {}
+    template <typename First, typename... Rest>
+        requires(!std::is_same_v<std::remove_cvref_t<First>, Bundle>)
+    explicit HookGuard(First&& first, Rest&&... rest)
+        : HookGuard(Bundle{std::forward<First>(first), std::forward<Rest>(rest)...})
+    {
+    }
+
+    void Install(Bundle bundle) { m_token.Replace(std::move(bundle)); }
+    template <typename First, typename... Rest>
+        requires(!std::is_same_v<std::remove_cvref_t<First>, Bundle>)
+    void Install(First&& first, Rest&&... rest)
+    {
+        Install(Bundle{std::forward<First>(first), std::forward<Rest>(rest)...});
+    }
+    // The bundle in force when the guard began.
+    const Bundle& Previous() const { return m_token.Previous(); }
+
+private:
+    typename GHook<Bundle>::Token m_token;
+};
+
 namespace Detail
 {
 // What a setter takes: its one argument itself, or all of them as one tuple.

@@ -27,26 +27,20 @@ using LogSinkScope = HookScope<&GUtils::OSSetSystemLogSink>;
 // the test on any alert it did not expect).
 using AlertResponderScope = HookScope<&GUtils::OSSetAlertResponder>;
 // The version queries of the two device libraries (HVIO's, ZipIO's).
-using DeviceLibraryVersionQueriesScope =
-    HookScope<&GUtils::SetDeviceLibraryVersionQueries, &GUtils::GetDeviceLibraryVersionQueries>;
+using DeviceLibraryVersionQueriesScope = HookGuard<GUtils::SDeviceLibraryVersionQueries>;
 // The HVIO library's handle and its threshold function.
-namespace Detail
-{
-inline std::pair<void*, GUtils::HVIOSetTraceThresholdProc> GetHVIOLibrary()
-{
-    return {GUtils::GetHVIOLibrary(), GUtils::GetHVIOTraceThresholdProc()};
-}
-}  // namespace Detail
-using HVIOLibraryScope = HookScope<&GUtils::SetHVIOLibrary, &Detail::GetHVIOLibrary>;
+using HVIOLibraryScope = HookGuard<GUtils::SHVIOLibrary>;
 // Files and folders the core opens with the system's handler (the log folder, the report).
-using FileOpenerScope = HookScope<&GUtils::SetFileOpener>;
+using FileOpenerScope = HookGuard<GUtils::SFileOpener>;
+// What the assertion report asks of the application (the object tree, the emergency exit).
+using AssertionHooksScope = HookGuard<GUtils::SAssertionHooks>;
 
 // The progress monitor's time stamps (the wall clock's guard is in ClockHooks.h).
-using ProgressTimeStampScope = HookScope<&GProgressMonitor::SetTimeStampSource>;
+using ProgressTimeStampScope = HookGuard<GProgressMonitor::STimeStampSource>;
 
 // Pauses of threads: between two passes of a thread's loop, after a failed try of a mutex.
-using PassPauseScope = HookScope<&GQLBThread::OSSetPassPause>;
-using MutexRetryPauseScope = HookScope<&GQLBThread::OSSetMutexRetryPause>;
+using PassPauseScope = HookGuard<GQLBThread::SPassPause>;
+using MutexRetryPauseScope = HookGuard<GQLBThread::SMutexRetryPause>;
 
 
 

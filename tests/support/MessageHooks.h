@@ -10,5 +10,5 @@ namespace GraphoniTest
 // Whether posted messages are delivered or held back.
 using MessageDeliveryScope = HookScope<&GMessenger::SetDeliveringMessages, &GMessenger::IsDeliveringMessages>;
 // The application object, without which nothing broadcasts and application messages answer -1.
-using ApplicationObjectScope = HookScope<&GMessenger::SetApplicationObject>;
+using ApplicationObjectScope = HookGuard<GMessenger::SApplicationObject>;
 }  // namespace GraphoniTest

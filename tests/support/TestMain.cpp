@@ -17,6 +17,7 @@
 #include "text/GDiagnostics.h"
 #include "text/GTextUtils.h"
 #include "text/GSourceTree.h"
+#include "text/GHook.h"
 
 namespace
 {
@@ -79,7 +80,9 @@ void InstallLowestDiagnostics()
         return false;
     };
     hooks.messageBox = [](const cppstring& text) { ADD_FAILURE() << "unexpected message box: " << Narrow(text); };
-    GDiagnostics::Install(hooks);
+    // For the life of the process (the core's set-up installs over them).
+    static auto& kept = *new GHook<GDiagnostics::SHooks>::Token();
+    kept = GHook<GDiagnostics::SHooks>::Install(hooks);
 }
 
 void SetUpPrivateHome()

@@ -16,14 +16,11 @@
 #include <unistd.h>
 
 #include "core/GUtils.h"
+#include "text/GHook.h"
 #include "text/GTextUtils.h"
 
 namespace
 {
-void PauseOneMillisecond() { ::usleep(1000); }
-
-std::atomic<GQLBThread::RetryPause> s_retryPause{&PauseOneMillisecond};
-
 // ---- Levels as niceness ----
 
 // Level 4 is the system's default (niceness 0); each level below adds 3, so even the lowest
@@ -233,7 +230,10 @@ bool GQLBThread::OSTryLockMutex(void* mutex, long ms)
         if (::pthread_mutex_trylock(handle) == 0)
             return true;
         ++failures;
-        s_retryPause.load()();
+        if (const RetryPause pause = GHook<GQLBThread::SMutexRetryPause>::Get().pause)
+            pause();
+        else
+            OSPauseOneMillisecond();
         if (failures > ms)
             return false;
     }
@@ -262,10 +262,7 @@ void GQLBThread::OSDestroyMutex(void** mutex)
         OSDestroyMutex(*mutex);
 }
 
-GQLBThread::RetryPause GQLBThread::OSSetMutexRetryPause(RetryPause pause)
-{
-    return s_retryPause.exchange(pause ? pause : &PauseOneMillisecond);
-}
+void GQLBThread::OSPauseOneMillisecond() { ::usleep(1000); }
 
 // ---- Semaphores ----
 

@@ -1,4 +1,5 @@
 #include "core/GUtils.h"
+#include "text/GHook.h"
 
 #include <QCoreApplication>
 #include <QMainWindow>
@@ -28,7 +29,7 @@ constexpr long kAssertLockLimit = 2147483647;
 // The application's exit for fatal states when it has installed one (it cleans up first).
 [[noreturn]] void EmergencyExit()
 {
-    if (const GUtils::SAssertionHooks hooks = GUtils::GetAssertionHooks(); hooks.emergencyExit)
+    if (const GUtils::SAssertionHooks hooks = GHook<GUtils::SAssertionHooks>::Get(); hooks.emergencyExit)
         hooks.emergencyExit();
     GUtils::OSTrace(L"*** Application has fatal error -- exiting now.");
     // The program is in a fatal state: leave without running static destructors, which could
@@ -71,7 +72,7 @@ bool GUtils::OSAssert(bool condition, const char* file, const char* function, in
 
     // The object tree belongs to the main thread, and so do the window and the alert.
     RunOnMainThread([&] {
-        if (const SAssertionHooks hooks = GetAssertionHooks(); hooks.traceObjectTree)
+        if (const SAssertionHooks hooks = GHook<GUtils::SAssertionHooks>::Get(); hooks.traceObjectTree)
             hooks.traceObjectTree();
 
         OSTrace(L"****** Application Assert *** ");

@@ -1,4 +1,5 @@
 #include "core/GUtils.h"
+#include "text/GHook.h"
 
 #include <atomic>
 #include <cerrno>
@@ -76,11 +77,6 @@ cppstring GUtils::OSGetLogFolder()
     return GTextUtils::ConvertUTF8StringToUTF16WideString(base + "/Talwick/logs/");
 }
 
-namespace
-{
-std::atomic<GUtils::FileOpener> s_fileOpener{nullptr};
-}
-
 cppstring GUtils::OSCreateLogFilePath()
 {
     const std::time_t now = GTimeUtils::GetWallClockTime();
@@ -120,10 +116,8 @@ cppstring GUtils::OSCreateLogFilePath()
     return path;
 }
 
-GUtils::FileOpener GUtils::SetFileOpener(FileOpener opener) { return s_fileOpener.exchange(opener); }
-
 bool GUtils::OpenFile(const cppstring& path, bool reportFailure)
 {
-    const FileOpener opener = s_fileOpener.load();
+    const FileOpener opener = GHook<GUtils::SFileOpener>::Get().open;
     return opener && opener(path, reportFailure);
 }

@@ -272,7 +272,7 @@ private:
         WriterTurns& turns = *s_current.load();
         if (!t_isWriter)
         {
-            turns.m_pause.Previous()();  // any other thread waits as usual
+            turns.m_pause.Previous().pause();  // any other thread waits as usual
             return;
         }
         std::unique_lock<std::mutex> hold(turns.m_lock);
@@ -415,7 +415,8 @@ TEST(TraceDeathTest, DuringAReportTracesAreCollectedInsteadOfGoingToTheSystemLog
     EXPECT_EXIT(
         {
             GUtils::OSSetSystemLogSink(&CaptureSystemLog);
-            GUtils::SetFileOpener([](const cppstring& path, bool) { return CaptureOpen(path, true); });
+            static const GraphoniTest::FileOpenerScope opener{
+                [](const cppstring& path, bool) { return CaptureOpen(path, true); }};  // the child's life
             const cppstring path = GUtils::OpenLog();
             GUtils::InstallAltTraceDest();
             GUtils::Trace(L"x", "/src/A", "F", 12);

@@ -12,6 +12,7 @@
 
 #include "Hooks.h"
 #include "HookScope.h"
+#include "MessageHooks.h"
 #include "data/GColumn.h"
 #include "data/GDataSet.h"
 #include "data/GDataWorld.h"
@@ -118,7 +119,7 @@ protected:
     GDataWorld& World() { return *m_world; }
 
     GStdObject m_root{kApplicationBrainType, nullptr};
-    GraphoniTest::HookScope<&GMessenger::SetApplicationObject> m_application;
+    GraphoniTest::ApplicationObjectScope m_application;
     GraphoniTest::AlertResponderScope m_answers{&Respond};
     std::unique_ptr<GDataWorld> m_world;
     Listener m_listener;

@@ -6,6 +6,7 @@
 
 #include "ColumnOptionsKit.h"
 #include "DataHooks.h"
+#include "MessageHooks.h"
 #include "data/GCalculationSources.h"
 #include "data/GDataCollectionQueries.h"
 
@@ -355,7 +356,7 @@ TEST_F(ColumnOptions, ASensorSwitchesItsOwnUnits)
     EXPECT_EQ(record.definition.unitConversions, (std::vector<cppstring>{L"kPa", L"atm", L"mm Hg"}));
 
     Application application;
-    GraphoniTest::HookScope<&GMessenger::SetApplicationObject> routed(&application);
+    GraphoniTest::ApplicationObjectScope routed(&application);
     record.definition.units = L"atm";
     Listen(column);
     column->SetManualColumnMultiDlgOptions(record);

@@ -12,6 +12,7 @@
 #include "BasePreferences.h"
 #include "DataHooks.h"
 #include "HookScope.h"
+#include "MessageHooks.h"
 #include "data/GColumn.h"
 #include "data/GDataSet.h"
 #include "data/GDataWorld.h"
@@ -131,7 +132,7 @@ protected:
     GDataWorld& World() { return *m_world; }
 
     Application m_application;
-    GraphoniTest::HookScope<&GMessenger::SetApplicationObject> m_applicationScope{&m_application};
+    GraphoniTest::ApplicationObjectScope m_applicationScope{&m_application};
     GraphoniTest::BasePreferencesScope m_preferences;
     GraphoniTest::DataApplicationServicesScope m_services;
     std::unique_ptr<GDataWorld> m_world;

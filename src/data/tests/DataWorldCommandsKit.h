@@ -12,6 +12,7 @@
 #include "DataHooks.h"
 #include "Hooks.h"
 #include "HookScope.h"
+#include "MessageHooks.h"
 #include "data/GColumn.h"
 #include "data/GDataSet.h"
 #include "data/GDataWorld.h"
@@ -113,7 +114,7 @@ protected:
     GDataWorld& World() { return *m_world; }
 
     Application app;
-    GraphoniTest::HookScope<&GMessenger::SetApplicationObject> m_application;
+    GraphoniTest::ApplicationObjectScope m_application;
     GraphoniTest::DataApplicationServicesScope m_services;
     GraphoniTest::ColumnDialogRunnersScope m_dialogs;
     std::vector<std::unique_ptr<GStdObject>> m_sources;

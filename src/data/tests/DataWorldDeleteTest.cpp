@@ -15,6 +15,7 @@
 #include "objects/GMsg.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
+#include "text/GHook.h"
 
 // This file's own names, apart from those of the files that share its unity batch.
 namespace InDataWorldDeleteTest
@@ -40,9 +41,9 @@ class RecordingApplication : public GStdObject
 public:
     RecordingApplication() : GStdObject(kApplicationBrainType, nullptr)
     {
-        m_previous = GMessenger::SetApplicationObject(this);
+        m_application = GHook<GMessenger::SApplicationObject>::Install({this});
     }
-    ~RecordingApplication() override { GMessenger::SetApplicationObject(m_previous); }
+    ~RecordingApplication() override { m_application = {}; }
     RecordingApplication(const RecordingApplication&) = delete;
     RecordingApplication& operator=(const RecordingApplication&) = delete;
 
@@ -75,7 +76,7 @@ public:
     StdIDVector pagesWithDeletions;
 
 private:
-    GStdObject* m_previous = nullptr;
+    GHook<GMessenger::SApplicationObject>::Token m_application;
 };
 
 struct SUndo

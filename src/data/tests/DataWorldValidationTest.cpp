@@ -7,6 +7,7 @@
 
 #include "DataSetOpsKit.h"
 #include "Hooks.h"
+#include "MessageHooks.h"
 #include "data/GQLBData.h"
 #include "text/QLBResourceStrings.h"
 
@@ -133,7 +134,7 @@ TEST_F(DataWorldValidation, VisibilityIsAnnouncedInOrderWithTheDataSet)
         std::vector<GMsg::EMessage> messages;
         StdIDT dataSetID = 0;
     } recorder;
-    GraphoniTest::HookScope<&GMessenger::SetApplicationObject> scope{&recorder};
+    GraphoniTest::ApplicationObjectScope scope{&recorder};
     World().UpdateDataSetVisibility(run->GetID());
     EXPECT_EQ(recorder.messages, (std::vector<GMsg::EMessage>{GMsg::kDataSetVisibilityChanged, GMsg::kRefreshHelpers,
                                                               GMsg::kRefresh, GMsg::kSyncDataBrowser}));

@@ -11,6 +11,7 @@
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
 #include "objects/tests/GStdObjectTestSupport.h"
+#include "text/GHook.h"
 #include "text/QLBResourceStrings.h"
 
 // This file's own names, apart from those of the files that share its unity batch.
@@ -76,13 +77,13 @@ using GResourceText::Text;
 class Application : public GStdObject
 {
 public:
-    Application() : GStdObject(kApplicationBrainType, nullptr) { m_previous = GMessenger::SetApplicationObject(this); }
-    ~Application() override { GMessenger::SetApplicationObject(m_previous); }
+    Application() : GStdObject(kApplicationBrainType, nullptr) { m_application = GHook<GMessenger::SApplicationObject>::Install({this}); }
+    ~Application() override { m_application = {}; }
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
 private:
-    GStdObject* m_previous = nullptr;
+    GHook<GMessenger::SApplicationObject>::Token m_application;
 };
 
 std::vector<cppstring> g_undoLabels;

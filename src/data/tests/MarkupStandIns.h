@@ -15,6 +15,7 @@
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
 #include "objects/GStdObject.h"
+#include "text/GHook.h"
 
 namespace MarkupTest
 {
@@ -67,9 +68,9 @@ public:
 
     ApplicationRecorder() : GStdObject(kApplicationBrainType, nullptr)
     {
-        m_previous = GMessenger::SetApplicationObject(this);
+        m_application = GHook<GMessenger::SApplicationObject>::Install({this});
     }
-    ~ApplicationRecorder() override { GMessenger::SetApplicationObject(m_previous); }
+    ~ApplicationRecorder() override { m_application = {}; }
 
     long Message(GMsg::EMessage message, void* data) override
     {
@@ -94,7 +95,7 @@ public:
     StdIDVector m_newObjectIDs;
 
 private:
-    GStdObject* m_previous = nullptr;
+    GHook<GMessenger::SApplicationObject>::Token m_application;
     GDataWorld* m_world = nullptr;
 };
 

@@ -5,11 +5,6 @@
 // The core keeps the handle: its log file sets the library's level without knowing the devices.
 void* GMBLNexbenchBaseSource::GetHVIOLibraryHandle() { return GUtils::GetHVIOLibrary(); }
 
-void GMBLNexbenchBaseSource::SetHVIOLibrary(void* handle, SetDebugTraceThresholdProc setThreshold)
-{
-    GUtils::SetHVIOLibrary(handle, setThreshold);
-}
-
 GMBLNexbenchBaseSource::SetDebugTraceThresholdProc GMBLNexbenchBaseSource::GetHVIODebugTraceThresholdProc()
 {
     return GUtils::GetHVIOTraceThresholdProc();

@@ -28,8 +28,8 @@ public:
     // The opened HVIO library, or null when it was not opened.
     static void* GetHVIOLibraryHandle();
 
-    // Set at start-up by the code that opens the library (null, null when it is closed).
-    static void SetHVIOLibrary(void* handle, SetDebugTraceThresholdProc setThreshold);
+    // The code that opens the library installs it, with its threshold function, as
+    // GHook<GUtils::SHVIOLibrary> for as long as it holds it open.
     // The threshold function installed with the handle, or null.
     static SetDebugTraceThresholdProc GetHVIODebugTraceThresholdProc();
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "HookScope.h"
+#include "MessageHooks.h"
 #include "document/GDocument.h"
 #include "fileio/GFileIO.h"
 #include "formula/GMathEngine.h"
@@ -66,7 +67,7 @@ public:
 private:
     bool m_radians;
     ApplicationRecorder m_recorder;
-    GraphoniTest::HookScope<&GMessenger::SetApplicationObject> m_application;
+    GraphoniTest::ApplicationObjectScope m_application;
     std::unique_ptr<GDocument> m_document;
 };
 }  // namespace DocumentTest

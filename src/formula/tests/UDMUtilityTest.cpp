@@ -8,6 +8,7 @@
 
 #include "DataHooks.h"
 #include "HookScope.h"
+#include "MessageHooks.h"
 #include "data/GColumn.h"
 #include "data/GDataSet.h"
 #include "data/GDataWorld.h"
@@ -84,7 +85,7 @@ protected:
     }
 
     GStdObject m_application;
-    GraphoniTest::HookScope<&GMessenger::SetApplicationObject> m_messenger;
+    GraphoniTest::ApplicationObjectScope m_messenger;
     GraphoniTest::DocumentFileQueriesScope m_queries;
     std::unique_ptr<GDataWorld> m_world;
     GDataSet* m_dataSet = nullptr;

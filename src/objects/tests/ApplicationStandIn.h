@@ -5,6 +5,7 @@
 #include "fileio/GFileIO.h"
 #include "objects/GMessenger.h"
 #include "objects/GStdObject.h"
+#include "text/GHook.h"
 
 // The application brain lives far above this area; the tests of objects use this stand-in for it.
 namespace ObjectTest
@@ -19,7 +20,7 @@ class ApplicationStandIn : public GStdObject
 public:
     ApplicationStandIn() : GStdObject(kApplicationBrainType, nullptr)
     {
-        m_previousApplication = GMessenger::SetApplicationObject(this);
+        m_application = GHook<GMessenger::SApplicationObject>::Install({this});
         GFileIO::InitTagTypes();
         m_world = std::make_unique<CoreWorld>(this);
     }
@@ -28,7 +29,7 @@ public:
         // Posted messages name objects that are about to go.
         GMessenger::DeleteAllPendingMessages();
         m_world.reset();
-        GMessenger::SetApplicationObject(m_previousApplication);
+        m_application = {};
     }
     ApplicationStandIn(const ApplicationStandIn&) = delete;
     ApplicationStandIn& operator=(const ApplicationStandIn&) = delete;
@@ -59,7 +60,7 @@ private:
         }
     };
 
-    GStdObject* m_previousApplication = nullptr;
+    GHook<GMessenger::SApplicationObject>::Token m_application;
     std::unique_ptr<CoreWorld> m_world;
 };
 }  // namespace ObjectTest

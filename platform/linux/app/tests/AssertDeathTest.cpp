@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "Hooks.h"
 #include "app/GraphoniAppController.h"
 #include "core/GUtils.h"
 #include "text/GTextUtils.h"
@@ -68,7 +69,8 @@ void PrepareChild(int answer)
     QLBResourceStrings::LoadResourceStrings();
     s_answer = answer;
     GUtils::OSSetAlertResponder(&PrintAlert);
-    GUtils::SetFileOpener([](const cppstring& path, bool) { return PrintOpen(path, true); });
+    static GraphoniTest::FileOpenerScope opener;  // for the child's life
+    opener.Install([](const cppstring& path, bool) { return PrintOpen(path, true); });
 }
 }  // namespace
 
