@@ -1,4 +1,4 @@
-#include "dialogs/GDialogs.h"
+#include "document/GDialogs_Constants.h"
 
 #include <cstdint>
 #include <string>

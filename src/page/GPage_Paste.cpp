@@ -16,6 +16,7 @@
 #include "data/GDataSet.h"
 #include "data/GDataWorld.h"
 #include "data/GDocumentFileQueries.h"
+#include "data/GUtils_DataObjects.h"
 #include "fileio/GFileIO.h"
 #include "gx/GStWaitCursor.h"
 #include "objects/GMessenger.h"
@@ -297,7 +298,7 @@ bool GPage::AcceptDragData(EDataType type, void* data, const SRealPoint& where)
 
     // The table takes the objects that still exist, under their present IDs.
     StdIDVector dropped = *static_cast<const StdIDVector*>(data);
-    StdIDVector ids = GUtils::ResolveIDVector(&dropped);
+    StdIDVector ids = GUtilsDataObjects::ResolveIDVector(&dropped);
     const bool added = table->AcceptDragData(type, &ids, where);
 
     GRealRect bounds = table->GetXBounds();
