@@ -221,7 +221,7 @@ bool GPage::AcceptClipData(EDataType type, void* data)
             }
         }
 
-        // Kept blocks of kinds not built yet have no place to fit.
+        // Kept blocks of kinds without a class of their own have no place to fit.
         StdIDVector pasted;
         for (StdIDT id : GetTaggedOrUntaggedObjects(false))
             if (dynamic_cast<GUIObject*>(GetChildPtrByID(id)))
