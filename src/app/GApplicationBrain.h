@@ -44,9 +44,9 @@ public:
     explicit GApplicationBrain(GraphoniAppController* appController = nullptr);
     ~GApplicationBrain() override;
 
-    // The router of application messages: about forty numbers the brain handles itself, the
-    // others go by number to one core object, the page on show, the controller or all core
-    // objects (GetMessageRoute). Whatever the number, the data-sharing interface hears it last.
+    // The router of application messages: about forty messages the brain handles itself, the
+    // others go by name to one core object, the page on show, the controller or all core objects
+    // (GetMessageRoute). Whatever the number, the data-sharing interface hears it last.
     long Message(GMsg::EMessage message, void* data) override;
     // A separator line, the brain's own description, then every core object's dump.
     void DebugTrace() override;
@@ -135,7 +135,7 @@ public:
         kController,      // the data-collection controller's answer, when it exists
         kAllObjects,      // MessageToAllObjects
     };
-    // The route of a number: by the number alone, every number not named goes to all objects.
+    // The route of a message, by its name alone; every message not listed goes to all objects.
     static EAppRoute GetMessageRoute(GMsg::EMessage message);
 
     // The utility windows, addressed by object ID. An ID that names no utility window is not
@@ -343,7 +343,8 @@ private:
 private:
     // ==== Members of the message router ====
 
-    // The numbers the brain handles itself; false for any other number.
+    // The messages routed to the brain itself; false for any other, and for those of them it has
+    // no handler for (the first of each number is traced).
     bool HandleOwnMessage(GMsg::EMessage message, void* data, long* result);
     // A number forwarded by its route.
     long ForwardMessage(EAppRoute route, GMsg::EMessage message, void* data);

@@ -4,6 +4,6 @@
 
 GDocument* GApplicationBrain::GetDocument() const
 {
-    // The document is a singleton registered under its kind; the brain does not own one yet.
+    // The document is a singleton registered under its kind; the brain does not own it.
     return dynamic_cast<GDocument*>(GStdObject::GetStdObjectPtr(kDocumentType));
 }

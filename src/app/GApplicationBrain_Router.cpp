@@ -1,8 +1,5 @@
 // The router of application messages and the brain's other walks over the object tree.
 
-#include <algorithm>
-#include <iterator>
-
 #include "app/GApplicationBrain.h"
 #include "collection/GMBLBrain.h"
 #include "collection/GReplayWindow.h"
@@ -27,117 +24,6 @@
 namespace
 {
 using EAppRoute = GApplicationBrain::EAppRoute;
-
-// A run of message numbers, first to last inclusive, and where they go.
-struct SRouteRun
-{
-    int first;
-    int last;
-    EAppRoute route;
-};
-
-// Every number not listed goes to all objects.
-constexpr SRouteRun kRouteRuns[] = {
-    // Handled by the brain itself.
-    {1, 2, EAppRoute::kSelf},
-    {6, 9, EAppRoute::kSelf},
-    {57, 57, EAppRoute::kSelf},
-    {59, 61, EAppRoute::kSelf},
-    {125, 126, EAppRoute::kSelf},
-    {133, 133, EAppRoute::kSelf},
-    {139, 139, EAppRoute::kSelf},
-    {142, 142, EAppRoute::kSelf},
-    {153, 158, EAppRoute::kSelf},
-    {160, 165, EAppRoute::kSelf},
-    {182, 182, EAppRoute::kSelf},
-    {195, 196, EAppRoute::kSelf},
-    {249, 250, EAppRoute::kSelf},
-    {269, 269, EAppRoute::kSelf},
-    {322, 322, EAppRoute::kSelf},
-    {351, 351, EAppRoute::kSelf},
-    {386, 388, EAppRoute::kSelf},
-    {506, 506, EAppRoute::kSelf},
-    {513, 514, EAppRoute::kSelf},
-    {557, 558, EAppRoute::kSelf},
-    {581, 581, EAppRoute::kSelf},
-    {583, 583, EAppRoute::kSelf},
-    {628, 628, EAppRoute::kSelf},
-    {636, 637, EAppRoute::kSelf},
-    {641, 641, EAppRoute::kSelf},
-    {643, 643, EAppRoute::kSelf},
-    {645, 645, EAppRoute::kSelf},
-    {648, 649, EAppRoute::kSelf},
-
-    // The document.
-    {10, 12, EAppRoute::kDocument},
-    {127, 127, EAppRoute::kDocument},
-    {130, 131, EAppRoute::kDocument},
-    {136, 137, EAppRoute::kDocument},
-    {140, 140, EAppRoute::kDocument},
-    {166, 166, EAppRoute::kDocument},
-    {168, 169, EAppRoute::kDocument},
-    {247, 247, EAppRoute::kDocument},
-    {390, 390, EAppRoute::kDocument},
-    {429, 429, EAppRoute::kDocument},
-    {432, 436, EAppRoute::kDocument},
-    {568, 568, EAppRoute::kDocument},
-    {626, 626, EAppRoute::kDocument},
-    {629, 629, EAppRoute::kDocument},
-
-    // The page on show.
-    {13, 15, EAppRoute::kPageOnShow},
-    {20, 24, EAppRoute::kPageOnShow},
-    {26, 33, EAppRoute::kPageOnShow},
-    {107, 107, EAppRoute::kPageOnShow},
-    {123, 123, EAppRoute::kPageOnShow},
-    {207, 207, EAppRoute::kPageOnShow},
-    {210, 211, EAppRoute::kPageOnShow},
-    {218, 234, EAppRoute::kPageOnShow},
-    {242, 246, EAppRoute::kPageOnShow},
-    {254, 255, EAppRoute::kPageOnShow},
-    {293, 293, EAppRoute::kPageOnShow},
-    {393, 414, EAppRoute::kPageOnShow},
-    {430, 431, EAppRoute::kPageOnShow},
-    {437, 457, EAppRoute::kPageOnShow},
-    {469, 470, EAppRoute::kPageOnShow},
-    {473, 474, EAppRoute::kPageOnShow},
-    {490, 493, EAppRoute::kPageOnShow},
-    {591, 591, EAppRoute::kPageOnShow},
-    {603, 609, EAppRoute::kPageOnShow},
-    {612, 612, EAppRoute::kPageOnShow},
-
-    // The data world.
-    {62, 66, EAppRoute::kDataWorld},
-    {68, 70, EAppRoute::kDataWorld},
-    {72, 72, EAppRoute::kDataWorld},
-    {109, 109, EAppRoute::kDataWorld},
-    {201, 201, EAppRoute::kDataWorld},
-
-    // The main window.
-    {117, 118, EAppRoute::kMainWindow},
-    {120, 121, EAppRoute::kMainWindow},
-    {178, 180, EAppRoute::kMainWindow},
-    {190, 192, EAppRoute::kMainWindow},
-    {594, 594, EAppRoute::kMainWindow},
-
-    // Replays: everything that shows one.
-    {181, 181, EAppRoute::kReplay},
-    {183, 184, EAppRoute::kReplay},
-    {186, 188, EAppRoute::kReplay},
-
-    // The data-collection controller.
-    {276, 278, EAppRoute::kController},
-    {281, 282, EAppRoute::kController},
-    {284, 286, EAppRoute::kController},
-    {290, 290, EAppRoute::kController},
-    {292, 292, EAppRoute::kController},
-    {297, 297, EAppRoute::kController},
-    {313, 314, EAppRoute::kController},
-    {329, 330, EAppRoute::kController},
-    {339, 340, EAppRoute::kController},
-    {345, 346, EAppRoute::kController},
-    {378, 380, EAppRoute::kController},
-};
 
 // The pointer query's answer goes where data points.
 template <typename T>
@@ -164,11 +50,259 @@ void ShowResourceMessage(const wchar_t* key) { GUtils::MessageBox(QLBResourceStr
 
 GApplicationBrain::EAppRoute GApplicationBrain::GetMessageRoute(GMsg::EMessage message)
 {
-    const int number = static_cast<int>(message);
-    const auto* found = std::find_if(std::begin(kRouteRuns), std::end(kRouteRuns), [number](const SRouteRun& run) {
-        return run.first <= number && number <= run.last;
-    });
-    return found == std::end(kRouteRuns) ? EAppRoute::kAllObjects : found->route;
+    // Named blocks whose every number goes one way.
+    if (message >= GMsg::kFirstObjectEditCommand && message <= GMsg::kLastObjectEditCommand)
+        return EAppRoute::kPageOnShow;
+    if (message >= GMsg::kFirstPageReserved && message <= GMsg::kLastPageReserved)
+        return EAppRoute::kPageOnShow;
+
+    switch (message)
+    {
+    // Handled by the brain itself (HandleOwnMessage).
+    case GMsg::kQuit:
+    case GMsg::kNotAcceptedByApplication:
+    case GMsg::kRestoreLowMemoryReserve:
+    case GMsg::kFreeLowMemoryReserve:
+    case GMsg::kIgnoredByApplication:
+    case GMsg::kShowHelpers:
+    case GMsg::kDebugTrace:
+    case GMsg::kGetDecimalPointChar:
+    case GMsg::kShowMessageBox:
+    case GMsg::kGetDataWorld:
+    case GMsg::kGetDocument:
+    case GMsg::kNewDocument:
+    case GMsg::kAutoSave:
+    case GMsg::kPreferences:
+    case GMsg::kSetUpNewFile:
+    case GMsg::kImportCalculator:
+    case GMsg::kImportCorabox:
+    case GMsg::kExportText:
+    case GMsg::kExportGIS:
+    case GMsg::kExportMapWebPage:
+    case GMsg::kExportCSV:
+    case GMsg::kExportPlotWebPage:
+    case GMsg::kExportPlotWebService:
+    case GMsg::kExportHttpService:
+    case GMsg::kExportLabNotebook:
+    case GMsg::kExportHttpStub:
+    case GMsg::kExportCloudDrive:
+    case GMsg::kReplayLatest:
+    case GMsg::kGetDataBrowser:
+    case GMsg::kGetReplayWindow:
+    case GMsg::kAutoscale:
+    case GMsg::kAutoscaleFromZero:
+    case GMsg::kDataSharingOnly:
+    case GMsg::kCollectionStopped:
+    case GMsg::kUpdateSensorDisplays:
+    case GMsg::kAutoSaveTimer:
+    case GMsg::kCheckAutoSaveRecovery:
+    case GMsg::kRetryDeleteAutoSaveFile:
+    case GMsg::kGetSourceServer:
+    case GMsg::kImportTextFile:
+    case GMsg::kImportCSVFile:
+    case GMsg::kGetMainWindow:
+    case GMsg::kGetTemporaryObjects:
+    case GMsg::kUndo:
+    case GMsg::kRedo:
+    case GMsg::kLiveReadoutsChanged:
+    case GMsg::kInvalidateCurrentPage:
+    case GMsg::kPlaceVM4Objects:
+    case GMsg::kUserQuit:
+    case GMsg::kDataServices:
+    case GMsg::kWarnNexbenchViewerMode:
+    case GMsg::kWarnCorruptIncommingData:
+    case GMsg::kWarnSpectrometerResponseTime:
+        return EAppRoute::kSelf;
+
+    // The document.
+    case GMsg::kQueryDocumentDirty:
+    case GMsg::kSetDocumentDirty:
+    case GMsg::kSetDocumentClean:
+    case GMsg::kOpenDocument:
+    case GMsg::kSaveDocument:
+    case GMsg::kSaveDocumentAs:
+    case GMsg::kPrintDocument:
+    case GMsg::kPrintDocumentNoDialog:
+    case GMsg::kFileSettings:
+    case GMsg::kPrintOptions:
+    case GMsg::kPrintTableData:
+    case GMsg::kPrintGraph:
+    case GMsg::kSetAutoscaleFrom0:
+    case GMsg::kGetCurrentPage:
+    case GMsg::kNewDefaultPageObjects:
+    case GMsg::kPreviousPage:
+    case GMsg::kNextPage:
+    case GMsg::kGoToPage:
+    case GMsg::kAddNewPage:
+    case GMsg::kDeleteCurrentPage:
+    case GMsg::kWriteToStream:
+    case GMsg::kEditMathConstants:
+    case GMsg::kDeleteVideoForDataSet:
+        return EAppRoute::kDocument;
+
+    // The page on show (and the edit commands and reserved block above).
+    case GMsg::kCut:
+    case GMsg::kCopy:
+    case GMsg::kPaste:
+    case GMsg::kClear:
+    case GMsg::kDelete:
+    case GMsg::kDeleteSelection:
+    case GMsg::kDeletePageObject:
+    case GMsg::kSelectAll:
+    case GMsg::kStrikeThrough:
+    case GMsg::kRestoreStruckThrough:
+    case GMsg::kShowWaitingMessage:
+    case GMsg::kGraphSelectionChanged:
+    case GMsg::kEditGraphCartesianOptions:
+    case GMsg::kEditGraphHistogramOptions:
+    case GMsg::kEditGraphFFTOptions:
+    case GMsg::kExamineOn:
+    case GMsg::kExamineOff:
+    case GMsg::kExamineToggle:
+    case GMsg::kTangentOn:
+    case GMsg::kTangentOff:
+    case GMsg::kTangentToggle:
+    case GMsg::kNewIntegral:
+    case GMsg::kGCPeakIntegration:
+    case GMsg::kNewInterpolationCalculator:
+    case GMsg::kNewStatistics:
+    case GMsg::kLegendOn:
+    case GMsg::kLegendOff:
+    case GMsg::kLegendToggle:
+    case GMsg::kNewLinearFit:
+    case GMsg::kCurveFitAutomatic:
+    case GMsg::kEventMarkerAdded:
+    case GMsg::kCurveFit:
+    case GMsg::kInterpolateOn:
+    case GMsg::kInterpolateOff:
+    case GMsg::kInterpolateToggle:
+    case GMsg::kZoomIn:
+    case GMsg::kZoomOut:
+    case GMsg::kExamineMoved:
+    case GMsg::kExamineChanged:
+    case GMsg::kAddEventTag:
+    case GMsg::kEditOvalOptions:
+    case GMsg::kEditRectangleOptions:
+    case GMsg::kEditPictureOptions:
+    case GMsg::kEditMovieOptions:
+    case GMsg::kEditTableOptions:
+    case GMsg::kEditTextOptions:
+    case GMsg::kEditConstantOptions:
+    case GMsg::kEditTextAnnotationOptions:
+    case GMsg::kEditHelperExamineOptions:
+    case GMsg::kEditHelperLegendOptions:
+    case GMsg::kEditHelperPhotoDistanceOptions:
+    case GMsg::kEditHelperLinearFitOptions:
+    case GMsg::kEditHelperCurveFitOptions:
+    case GMsg::kEditHelperEventMarkerOptions:
+    case GMsg::kEditHelperStatisticsOptions:
+    case GMsg::kEditHelperIntegralOptions:
+    case GMsg::kEditHelperPeakSummaryOptions:
+    case GMsg::kEditHelperInterpCalcOptions:
+    case GMsg::kEditDigitalMeterOptions:
+    case GMsg::kEditThermometerOptions:
+    case GMsg::kEditGaugeOptions:
+    case GMsg::kEditAnimatedMeterOptions:
+    case GMsg::kSelectNextObject:
+    case GMsg::kSelectPreviousObject:
+    case GMsg::kPageOptions:
+    case GMsg::kLinkXAxes:
+    case GMsg::kLinkYAxes:
+    case GMsg::kUnlink:
+    case GMsg::kAlignTop:
+    case GMsg::kAlignLeft:
+    case GMsg::kAlignRight:
+    case GMsg::kAlignBottom:
+    case GMsg::kAlignHorizontalCenters:
+    case GMsg::kAlignVerticalCenters:
+    case GMsg::kAlignSpaceAcross:
+    case GMsg::kAlignSpaceDown:
+    case GMsg::kAlignSameWidth:
+    case GMsg::kAlignSameHeight:
+    case GMsg::kBringToFront:
+    case GMsg::kBringForward:
+    case GMsg::kSendBackward:
+    case GMsg::kSendToBack:
+    case GMsg::kLockObjects:
+    case GMsg::kUnlockObjects:
+    case GMsg::kAutoArrange:
+    case GMsg::kSetTableActive:
+    case GMsg::kPageReserved470:
+    case GMsg::kSelectObject:
+    case GMsg::kPageDeselectAll:
+    case GMsg::kConstrainToPage:
+    case GMsg::kDrawPredictionOn:
+    case GMsg::kDrawPredictionOff:
+    case GMsg::kIsDrawPrediction:
+    case GMsg::kPageReserved591:
+    case GMsg::kKeyboardEvent:
+        return EAppRoute::kPageOnShow;
+
+    // The data world.
+    case GMsg::kNewDataSet:
+    case GMsg::kNewManualColumn:
+    case GMsg::kNewCalculatedColumn:
+    case GMsg::kEditColumn:
+    case GMsg::kEditColumns:
+    case GMsg::kDataWorldReserved68:
+    case GMsg::kDataWorldReserved69:
+    case GMsg::kSortDataSet:
+    case GMsg::kClearAllData:
+    case GMsg::kDeleteDataObjects:
+    case GMsg::kShowDataSet:
+        return EAppRoute::kDataWorld;
+
+    // The main window.
+    case GMsg::kGetDataBrowserState:
+    case GMsg::kSetDataBrowserState:
+    case GMsg::kResyncDataBrowser:
+    case GMsg::kClearDataBrowser:
+    case GMsg::kToggleDataBrowser:
+    case GMsg::kToggleReplayWindow:
+    case GMsg::kSyncDataBrowser:
+    case GMsg::kMainWindowReserved190:
+    case GMsg::kMainWindowReserved191:
+    case GMsg::kUpdateToolbar:
+    case GMsg::kMainWindowReserved594:
+        return EAppRoute::kMainWindow;
+
+    // Replays: everything that shows one.
+    case GMsg::kStartReplay:
+    case GMsg::kStopReplay:
+    case GMsg::kStopReplayAndPlayback:
+    case GMsg::kSetReplayTimeShift:
+    case GMsg::kPauseReplay:
+    case GMsg::kResumeReplay:
+        return EAppRoute::kReplay;
+
+    // The data-collection controller.
+    case GMsg::kStartCollection:
+    case GMsg::kStopCollection:
+    case GMsg::kCollect:
+    case GMsg::kKeyboardTrigger:
+    case GMsg::kIsCollecting:
+    case GMsg::kLiveReadoutsOn:
+    case GMsg::kLiveReadoutsOff:
+    case GMsg::kToggleLiveReadouts:
+    case GMsg::kStoreLatestRun:
+    case GMsg::kAddEventMarker:
+    case GMsg::kRemoteSetUp:
+    case GMsg::kStartLiveReadouts:
+    case GMsg::kStopLiveReadouts:
+    case GMsg::kUSBPlugged:
+    case GMsg::kUSBUnplugMessage:
+    case GMsg::kCollectionSettings:
+    case GMsg::kChangeSensorUnits:
+    case GMsg::kCalibrateSensor:
+    case GMsg::kShowSensorInfo:
+    case GMsg::kStartHeatPulse:
+    case GMsg::kSelectWavelengths:
+    case GMsg::kZeroAllSensors:
+        return EAppRoute::kController;
+
+    default:
+        return EAppRoute::kAllObjects;
+    }
 }
 
 long GApplicationBrain::Message(GMsg::EMessage message, void* data)
@@ -187,18 +321,16 @@ long GApplicationBrain::Message(GMsg::EMessage message, void* data)
 bool GApplicationBrain::HandleOwnMessage(GMsg::EMessage message, void* data, long* result)
 {
     *result = 0;
-    // Some numbers have no name: the switch is over the plain number.
-    switch (static_cast<int>(message))
+    switch (message)
     {
     case GMsg::kQuit:
         DoQuit();
         return true;
-    case 2:
+    case GMsg::kNotAcceptedByApplication:
         // No sender may use this number: a message to the brain that nobody can answer.
         GSTD_ASSERT_INFO(false, L"message 2 is not accepted by the application");
         return true;
-    case 8:
-        // Accepted, and nothing to do.
+    case GMsg::kIgnoredByApplication:
         return true;
     case GMsg::kShowHelpers:
         RecordComboUndo(QLBResourceStrings::StringValueForKey(L"IDSX_ONSHOWHELPERS"), false, false);
@@ -281,10 +413,9 @@ bool GApplicationBrain::HandleOwnMessage(GMsg::EMessage message, void* data, lon
     case GMsg::kLiveReadoutsChanged:
         OSLiveReadoutsChanged();
         return true;
-    case 269:
-        // For the data-sharing interface only.
+    case GMsg::kDataSharingOnly:
         return true;
-    case 322:
+    case GMsg::kCollectionStopped:
         // The same data for each, in this order; a missing object is passed over.
         for (StdIDT id : {StdIDT(kDocumentType), StdIDT(kReplayWindowType), StdIDT(kMainWindowType),
                           StdIDT(kSourceServerType), StdIDT(kAccessibilityType)})
@@ -308,9 +439,14 @@ bool GApplicationBrain::HandleOwnMessage(GMsg::EMessage message, void* data, lon
         return true;
 
     default:
-        // New and Open, the memory reserve and the text imports. The brain's numbers whose
-        // routines live elsewhere and are not reached from here answer 0 and do nothing.
-        return RouteNewAndOpenMessage(message, data, result);
+        // New and Open, the memory reserve and the text imports. The brain's other numbers (the
+        // calculator and interface imports, the exports, replaying the latest run, redrawing the
+        // page, the user's Quit, the data-services dialog) have no handler here: they answer 0,
+        // and the first of each number is traced.
+        if (RouteNewAndOpenMessage(message, data, result))
+            return true;
+        GMessenger::TraceMissingHandler(message, L"the application brain");
+        return false;
     }
 }
 

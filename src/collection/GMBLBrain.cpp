@@ -288,10 +288,10 @@ bool GMBLBrain::IsOKToQuit()
 
 void GMBLBrain::StopEverything() { m_bUserCollecting = false; }
 
-// No source runs worker threads or live readouts yet: stopping them leaves the collection.
+// No source runs worker threads or live readouts: stopping them leaves the collection.
 void GMBLBrain::StopWorkerThreads(StdIDT /*sourceID*/) { m_bUserCollecting = false; }
 
-// No online source reads preferences yet.
+// No online source reads preferences.
 void GMBLBrain::SetAppPrefs() {}
 
 void GMBLBrain::HandleSleepDemand()

@@ -40,8 +40,8 @@ public:
     // Releases the device: worker threads stopped, port offline. A source without a port holds
     // nothing to release.
     virtual void Disconnect() {}
-    // The source's own element is not built yet, and the server's reader passes device sources
-    // over. The object base's bare common tags would land in the server's block and be taken
+    // A source has no element of its own in the file, and the server's reader passes device
+    // sources over. The object base's bare common tags would land in the server's block and be taken
     // there as the server's own (its listeners, its visibility), so the source writes nothing.
     void WriteToXMBLStream(std::wostream* /*stream*/) override {}
 

@@ -176,17 +176,9 @@ public:
     static std::vector<std::uint64_t> ConvertIDListToVector(const std::list<std::uint64_t>* ids);
     static std::list<std::uint64_t> ConvertIDVectorToList(const std::vector<std::uint64_t>* ids);
 
-    // The column and function-model IDs that dragged IDs stand for (a data set stands for its
-    // children), in order of first appearance, each once. Defined with the data world
-    // (data/GUtils_DataObjects.cpp), as IsOneColumnPerDataSet is.
-    static std::vector<std::uint64_t> ResolveIDVector(std::vector<std::uint64_t>* ids);
     static std::vector<std::uint64_t> GetUniqueIDs(const std::vector<std::uint64_t>& ids);
     static std::vector<std::uint64_t> GetIDVectorIntersection(const std::vector<std::uint64_t>& a,
                                                               const std::vector<std::uint64_t>& b);
-    // Drops IDs of no registered object, then sorts and removes repeats. Defined with the object
-    // registry (objects/GUtils_ObjectIDs.cpp).
-    static std::list<std::uint64_t> GetPrunedIDList(std::list<std::uint64_t> ids);
-    static std::vector<std::uint64_t> GetPrunedIDVector(std::vector<std::uint64_t>* ids);
 
     // Exact, case-sensitive comparison of texts.
     static std::vector<cppstring> GetUniqueStrings(const std::vector<cppstring>& texts);
@@ -253,9 +245,6 @@ public:
     static size_t GetNumBitsOn(unsigned char byte);
     // Truncation toward zero, saturating at 0 and at the largest size_t; 0 for an invalid number.
     static size_t ConvertRealToSizeT(double x);
-    // True when no two of the listed columns belong to the same data set; IDs of no column are
-    // passed over. Defined with the data world (data/GUtils_DataObjects.cpp).
-    static bool IsOneColumnPerDataSet(const std::vector<std::uint64_t>* ids);
     // Equal within kRealSmallValueMultiplier of the greater, or within kFloatErrorAmount when
     // either is exactly 0. Any NaN, and equal infinities, are not equal.
     static bool IsRealNumbersEqual(double a, double b);
@@ -266,10 +255,6 @@ public:
     static double GetAngleFromPointAToB(SRealPoint a, SRealPoint b);
     // The private pasteboard name of a drag data type; empty for a type without one.
     static cppstring StringRepresentationOfEDataType(EDataType type);
-    // Whether an angular frequency (in the document's angle unit per unit of time) lies above the
-    // Nyquist limit of the sampling interval; false for an interval of 0. Defined with the
-    // document, whose angle unit it reads (document/GUtils_Document.cpp).
-    static bool IsFrequencyGreaterThanNyquist(double frequency, double interval);
     // Over the valid values only; NaN when none is valid.
     static double ComputeMean(const std::vector<double>& values);
     // Sample variance about the given mean over the valid values; NaN when fewer than two.

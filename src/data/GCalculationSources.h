@@ -6,7 +6,7 @@
 #include "text/cppstring.h"
 
 // What the data objects ask of a calculated column's source (the equation it computes), which
-// lives above them: the calculations install the answers when they are built. Without them no
+// lives above them: the calculations install the answers. Without them no
 // source answers: a column then shows no equation and an equation is never changed.
 struct SCalculationSourceAccess
 {

@@ -1,6 +1,6 @@
-// The entries of the column and data-set dialogs. Their layouts and logic belong to the column
-// dialogs, which are not built yet: until they are, an entry without a runner traces and answers
-// Cancel, so the command changes nothing.
+// The entries of the column and data-set dialogs. Their layouts and logic come from the runners
+// installed for them; an entry without a runner traces and answers Cancel, so the command
+// changes nothing.
 #include "data/GColumnDialogs.h"
 
 #include <utility>

@@ -1,8 +1,9 @@
 // The control access layer for data browsers: each operation hands its IDs to the browser's
 // data source, which keeps the rows and marks for whichever host shows it.
+#include "data/GDialogs_DataBrowser.h"
+
 #include "core/GUtils.h"
 #include "data/MCDataBrowserSource.h"
-#include "dialogs/GDialogs.h"
 
 namespace
 {

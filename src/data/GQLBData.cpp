@@ -10,6 +10,7 @@
 #include "data/GDataSet.h"
 #include "data/GDataWorld.h"
 #include "fileio/GFileIO.h"
+#include "gx/GFileIO_Colors.h"
 #include "gx/GXColor.h"
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
@@ -219,7 +220,7 @@ void GQLBData::WriteToXMBLStream(std::wostream* stream)
     GStdObject::WriteToXMBLStream(stream);
     WriteTag(stream, kTagDataObjectName, GTextUtils::ReplaceCharactersWithCharacterEscapes(m_name, true));
     WriteTag(stream, kTagDataObjectShortName, GTextUtils::ReplaceCharactersWithCharacterEscapes(m_shortName, true));
-    WriteTag(stream, kTagDataObjectColor, GFileIO::ConvertSColorToString(m_color));
+    WriteTag(stream, kTagDataObjectColor, GFileIOColors::ConvertSColorToString(m_color));
     WriteTag(stream, kTagDataObjectDataSource, std::to_wstring(m_nDataSourceID));
     WriteTag(stream, kTagDataObjectPrecisionDecimal, FlagText(m_bPrecisionDecimal));
     WriteTag(stream, kTagDataObjectPrecision, std::to_wstring(m_nPrecision));
@@ -251,7 +252,7 @@ bool GQLBData::ReadTag(GFileIO* io, ETagType tag)
         SetShortName(GTextUtils::ReplaceCharacterEscapesWithCharacters(io->GetTagContent(tag)));
         return true;
     case kTagDataObjectColor:
-        SetColor(GFileIO::ConvertStringToSColor(io->GetTagContent(tag)));
+        SetColor(GFileIOColors::ConvertStringToSColor(io->GetTagContent(tag)));
         return true;
     case kTagDataObjectDataSource:
     {

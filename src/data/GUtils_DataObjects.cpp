@@ -1,4 +1,4 @@
-#include "core/GUtils.h"
+#include "data/GUtils_DataObjects.h"
 
 #include <algorithm>
 #include <vector>
@@ -7,9 +7,7 @@
 #include "data/GDataWorld.h"
 #include "objects/GStdObject.h"
 
-// The GUtils helpers that ask the data world.
-
-std::vector<std::uint64_t> GUtils::ResolveIDVector(std::vector<std::uint64_t>* ids)
+std::vector<std::uint64_t> GUtilsDataObjects::ResolveIDVector(std::vector<std::uint64_t>* ids)
 {
     std::vector<std::uint64_t> resolved;
     if (!ids)
@@ -50,7 +48,7 @@ std::vector<std::uint64_t> GUtils::ResolveIDVector(std::vector<std::uint64_t>* i
     return resolved;
 }
 
-bool GUtils::IsOneColumnPerDataSet(const std::vector<std::uint64_t>* ids)
+bool GUtilsDataObjects::IsOneColumnPerDataSet(const std::vector<std::uint64_t>* ids)
 {
     if (!ids)
         return true;

@@ -1,3 +1,5 @@
+#include "data/GXDrawing_Text.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -75,9 +77,9 @@ const GQLBData* DataObjectForID(unsigned long id)
 }
 }  // namespace
 
-std::vector<SDisplayString> GXDrawing::XGenerateMultiColumnDisplayStrings(GXDrawingContext* context,
-                                                                          const std::vector<unsigned long>& ids,
-                                                                          double maxWidth, GFontSpec* font)
+std::vector<SDisplayString> GXDrawingText::XGenerateMultiColumnDisplayStrings(GXDrawingContext* context,
+                                                                              const std::vector<unsigned long>& ids,
+                                                                              double maxWidth, GFontSpec* font)
 {
     // Like columns (same name, short name and units) share one piece, at the place of the last.
     std::vector<const GQLBData*> objects;
@@ -151,7 +153,7 @@ std::vector<SDisplayString> GXDrawing::XGenerateMultiColumnDisplayStrings(GXDraw
     return {};
 }
 
-SRealPoint GXDrawing::XTotalDisplayStringsExtents(const std::vector<SDisplayString>& strings)
+SRealPoint GXDrawingText::XTotalDisplayStringsExtents(const std::vector<SDisplayString>& strings)
 {
     SRealPoint total(0.0, 0.0);
     for (const SDisplayString& piece : strings)
@@ -162,9 +164,9 @@ SRealPoint GXDrawing::XTotalDisplayStringsExtents(const std::vector<SDisplayStri
     return total;
 }
 
-EStackedText GXDrawing::XDrawBestFit2LinesText(GXDrawingContext* context, const GRealRect& rect,
-                                               const cppstring& text1, const cppstring& text2, GFontSpec font,
-                                               EStackedText stacked)
+EStackedText GXDrawingText::XDrawBestFit2LinesText(GXDrawingContext* context, const GRealRect& rect,
+                                                   const cppstring& text1, const cppstring& text2, GFontSpec font,
+                                                   EStackedText stacked)
 {
     const double width = rect.Width();
     const double height = rect.Height();
@@ -212,12 +214,12 @@ EStackedText GXDrawing::XDrawBestFit2LinesText(GXDrawingContext* context, const 
     return kStackedTextOneLine;
 }
 
-std::vector<cppstring> GXDrawing::XFindIdealStringVector(const std::vector<cppstring>& longStrings,
-                                                         const std::vector<double>& longWidths,
-                                                         const std::vector<cppstring>& shortStrings,
-                                                         const std::vector<double>& shortWidths,
-                                                         double separatorWidth, double idealWidth,
-                                                         double* totalWidth)
+std::vector<cppstring> GXDrawingText::XFindIdealStringVector(const std::vector<cppstring>& longStrings,
+                                                             const std::vector<double>& longWidths,
+                                                             const std::vector<cppstring>& shortStrings,
+                                                             const std::vector<double>& shortWidths,
+                                                             double separatorWidth, double idealWidth,
+                                                             double* totalWidth)
 {
     const std::size_t count = longStrings.size();
     const bool sameLengths =

@@ -100,7 +100,7 @@ DlgItem StringList(ControlKey key, std::initializer_list<const wchar_t*> itemKey
 DlgItem ColorWell(ControlKey key);
 // A data browser: data sets with their columns and function models below them,
 // with check boxes as the browser type says; filled and read through GDialogs::OSSetDataBrowser
-// and the other data-browser operations.
+// and the other data-browser operations (data/GDialogs_DataBrowser.h).
 DlgItem DataBrowser(ControlKey key, EDataBrowserType browserType);
 DlgItem Row(std::vector<DlgItem> children);
 DlgItem Column(std::vector<DlgItem> children);

@@ -194,25 +194,6 @@ void OSSetComboBoxIconFamily(DlgHost* dlg, ControlKey key, EComboIconFamily fami
 void OSSetColorButton(DlgHost* dlg, ControlKey key, SColor color);
 bool OSGetColorButton(DlgHost* dlg, ControlKey key, SColor* color);
 
-// ---- Data browsers ----
-// A data browser's IDs are object IDs: data sets, and the columns and function models below them.
-// Each operation reaches the browser's data source; another control is logged as unhandled.
-// Shows the data sets of ids (in order; IDs of other objects and data sets hidden from the data
-// browser are passed over), checks the rows of checked and opens the data sets of expanded (every
-// listed one when it is empty). The check type is not used.
-void OSSetDataBrowser(DlgHost* dlg, ControlKey key, const std::vector<std::uint64_t>& ids,
-                      const std::vector<std::uint64_t>& expanded, const std::vector<std::uint64_t>& checked,
-                      EDataBrowserCheckType checkType);
-// Shows the data sets of ids instead, every one open, keeping the checked rows that are still shown.
-void OSSetDataBrowserDataSetIDs(DlgHost* dlg, ControlKey key, const std::vector<std::uint64_t>& ids);
-// The checked IDs as the browser type says (data sets, or the rows below them, in browser order).
-// False (vector untouched) when the control is no data browser.
-bool OSGetDataBrowserCheckedIDs(DlgHost* dlg, ControlKey key, std::vector<std::uint64_t>* checked);
-// Checks exactly the rows below the data sets whose IDs are listed (empty unchecks them all);
-// data-set marks stay.
-void OSSetDataBrowserCheckedIDs(DlgHost* dlg, ControlKey key, const std::vector<std::uint64_t>& checked);
-void OSEnableDataBrowser(DlgHost* dlg, ControlKey key, bool enable);
-
 // ---- Fonts ----
 // The installed font families, listed once on first use and kept for the life of the program
 // (an empty listing is tried again next time). Replaces the vector's contents.
@@ -327,21 +308,9 @@ void HandleInsertSymbol(DlgHost* dlg, ControlKey field, std::size_t symbol);
 void EditReplaceSelection(DlgHost* dlg, ControlKey field, const cppstring& text);
 // Turns the chosen button on and every other button of the list off.
 void HandleRadioGroup(DlgHost* dlg, const std::vector<ControlKey>& buttons, ControlKey chosen);
-// The math-constant helpers are defined with the document (document/GDialogs_Constants.cpp).
-// Appends one display text per math constant of the document (none without a document) and
-// answers the position in the list of the constant named name, or -1.
-long GetMathConstantStrings(std::vector<cppstring>* list, const cppstring& name);
-// The same, the entry of the constant with edited's name showing edited's values; answers that
-// constant's position among the document's constants, or -1.
-long GetMathConstantStrings(std::vector<cppstring>* list, const SMathConstant& edited);
-// Runs the math-constants editor on a copy of the document's constants; when confirmed stores
-// the edit and tells the application (GMsg::kMathConstantsChanged with the old list). Then refills
-// the pop-up (the constants, then the edit-constants entry), selects name's entry (the first when
-// name is gone) and writes the selected constant's value into the value field.
-void BrowseConstants(DlgHost* dlg, ControlKey popUp, ControlKey valueField, const cppstring& name);
-// The math-constants editor: true when the user confirmed the edited list.
-bool OSEditMathConstants(std::vector<SMathConstant>* constants);
-// Test seam: while set, OSEditMathConstants runs the editor given. Returns the one it replaces.
+// Test seam: while set, the math-constants editor (GDialogs::OSEditMathConstants, declared and
+// defined with the document: document/GDialogs_Constants.h) runs the editor given. Returns the one
+// it replaces.
 using MathConstantsEditor = std::function<bool(std::vector<SMathConstant>* constants)>;
 MathConstantsEditor SetMathConstantsEditor(MathConstantsEditor editor);
 // OSGetSelection with an unsigned index: no selection (-1) arrives as the largest value.

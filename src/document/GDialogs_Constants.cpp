@@ -1,4 +1,4 @@
-#include "dialogs/GDialogs.h"
+#include "document/GDialogs_Constants.h"
 
 #include <cstdint>
 #include <string>
@@ -96,7 +96,7 @@ bool GDialogs::OSEditMathConstants(std::vector<SMathConstant>* constants)
         return false;
     if (Editor())
         return Editor()(constants);
-    // The editor dialog belongs to the constants feature, which is not built yet: nothing changes.
+    // Without an installed editor there is no constants dialog to run: nothing changes.
     GSTD_TRACE(L"*** Method/Function Not Implemented");
     return false;
 }

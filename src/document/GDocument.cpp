@@ -1,3 +1,4 @@
+#include "document/GDialogs_Constants.h"
 #include "document/GDocument.h"
 
 #include <utility>

@@ -264,8 +264,8 @@ public:
     // ---- Page objects ----
 
     // Makes the page or page object of the kind, with parent as its parent but not in its child
-    // list; null for a kind that is no page object. Kinds whose classes are not built yet give
-    // an object that keeps its stored block.
+    // list; null for a kind that is no page object. Kinds without a class of their own give an
+    // object that keeps its stored block.
     static std::unique_ptr<GStdObject> FactoryCreate(EStdObjectType type, GStdObject* parent);
 
     // ---- Named constants ----

@@ -208,7 +208,7 @@ void GDocument::RestoreUndo(std::wistream* stream, const cellMatrix* cells, bool
     if (GetNumPages() == 0)
         CreateDummyFirstPage();
 
-    // The tables that would take back their cell edit are not built yet: the request is dropped.
+    // No table takes its cell edit back after a restore: the request is dropped.
     SetDelayedActivateTableID(0, kNoRow, 0);
 
     if (includeData && GSTD_ASSERT(world != nullptr && cells != nullptr))

@@ -1,13 +1,11 @@
-#include "core/GUtils.h"
+#include "document/GUtils_Document.h"
 
 #include <cmath>
 #include <numbers>
 
 #include "document/GDocument.h"
 
-// The GUtils helpers that ask the document.
-
-bool GUtils::IsFrequencyGreaterThanNyquist(double frequency, double interval)
+bool GUtilsDocument::IsFrequencyGreaterThanNyquist(double frequency, double interval)
 {
     if (interval == 0.0)
         return false;

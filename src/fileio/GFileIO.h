@@ -125,13 +125,6 @@ public:
     // Null for a small input.
     GProgressMonitor* GetProgressMonitor() const { return m_pMonitor.get(); }
 
-    // ---- Colours ----
-
-    // The stored text form of a colour, and back (red, green and blue always read back). Defined
-    // with the colour record (gx/GFileIO_Colors.cpp).
-    static cppstring ConvertSColorToString(SColor color);
-    static SColor ConvertStringToSColor(const cppstring& text);
-
     // Not used on this platform; traces that it is not implemented.
     static void OSFlushEncodedStreamToFile(std::iostream& from, std::iostream& to);
 

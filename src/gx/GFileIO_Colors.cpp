@@ -1,20 +1,17 @@
-#include "fileio/GFileIO.h"
+#include "gx/GFileIO_Colors.h"
 
 #include <sstream>
 
 #include "gx/SColor.h"
 
-// The colour conversions of the tag vocabulary live with the colour record, whose text form
-// needs the standard colour table.
-
-cppstring GFileIO::ConvertSColorToString(SColor color)
+cppstring GFileIOColors::ConvertSColorToString(SColor color)
 {
     std::wostringstream text;
     text << color;
     return text.str();
 }
 
-SColor GFileIO::ConvertStringToSColor(const cppstring& text)
+SColor GFileIOColors::ConvertStringToSColor(const cppstring& text)
 {
     std::wistringstream stream(text);
     SColor color;

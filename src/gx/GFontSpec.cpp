@@ -1,3 +1,4 @@
+#include "gx/GFileIO_Colors.h"
 #include "gx/GFontSpec.h"
 
 #include <sstream>
@@ -117,7 +118,7 @@ void GFontSpec::WriteToXMBLStream(std::wostream* stream) const
     writeNumber(kTagFamily, m_family);
 
     GFileIO::WriteStartTag(stream, kTagColor, false);
-    *stream << GFileIO::ConvertSColorToString(m_color);
+    *stream << GFileIOColors::ConvertSColorToString(m_color);
     GFileIO::WriteEndTag(stream, kTagColor, false);
 
     GFileIO::WriteStartTag(stream, kTagName, false);
@@ -186,7 +187,7 @@ bool GFontSpec::ProcessTag(GFileIO* io, ETagType tag)
     case kTagFamily:
         SetFontFamily(static_cast<EFontFamily>(GTextUtils::CPPStringToLong(io->GetTagContent(tag))));
         return true;
-    case kTagColor: SetFontColor(GFileIO::ConvertStringToSColor(io->GetTagContent(tag))); return true;
+    case kTagColor: SetFontColor(GFileIOColors::ConvertStringToSColor(io->GetTagContent(tag))); return true;
     case kTagName: SetFontName(io->GetTagContent(tag)); return true;
     case kTagRotation: SetFontRotation(GTextUtils::CPPStringToReal(io->GetTagContent(tag))); return true;
     default: return false;

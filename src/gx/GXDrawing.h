@@ -83,24 +83,4 @@ public:
                                  bool sunken);
     // A resize handle filling the rectangle; the flag does not change the drawing.
     static void XDrawResizeHandle(GXDrawingContext* context, const GRealRect& rect, bool flag);
-
-    // ---- Text fitting (data/GXDrawing_Text.cpp: it reads the columns it labels) ----
-    // The label of an axis showing several columns: one piece per distinct column, shortened step
-    // by step until the total width is at most maxWidth; empty when even an ellipsis does not fit.
-    static std::vector<SDisplayString> XGenerateMultiColumnDisplayStrings(GXDrawingContext* context,
-                                                                          const std::vector<unsigned long>& ids,
-                                                                          double maxWidth, GFontSpec* font);
-    // x: the sum of the widths; y: the largest height.
-    static SRealPoint XTotalDisplayStringsExtents(const std::vector<SDisplayString>& strings);
-    // Draws the two texts as large as the rectangle allows; returns the layout used (0 or 1).
-    static EStackedText XDrawBestFit2LinesText(GXDrawingContext* context, const GRealRect& rect,
-                                               const cppstring& text1, const cppstring& text2, GFontSpec font,
-                                               EStackedText stacked);
-    // Shortens positions from the first onwards until the row is at most the ideal width.
-    static std::vector<cppstring> XFindIdealStringVector(const std::vector<cppstring>& longStrings,
-                                                         const std::vector<double>& longWidths,
-                                                         const std::vector<cppstring>& shortStrings,
-                                                         const std::vector<double>& shortWidths,
-                                                         double separatorWidth, double idealWidth,
-                                                         double* totalWidth);
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <mutex>
+#include <set>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -469,3 +471,17 @@ std::list<SMessage> GMessenger::GetPendingMessages()
 void GMessenger::SetDeliveringMessages(bool deliver) { g_bDeliverMessages.store(deliver); }
 
 bool GMessenger::IsDeliveringMessages() { return g_bDeliverMessages.load(); }
+
+void GMessenger::TraceMissingHandler(GMsg::EMessage message, const wchar_t* receiver)
+{
+    static std::mutex tracedMutex;
+    static std::set<int> traced;
+    {
+        std::lock_guard<std::mutex> lock(tracedMutex);
+        if (!traced.insert(static_cast<int>(message)).second)
+            return;
+    }
+    std::wostringstream text;
+    text << L"message " << static_cast<int>(message) << L" reached " << receiver << L", which has no handler for it";
+    GUtils::Trace(text.str(), nullptr, nullptr, -1);
+}

@@ -78,6 +78,12 @@ public:
     // A copy of the queue, front first (diagnostics and tests).
     static std::list<SMessage> GetPendingMessages();
 
+    // ---- Messages that reach no handler ----
+
+    // Traces that the receiver (a short description: "the page") has no handler for the message,
+    // the first time each number arrives in this process; later arrivals pass silently. Any thread.
+    static void TraceMissingHandler(GMsg::EMessage message, const wchar_t* receiver);
+
     // Whether two posted messages do the same thing: same number (not GMsg::kRunFunction) and
     // target, and data both absent, or the same ID record (GMsg::kDeleteChildObject,
     // GMsg::kHelperObjectClosed, the unnamed plain-record message), equal texts

@@ -476,6 +476,50 @@ enum EMessage : int
     // ---- Pages: views, holder and selector ----
     kPageOptions = 437,            // page command: the page options dialog
 
+    // ---- Routed by the application brain: numbers no other section names ----
+    // The brain's own.
+    kNotAcceptedByApplication = 2, // no sender may use it: the brain fails an assertion
+    kIgnoredByApplication = 8,     // accepted by the brain, which does nothing
+    kExportMapWebPage = 157,       // no data: exports 155 to 158 and 160 to 165 go to the export manager
+    kExportPlotWebPage = 160,
+    kExportPlotWebService = 161,
+    kExportHttpService = 162,
+    kExportLabNotebook = 163,
+    kExportHttpStub = 164,
+    kExportCloudDrive = 165,
+    kDataSharingOnly = 269,        // only the data-sharing interface hears it
+    kCollectionStopped = 322,      // the brain passes it to the document, the replay window, the main
+                                   // window, the source server and the accessibility object
+    // The data world's: what they ask of it is not written in this program.
+    kDataWorldReserved68 = 68,
+    kDataWorldReserved69 = 69,
+    // The main window's.
+    kToggleReplayWindow = 179,     // no data: the replay window shows or hides with the page on show
+    kMainWindowReserved190 = 190,  // what these three ask is not written in this program
+    kMainWindowReserved191 = 191,
+    kMainWindowReserved594 = 594,
+    // The page on show's.
+    kShowWaitingMessage = 107,
+    kPageReserved470 = 470,        // what these ask of the page is not written in this program
+    kPageReserved591 = 591,
+    kFirstPageReserved = 603,      // 603 to 609
+    kLastPageReserved = 609,
+    // The data-collection controller's.
+    kStartCollection = 276,        // no data: answers 0 when a collection started
+    kLiveReadoutsOn = 284,
+    kLiveReadoutsOff = 285,
+    kToggleLiveReadouts = 286,
+    kStoreLatestRun = 290,         // the latest run becomes a stored run
+    kAddEventMarker = 292,         // optional: the time of the marker
+    kRemoteSetUp = 297,            // StdIDT*: the source to set up remotely
+    kCollectionSettings = 339,     // no data: the data-collection settings dialog
+    kChangeSensorUnits = 340,      // SSensorChangeUnits*
+    kCalibrateSensor = 345,        // SSourceAndChannel*
+    kShowSensorInfo = 346,         // SSourceAndChannel*
+    kStartHeatPulse = 378,         // no data: every heat-pulser sensor starts a pulse
+    kSelectWavelengths = 379,      // no data: every spectrometer source lets the user choose its wavelengths
+    kZeroAllSensors = 380,         // no data
+
     kRunFunction = 646,            // a posted record's action runs instead of a dispatch
     kWarnCorruptIncommingData = 648,
 };

@@ -5,6 +5,7 @@
 #include "core/GUtils.h"
 #include "fileio/GFileIO.h"
 #include "objects/GStdObject.h"
+#include "objects/GUtils_ObjectIDs.h"
 #include "text/GTextUtils.h"
 #include "objects/GMsg.h"
 
@@ -27,7 +28,7 @@ void GStdObject::WriteToXMBLStream(std::wostream* stream)
 
     // Listeners that are gone by now would only be dropped again when read back.
     GFileIO::WriteStartTag(stream, kTagBroadcastTo, false);
-    *stream << GUtils::ConvertIDListToString(GUtils::GetPrunedIDList(GetBroadcastingToList()));
+    *stream << GUtils::ConvertIDListToString(GUtilsObjectIDs::GetPrunedIDList(GetBroadcastingToList()));
     GFileIO::WriteEndTag(stream, kTagBroadcastTo, false);
 
     GFileIO::WriteStartTag(stream, kTagVisible, false);

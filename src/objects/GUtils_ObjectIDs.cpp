@@ -1,13 +1,12 @@
-#include "core/GUtils.h"
+#include "objects/GUtils_ObjectIDs.h"
 
 #include <list>
 #include <vector>
 
+#include "core/GUtils.h"
 #include "objects/GStdObject.h"
 
-// The GUtils helpers that ask the object registry.
-
-std::list<std::uint64_t> GUtils::GetPrunedIDList(std::list<std::uint64_t> ids)
+std::list<std::uint64_t> GUtilsObjectIDs::GetPrunedIDList(std::list<std::uint64_t> ids)
 {
     ids.remove_if([](std::uint64_t id) { return GStdObject::GetStdObjectPtr(id) == nullptr; });
     ids.sort();
@@ -15,10 +14,10 @@ std::list<std::uint64_t> GUtils::GetPrunedIDList(std::list<std::uint64_t> ids)
     return ids;
 }
 
-std::vector<std::uint64_t> GUtils::GetPrunedIDVector(std::vector<std::uint64_t>* ids)
+std::vector<std::uint64_t> GUtilsObjectIDs::GetPrunedIDVector(std::vector<std::uint64_t>* ids)
 {
     if (!ids)
         return std::vector<std::uint64_t>();
-    const std::list<std::uint64_t> pruned = GetPrunedIDList(ConvertIDVectorToList(ids));
-    return ConvertIDListToVector(&pruned);
+    const std::list<std::uint64_t> pruned = GetPrunedIDList(GUtils::ConvertIDVectorToList(ids));
+    return GUtils::ConvertIDListToVector(&pruned);
 }

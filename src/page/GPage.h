@@ -463,8 +463,9 @@ public:
     // in reach already shows the feature, else on. Any other message unchanged.
     GMsg::EMessage ReturnAnalyzeMessage(GMsg::EMessage message);
     // Opens the options of the one object the data names, or of the selected objects of the
-    // kind; the objects edited are appended to the list when one is given.
-    void EditOptionsWithDataCheck(EStdObjectType type, void* data, StdObjectPtrList* list);
+    // kind; the objects edited are appended to the list when one is given. False when no options
+    // dialog of the kind is installed.
+    bool EditOptionsWithDataCheck(EStdObjectType type, void* data, StdObjectPtrList* list);
     // The page's Cartesian graphs on that base column, in page order.
     StdIDVector GetCartesianGraphsWithBase(StdIDT columnID);
     // The first graph examining a column of the data set; 0 when none or when the ID names no

@@ -82,9 +82,9 @@ StdIDT GPage::CreateNewUIObject(GMsg::EMessage message, void* data)
     auto* object = dynamic_cast<GUIObject*>(made.get());
     if (object == nullptr)
     {
-        // A kind whose class is not built yet has only a stand-in for blocks read from files,
+        // A kind without a class of its own has only a stand-in for blocks read from files,
         // which a command cannot set up: nothing is made, as if the object had refused.
-        GSTD_TRACE(L"CreateNewUIObject: no page object of kind " + std::to_wstring(type) + L" can be made yet");
+        GSTD_TRACE(L"CreateNewUIObject: no page object of kind " + std::to_wstring(type) + L" can be made");
         return 0;
     }
     // Made objects start silent; a working page object tells its listeners (subordinates, linked

@@ -38,7 +38,7 @@ void GPage::DeleteGUIObjects(const StdIDVector& ids)
         if (found == nullptr)
             continue;
         auto* object = dynamic_cast<GUIObject*>(found);
-        // Kinds this program does not draw yet are the page's children too, but no page objects.
+        // Kinds this program does not draw are the page's children too, but no page objects.
         if (object == nullptr && found->GetParent() != this)
             continue;
         if (object != nullptr && object->IsSubordinate())
@@ -86,7 +86,7 @@ bool GPage::DeleteEmptyAutoCreatedObjects()
     StdIDVector doomed;
     for (GStdObject* child : GetChildPtrList())
     {
-        // Kinds not built yet keep their stored block and are never empty.
+        // Kinds without a class of their own keep their stored block and are never empty.
         auto* object = dynamic_cast<GUIObject*>(child);
         if (object != nullptr && object->IsAutoCreated() && object->IsEmpty())
             doomed.push_back(object->GetID());

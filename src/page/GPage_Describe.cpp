@@ -9,6 +9,7 @@
 #include "data/GColumn.h"
 #include "data/GDataSharingNotices.h"
 #include "fileio/GFileIO.h"
+#include "gx/GFileIO_Colors.h"
 #include "objects/GMsg.h"
 #include "objects/QLBArray.h"
 #include "objects/QLBValue.h"
@@ -120,7 +121,7 @@ void GPage::DebugTrace()
     text << std::boolalpha;
     text << L"    Bounds: " << b.left_ << L' ' << b.top_ << L' ' << b.right_ << L' ' << b.bottom_ << kOSNewlineChar;
     text << L"    Page Number: " << GetPageNumberInDocument() << kOSNewlineChar;
-    text << L"    Page color RGB: " << GFileIO::ConvertSColorToString(GetPageColor()) << kOSNewlineChar;
+    text << L"    Page color RGB: " << GFileIOColors::ConvertSColorToString(GetPageColor()) << kOSNewlineChar;
     text << L"    is background graph paper: " << IsGraphPaper() << kOSNewlineChar;
     if (IsGraphPaper())
         text << L"    Graph paper spacing: " << GetGraphPaperLineSpacing() << kOSNewlineChar;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "fileio/GFileIO.h"
+#include "gx/GFileIO_Colors.h"
 #include "objects/GMsg.h"
 #include "page/GPage.h"
 #include "text/GTextUtils.h"
@@ -19,14 +20,14 @@ void GPage::WriteToXMBLStream(std::wostream* stream)
 
     // Titles and page information are free text: escaped so that none ends its element early.
     GFileIO::WriteLeafTag(stream, kTagPageTitle, GTextUtils::ReplaceCharactersWithCharacterEscapes(m_options.title, true));
-    GFileIO::WriteLeafTag(stream, kTagPageColor, GFileIO::ConvertSColorToString(GetPageColor()));
+    GFileIO::WriteLeafTag(stream, kTagPageColor, GFileIOColors::ConvertSColorToString(GetPageColor()));
     GFileIO::WriteLeafTag(stream, kTagPageDisplayPageInfo, GFileIO::FlagText(m_options.bShowPageInfo) + separator);
     GFileIO::WriteLeafTag(stream, kTagPagePageInfo, GTextUtils::ReplaceCharactersWithCharacterEscapes(m_options.pageInfo, true));
     GFileIO::WriteLeafTag(stream, kTagPageGraphPaper, GFileIO::FlagText(m_options.bGraphPaper) + separator);
     GFileIO::WriteStartTag(stream, kTagPageGraphPaperLineSpacing, false);
     *stream << m_options.lineSpacing << separator;
     GFileIO::WriteEndTag(stream, kTagPageGraphPaperLineSpacing, false);
-    GFileIO::WriteLeafTag(stream, kTagPageGraphPaperLineColor, GFileIO::ConvertSColorToString(GetGraphPaperLineColor()));
+    GFileIO::WriteLeafTag(stream, kTagPageGraphPaperLineColor, GFileIOColors::ConvertSColorToString(GetGraphPaperLineColor()));
     // Where the replay window stood while this page was on show, and whether it was shown; a
     // page that never stored a place writes where the window stands now (and keeps its own).
     GDeviceRect replay = m_replayPosition;

@@ -120,7 +120,8 @@ bool GPage::HandleCreatingMessage(GMsg::EMessage message, void* data, long* answ
     {
         if (message == options)
         {
-            EditOptionsWithDataCheck(type, data, nullptr);
+            if (!EditOptionsWithDataCheck(type, data, nullptr))
+                GMessenger::TraceMissingHandler(message, L"the page, which has no options dialog for that kind");
             *answer = 0;
             return true;
         }
@@ -270,7 +271,7 @@ GMsg::EMessage GPage::ReturnAnalyzeMessage(GMsg::EMessage message)
 
 // ---- Options editors ----
 
-void GPage::EditOptionsWithDataCheck(EStdObjectType type, void* data, StdObjectPtrList* list)
+bool GPage::EditOptionsWithDataCheck(EStdObjectType type, void* data, StdObjectPtrList* list)
 {
     StdObjectPtrList edited;
     if (data != nullptr)
@@ -283,16 +284,17 @@ void GPage::EditOptionsWithDataCheck(EStdObjectType type, void* data, StdObjectP
         edited = GetListOfSelected(type);
     if (list != nullptr)
         list->insert(list->end(), edited.begin(), edited.end());
-    StdIDVector ids;
-    for (const GStdObject* object : edited)
-        ids.push_back(object->GetID());
-    if (ids.empty())
-        return;
     // The openers are kept by kind: borrowed for a moment and put straight back.
     const OptionsDialogOpener opener = SetOptionsDialogOpener(type, nullptr);
     SetOptionsDialogOpener(type, opener);
-    if (opener)
+    if (!opener)
+        return false;
+    StdIDVector ids;
+    for (const GStdObject* object : edited)
+        ids.push_back(object->GetID());
+    if (!ids.empty())
         opener(*this, ids, false, false);
+    return true;
 }
 
 // ---- Services for the collection, the table and the hot keys ----

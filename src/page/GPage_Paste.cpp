@@ -16,6 +16,7 @@
 #include "data/GDataSet.h"
 #include "data/GDataWorld.h"
 #include "data/GDocumentFileQueries.h"
+#include "data/GUtils_DataObjects.h"
 #include "fileio/GFileIO.h"
 #include "gx/GStWaitCursor.h"
 #include "objects/GMessenger.h"
@@ -220,7 +221,7 @@ bool GPage::AcceptClipData(EDataType type, void* data)
             }
         }
 
-        // Kept blocks of kinds not built yet have no place to fit.
+        // Kept blocks of kinds without a class of their own have no place to fit.
         StdIDVector pasted;
         for (StdIDT id : GetTaggedOrUntaggedObjects(false))
             if (dynamic_cast<GUIObject*>(GetChildPtrByID(id)))
@@ -297,7 +298,7 @@ bool GPage::AcceptDragData(EDataType type, void* data, const SRealPoint& where)
 
     // The table takes the objects that still exist, under their present IDs.
     StdIDVector dropped = *static_cast<const StdIDVector*>(data);
-    StdIDVector ids = GUtils::ResolveIDVector(&dropped);
+    StdIDVector ids = GUtilsDataObjects::ResolveIDVector(&dropped);
     const bool added = table->AcceptDragData(type, &ids, where);
 
     GRealRect bounds = table->GetXBounds();

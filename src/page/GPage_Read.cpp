@@ -95,10 +95,10 @@ GStdObject* GPage::CreateGUIObjectFromFile(EStdObjectType type, GFileIO* reader)
         Factory() ? Factory()(type, this) : std::make_unique<GUIStoredPageObject>(type, this);
     if (object == nullptr)
         return nullptr;  // passed over with its content
-    // A kind whose own reading is not built yet keeps its block as it stands instead.
+    // A kind that does not read its own block keeps the block as it stands instead.
     if (const auto* uiObject = dynamic_cast<const GUIObject*>(object.get()); uiObject && !uiObject->ReadsItsBlock())
         object = std::make_unique<GUIStoredPageObject>(type, this);
-    // A kept block is no page object of its own yet: it has no place to repair.
+    // A kept block is no page object of its own: it has no place to repair.
     auto* uiObject = dynamic_cast<GUIObject*>(object.get());
     GStdObject* added = object.get();
     {

@@ -1,3 +1,4 @@
+#include "objects/GUtils_ObjectIDs.h"
 #include "page/GUIObject.h"
 
 #include <algorithm>
@@ -266,8 +267,8 @@ void GUIObject::ValidateObjectIDs()
 {
     if (GStdObject::GetStdObjectPtr(m_subordinateToID) == nullptr)
         m_subordinateToID = 0;
-    m_xLinkIDs = GUtils::GetPrunedIDVector(&m_xLinkIDs);
-    m_yLinkIDs = GUtils::GetPrunedIDVector(&m_yLinkIDs);
+    m_xLinkIDs = GUtilsObjectIDs::GetPrunedIDVector(&m_xLinkIDs);
+    m_yLinkIDs = GUtilsObjectIDs::GetPrunedIDVector(&m_yLinkIDs);
 }
 
 // ---- Moving and resizing ----
@@ -321,7 +322,7 @@ GUIObject* GUIObject::GetSubordinateToPtr()
 
 StdIDVector GUIObject::GetYLinkIDs()
 {
-    m_yLinkIDs = GUtils::GetPrunedIDVector(&m_yLinkIDs);
+    m_yLinkIDs = GUtilsObjectIDs::GetPrunedIDVector(&m_yLinkIDs);
     return m_yLinkIDs;
 }
 

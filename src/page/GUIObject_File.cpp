@@ -11,6 +11,7 @@
 #include "data/GDataApplicationServices.h"
 #include "data/GDocumentFileQueries.h"
 #include "fileio/GFileIO.h"
+#include "gx/GFileIO_Colors.h"
 #include "objects/GMessenger.h"
 #include "page/GPage.h"
 #include "page/GUIObject.h"
@@ -75,7 +76,7 @@ void GUIObject::WriteToXMBLStream(std::wostream* stream)
     GFileIO::WriteEndTag(stream, kTagSubordinateOffset, false);
 
     GFileIO::WriteLeafTag(stream, kTagBackgroundTransparent, GFileIO::FlagText(IsBackgroundTransparent()));
-    GFileIO::WriteLeafTag(stream, kTagBackgroundColor, GFileIO::ConvertSColorToString(m_backgroundColor));
+    GFileIO::WriteLeafTag(stream, kTagBackgroundColor, GFileIOColors::ConvertSColorToString(m_backgroundColor));
     GFileIO::WriteLeafTag(stream, kTagAddNewData, GFileIO::FlagText(m_bAddNewData));
     GFileIO::WriteLeafTag(stream, kTagLocked, GFileIO::FlagText(m_bLocked));
     GFileIO::WriteLeafTag(stream, kTagAutoCreated, GFileIO::FlagText(m_bAutoCreated));
@@ -120,7 +121,7 @@ bool GUIObject::ProcessTag(GFileIO* io, ETagType tag)
     case kTagAddNewData: m_bAddNewData = IsFlagSet(io->GetTagContent(tag)); break;
     case kTagLocked: m_bLocked = IsFlagSet(io->GetTagContent(tag)); break;
     case kTagAutoCreated: m_bAutoCreated = IsFlagSet(io->GetTagContent(tag)); break;
-    case kTagBackgroundColor: m_backgroundColor = GFileIO::ConvertStringToSColor(io->GetTagContent(tag)); break;
+    case kTagBackgroundColor: m_backgroundColor = GFileIOColors::ConvertStringToSColor(io->GetTagContent(tag)); break;
     case kTagFont: m_fontSpec.ReadFromFile(io); break;
     case kTagGraphLinkedIDs: SetXLinkIDs(GUtils::ConvertStringToIDVector(io->GetTagContent(tag))); break;
     case kTagYLinkedIDs: SetYLinkIDs(GUtils::ConvertStringToIDVector(io->GetTagContent(tag))); break;

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "core/GUtils.h"
+#include "objects/GUtils_ObjectIDs.h"
 #include "page/GUIObject.h"
 
 namespace
@@ -57,7 +58,7 @@ void GUIObject::AddLinkIDs(const StdIDVector& ids, bool y)
         // The other object's whole group comes along, so that groups merge.
         StdIDVector group;
         other->GetAllLinks(&group, y);
-        for (const StdIDT member : GUtils::GetPrunedIDVector(&group))
+        for (const StdIDT member : GUtilsObjectIDs::GetPrunedIDVector(&group))
         {
             if (member != GetID())
                 list.push_back(member);

@@ -6,7 +6,7 @@
 #include "objects/GStdObject.h"
 #include "text/cppstring.h"
 
-// A page object of a kind this program does not draw yet. It keeps the block it was read from,
+// A page object of a kind this program does not draw. It keeps the block it was read from,
 // byte for byte, and writes it back unchanged, so that opening and saving a document loses none
 // of its objects.
 class GUIStoredPageObject : public GStdObject

@@ -22,6 +22,7 @@
 #include "FuzzSupport.h"
 #include "fileio/GFileIO.h"
 #include "fileio/GQLBStream.h"
+#include "gx/GFileIO_Colors.h"
 #include "gx/SColor.h"
 #include "text/GCodecvtUTF8.h"
 #include "text/GTextUtils.h"
@@ -186,7 +187,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         else if (tag == kUnknownTag || (steps % 3) == 2)
             reader.FlushTag(tag);
         else if ((steps % 3) == 1)
-            GFileIO::ConvertStringToSColor(reader.GetTagContent(tag));
+            GFileIOColors::ConvertStringToSColor(reader.GetTagContent(tag));
     }
     reader.FlushTag(kEndOfStream);
     (void)reader.IsReadFailed();

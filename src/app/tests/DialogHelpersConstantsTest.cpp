@@ -7,6 +7,7 @@
 #include "DialogHooks.h"
 #include "Hooks.h"
 #include "app/GApplicationBrain.h"
+#include "document/GDialogs_Constants.h"
 #include "document/GDocument.h"
 #include "document/SMathConstant.h"
 #include "dialogs/GDialogs.h"

@@ -7,6 +7,7 @@
 #include "app/GApplicationBrain.h"
 #include "core/GUtils.h"
 #include "document/GDocument.h"
+#include "document/GUtils_Document.h"
 #include "formula/GMathEngine.h"
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
@@ -66,7 +67,7 @@ TEST(DocumentIdentity, NyquistLimitInTheDocumentsAngleUnit)
     {
         scope.Document()->SetRadians(c.radians);
         EXPECT_EQ(scope.Document()->IsRadians(), c.radians);
-        EXPECT_EQ(GUtils::IsFrequencyGreaterThanNyquist(c.frequency, c.interval), c.above)
+        EXPECT_EQ(GUtilsDocument::IsFrequencyGreaterThanNyquist(c.frequency, c.interval), c.above)
             << c.frequency << " / " << c.interval << (c.radians ? " radians" : " degrees");
     }
 }

@@ -240,7 +240,7 @@ TEST(GraphingImport, TheGraphOnShowIsChosenByItsBaseAndTraceUnitsOrForHavingNoTr
 
 TEST(GraphingImport, AGraphReadFromADocumentKeepsItsBlockAndIsNotUsed)
 {
-    // A Cartesian graph this program cannot read yet stays as it was stored; the import makes
+    // A Cartesian graph read from a document keeps the block it was stored in; the import makes
     // a graph of its own rather than change one it would write back unchanged.
     GraphingScope scope;
     GFileIO::InitTagTypes();

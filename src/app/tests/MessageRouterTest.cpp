@@ -32,63 +32,12 @@ namespace InMessageRouterTest
 {
 namespace
 {
-using EAppRoute = GApplicationBrain::EAppRoute;
 using GraphoniTest::AlertCapture;
 using GraphoniTest::BrainScope;
 using GraphoniTest::TraceCapture;
 
+// A number that no GMsg name stands for.
 GMsg::EMessage Number(int number) { return static_cast<GMsg::EMessage>(number); }
-
-// ---- The routing table, written out as the numbers each destination takes ----
-
-struct SRun
-{
-    int first;
-    int last;
-};
-
-struct SDestination
-{
-    EAppRoute route;
-    std::vector<SRun> runs;
-};
-
-const std::vector<SDestination>& RoutingTable()
-{
-    static const std::vector<SDestination> table = {
-        {EAppRoute::kSelf, {{1, 2},     {6, 9},     {57, 57},   {59, 61},   {125, 126}, {133, 133}, {139, 139},
-                            {142, 142}, {153, 158}, {160, 165}, {182, 182}, {195, 196}, {249, 250}, {269, 269},
-                            {322, 322}, {351, 351}, {386, 388}, {506, 506}, {513, 514}, {557, 558}, {581, 581},
-                            {583, 583}, {628, 628}, {636, 637}, {641, 641}, {643, 643}, {645, 645}, {648, 649}}},
-        {EAppRoute::kDocument, {{10, 12},   {127, 127}, {130, 131}, {136, 137}, {140, 140}, {166, 166}, {168, 169},
-                                {247, 247}, {390, 390}, {429, 429}, {432, 436}, {568, 568}, {626, 626}, {629, 629}}},
-        {EAppRoute::kPageOnShow, {{13, 15},   {20, 24},   {26, 33},   {107, 107}, {123, 123}, {207, 207}, {210, 211},
-                                  {218, 234}, {242, 246}, {254, 255}, {293, 293}, {393, 414}, {430, 431}, {437, 457},
-                                  {469, 470}, {473, 474}, {490, 493}, {591, 591}, {603, 609}, {612, 612}}},
-        {EAppRoute::kDataWorld, {{62, 66}, {68, 70}, {72, 72}, {109, 109}, {201, 201}}},
-        {EAppRoute::kMainWindow, {{117, 118}, {120, 121}, {178, 180}, {190, 192}, {594, 594}}},
-        {EAppRoute::kReplay, {{181, 181}, {183, 184}, {186, 188}}},
-        {EAppRoute::kController, {{276, 278}, {281, 282}, {284, 286}, {290, 290}, {292, 292}, {297, 297}, {313, 314},
-                                  {329, 330}, {339, 340}, {345, 346}, {378, 380}}},
-    };
-    return table;
-}
-
-const char* RouteName(EAppRoute route)
-{
-    switch (route)
-    {
-    case EAppRoute::kSelf: return "self";
-    case EAppRoute::kDocument: return "document";
-    case EAppRoute::kPageOnShow: return "page on show";
-    case EAppRoute::kDataWorld: return "data world";
-    case EAppRoute::kMainWindow: return "main window";
-    case EAppRoute::kReplay: return "replay";
-    case EAppRoute::kController: return "controller";
-    case EAppRoute::kAllObjects: return "all objects";
-    }
-    return "?";
-}
 
 // ---- Receivers that note the message under test ----
 
@@ -193,11 +142,11 @@ protected:
     }
 
     // The receivers of the message, in order, and the brain's answer.
-    std::vector<std::string> Send(int number, long* result, void* data = nullptr)
+    std::vector<std::string> Send(GMsg::EMessage message, long* result, void* data = nullptr)
     {
         m_log.receivers.clear();
-        m_log.watched = Number(number);
-        *result = GMessenger::AppMessage(Number(number), data);
+        m_log.watched = message;
+        *result = GMessenger::AppMessage(message, data);
         m_log.watched = GMsg::kNoMessage;
         return m_log.receivers;
     }
@@ -211,54 +160,104 @@ protected:
 };
 }  // namespace
 
-TEST(MessageRouterTable, EveryNumberHasTheRouteOfItsTable)
+TEST_F(MessageRouter, EachMessageReachesItsReceiverAndItsAnswerComesBack)
 {
-    std::map<int, EAppRoute> expected;
-    for (const SDestination& destination : RoutingTable())
-        for (const SRun& run : destination.runs)
-            for (int number = run.first; number <= run.last; ++number)
-            {
-                EXPECT_EQ(expected.count(number), 0u) << "number " << number << " is in two tables";
-                expected[number] = destination.route;
-            }
-    for (int number = 0; number <= 1000; ++number)
+    // Named blocks by their first and last messages; the page's answer never comes back.
+    const struct
     {
-        const auto found = expected.find(number);
-        const EAppRoute route = found == expected.end() ? EAppRoute::kAllObjects : found->second;
-        EXPECT_EQ(RouteName(GApplicationBrain::GetMessageRoute(Number(number))), std::string(RouteName(route)))
-            << "message " << number;
+        std::string receiver;
+        long answer;
+        long result;
+        std::vector<GMsg::EMessage> messages;
+    } cases[] = {
+        {"page",
+         7,
+         0,
+         {GMsg::kCut, GMsg::kFirstObjectEditCommand, GMsg::kLastObjectEditCommand, GMsg::kShowWaitingMessage,
+          GMsg::kEditTextAnnotationOptions, GMsg::kPageReserved470, GMsg::kFirstPageReserved, GMsg::kLastPageReserved,
+          GMsg::kKeyboardEvent}},
+        {"world", 3, 3, {GMsg::kDataWorldReserved68, GMsg::kDataWorldReserved69}},
+        {"main",
+         4,
+         4,
+         {GMsg::kGetDataBrowserState, GMsg::kToggleReplayWindow, GMsg::kUpdateToolbar, GMsg::kMainWindowReserved594}},
+        {"controller",
+         6,
+         6,
+         {GMsg::kStartCollection, GMsg::kIsCollecting, GMsg::kLiveReadoutsOff, GMsg::kCalibrateSensor,
+          GMsg::kZeroAllSensors}},
+    };
+    for (const auto& test : cases)
+    {
+        m_log.answers = {{test.receiver, test.answer}};
+        for (GMsg::EMessage message : test.messages)
+        {
+            SCOPED_TRACE(static_cast<int>(message));
+            long result = -99;
+            EXPECT_EQ(Send(message, &result), std::vector<std::string>{test.receiver});
+            EXPECT_EQ(result, test.result);
+        }
     }
-    // Numbers that other parts send to everyone.
-    for (int number : {128, 129, 143, 148, 193, 202, 598})
-        EXPECT_EQ(GApplicationBrain::GetMessageRoute(Number(number)), EAppRoute::kAllObjects) << number;
+
+    // Messages that no route lists go to every object, a number without a name as well.
+    m_log.answers.clear();
+    for (GMsg::EMessage message : {Number(700), GMsg::kPreferencesChanged, GMsg::kDocumentCreated})
+    {
+        SCOPED_TRACE(static_cast<int>(message));
+        long result = -99;
+        EXPECT_EQ(Send(message, &result), (std::vector<std::string>{"world", "page", "main", "controller"}));
+        EXPECT_EQ(result, 0);
+    }
 }
 
-TEST_F(MessageRouter, EachDestinationGetsItsNumbersAndAnswersAsItsTableSays)
+TEST_F(MessageRouter, AMessageWithoutAHandlerIsTracedOncePerNumber)
+{
+    // The brain hands no export on; the page finds no options dialog of text annotations, as none
+    // is installed here.
+    const struct
+    {
+        GMsg::EMessage message;
+        const wchar_t* trace;
+    } cases[] = {
+        {GMsg::kExportMapWebPage, L"message 157 reached the application brain"},
+        {GMsg::kEditTextAnnotationOptions, L"message 400 reached the page"},
+    };
+    for (const auto& test : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(test.message));
+        TraceCapture traces;
+        EXPECT_EQ(GMessenger::AppMessage(test.message, nullptr), 0);
+        EXPECT_EQ(GMessenger::AppMessage(test.message, nullptr), 0);
+        EXPECT_EQ(TraceCapture::CountContaining(test.trace), 1u);
+    }
+}
+
+TEST_F(MessageRouter, EachDestinationGetsItsMessagesAndAnswersAsItsRouteSays)
 {
     const struct
     {
         const char* what;
-        int number;
+        GMsg::EMessage message;
         std::map<std::string, long> answers;
         std::vector<std::string> receivers;
         long result;
     } cases[] = {
-        {"page on show: its answer is dropped", 13, {{"page", 7}}, {"page"}, 0},
-        {"document: it asks its pages and answers", 629, {{"page", 7}}, {"page"}, 7},
-        {"data world", 68, {{"world", 3}}, {"world"}, 3},
-        {"main window", 117, {{"main", 4}}, {"main"}, 4},
-        {"controller", 282, {{"controller", 6}}, {"controller"}, 6},
-        {"replay: data world, main window, document; answer 0", 183, {{"main", 4}}, {"world", "main", "page"}, 0},
-        {"all objects, in order, none answering", 700, {}, {"world", "page", "main", "controller"}, 0},
-        {"all objects: the first answer stops the walk, the controller still hears it", 700, {{"world", 5}},
+        {"page on show: its answer is dropped", GMsg::kCut, {{"page", 7}}, {"page"}, 0},
+        {"document: it asks its pages and answers", GMsg::kDeleteVideoForDataSet, {{"page", 7}}, {"page"}, 7},
+        {"data world", GMsg::kDataWorldReserved68, {{"world", 3}}, {"world"}, 3},
+        {"main window", GMsg::kGetDataBrowserState, {{"main", 4}}, {"main"}, 4},
+        {"controller", GMsg::kIsCollecting, {{"controller", 6}}, {"controller"}, 6},
+        {"replay: data world, main window, document; answer 0", GMsg::kStopReplay, {{"main", 4}}, {"world", "main", "page"}, 0},
+        {"all objects, in order, none answering", Number(700), {}, {"world", "page", "main", "controller"}, 0},
+        {"all objects: the first answer stops the walk, the controller still hears it", Number(700), {{"world", 5}},
          {"world", "controller"}, 5},
-        {"all objects: the document's answer", 193, {{"page", 2}}, {"world", "page", "controller"}, 2},
-        {"end local edit goes to all objects", 598, {}, {"world", "page", "main", "controller"}, 0},
-        {"nothing", 8, {{"main", 4}}, {}, 0},
-        {"only the data-sharing interface", 269, {{"main", 4}}, {}, 0},
-        {"live readouts changed", 628, {{"main", 4}}, {}, 0},
-        {"sensor displays: the main window, its answer dropped", 351, {{"main", 4}}, {"main"}, 0},
-        {"document, replay window, main window, source server, accessibility", 322, {{"page", 7}},
+        {"all objects: the document's answer", GMsg::kRefreshToolbar, {{"page", 2}}, {"world", "page", "controller"}, 2},
+        {"end local edit goes to all objects", GMsg::kEndLocalEdit, {}, {"world", "page", "main", "controller"}, 0},
+        {"nothing", GMsg::kIgnoredByApplication, {{"main", 4}}, {}, 0},
+        {"only the data-sharing interface", GMsg::kDataSharingOnly, {{"main", 4}}, {}, 0},
+        {"live readouts changed", GMsg::kLiveReadoutsChanged, {{"main", 4}}, {}, 0},
+        {"sensor displays: the main window, its answer dropped", GMsg::kUpdateSensorDisplays, {{"main", 4}}, {"main"}, 0},
+        {"document, replay window, main window, source server, accessibility", GMsg::kCollectionStopped, {{"page", 7}},
          {"page", "main"}, 0},
     };
     for (const auto& test : cases)
@@ -266,7 +265,7 @@ TEST_F(MessageRouter, EachDestinationGetsItsNumbersAndAnswersAsItsTableSays)
         SCOPED_TRACE(test.what);
         m_log.answers = test.answers;
         long result = -99;
-        EXPECT_EQ(Send(test.number, &result), test.receivers);
+        EXPECT_EQ(Send(test.message, &result), test.receivers);
         EXPECT_EQ(result, test.result);
     }
 }
@@ -278,7 +277,7 @@ TEST_F(MessageRouter, WithoutAPageOnShowAPageMessageReachesNoPage)
     std::list<GStdObject*> pages;
     pages.swap(document->GetChildPtrList());
     long result = -99;
-    const std::vector<std::string> receivers = Send(13, &result);
+    const std::vector<std::string> receivers = Send(GMsg::kCut, &result);
     pages.swap(document->GetChildPtrList());
     EXPECT_TRUE(receivers.empty());
     EXPECT_EQ(result, 0);
@@ -287,7 +286,7 @@ TEST_F(MessageRouter, WithoutAPageOnShowAPageMessageReachesNoPage)
 TEST_F(MessageRouter, TheDataSharingInterfaceIsAnObjectOfTheApplication)
 {
     // Made by the first message the router passed on, at the latest.
-    GMessenger::AppMessage(GMsg::EMessage(8), nullptr);
+    GMessenger::AppMessage(GMsg::kIgnoredByApplication, nullptr);
     GStdObject* sharing = GStdObject::GetStdObjectPtr(kDSInterfaceType);
     ASSERT_NE(sharing, nullptr);
     EXPECT_EQ(sharing, GDSInterface::SharedInterface());
@@ -303,37 +302,40 @@ TEST_F(MessageRouter, NumbersThatNeedWhatIsMissingFailAnAssertion)
 
     const struct
     {
-        int number;
+        GMsg::EMessage message;
         long result;
-    } cases[] = {{2, 0}, {59, -1}, {117, 0}, {183, 0}};
+    } cases[] = {{GMsg::kNotAcceptedByApplication, 0},
+                 {GMsg::kGetDecimalPointChar, -1},
+                 {GMsg::kGetDataBrowserState, 0},
+                 {GMsg::kStopReplay, 0}};
     for (const auto& test : cases)
     {
-        SCOPED_TRACE(test.number);
+        SCOPED_TRACE(static_cast<int>(test.message));
         GraphoniTest::AssertionCapture assertions;
-        EXPECT_EQ(GMessenger::AppMessage(Number(test.number), nullptr), test.result);
+        EXPECT_EQ(GMessenger::AppMessage(test.message, nullptr), test.result);
         EXPECT_EQ(assertions.Lines().size(), 1u);
     }
 }
 
 template <typename T>
-void ExpectPointerQuery(int number, T* expected)
+void ExpectPointerQuery(GMsg::EMessage message, T* expected)
 {
-    SCOPED_TRACE(number);
-    EXPECT_EQ(GMessenger::AppMessage(Number(number), nullptr), -1);
+    SCOPED_TRACE(static_cast<int>(message));
+    EXPECT_EQ(GMessenger::AppMessage(message, nullptr), -1);
     T* slot = nullptr;
-    EXPECT_EQ(GMessenger::AppMessage(Number(number), &slot), 0);
+    EXPECT_EQ(GMessenger::AppMessage(message, &slot), 0);
     EXPECT_EQ(slot, expected);
 }
 
 TEST_F(MessageRouter, PointerQueriesStoreWhereDataPointsOrAnswerMinusOne)
 {
-    ExpectPointerQuery<GDataWorld>(61, m_brain->GetDataWorld());
-    ExpectPointerQuery<GDocument>(125, m_brain->GetDocument());
-    ExpectPointerQuery<GSourceServer>(506, m_brain->GetSourceServer());
-    ExpectPointerQuery<GMainWindow>(557, m_brain->GetMainWindow());
-    ExpectPointerQuery<GTemporaryObjects>(558, m_brain->GetTemporaryObjects());
+    ExpectPointerQuery<GDataWorld>(GMsg::kGetDataWorld, m_brain->GetDataWorld());
+    ExpectPointerQuery<GDocument>(GMsg::kGetDocument, m_brain->GetDocument());
+    ExpectPointerQuery<GSourceServer>(GMsg::kGetSourceServer, m_brain->GetSourceServer());
+    ExpectPointerQuery<GMainWindow>(GMsg::kGetMainWindow, m_brain->GetMainWindow());
+    ExpectPointerQuery<GTemporaryObjects>(GMsg::kGetTemporaryObjects, m_brain->GetTemporaryObjects());
     // A window that does not exist is stored as none.
-    ExpectPointerQuery<GReplayWindow>(196, nullptr);
+    ExpectPointerQuery<GReplayWindow>(GMsg::kGetReplayWindow, nullptr);
     wchar_t point = L'?';
     EXPECT_EQ(GMessenger::AppMessage(GMsg::kGetDecimalPointChar, &point), 0);
     EXPECT_NE(point, L'?');

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/GXDrawing_Text.h"
 #include "gx/GFontSpec.h"
 #include "gx/GXDrawing.h"
 #include "gx/GXDrawingContext.h"
@@ -36,7 +37,7 @@ TEST(BestFitText, LayoutFollowsTheRequestOrTheRectangleShape)
         {GRealRect(0, 0, 8, 0.5), kStackedTextBestFit, kStackedTextOneLine}, // wide and low
     };
     for (const Case& c : cases)
-        EXPECT_EQ(GXDrawing::XDrawBestFit2LinesText(&context, c.rect, L"12.5", L"newtons", DejaVu12(), c.request),
+        EXPECT_EQ(GXDrawingText::XDrawBestFit2LinesText(&context, c.rect, L"12.5", L"newtons", DejaVu12(), c.request),
                   c.expected);
 }
 
@@ -63,15 +64,15 @@ TEST(BestFitText, IdealStringVectorShortensFromTheFront)
     for (const Case& c : cases)
     {
         double total = -1;
-        EXPECT_EQ(GXDrawing::XFindIdealStringVector(longs, longWidths, shorts, shortWidths, 5, c.ideal, &total),
+        EXPECT_EQ(GXDrawingText::XFindIdealStringVector(longs, longWidths, shorts, shortWidths, 5, c.ideal, &total),
                   c.expected)
             << c.ideal;
         EXPECT_DOUBLE_EQ(total, c.total) << c.ideal;
-        EXPECT_EQ(GXDrawing::XFindIdealStringVector(longs, longWidths, shorts, shortWidths, 5, c.ideal, nullptr),
+        EXPECT_EQ(GXDrawingText::XFindIdealStringVector(longs, longWidths, shorts, shortWidths, 5, c.ideal, nullptr),
                   c.expected);
     }
     double untouched = 7;
-    EXPECT_TRUE(GXDrawing::XFindIdealStringVector({}, {}, {}, {}, 5, 0, &untouched).empty());
+    EXPECT_TRUE(GXDrawingText::XFindIdealStringVector({}, {}, {}, {}, 5, 0, &untouched).empty());
     EXPECT_EQ(untouched, 7);
 }
 }  // namespace InBestFitTextTest

@@ -5,6 +5,7 @@
 
 #include "core/GUtils.h"
 #include "data/GColumn.h"
+#include "data/GUtils_DataObjects.h"
 #include "objects/GStdObject.h"
 
 // This file's own names, apart from those of the files that share its unity batch.
@@ -41,8 +42,8 @@ TEST(ColumnIdentity, OneColumnPerDataSet)
         {{first.GetID(), a1}, true},   // nor is a data set
     };
     for (const auto& c : cases)
-        EXPECT_EQ(GUtils::IsOneColumnPerDataSet(&c.ids), c.expected);
-    EXPECT_TRUE(GUtils::IsOneColumnPerDataSet(nullptr));
+        EXPECT_EQ(GUtilsDataObjects::IsOneColumnPerDataSet(&c.ids), c.expected);
+    EXPECT_TRUE(GUtilsDataObjects::IsOneColumnPerDataSet(nullptr));
 }
 
 TEST(ColumnIdentity, ColumnsServePastedListenersExceptHistogramsAndFFTs)

@@ -6,6 +6,7 @@
 
 #include "DataBrowserWorld.h"
 #include "FakeDataBrowser.h"
+#include "data/GDialogs_DataBrowser.h"
 #include "dialogs/GDialogs.h"
 #include "dialogs/tests/LogCapture.h"
 

@@ -6,6 +6,7 @@
 #include "BasePreferences.h"
 #include "data/GColumn.h"
 #include "data/GQLBData.h"
+#include "data/GXDrawing_Text.h"
 #include "gx/GXColor.h"
 #include "gx/GXDrawing.h"
 #include "gx/GXStTextPen.h"
@@ -60,7 +61,7 @@ protected:
     }
     std::vector<SDisplayString> Generate(const std::vector<unsigned long>& ids, double maxWidth)
     {
-        return GXDrawing::XGenerateMultiColumnDisplayStrings(&context, ids, maxWidth, &font);
+        return GXDrawingText::XGenerateMultiColumnDisplayStrings(&context, ids, maxWidth, &font);
     }
 };
 
@@ -83,7 +84,7 @@ TEST_F(MultiColumnDisplayTest, LikeColumnsShareOneBlackPieceAtTheLaterPlace)
     EXPECT_EQ(pieces[1].text, time2->GetNameWithUnits());
     EXPECT_EQ(pieces[1].colour, GXColor::GetStandardColor(kColorBlack));
     EXPECT_GT(pieces[1].extent.x, 0.0);
-    EXPECT_DOUBLE_EQ(GXDrawing::XTotalDisplayStringsExtents(pieces).x, pieces[0].extent.x + pieces[1].extent.x);
+    EXPECT_DOUBLE_EQ(GXDrawingText::XTotalDisplayStringsExtents(pieces).x, pieces[0].extent.x + pieces[1].extent.x);
 }
 
 TEST_F(MultiColumnDisplayTest, DifferentUnitsKeepTheirOwnPiecesAndColours)
@@ -163,7 +164,7 @@ TEST_F(MultiColumnDisplayTest, EmptyInputOrNegativeWidthGiveNothing)
     EXPECT_TRUE(Generate({}, -1.0).empty());
     auto force = MakeColumn(L"Force", L"Fo", L"N", kRed);
     EXPECT_TRUE(Generate({force->GetID()}, -1.0).empty());
-    const SRealPoint none = GXDrawing::XTotalDisplayStringsExtents({});
+    const SRealPoint none = GXDrawingText::XTotalDisplayStringsExtents({});
     EXPECT_EQ(none.x, 0.0);
     EXPECT_EQ(none.y, 0.0);
 }
@@ -174,7 +175,7 @@ TEST(MultiColumnTotalExtents, SumsWidthsAndTakesTheTallest)
     a.extent = SRealPoint(1.5, 0.25);
     SDisplayString b;
     b.extent = SRealPoint(2.0, 0.5);
-    const SRealPoint total = GXDrawing::XTotalDisplayStringsExtents({a, b, a});
+    const SRealPoint total = GXDrawingText::XTotalDisplayStringsExtents({a, b, a});
     EXPECT_DOUBLE_EQ(total.x, 5.0);
     EXPECT_DOUBLE_EQ(total.y, 0.5);
 }

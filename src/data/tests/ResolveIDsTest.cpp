@@ -6,6 +6,7 @@
 #include "ObjectTree.h"
 #include "core/GUtils.h"
 #include "data/GDataWorld.h"
+#include "data/GUtils_DataObjects.h"
 #include "objects/GStdObject.h"
 
 // This file's own names, apart from those of the files that share its unity batch.
@@ -31,16 +32,16 @@ TEST(IDListSets, ResolveTurnsDataSetsIntoTheirColumnsAndFunctionModels)
     const IDs columnsAndModel{c->GetID(), e->GetID(), f->GetID()};
 
     IDs dataSetFirst{dataSet->GetID(), c->GetID()};
-    EXPECT_EQ(GUtils::ResolveIDVector(&dataSetFirst), columnsAndModel);
+    EXPECT_EQ(GUtilsDataObjects::ResolveIDVector(&dataSetFirst), columnsAndModel);
     IDs columnFirst{c->GetID(), dataSet->GetID()};
-    EXPECT_EQ(GUtils::ResolveIDVector(&columnFirst), columnsAndModel);
+    EXPECT_EQ(GUtilsDataObjects::ResolveIDVector(&columnFirst), columnsAndModel);
     IDs twice{f->GetID(), f->GetID(), e->GetID()};
-    EXPECT_EQ(GUtils::ResolveIDVector(&twice), (IDs{f->GetID(), e->GetID()}));
+    EXPECT_EQ(GUtilsDataObjects::ResolveIDVector(&twice), (IDs{f->GetID(), e->GetID()}));
 
     const std::uint64_t noObject = dataSet->GetID() + 100000;
     IDs nothing{page.GetID(), noObject};
-    EXPECT_EQ(GUtils::ResolveIDVector(&nothing), IDs{});
-    EXPECT_EQ(GUtils::ResolveIDVector(nullptr), IDs{});
+    EXPECT_EQ(GUtilsDataObjects::ResolveIDVector(&nothing), IDs{});
+    EXPECT_EQ(GUtilsDataObjects::ResolveIDVector(nullptr), IDs{});
 
     RemoveChild(&world, dataSet);
 }

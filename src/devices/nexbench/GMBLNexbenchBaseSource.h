@@ -15,7 +15,7 @@ enum ENexbenchDeviceType : std::int32_t
     kNexbenchDeviceStreamBluetooth = 4,
 };
 
-// The base of the handheld-interface sources. For now it keeps the process-wide handle of the
+// The base of the handheld-interface sources. It keeps the process-wide handle of the
 // outside HVIO device library, which the log file uses to set that library's diagnostic level,
 // and answers which attached handhelds are free.
 class GMBLNexbenchBaseSource

@@ -369,7 +369,7 @@ TEST(DocumentRead, APageReadsItsOptionsAndMakesItsObjectsInPageOrder)
     for (const GStdObject* child : page->GetChildPtrList())
         types.push_back(child->GetType());
     EXPECT_EQ(types, (std::vector<EStdObjectType>{kPageGraphCartesianType, kPageTableType, kPageConstantType}));
-    // An object this program does not draw yet writes back what it read.
+    // An object this program does not draw writes back what it read.
     std::wostringstream written;
     GFileIO::nTab = 0;
     page->GetChildPtrList().front()->WriteToXMBLStream(&written);

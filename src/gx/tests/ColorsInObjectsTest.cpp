@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fileio/GFileIO.h"
+#include "gx/GFileIO_Colors.h"
 #include "gx/SColor.h"
 #include "objects/GStdObject.h"
 
@@ -11,10 +12,10 @@ namespace InColorsInObjectsTest
 // toolkit) and the objects' change-reporting setter.
 TEST(ColorsInObjects, ColoursReadBackThroughTheirTextForm)
 {
-    EXPECT_EQ(GFileIO::ConvertSColorToString(SColor(0x1234, 0xab, 0)), L"0x1234 0xab 0x0| 0xffff 0x0");
+    EXPECT_EQ(GFileIOColors::ConvertSColorToString(SColor(0x1234, 0xab, 0)), L"0x1234 0xab 0x0| 0xffff 0x0");
     for (const SColor& color : {SColor(0, 0, 0), SColor(0xFFFF, 0x8000, 0x0001), SColor(0x00CC, 0x0033, 0xFFFF)})
     {
-        const SColor back = GFileIO::ConvertStringToSColor(GFileIO::ConvertSColorToString(color));
+        const SColor back = GFileIOColors::ConvertStringToSColor(GFileIOColors::ConvertSColorToString(color));
         EXPECT_EQ(back.red, color.red);
         EXPECT_EQ(back.green, color.green);
         EXPECT_EQ(back.blue, color.blue);

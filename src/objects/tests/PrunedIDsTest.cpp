@@ -8,6 +8,7 @@
 #include "ObjectTree.h"
 #include "core/GUtils.h"
 #include "objects/GStdObject.h"
+#include "objects/GUtils_ObjectIDs.h"
 
 // This file's own names, apart from those of the files that share its unity batch.
 namespace InPrunedIDsTest
@@ -31,11 +32,11 @@ TEST(IDListSets, PruningDropsIDsOfNoObjectThenSortsAndUnifies)
 
     const IDs ids{nine->GetID(), three->GetID(), nine->GetID(), goneID};
     const IDs expected{std::min(nine->GetID(), three->GetID()), std::max(nine->GetID(), three->GetID())};
-    EXPECT_EQ(GUtils::GetPrunedIDList({ids.begin(), ids.end()}), std::list<std::uint64_t>(expected.begin(), expected.end()));
+    EXPECT_EQ(GUtilsObjectIDs::GetPrunedIDList({ids.begin(), ids.end()}), std::list<std::uint64_t>(expected.begin(), expected.end()));
     IDs copy = ids;
-    EXPECT_EQ(GUtils::GetPrunedIDVector(&copy), expected);
+    EXPECT_EQ(GUtilsObjectIDs::GetPrunedIDVector(&copy), expected);
     EXPECT_EQ(copy, ids);
-    EXPECT_TRUE(GUtils::GetPrunedIDVector(nullptr).empty());
+    EXPECT_TRUE(GUtilsObjectIDs::GetPrunedIDVector(nullptr).empty());
 
     RemoveChild(&parent, nine);
     RemoveChild(&parent, three);

@@ -171,9 +171,10 @@ TEST_F(Creating, EveryCreateMessageMakesItsKindFrontmostAloneSelectedAndBroadcas
     }
 }
 
-TEST_F(Creating, AKindWithoutItsClassYetMakesNothingAndEndsNothing)
+TEST_F(Creating, AKindWithoutAClassMakesNothingAndEndsNothing)
 {
-    // Kinds not built yet come from the factory as stand-ins for stored blocks, no page objects.
+    // Kinds without a class of their own come from the factory as stand-ins for stored blocks, no
+    // page objects.
     GraphoniTest::PageObjectFactoryScope standIns([](EStdObjectType type, GStdObject* parent) {
         return std::make_unique<GStdObject>(type, parent);
     });

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "DataBrowserWorld.h"
+#include "data/GDialogs_DataBrowser.h"
 #include "data/QtDataBrowserView.h"
 #include "dialogs/GDialogs.h"
 #include "dialogs/QtDlgDataBrowser.h"

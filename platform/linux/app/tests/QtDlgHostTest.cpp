@@ -25,6 +25,7 @@
 #include "DataBrowserWorld.h"
 #include "FakeDataBrowser.h"
 #include "app/GraphoniAppController.h"
+#include "data/GDialogs_DataBrowser.h"
 #include "gx/GXColor.h"
 #include "dialogs/QtDlgHost.h"
 #include "dialogs/tests/LogCapture.h"

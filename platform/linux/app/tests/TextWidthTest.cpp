@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Hooks.h"
+#include "data/GXDrawing_Text.h"
 #include "gx/GXDrawing.h"
 #include "gx/GXQtPainting.h"
 #include "gx/GXStTextPen.h"
@@ -144,7 +145,7 @@ TEST(TextWidthTest, BestFitTextDrawsAtTheTruncatedScaledSize)
     }
     // Width is the tighter bound: 12 x 2.9 = 34.8, drawn at 34.
     const GRealRect rect(0, 0, oneLine.x * 2.9, oneLine.y * 3.2);
-    EXPECT_EQ(GXDrawing::XDrawBestFit2LinesText(&context, rect, L"HHHH", L"HH", DejaVu(12), kStackedTextOneLine),
+    EXPECT_EQ(GXDrawingText::XDrawBestFit2LinesText(&context, rect, L"HHHH", L"HH", DejaVu(12), kStackedTextOneLine),
               kStackedTextOneLine);
     painter.end();
 
