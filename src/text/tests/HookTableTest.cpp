@@ -12,6 +12,9 @@
 
 #include "text/GSourceTree.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InHookTableTest
+{
 // The table of hooks in docs/areas.md against the code: every hook of the one shape (GHook<SX>)
 // that src/ or platform/ names has one row, and the row names the files that install it, or says
 // that nothing in the program installs it yet (and what will) or that only tests do.
@@ -134,3 +137,4 @@ TEST(HookTable, EachRowNamesTheFilesThatInstallItsHook)
     }
 }
 }  // namespace
+}  // namespace InHookTableTest

@@ -9,6 +9,9 @@
 
 #include "text/GHook.h"
 
+// This file's own names, apart from those of the files that share its unity batch.
+namespace InHookTest
+{
 namespace
 {
 // A bundle of each member kind a hook holds: a function pointer, a std::function, a value.
@@ -141,3 +144,4 @@ TEST(Hook, ReadersOnOtherThreadsSeeAWholeBundle)
     EXPECT_EQ(torn.load(), 0);
 }
 }  // namespace
+}  // namespace InHookTest
