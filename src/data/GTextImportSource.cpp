@@ -153,13 +153,13 @@ void AddFieldCell(Sink& sink, std::wstring_view field, const SNumberReading& rea
     // Only a field that begins with a quote can be a quoted one (tripled quotes at its start
     // still leave one); a quote anywhere else makes no number either.
     cppstring fixed;
-    if (field.front() == kQuote)
+    if (field.front() == kQuoteMark)
     {
         fixed = GTextImportSource::ReplaceTripleQuotes(cppstring(field.data(), field.size()));
         field = fixed;
-        if (field.size() > 1 && field.front() == kQuote)
+        if (field.size() > 1 && field.front() == kQuoteMark)
         {
-            const std::size_t close = field.rfind(kQuote);
+            const std::size_t close = field.rfind(kQuoteMark);
             if (close != std::wstring_view::npos && close >= 2)
             {
                 cppstring text;
@@ -167,7 +167,7 @@ void AddFieldCell(Sink& sink, std::wstring_view field, const SNumberReading& rea
                 for (std::size_t i = 1; i < close; ++i)
                 {
                     text.push_back(field[i]);
-                    if (field[i] == kQuote && i + 1 < close && field[i + 1] == kQuote)
+                    if (field[i] == kQuoteMark && i + 1 < close && field[i + 1] == kQuoteMark)
                         ++i;
                 }
                 sink.Text(std::move(text));
@@ -199,15 +199,15 @@ public:
         const std::size_t start = m_pos;
         std::size_t i = start;
         const std::size_t size = m_row.size();
-        if (i < size && m_row[i] == kQuote)
+        if (i < size && m_row[i] == kQuoteMark)
         {
             bool inQuotes = false;
             for (; i < size; ++i)
             {
                 const wchar_t c = m_row[i];
-                if (c == kQuote)
+                if (c == kQuoteMark)
                 {
-                    if (inQuotes && i + 1 < size && m_row[i + 1] == kQuote)
+                    if (inQuotes && i + 1 < size && m_row[i + 1] == kQuoteMark)
                         ++i;
                     else
                         inQuotes = !inQuotes;
@@ -468,7 +468,7 @@ cppstring GTextImportSource::ReplaceCurvyQuotes(const cppstring& field)
     cppstring result = field;
     for (wchar_t& c : result)
         if (c == kLeftCurlyQuote || c == kRightCurlyQuote)
-            c = kQuote;
+            c = kQuoteMark;
     return result;
 }
 
