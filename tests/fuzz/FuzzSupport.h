@@ -115,7 +115,9 @@ inline void SetUp()
         quiet.assertionFailed = &AbortOnAssertion;
         quiet.log = &DropDiagnostic;
         quiet.messageBox = &DropMessageBox;
-        GDiagnostics::Install(quiet);
+        // For the life of the process.
+        static auto& kept = *new GHook<GDiagnostics::SHooks>::Token();
+        kept = GHook<GDiagnostics::SHooks>::Install(quiet);
         qInstallMessageHandler(&DropQtMessage);
         return true;
     }();

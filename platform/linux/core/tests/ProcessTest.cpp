@@ -20,10 +20,11 @@
 #include "core/GProcess.h"
 #include "text/GTextUtils.h"
 
+extern char** environ;
+
 // This file's own names, apart from those of the files that share its unity batch.
 namespace InProcessTest
 {
-extern char** environ;
 
 namespace
 {
