@@ -229,4 +229,34 @@ private:
     int m_fd = -1;
     std::string m_path;
 };
+
+// A strict plain UTF-8 decoder, the judge of the readers that decode: the text when the bytes are
+// well-formed UTF-8 (shortest forms, no surrogates, nothing above U+10FFFF), nothing otherwise.
+template <class WideText>
+bool PlainUTF8(const std::string& bytes, WideText* text)
+{
+    text->clear();
+    std::size_t i = 0;
+    while (i < bytes.size())
+    {
+        const unsigned lead = static_cast<unsigned char>(bytes[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3 : lead >= 0xF0 && lead < 0xF5 ? 4 : 0;
+        if (length == 0 || i + length > bytes.size())
+            return false;
+        std::uint32_t code = length == 1 ? lead : lead & (0x7Fu >> length);
+        for (std::size_t k = 1; k < length; ++k)
+        {
+            const unsigned trail = static_cast<unsigned char>(bytes[i + k]);
+            if ((trail & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (trail & 0x3F);
+        }
+        static const std::uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < kLeast[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        text->push_back(static_cast<wchar_t>(code));
+        i += length;
+    }
+    return true;
+}
 }  // namespace FuzzSupport

@@ -35,34 +35,6 @@ void Fail(const char* what)
     std::abort();
 }
 
-// A strict plain UTF-8 decoder: false when the bytes are not well-formed.
-bool PlainUTF8(const std::string& bytes, cppstring* text)
-{
-    text->clear();
-    std::size_t i = 0;
-    while (i < bytes.size())
-    {
-        const unsigned lead = static_cast<unsigned char>(bytes[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3 : lead >= 0xF0 && lead < 0xF5 ? 4 : 0;
-        if (length == 0 || i + length > bytes.size())
-            return false;
-        std::uint32_t code = length == 1 ? lead : lead & (0x7Fu >> length);
-        for (std::size_t k = 1; k < length; ++k)
-        {
-            const unsigned trail = static_cast<unsigned char>(bytes[i + k]);
-            if ((trail & 0xC0) != 0x80)
-                return false;
-            code = (code << 6) | (trail & 0x3F);
-        }
-        static const std::uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (code < kLeast[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return false;
-        text->push_back(static_cast<wchar_t>(code));
-        i += length;
-    }
-    return true;
-}
-
 // The charset check described at the top.
 void CheckCharset(const std::uint8_t* data, std::size_t size)
 {
@@ -89,7 +61,7 @@ void CheckCharset(const std::uint8_t* data, std::size_t size)
     cppstring expected;
     if (key.find("utf8") != std::string::npos)
     {
-        if (!PlainUTF8(value, &expected))
+        if (!FuzzSupport::PlainUTF8(value, &expected))
             return;  // how bad bytes read is the UTF-8 harness's matter
     }
     else if (key.find("windows1252") != std::string::npos || key.find("cp1252") != std::string::npos)

@@ -49,34 +49,6 @@ std::string AsciiOf(const std::string& bytes)
     return ascii;
 }
 
-// A strict plain decoder: the text when the bytes are well-formed UTF-8 (shortest forms, no
-// surrogates, nothing above U+10FFFF), nothing otherwise.
-bool PlainDecode(const std::string& bytes, std::wstring* text)
-{
-    text->clear();
-    std::size_t i = 0;
-    while (i < bytes.size())
-    {
-        const unsigned lead = static_cast<unsigned char>(bytes[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3 : lead >= 0xF0 && lead < 0xF5 ? 4 : 0;
-        if (length == 0 || i + length > bytes.size())
-            return false;
-        std::uint32_t code = length == 1 ? lead : lead & (0x7Fu >> length);
-        for (std::size_t k = 1; k < length; ++k)
-        {
-            const unsigned trail = static_cast<unsigned char>(bytes[i + k]);
-            if ((trail & 0xC0) != 0x80)
-                return false;
-            code = (code << 6) | (trail & 0x3F);
-        }
-        static const std::uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (code < kLeast[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return false;
-        text->push_back(static_cast<wchar_t>(code));
-        i += length;
-    }
-    return true;
-}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -99,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (AsciiOf(whole) != AsciiOf(untilZero))
         Fail("the whole-text conversion lost characters");
     std::wstring plain;
-    if (PlainDecode(untilZero, &plain) && whole != plain)
+    if (FuzzSupport::PlainUTF8(untilZero, &plain) && whole != plain)
         Fail("the whole-text conversion of valid UTF-8 differs from a plain decoding");
     std::string reencoded;
     codec.UTF16ToUTF8(reencoded, whole);
@@ -117,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string body = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? bytes.substr(3) : bytes;
         if (AsciiOf(text) != AsciiOf(body))
             Fail("the file reading lost characters");
-        if (PlainDecode(body, &plain) && text != plain)
+        if (FuzzSupport::PlainUTF8(body, &plain) && text != plain)
             Fail("the file reading of valid UTF-8 differs from a plain decoding");
     }
 
