@@ -57,6 +57,8 @@ void GPage::LinkObjects(const StdIDVector& ids)
 
 void GPage::YLinkObjects(const StdIDVector& ids)
 {
+    // The step comes first, as for every link, also when nothing turns out to be linkable.
+    RecordUndo(L"IDSX_UNDO_YLINK");
     std::vector<GUIObject*> objects;
     for (const StdIDT id : ids)
     {
@@ -64,8 +66,10 @@ void GPage::YLinkObjects(const StdIDVector& ids)
             objects.push_back(object);
     }
     if (objects.empty())
+    {
+        Refresh();
         return;
-    RecordUndo(L"IDSX_UNDO_YLINK");
+    }
     for (GUIObject* object : objects)
         object->AddYLinkIDs(ids);
     const double minimum = objects.front()->GetYLinkMin();

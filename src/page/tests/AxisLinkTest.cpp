@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "SubordinateScene.h"
+#include "text/QLBResourceStrings.h"
 
 // This file's own names, apart from those of the files that share its unity batch.
 namespace SubordinateTest
@@ -166,6 +167,14 @@ TEST_F(LinkScene, LinkingOnYGivesEveryObjectTheGroupAndTheFirstObjectsScale)
         EXPECT_TRUE(object->yLog);
     }
     EXPECT_EQ(gUndoTitles.size(), 1u);
+}
+
+TEST_F(LinkScene, LinkingNothingOnYStillRecordsItsUndoStep)
+{
+    page->YLinkObjects({});
+    EXPECT_EQ(gUndoTitles, (std::vector<cppstring>{QLBResourceStrings::StringValueForKey(L"IDSX_UNDO_YLINK")}));
+    for (PlainObject* object : {&A, &B, &C, &D})
+        EXPECT_TRUE(object->GetYLinkIDs().empty());
 }
 
 TEST_F(LinkScene, UnlinkingEmptiesTheChosenObjectsAndEveryOtherForgetsThem)
