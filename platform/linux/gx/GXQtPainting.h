@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "gx/GXDrawingContext.h"
+#include "gx/GXPoints.h"
 #include "gx/GXSystemGeometry.h"
 #include "gx/SColor.h"
 #include "text/cppstring.h"
@@ -23,7 +24,8 @@ class GFontSpec;
 // one device unit of the painter is one system point of GXDrawingContext.
 namespace GXQt
 {
-constexpr int kPointsPerInch = 72;
+// The page geometry's points per inch, in the whole dots a painter's resolution takes.
+constexpr int kPointsPerInch = static_cast<int>(GXPoints::kPointsPerInch);
 
 // The state every drawing starts from: flat caps and bevel joins (as the toolkit's pens expect),
 // images composed over what is there, anti-aliasing as asked.
