@@ -6,7 +6,7 @@
 // pre-check, the clearing, the read through the brain with its progress window, the finishing), so
 // the first-use costs of a process count too. Each round is its own process; beside each, zcat
 // expands the same file to /dev/null. "vs_zcat" is the median of our rounds over the median of
-// zcat's; the goal ("goal_vs") is 1.5. On a busy machine the wall times wander: "vs_zcat_cpu" is
+// zcat's; the goal ("goal_vs_zcat") is 1.5. On a busy machine the wall times wander: "vs_zcat_cpu" is
 // the same ratio of the processor time (ours of the open alone, zcat's of its whole process).
 //
 // BM_ReadDocumentVsZcat is the reading part alone, in this process: the whole file through the
@@ -202,7 +202,7 @@ void BM_OpenFileInFreshProcess(benchmark::State& state)
     const double zcatProcessorMedian = Median(zcatProcessor);
     state.counters["vs_zcat"] = zcatMedian > 0 ? Median(ours) / zcatMedian : 0;
     state.counters["vs_zcat_cpu"] = zcatProcessorMedian > 0 ? Median(oursProcessor) / zcatProcessorMedian : 0;
-    state.counters["goal_vs"] = kGoalVsZcat;
+    state.counters["goal_vs_zcat"] = kGoalVsZcat;
     state.counters["min_ms"] = ours.empty() ? 0 : 1000 * *std::min_element(ours.begin(), ours.end());
     state.counters["median_ms"] = 1000 * Median(ours);
     state.counters["zcat_min_ms"] = zcat.empty() ? 0 : 1000 * *std::min_element(zcat.begin(), zcat.end());

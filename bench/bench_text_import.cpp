@@ -183,7 +183,7 @@ void BM_ImportCSV(benchmark::State& state)
     state.counters["pandas_ms"] = 1000 * Median(pandas);
     state.counters["vs_pandas"] = Median(ours) / Median(pandas);
     state.counters["vs_pandas_min"] = Minimum(ours) / Minimum(pandas);
-    state.counters["goal_vs"] = 1.0;
+    state.counters["goal_vs_pandas"] = 1.0;
     // Processor time, all threads: what the reading costs whatever else the machine runs.
     state.counters["cpu_vs_pandas"] = Median(ourProcessor) / Median(pandasProcessor);
     if (peakReset)
