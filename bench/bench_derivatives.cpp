@@ -42,10 +42,13 @@ unsigned g_points = 7;
 void UsePoints(unsigned points)
 {
     g_points = points;
-    SFormulaDocumentQueries queries;
-    queries.numDerivativePoints = [] { return g_points; };
-    queries.numSmoothingPoints = [] { return g_points; };
-    GFormulaDocument::Install(queries);
+    // Installed once for the run: the answers read g_points.
+    static const GHook<SFormulaDocumentQueries>::Token installed = [] {
+        SFormulaDocumentQueries queries;
+        queries.numDerivativePoints = [] { return g_points; };
+        queries.numSmoothingPoints = [] { return g_points; };
+        return GHook<SFormulaDocumentQueries>::Install(queries);
+    }();
 }
 
 struct Inputs

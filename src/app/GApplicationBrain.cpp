@@ -57,13 +57,7 @@ struct SInstalledHooks
 {
     GPreferences* appPreferences = nullptr;
     GPreferences::SApplicationHooks preferences;
-    SDataCollectionQueries collectionQueries;
-    SDataSharingNotices sharingNotices;
-    SExpressionEvaluation expressionEvaluation;
-    SDataApplicationServices applicationServices;
     std::function<void()> undoStackDirty;
-    SFormulaDocumentQueries formulaDocument;
-    SCalculationSourceAccess calculationSources;
     SPrintServices printServices;
 };
 SInstalledHooks s_replaced;  // what the brain's hooks replaced, put back when it goes
@@ -77,6 +71,12 @@ struct SHookTokens
     GHook<GUtils::SFileOpener>::Token fileOpener;
     GHook<GMessenger::SApplicationObject>::Token applicationObject;
     GHook<GXEdit::STextEditedHandler>::Token textEdited;
+    GHook<SDataCollectionPreferences>::Token collectionPreferences;
+    GHook<SDataSharingNotices>::Token sharingNotices;
+    GHook<SExpressionEvaluation>::Token expressionEvaluation;
+    GHook<SDataApplicationServices>::Token applicationServices;
+    GHook<SFormulaDocumentQueries>::Token formulaDocument;
+    GHook<SCalculationSourceAccess>::Token calculationSources;
 };
 SHookTokens s_tokens;
 
@@ -106,38 +106,38 @@ void InstallHooks(GApplicationBrain* brain, GPreferences* preferences)
         return reportFailure ? GDialogs::OSOpenURL(path, true) : GDialogs::OSLaunchURL(path, true);
     }});
     // Every motion-detector column's live readout follows one preference.
-    SDataCollectionQueries queries = GDataCollectionQueries::Get();
-    queries.motionDetectorLiveReadouts = [] {
+    SDataCollectionPreferences collectionPreferences;
+    collectionPreferences.motionDetectorLiveReadouts = [] {
         const GPreferences* current = GetAppPrefs();
         return current && current->IsEnableMDLiveReadouts();
     };
-    queries.setMotionDetectorLiveReadouts = [](bool show) {
+    collectionPreferences.setMotionDetectorLiveReadouts = [](bool show) {
         if (GPreferences* current = GetAppPrefs())
         {
             current->SetEnableMDLiveReadouts(show);
             current->WriteApplicationPrefs();
         }
     };
-    queries.newDataSetXY = [] {
+    collectionPreferences.newDataSetXY = [] {
         const GPreferences* current = GetAppPrefs();
         return current && current->IsNewDataSetXY();
     };
-    s_replaced.collectionQueries = GDataCollectionQueries::Install(queries);
+    s_tokens.collectionPreferences = GHook<SDataCollectionPreferences>::Install(collectionPreferences);
     // Published objects keep their client identifiers for their lives.
-    SDataSharingNotices notices = GDataSharingNotices::Get();
+    SDataSharingNotices notices;
     notices.objectWasDeleted = [](StdIDT id) { GDSInterface::SharedInterface()->ObjectWasDeleted(id); };
     notices.objectWillChangeID = [](StdIDT oldID, StdIDT newID) {
         GDSInterface::SharedInterface()->ObjectWillChangeID(oldID, newID);
     };
     notices.objectIDToClientID = [](StdIDT id) { return GDSInterface::SharedInterface()->ObjectIDToClientID(id); };
-    s_replaced.sharingNotices = GDataSharingNotices::Install(notices);
+    s_tokens.sharingNotices = GHook<SDataSharingNotices>::Install(notices);
     // Unit conversions of sensor columns are equations of the formula area.
     SExpressionEvaluation evaluation;
     evaluation.evaluateTreeAtX = [](const GTreeNode* tree, double x, const std::vector<double>& parameters,
                                     double* result) { GTreeNode::EvaluateTreeAtX(tree, x, parameters, result); };
-    s_replaced.expressionEvaluation = GExpressionEvaluation::Install(evaluation);
+    s_tokens.expressionEvaluation = GHook<SExpressionEvaluation>::Install(evaluation);
     // Data commands record their undo step, and look for the page on show, through the brain.
-    SDataApplicationServices services = GDataApplicationServices::Get();
+    SDataApplicationServices services;
     services.recordComboUndo = [](const cppstring& name, bool includeData, bool closeEdits) {
         if (GApplicationBrain* current = GetAppBrain())
             current->RecordComboUndo(name, includeData, closeEdits);
@@ -156,7 +156,7 @@ void InstallHooks(GApplicationBrain* brain, GPreferences* preferences)
                 page->AutoArrange();
         }
     };
-    s_replaced.applicationServices = GDataApplicationServices::Install(services);
+    s_tokens.applicationServices = GHook<SDataApplicationServices>::Install(services);
     s_replaced.undoStackDirty = GDocument::SetUndoStackDirtyHandler([] {
         if (GApplicationBrain* current = GetAppBrain())
             current->SetUndoRedoStackDirty();
@@ -197,7 +197,7 @@ void InstallHooks(GApplicationBrain* brain, GPreferences* preferences)
         GDocument* document = GetAppBrain() ? GetAppBrain()->GetDocument() : nullptr;
         return document && document->IsLocaleChangedForWrite();
     };
-    s_replaced.formulaDocument = GFormulaDocument::Install(formulaDocument);
+    s_tokens.formulaDocument = GHook<SFormulaDocumentQueries>::Install(formulaDocument);
     // New calculated columns: the source computes its column, then the source server owns it.
     SCalculationSourceAccess calculations = GCalcColumnSource::CalculationSourceAccess();
     calculations.startCalcColumnSource = [](std::unique_ptr<GStdObject> source, const cppstring& equation) {
@@ -211,7 +211,7 @@ void InstallHooks(GApplicationBrain* brain, GPreferences* preferences)
         source.release();
         server->AddNewSource(std::unique_ptr<GDataSource>(calc));
     };
-    s_replaced.calculationSources = GCalculationSources::Install(calculations);
+    s_tokens.calculationSources = GHook<SCalculationSourceAccess>::Install(calculations);
     // Printing reads and stores its options in the preferences and takes its footers from here.
     SPrintServices printing = GPrintServices::Get();
     printing.printOptions = [] {
@@ -244,25 +244,6 @@ void RemoveHooks()
 {
     GPrintServices::Install(s_replaced.printServices);
     GDocument::SetUndoStackDirtyHandler(s_replaced.undoStackDirty);
-    SDataApplicationServices services = GDataApplicationServices::Get();
-    services.recordComboUndo = s_replaced.applicationServices.recordComboUndo;
-    services.currentPageID = s_replaced.applicationServices.currentPageID;
-    services.isDoingFileNewOrOpen = s_replaced.applicationServices.isDoingFileNewOrOpen;
-    services.autoArrangePages = s_replaced.applicationServices.autoArrangePages;
-    GDataApplicationServices::Install(services);
-    GCalculationSources::Install(s_replaced.calculationSources);
-    GFormulaDocument::Install(s_replaced.formulaDocument);
-    GExpressionEvaluation::Install(s_replaced.expressionEvaluation);
-    SDataSharingNotices notices = GDataSharingNotices::Get();
-    notices.objectWasDeleted = s_replaced.sharingNotices.objectWasDeleted;
-    notices.objectWillChangeID = s_replaced.sharingNotices.objectWillChangeID;
-    notices.objectIDToClientID = s_replaced.sharingNotices.objectIDToClientID;
-    GDataSharingNotices::Install(notices);
-    SDataCollectionQueries queries = GDataCollectionQueries::Get();
-    queries.motionDetectorLiveReadouts = s_replaced.collectionQueries.motionDetectorLiveReadouts;
-    queries.setMotionDetectorLiveReadouts = s_replaced.collectionQueries.setMotionDetectorLiveReadouts;
-    queries.newDataSetXY = s_replaced.collectionQueries.newDataSetXY;
-    GDataCollectionQueries::Install(queries);
     GPreferences::SetApplicationHooks(s_replaced.preferences);
     s_tokens = SHookTokens();
     SetAppPrefs(s_replaced.appPreferences);

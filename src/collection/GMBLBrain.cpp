@@ -46,8 +46,7 @@ GMBLSensor* SensorOfColumn(StdIDT columnID)
 
 GMBLBrain::GMBLBrain(GStdObject* parent) : GStdObject(kMBLBrainType, parent)
 {
-    // The answers of others (the preferences') stay as they are.
-    SDataCollectionQueries queries = GDataCollectionQueries::Get();
+    SDataCollectionQueries queries;
     queries.isMotionDetectorColumn = [](StdIDT columnID) {
         const GMBLSensor* sensor = SensorOfColumn(columnID);
         return sensor && sensor->IsMotionDetector();
@@ -98,25 +97,10 @@ GMBLBrain::GMBLBrain(GStdObject* parent) : GStdObject(kMBLBrainType, parent)
         GMBLBrain* brain = GetRIRBrain(false);
         return brain && brain->IsWaitingForTrigger();
     };
-    m_replacedQueries = GDataCollectionQueries::Install(queries);
+    m_queries = GHook<SDataCollectionQueries>::Install(queries);
 }
 
-GMBLBrain::~GMBLBrain()
-{
-    SDataCollectionQueries queries = GDataCollectionQueries::Get();
-    queries.isMotionDetectorColumn = m_replacedQueries.isMotionDetectorColumn;
-    queries.isPhotogateColumn = m_replacedQueries.isPhotogateColumn;
-    queries.userCollectMode = m_replacedQueries.userCollectMode;
-    queries.collectionRecord = m_replacedQueries.collectionRecord;
-    queries.latestDataSet = m_replacedQueries.latestDataSet;
-    queries.isUserCollecting = m_replacedQueries.isUserCollecting;
-    queries.extendCollectionTime = m_replacedQueries.extendCollectionTime;
-    queries.numSensors = m_replacedQueries.numSensors;
-    queries.tempAnalogOut = m_replacedQueries.tempAnalogOut;
-    queries.sensorColumnIDs = m_replacedQueries.sensorColumnIDs;
-    queries.isWaitingForTrigger = m_replacedQueries.isWaitingForTrigger;
-    GDataCollectionQueries::Install(queries);
-}
+GMBLBrain::~GMBLBrain() = default;
 
 cppstring GMBLBrain::GetAllRIRPortsToAutoOpen() const
 {

@@ -141,7 +141,6 @@ public:
 private:
     bool m_bOKToAutoSetupOnConnect = true;
     bool m_bOKToConnectOnFileOpen = true;
-    SDataCollectionQueries m_replacedQueries;  // put back when the controller goes
     GCollectionRecord m_collectionRecord;
     SAnalogOutSettings m_tempAnalogOut;
     bool m_bUserCollecting = false;
@@ -151,6 +150,9 @@ private:
     std::vector<StdIDT> m_vSensorColumnIDs;
     bool m_bCompletedFileRead = true;
     bool m_bCompletedNewFileRead = true;
+    // The controller's answers to the data objects, installed while it lives; last, so they go
+    // before the settings they point into.
+    GHook<SDataCollectionQueries>::Token m_queries;
 };
 
 class GDataSet;

@@ -2,24 +2,11 @@
 
 namespace
 {
-SCalculationSourceAccess& InstalledCalculationSourceAccess()
+const SCalculationSourceAccess& InstalledCalculationSourceAccess()
 {
-    static SCalculationSourceAccess access;
-    return access;
+    return GHook<SCalculationSourceAccess>::Get();
 }
 }  // namespace
-
-SCalculationSourceAccess GCalculationSources::Install(const SCalculationSourceAccess& access)
-{
-    const SCalculationSourceAccess previous = InstalledCalculationSourceAccess();
-    InstalledCalculationSourceAccess() = access;
-    return previous;
-}
-
-SCalculationSourceAccess GCalculationSources::Get()
-{
-    return InstalledCalculationSourceAccess();
-}
 
 bool GCalculationSources::GetEquation(GStdObject* source, cppstring* equation, bool* userEditable)
 {
@@ -36,13 +23,15 @@ bool GCalculationSources::SetEquation(GStdObject* source, const cppstring& equat
 
 std::unique_ptr<GStdObject> GCalculationSources::NewCalcColumnSource(GStdObject* parent, StdIDT outputColumnID)
 {
-    return Get().newCalcColumnSource ? Get().newCalcColumnSource(parent, outputColumnID) : nullptr;
+    const SCalculationSourceAccess& access = InstalledCalculationSourceAccess();
+    return access.newCalcColumnSource ? access.newCalcColumnSource(parent, outputColumnID) : nullptr;
 }
 
 void GCalculationSources::StartCalcColumnSource(std::unique_ptr<GStdObject> source, const cppstring& equation)
 {
-    if (Get().startCalcColumnSource && source)
-        Get().startCalcColumnSource(std::move(source), equation);
+    const SCalculationSourceAccess& access = InstalledCalculationSourceAccess();
+    if (access.startCalcColumnSource && source)
+        access.startCalcColumnSource(std::move(source), equation);
 }
 
 // ---- For the data-object markup ----

@@ -3,11 +3,13 @@
 #include <memory>
 
 #include "objects/GStdObject.h"
+#include "text/GHook.h"
 #include "text/cppstring.h"
 
 // What the data objects ask of a calculated column's source (the equation it computes), which
-// lives above them: the calculations install the answers. Without them no
-// source answers: a column then shows no equation and an equation is never changed.
+// lives above them: the application installs the calculations' answers, as
+// GHook<SCalculationSourceAccess>. Without them no source answers: a column then shows no
+// equation and an equation is never changed.
 struct SCalculationSourceAccess
 {
     // The equation of a calculated-column source (its localised form) and whether the user may
@@ -44,10 +46,6 @@ class GCalculationSources
 {
 public:
     GCalculationSources() = delete;
-
-    // Answers the access it replaces.
-    static SCalculationSourceAccess Install(const SCalculationSourceAccess& access);
-    static SCalculationSourceAccess Get();
 
     static bool GetEquation(GStdObject* source, cppstring* equation, bool* userEditable);
     static bool SetEquation(GStdObject* source, const cppstring& equation);

@@ -2,24 +2,11 @@
 
 namespace
 {
-SDataApplicationServices& InstalledDataApplicationServices()
+const SDataApplicationServices& InstalledDataApplicationServices()
 {
-    static SDataApplicationServices services;
-    return services;
+    return GHook<SDataApplicationServices>::Get();
 }
 }  // namespace
-
-SDataApplicationServices GDataApplicationServices::Install(const SDataApplicationServices& services)
-{
-    const SDataApplicationServices previous = InstalledDataApplicationServices();
-    InstalledDataApplicationServices() = services;
-    return previous;
-}
-
-SDataApplicationServices GDataApplicationServices::Get()
-{
-    return InstalledDataApplicationServices();
-}
 
 void GDataApplicationServices::RecordComboUndo(const cppstring& label, bool includeData, bool closeEdits)
 {

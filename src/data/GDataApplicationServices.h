@@ -1,12 +1,13 @@
 #pragma once
 
 #include "objects/GStdObject.h"
+#include "text/GHook.h"
 #include "text/cppstring.h"
 
 // What the data world and its data sets ask of the application above them: the undo step that
 // every command changing data records first, and the page shown in the main window. The
-// application brain installs the answers; without them no undo step is recorded and there is no
-// current page.
+// application brain installs the answers, as GHook<SDataApplicationServices>; without them no
+// undo step is recorded and there is no current page.
 struct SDataApplicationServices
 {
     // Records one undo step under the label, holding a snapshot of the whole document taken
@@ -42,10 +43,6 @@ class GDataApplicationServices
 {
 public:
     GDataApplicationServices() = delete;
-
-    // Answers the services it replaces.
-    static SDataApplicationServices Install(const SDataApplicationServices& services);
-    static SDataApplicationServices Get();
 
     static void RecordComboUndo(const cppstring& label, bool includeData = true, bool closeEdits = false);
     static StdIDT GetCurrentPageID();

@@ -2,24 +2,16 @@
 
 namespace
 {
-SDataCollectionQueries& InstalledDataCollectionQueries()
+const SDataCollectionQueries& InstalledDataCollectionQueries()
 {
-    static SDataCollectionQueries queries;
-    return queries;
+    return GHook<SDataCollectionQueries>::Get();
+}
+
+const SDataCollectionPreferences& InstalledDataCollectionPreferences()
+{
+    return GHook<SDataCollectionPreferences>::Get();
 }
 }  // namespace
-
-SDataCollectionQueries GDataCollectionQueries::Install(const SDataCollectionQueries& queries)
-{
-    const SDataCollectionQueries previous = InstalledDataCollectionQueries();
-    InstalledDataCollectionQueries() = queries;
-    return previous;
-}
-
-SDataCollectionQueries GDataCollectionQueries::Get()
-{
-    return InstalledDataCollectionQueries();
-}
 
 bool GDataCollectionQueries::GetUserCollectMode(std::int32_t* mode)
 {
@@ -53,17 +45,17 @@ bool GDataCollectionQueries::IsDisplaySpectrometerLiveReadouts()
 
 bool GDataCollectionQueries::GetMotionDetectorLiveReadouts(bool* show)
 {
-    if (!InstalledDataCollectionQueries().motionDetectorLiveReadouts || !show)
+    if (!InstalledDataCollectionPreferences().motionDetectorLiveReadouts || !show)
         return false;
-    *show = InstalledDataCollectionQueries().motionDetectorLiveReadouts();
+    *show = InstalledDataCollectionPreferences().motionDetectorLiveReadouts();
     return true;
 }
 
 bool GDataCollectionQueries::SetMotionDetectorLiveReadouts(bool show)
 {
-    if (!InstalledDataCollectionQueries().setMotionDetectorLiveReadouts)
+    if (!InstalledDataCollectionPreferences().setMotionDetectorLiveReadouts)
         return false;
-    InstalledDataCollectionQueries().setMotionDetectorLiveReadouts(show);
+    InstalledDataCollectionPreferences().setMotionDetectorLiveReadouts(show);
     return true;
 }
 
@@ -140,7 +132,7 @@ std::uint64_t GDataCollectionQueries::GetNumInputSensors()
 
 bool GDataCollectionQueries::IsNewDataSetXY()
 {
-    return InstalledDataCollectionQueries().newDataSetXY && InstalledDataCollectionQueries().newDataSetXY();
+    return InstalledDataCollectionPreferences().newDataSetXY && InstalledDataCollectionPreferences().newDataSetXY();
 }
 
 // ---- Data objects read from documents ----

@@ -4,15 +4,13 @@
 #include <vector>
 
 #include "objects/GStdObject.h"
+#include "text/GHook.h"
 #include "text/cppstring.h"
 
 class GCollectionRecord;
 class GDataSet;
 struct SAnalogOutSettings;
 
-// What the data objects ask of the data-collection controller, which lives above them and
-// installs the answers when it is made. Without it there is no controller: no collection mode
-// and no sensors.
 // What the column options show of the sensor that fills a column.
 struct SColumnSensor
 {
@@ -21,6 +19,9 @@ struct SColumnSensor
     std::vector<cppstring> unitConversions;
 };
 
+// What the data objects ask of the data-collection controller, which lives above them and
+// installs the answers, as GHook<SDataCollectionQueries>, while it lives. Without it there is no
+// controller: no collection mode and no sensors.
 struct SDataCollectionQueries
 {
     // The collection mode the user chose; false when there is no controller.
@@ -35,10 +36,6 @@ struct SDataCollectionQueries
     bool (*isPhotogateColumn)(StdIDT columnID) = nullptr;
     // Whether spectrometer columns show live readouts in the current collection mode.
     bool (*displaySpectrometerLiveReadouts)() = nullptr;
-    // The one preference that every motion-detector column's live readout follows; the setter
-    // stores it and writes the preferences. The preferences install these.
-    bool (*motionDetectorLiveReadouts)() = nullptr;
-    void (*setMotionDetectorLiveReadouts)(bool show) = nullptr;
     // The sensor of an online source that fills the column: its description (with source and
     // channel), its source's ID and the units it may be shown in; false when there is none.
     bool (*columnSensor)(StdIDT columnID, SColumnSensor* sensor) = nullptr;
@@ -67,11 +64,8 @@ struct SDataCollectionQueries
     // (end of the collection settings)
 
     // ---- New columns and data sets ----
-    // The number of input sensors on all sources; the controller installs it.
+    // The number of input sensors on all sources.
     std::uint64_t (*numInputSensors)() = nullptr;
-    // Whether New Data Set makes an empty default data set rather than copying the structure of
-    // the first listed one; the preferences install it.
-    bool (*newDataSetXY)() = nullptr;
 
     // ---- Data objects read from documents ----
     // The short name the sensor catalogue gives the sensor of that long name; false when it has
@@ -96,14 +90,25 @@ struct SDataCollectionQueries
     void (*addEventMarkerToCurrentTime)(std::uint32_t timeStamp) = nullptr;
 };
 
+// What the data objects ask of the preferences, which the application installs as
+// GHook<SDataCollectionPreferences> while it lives.
+struct SDataCollectionPreferences
+{
+    // The one preference that every motion-detector column's live readout follows; the setter
+    // stores it and writes the preferences.
+    bool (*motionDetectorLiveReadouts)() = nullptr;
+    void (*setMotionDetectorLiveReadouts)(bool show) = nullptr;
+    // Whether New Data Set makes an empty default data set rather than copying the structure of
+    // the first listed one.
+    bool (*newDataSetXY)() = nullptr;
+};
+
+// The callers' side of both bundles, with their fallbacks.
 class GDataCollectionQueries
 {
 public:
     GDataCollectionQueries() = delete;
 
-    // Answers the queries it replaces.
-    static SDataCollectionQueries Install(const SDataCollectionQueries& queries);
-    static SDataCollectionQueries Get();
 
     static bool GetUserCollectMode(std::int32_t* mode);
     static bool IsSpectrometerColumn(StdIDT columnID);

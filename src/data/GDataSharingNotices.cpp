@@ -4,24 +4,11 @@
 
 namespace
 {
-SDataSharingNotices& InstalledDataSharingNotices()
+const SDataSharingNotices& InstalledDataSharingNotices()
 {
-    static SDataSharingNotices notices;
-    return notices;
+    return GHook<SDataSharingNotices>::Get();
 }
 }  // namespace
-
-SDataSharingNotices GDataSharingNotices::Install(const SDataSharingNotices& notices)
-{
-    const SDataSharingNotices previous = InstalledDataSharingNotices();
-    InstalledDataSharingNotices() = notices;
-    return previous;
-}
-
-SDataSharingNotices GDataSharingNotices::Get()
-{
-    return InstalledDataSharingNotices();
-}
 
 StdIDT GDataSharingNotices::ListenerID()
 {

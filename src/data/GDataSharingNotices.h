@@ -1,10 +1,12 @@
 #pragma once
 
 #include "objects/GStdObject.h"
+#include "text/GHook.h"
 #include "text/cppstring.h"
 
 // What the data-sharing interface hears of the lives of the objects it publishes. The interface
-// lives high above the data objects, so it installs these at start-up; until then nobody listens.
+// lives high above the data objects, so the application installs these at start-up, as
+// GHook<SDataSharingNotices>; until then nobody listens.
 struct SDataSharingNotices
 {
     // The interface's object ID, registered as a listener of every published object.
@@ -20,10 +22,6 @@ class GDataSharingNotices
 {
 public:
     GDataSharingNotices() = delete;
-
-    // Answers the notices it replaces.
-    static SDataSharingNotices Install(const SDataSharingNotices& notices);
-    static SDataSharingNotices Get();
 
     // The listener to register, 0 when no interface is installed.
     static StdIDT ListenerID();

@@ -2,24 +2,11 @@
 
 namespace
 {
-SDocumentFileQueries& InstalledDocumentFileQueries()
+const SDocumentFileQueries& InstalledDocumentFileQueries()
 {
-    static SDocumentFileQueries queries;
-    return queries;
+    return GHook<SDocumentFileQueries>::Get();
 }
 }  // namespace
-
-SDocumentFileQueries GDocumentFileQueries::Install(const SDocumentFileQueries& queries)
-{
-    const SDocumentFileQueries previous = InstalledDocumentFileQueries();
-    InstalledDocumentFileQueries() = queries;
-    return previous;
-}
-
-SDocumentFileQueries GDocumentFileQueries::Get()
-{
-    return InstalledDocumentFileQueries();
-}
 
 EFileSaveContext GDocumentFileQueries::GetFileSaveContext()
 {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "objects/GStdObject.h"
+#include "text/GHook.h"
 #include "text/cppstring.h"
 
 class GProgressMonitor;
@@ -17,8 +18,9 @@ enum EFileSaveContext : std::int32_t
 };
 
 // What the data objects ask of the open document while it saves or reads, and what they tell
-// it. The document lives above them and installs the answers when it is made. Without one, a
-// save is one the user asked for, with no progress window, of no other application's file.
+// it. The document lives above them and installs the answers, as GHook<SDocumentFileQueries>,
+// while it lives. Without one, a save is one the user asked for, with no progress window, of no
+// other application's file.
 struct SDocumentFileQueries
 {
     EFileSaveContext (*fileSaveContext)() = nullptr;
@@ -45,10 +47,6 @@ class GDocumentFileQueries
 {
 public:
     GDocumentFileQueries() = delete;
-
-    // Answers the queries it replaces.
-    static SDocumentFileQueries Install(const SDocumentFileQueries& queries);
-    static SDocumentFileQueries Get();
 
     static EFileSaveContext GetFileSaveContext();
     static GProgressMonitor* GetFileSaveProgressMonitor();

@@ -2,24 +2,11 @@
 
 namespace
 {
-SExpressionEvaluation& InstalledExpressionEvaluation()
+const SExpressionEvaluation& InstalledExpressionEvaluation()
 {
-    static SExpressionEvaluation evaluation;
-    return evaluation;
+    return GHook<SExpressionEvaluation>::Get();
 }
 }  // namespace
-
-SExpressionEvaluation GExpressionEvaluation::Install(const SExpressionEvaluation& evaluation)
-{
-    const SExpressionEvaluation previous = InstalledExpressionEvaluation();
-    InstalledExpressionEvaluation() = evaluation;
-    return previous;
-}
-
-SExpressionEvaluation GExpressionEvaluation::Get()
-{
-    return InstalledExpressionEvaluation();
-}
 
 bool GExpressionEvaluation::EvaluateTreeAtX(const GTreeNode* tree, double x, const std::vector<double>& parameters,
                                             double* result)

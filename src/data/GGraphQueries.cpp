@@ -2,24 +2,11 @@
 
 namespace
 {
-SGraphQueries& InstalledGraphQueries()
+const SGraphQueries& InstalledGraphQueries()
 {
-    static SGraphQueries queries;
-    return queries;
+    return GHook<SGraphQueries>::Get();
 }
 }  // namespace
-
-SGraphQueries GGraphQueries::Install(const SGraphQueries& queries)
-{
-    const SGraphQueries previous = InstalledGraphQueries();
-    InstalledGraphQueries() = queries;
-    return previous;
-}
-
-SGraphQueries GGraphQueries::Get()
-{
-    return InstalledGraphQueries();
-}
 
 bool GGraphQueries::GetGraphAxes(StdIDT graphID, SGraphAxes* axes)
 {

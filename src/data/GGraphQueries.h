@@ -3,11 +3,12 @@
 #include <cstdint>
 
 #include "objects/GStdObject.h"
+#include "text/GHook.h"
 
 // What the data world's point queries ask of a graph, which lives above the data: the scales of
 // its axes, the start time it aligns time-of-day columns to, and which vertical axis a trace is
-// drawn against. The graphs install the answers; without them no ID names a graph, so no axis
-// exclusion and no time alignment apply.
+// drawn against. The graphs will install the answers, as GHook<SGraphQueries>; without them no
+// ID names a graph, so no axis exclusion and no time alignment apply.
 struct SGraphAxes
 {
     // An ordinary x-y graph of columns (not a histogram or FFT graph).
@@ -33,10 +34,6 @@ class GGraphQueries
 {
 public:
     GGraphQueries() = delete;
-
-    // Answers the queries it replaces.
-    static SGraphQueries Install(const SGraphQueries& queries);
-    static SGraphQueries Get();
 
     static bool GetGraphAxes(StdIDT graphID, SGraphAxes* axes);
     static bool IsLeftYAxisTraceID(StdIDT graphID, StdIDT traceID);

@@ -87,7 +87,7 @@ GDocument::GDocument(GStdObject* parent, bool createFirstPage) : GStdObject(kDoc
         CreateDummyFirstPage();
         OSInitialize();
     }
-    m_previousFileQueries = GDocumentFileQueries::Install(DocumentQueries());
+    m_fileQueries = GHook<SDocumentFileQueries>::Install(DocumentQueries());
     m_previousPageObjectFactory = GPage::SetPageObjectFactory(&GDocument::FactoryCreate);
     m_previousBaseAxisLinker = GPage::SetBaseAxisLinker(&GUIGraph2D::LinkOnBaseAxes);
     // The meters of the document answer what the accessibility object asks of meters.
@@ -131,7 +131,7 @@ GDocument::GDocument(GStdObject* parent, bool createFirstPage) : GStdObject(kDoc
 
 GDocument::~GDocument()
 {
-    GDocumentFileQueries::Install(m_previousFileQueries);
+    m_fileQueries = {};
     GPage::SetPageObjectFactory(std::move(m_previousPageObjectFactory));
     GPage::SetBaseAxisLinker(std::move(m_previousBaseAxisLinker));
     if (m_previousAccessibilityQueries)

@@ -616,6 +616,6 @@ private:
     // The record the constant tags of the document being read fill; reset for each read so
     // that one document's fields never reach the next.
     SMathConstant m_PendingMathConstant;
-    // The data objects' queries that this document answered in place of the ones it replaced.
-    SDocumentFileQueries m_previousFileQueries;
+    // What the data objects ask of this document, answered while it lives.
+    GHook<SDocumentFileQueries>::Token m_fileQueries;
 };

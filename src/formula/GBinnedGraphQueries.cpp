@@ -2,21 +2,11 @@
 
 namespace
 {
-SBinnedGraphQueries& InstalledBinnedGraphQueries()
+const SBinnedGraphQueries& InstalledBinnedGraphQueries()
 {
-    static SBinnedGraphQueries queries;
-    return queries;
+    return GHook<SBinnedGraphQueries>::Get();
 }
 }  // namespace
-
-SBinnedGraphQueries GBinnedGraphQueries::Install(const SBinnedGraphQueries& queries)
-{
-    const SBinnedGraphQueries previous = InstalledBinnedGraphQueries();
-    InstalledBinnedGraphQueries() = queries;
-    return previous;
-}
-
-SBinnedGraphQueries GBinnedGraphQueries::Get() { return InstalledBinnedGraphQueries(); }
 
 bool GBinnedGraphQueries::IsBinnedGraphOf(StdIDT objectID, StdIDT sourceID)
 {

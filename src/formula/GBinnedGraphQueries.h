@@ -1,6 +1,7 @@
 #pragma once
 
 #include "objects/GStdObject.h"
+#include "text/GHook.h"
 
 // The options of an FFT graph that shape its spectrum.
 struct SFFTGraphOptions
@@ -13,8 +14,9 @@ struct SFFTGraphOptions
 };
 
 // What the histogram and FFT sources ask of the graph that owns them, which lives above the
-// calculations: the graphs install the answers. Without them no object is a binned graph, so a
-// source has no bin settings (NaN), no FFT options, and nothing to autoscale.
+// calculations: the graphs will install the answers, as GHook<SBinnedGraphQueries>. Without them
+// no object is a binned graph, so a source has no bin settings (NaN), no FFT options, and nothing
+// to autoscale.
 struct SBinnedGraphQueries
 {
     // Whether the object of the ID is a histogram or FFT graph whose data source is the source.
@@ -33,10 +35,6 @@ class GBinnedGraphQueries
 {
 public:
     GBinnedGraphQueries() = delete;
-
-    // Answers the queries it replaces.
-    static SBinnedGraphQueries Install(const SBinnedGraphQueries& queries);
-    static SBinnedGraphQueries Get();
 
     static bool IsBinnedGraphOf(StdIDT objectID, StdIDT sourceID);
     static bool GetHistogramBins(StdIDT graphID, double* binSize, double* binDivide);

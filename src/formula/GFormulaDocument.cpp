@@ -2,27 +2,17 @@
 
 namespace
 {
-// Set at start-up and in tests on the main thread, read on the main thread.
-SFormulaDocumentQueries s_queries;
+const SFormulaDocumentQueries& Queries() { return GHook<SFormulaDocumentQueries>::Get(); }
 }  // namespace
-
-SFormulaDocumentQueries GFormulaDocument::Install(const SFormulaDocumentQueries& queries)
-{
-    const SFormulaDocumentQueries replaced = s_queries;
-    s_queries = queries;
-    return replaced;
-}
-
-SFormulaDocumentQueries GFormulaDocument::Get() { return s_queries; }
 
 std::vector<SMathConstant> GFormulaDocument::MathConstants()
 {
-    return s_queries.mathConstants ? s_queries.mathConstants() : std::vector<SMathConstant>();
+    return Queries().mathConstants ? Queries().mathConstants() : std::vector<SMathConstant>();
 }
 
 long GFormulaDocument::MathConstantIndex(const cppstring& name)
 {
-    return s_queries.mathConstantIndex ? s_queries.mathConstantIndex(name) : -1;
+    return Queries().mathConstantIndex ? Queries().mathConstantIndex(name) : -1;
 }
 
 bool GFormulaDocument::MathConstant(const cppstring& name, SMathConstant* found)
@@ -38,23 +28,23 @@ bool GFormulaDocument::MathConstant(const cppstring& name, SMathConstant* found)
 
 unsigned GFormulaDocument::NumSmoothingPoints()
 {
-    return s_queries.numSmoothingPoints ? s_queries.numSmoothingPoints() : 1;
+    return Queries().numSmoothingPoints ? Queries().numSmoothingPoints() : 1;
 }
 
 unsigned GFormulaDocument::NumDerivativePoints()
 {
-    return s_queries.numDerivativePoints ? s_queries.numDerivativePoints() : 1;
+    return Queries().numDerivativePoints ? Queries().numDerivativePoints() : 1;
 }
 
 bool GFormulaDocument::ChooseOneName(const cppstring& title, const cppstring& instructions,
                                      const std::vector<cppstring>& names, std::size_t* chosen)
 {
-    if (s_queries.chooseOneName == nullptr || names.empty() || chosen == nullptr)
+    if (Queries().chooseOneName == nullptr || names.empty() || chosen == nullptr)
         return false;
-    return s_queries.chooseOneName(title, instructions, names, chosen) && *chosen < names.size();
+    return Queries().chooseOneName(title, instructions, names, chosen) && *chosen < names.size();
 }
 
 bool GFormulaDocument::IsLocaleChangedForWrite()
 {
-    return s_queries.isLocaleChangedForWrite && s_queries.isLocaleChangedForWrite();
+    return Queries().isLocaleChangedForWrite && Queries().isLocaleChangedForWrite();
 }

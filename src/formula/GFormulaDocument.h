@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "formula/SMathConstant.h"
+#include "text/GHook.h"
 #include "text/cppstring.h"
 
 // What the expression trees ask of the open document, which stands above them: its math
 // constants, its numbers of smoothing and derivative points and whether it is saving under a
 // decimal comma; and a choice the user makes when an equation's constant is gone. The
-// application installs the answers; without them the document has no constants, both numbers
-// are 1, no save is under way and no one is asked.
+// application installs the answers, as GHook<SFormulaDocumentQueries>; without them the document
+// has no constants, both numbers are 1, no save is under way and no one is asked.
 struct SFormulaDocumentQueries
 {
     std::vector<SMathConstant> (*mathConstants)() = nullptr;
@@ -31,10 +32,6 @@ class GFormulaDocument
 {
 public:
     GFormulaDocument() = delete;
-
-    // Answers the queries it replaces.
-    static SFormulaDocumentQueries Install(const SFormulaDocumentQueries& queries);
-    static SFormulaDocumentQueries Get();
 
     static std::vector<SMathConstant> MathConstants();
     static long MathConstantIndex(const cppstring& name);

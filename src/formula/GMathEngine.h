@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "text/GHook.h"
 #include "text/cppstring.h"
 
 class GTreeNode;
@@ -213,13 +214,16 @@ public:
     // the values; an empty column when there is none.
     static GTreeValue tv_ElectrophoresisInterpolate(std::uint64_t baseColumnID, std::uint64_t traceColumnID,
                                                     const GTreeValue& values);
-    // The curve fits belong to the graphs, above the calculations: the graphs install the answer.
-    // It fills values with the fitted model at each entry of at (NaN while the model holds a fit
-    // error) and answers true, or answers false when no curve fit of that trace against that
-    // base exists. Without it no curve fit exists.
+    // The curve fits belong to the graphs, above the calculations: the graphs install the answer,
+    // as GHook<GMathEngine::SStandardCurveQuery>. It fills values with the fitted model at each
+    // entry of at (NaN while the model holds a fit error) and answers true, or answers false when
+    // no curve fit of that trace against that base exists. Without it no curve fit exists.
     using StandardCurveQuery = bool (*)(std::uint64_t baseColumnID, std::uint64_t traceColumnID,
                                         const std::vector<double>& at, std::vector<double>* values);
-    static StandardCurveQuery InstallStandardCurveQuery(StandardCurveQuery query);
+    struct SStandardCurveQuery
+    {
+        StandardCurveQuery query = nullptr;
+    };
     // Whether the tree reads a curve fit, which a message still posted may change: its owner
     // delivers the posted messages before it evaluates the tree, never while it does.
     static bool TreeNeedsPostedMessagesFirst(const GTreeNode* root);

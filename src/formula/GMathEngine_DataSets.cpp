@@ -24,8 +24,6 @@ namespace
 {
 using GRealNumbers::kNaN;
 
-GMathEngine::StandardCurveQuery g_standardCurve = nullptr;
-
 GColumn* ColumnOf(std::uint64_t id) { return dynamic_cast<GColumn*>(GStdObject::GetStdObjectPtr(id)); }
 
 using GDataLookups::DataWorld;
@@ -176,16 +174,10 @@ GTreeValue GMathEngine::tv_ElectrophoresisInterpolate(std::uint64_t baseColumnID
     // (TreeNeedsPostedMessagesFirst): a handler run from here could change or delete the very
     // tree being evaluated.
     std::vector<double> fitted;
-    if (g_standardCurve && g_standardCurve(baseColumnID, traceColumnID, values.m_vfVector, &fitted))
+    const StandardCurveQuery standardCurve = GHook<GMathEngine::SStandardCurveQuery>::Get().query;
+    if (standardCurve && standardCurve(baseColumnID, traceColumnID, values.m_vfVector, &fitted))
         result.m_vfVector = std::move(fitted);
     return result;
-}
-
-GMathEngine::StandardCurveQuery GMathEngine::InstallStandardCurveQuery(StandardCurveQuery query)
-{
-    const StandardCurveQuery previous = g_standardCurve;
-    g_standardCurve = query;
-    return previous;
 }
 
 bool GMathEngine::TreeNeedsPostedMessagesFirst(const GTreeNode* root) { return HoldsElectrophoresis(root); }

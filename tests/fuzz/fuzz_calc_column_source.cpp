@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         SDocumentFileQueries queries;
         queries.isFileVM4 = [] { return gFileVM4; };
         queries.fileSaveContext = [] { return gSaveContext; };
-        GDocumentFileQueries::Install(queries);
+        static const GHook<SDocumentFileQueries>::Token installed = GHook<SDocumentFileQueries>::Install(queries);
         return dataWorld;
     }();
     GStdObject::StartDuplicateIDTracking();  // forgets the ID clashes of the previous input

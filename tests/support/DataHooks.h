@@ -15,19 +15,21 @@
 namespace GraphoniTest
 {
 // What the data-sharing interface hears of columns' lives.
-using DataSharingNoticesScope = HookScope<&GDataSharingNotices::Install, &GDataSharingNotices::Get>;
+using DataSharingNoticesScope = HookGuard<SDataSharingNotices>;
 // What the data objects ask of the data-collection controller.
-using DataCollectionQueriesScope = HookScope<&GDataCollectionQueries::Install, &GDataCollectionQueries::Get>;
+using DataCollectionQueriesScope = HookGuard<SDataCollectionQueries>;
+// What the data objects ask of the preferences: the motion detectors' readouts, New Data Set.
+using DataCollectionPreferencesScope = HookGuard<SDataCollectionPreferences>;
 // What the data objects ask of the open document while it saves or reads.
-using DocumentFileQueriesScope = HookScope<&GDocumentFileQueries::Install, &GDocumentFileQueries::Get>;
+using DocumentFileQueriesScope = HookGuard<SDocumentFileQueries>;
 // What the data objects ask of a calculated column's source.
-using CalculationSourcesScope = HookScope<&GCalculationSources::Install, &GCalculationSources::Get>;
+using CalculationSourcesScope = HookGuard<SCalculationSourceAccess>;
 // What the data world asks of the application: undo steps and the current page.
-using DataApplicationServicesScope = HookScope<&GDataApplicationServices::Install, &GDataApplicationServices::Get>;
+using DataApplicationServicesScope = HookGuard<SDataApplicationServices>;
 // How the data objects evaluate a unit conversion's equation.
-using ExpressionEvaluationScope = HookScope<&GExpressionEvaluation::Install, &GExpressionEvaluation::Get>;
+using ExpressionEvaluationScope = HookGuard<SExpressionEvaluation>;
 // What the data world's point queries ask of a graph: its axes and its traces' sides.
-using GraphQueriesScope = HookScope<&GGraphQueries::Install, &GGraphQueries::Get>;
+using GraphQueriesScope = HookGuard<SGraphQueries>;
 // The column and data-set dialogs: a runner stands in for the user.
 using ColumnDialogRunnersScope = HookScope<&GDialogs::SetColumnDialogRunners>;
 }  // namespace GraphoniTest

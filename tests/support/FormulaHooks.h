@@ -9,10 +9,10 @@
 
 namespace GraphoniTest
 {
-// GFormulaDocument::Install: the open document's math constants and smoothing and derivative points.
-using FormulaDocumentQueriesScope = HookScope<&GFormulaDocument::Install>;
-// GMathEngine::InstallStandardCurveQuery: the curve fits of the graphs, for ElectrophoresisInterpolate.
-using StandardCurveQueryScope = HookScope<&GMathEngine::InstallStandardCurveQuery>;
-// GBinnedGraphQueries::Install: the histogram and FFT graphs that own their sources.
-using BinnedGraphQueriesScope = HookScope<&GBinnedGraphQueries::Install>;
+// The open document's math constants and smoothing and derivative points.
+using FormulaDocumentQueriesScope = HookGuard<SFormulaDocumentQueries>;
+// The curve fits of the graphs, for ElectrophoresisInterpolate.
+using StandardCurveQueryScope = HookGuard<GMathEngine::SStandardCurveQuery>;
+// The histogram and FFT graphs that own their sources.
+using BinnedGraphQueriesScope = HookGuard<SBinnedGraphQueries>;
 }  // namespace GraphoniTest

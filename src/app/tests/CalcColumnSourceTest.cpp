@@ -113,7 +113,7 @@ TEST_F(CalcColumnSources, StoringAnEquationDropsMissingArgumentsAndOldSeparators
     for (const Case& c : cases)
     {
         GraphoniTest::DocumentFileQueriesScope queries;
-        SDocumentFileQueries answers = GDocumentFileQueries::Get();
+        SDocumentFileQueries answers = GHook<SDocumentFileQueries>::Get();
         answers.fileVersionOlderThan = c.olderFile ? [](const cppstring&, const cppstring&, const cppstring&) { return true; }
                                                    : [](const cppstring&, const cppstring&, const cppstring&) { return false; };
         queries.Install(answers);
@@ -328,7 +328,7 @@ SChoice gChoice;
 TEST_F(CalcColumnSources, AGoneConstantIsReplacedByTheUsersChoiceOrTheColumnGoes)
 {
     GraphoniTest::FormulaDocumentQueriesScope queries;
-    SFormulaDocumentQueries answers = GFormulaDocument::Get();
+    SFormulaDocumentQueries answers = GHook<SFormulaDocumentQueries>::Get();
     answers.chooseOneName = [](const cppstring&, const cppstring&, const std::vector<cppstring>& names, std::size_t* chosen) {
         ++gChoice.asked;
         gChoice.offered = names;

@@ -50,7 +50,7 @@ SCollectionState gCollection;
 
 SDataCollectionQueries CollectionQueries()
 {
-    SDataCollectionQueries queries = GDataCollectionQueries::Get();
+    SDataCollectionQueries queries = GHook<SDataCollectionQueries>::Get();
     queries.isUserCollecting = [] { return gCollection.collecting; };
     queries.userCollectMode = [](std::int32_t* mode) {
         *mode = gCollection.mode;
@@ -62,7 +62,7 @@ SDataCollectionQueries CollectionQueries()
 
 SDataApplicationServices UndoServices()
 {
-    SDataApplicationServices services = GDataApplicationServices::Get();
+    SDataApplicationServices services = GHook<SDataApplicationServices>::Get();
     services.recordComboUndo = &RecordUndo;
     return services;
 }

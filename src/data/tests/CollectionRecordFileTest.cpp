@@ -340,7 +340,7 @@ protected:
         m_brain.World()->GetChildPtrList().push_back(m_latest);
         gController = SControllerState();
         gController.latest = m_latest;
-        SDataCollectionQueries queries = GDataCollectionQueries::Get();
+        SDataCollectionQueries queries = GHook<SDataCollectionQueries>::Get();
         queries.latestDataSet = [] { return gController.latest; };
         queries.interfaceEnhancedTiming = [] { return gController.interfaceEnhanced; };
         queries.setEnhancedTimingForAllInterfaces = [](bool on) { gController.enhancedTimingSet.push_back(on); };
@@ -350,7 +350,7 @@ protected:
         };
         queries.tempAnalogOut = [] { return &gController.analogOut; };
         m_collection.Install(queries);
-        SDocumentFileQueries document = GDocumentFileQueries::Get();
+        SDocumentFileQueries document = GHook<SDocumentFileQueries>::Get();
         document.fileVersionOlderThan = [](const cppstring& a, const cppstring& b, const cppstring& c) {
             EXPECT_TRUE(a == b && b == c);
             gController.versionsAsked.push_back(a);
@@ -373,8 +373,8 @@ protected:
 
     ObjectTest::ApplicationStandIn m_brain;
     GDataSet* m_latest;
-    GraphoniTest::DataCollectionQueriesScope m_collection{GDataCollectionQueries::Get()};
-    GraphoniTest::DocumentFileQueriesScope m_document{GDocumentFileQueries::Get()};
+    GraphoniTest::DataCollectionQueriesScope m_collection{GHook<SDataCollectionQueries>::Get()};
+    GraphoniTest::DocumentFileQueriesScope m_document{GHook<SDocumentFileQueries>::Get()};
 };
 
 TEST_F(CollectionRecordFileWithControllerTest, WritesTheControllersCountsAndFlags)

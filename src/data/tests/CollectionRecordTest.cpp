@@ -300,7 +300,7 @@ protected:
         gLatest = m_latest;
         gCollecting = false;
         gNRTSensors = false;
-        SDataCollectionQueries queries = GDataCollectionQueries::Get();
+        SDataCollectionQueries queries = GHook<SDataCollectionQueries>::Get();
         queries.latestDataSet = [] { return gLatest; };
         queries.isUserCollecting = [] { return gCollecting; };
         queries.isHaveOnlineNRTsensors = [] { return gNRTSensors; };
@@ -323,7 +323,7 @@ protected:
     static bool gNRTSensors;
     ObjectTest::ApplicationStandIn m_brain;
     GDataSet* m_latest;
-    GraphoniTest::DataCollectionQueriesScope m_queries{GDataCollectionQueries::Get()};
+    GraphoniTest::DataCollectionQueriesScope m_queries{GHook<SDataCollectionQueries>::Get()};
 };
 GDataSet* CollectionRecordWithControllerTest::gLatest = nullptr;
 bool CollectionRecordWithControllerTest::gCollecting = false;

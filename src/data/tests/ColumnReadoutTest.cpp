@@ -61,12 +61,18 @@ SDataCollectionQueries SceneQueries()
     };
     queries.isSpectrometerColumn = [](StdIDT id) { return id != 0 && id == g_scene.spectrometer; };
     queries.displaySpectrometerLiveReadouts = [] { return g_scene.spectrometerModes; };
-    queries.motionDetectorLiveReadouts = [] { return g_scene.preference; };
-    queries.setMotionDetectorLiveReadouts = [](bool show) {
+    return queries;
+}
+
+SDataCollectionPreferences ScenePreferences()
+{
+    SDataCollectionPreferences preferences;
+    preferences.motionDetectorLiveReadouts = [] { return g_scene.preference; };
+    preferences.setMotionDetectorLiveReadouts = [](bool show) {
         g_scene.preference = show;
         ++g_scene.preferenceWrites;
     };
-    return queries;
+    return preferences;
 }
 
 class ColumnReadoutTest : public ::testing::Test
@@ -95,6 +101,7 @@ protected:
     ObjectTest::ApplicationStandIn m_brain;
     GDataSet* m_dataSet;
     GraphoniTest::DataCollectionQueriesScope m_controller{SceneQueries()};
+    GraphoniTest::DataCollectionPreferencesScope m_preferences{ScenePreferences()};
 };
 
 TEST_F(ColumnReadoutTest, TheWidthGrowsWithOneSpareCharacterAndNeverShrinks)

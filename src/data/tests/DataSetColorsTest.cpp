@@ -41,7 +41,7 @@ TEST_F(ColumnColors, ColumnsOfOneDataSetWalkTheFamilyRowAndTakeTheirPlaceAsMarke
 TEST_F(ColumnColors, OneInputSensorTakesTheSingleColourCycleOnceTheFirstColoursAreUsed)
 {
     GraphoniTest::DataCollectionQueriesScope queries;
-    SDataCollectionQueries oneSensor = GDataCollectionQueries::Get();
+    SDataCollectionQueries oneSensor = GHook<SDataCollectionQueries>::Get();
     oneSensor.numInputSensors = [] { return std::uint64_t{1}; };
     queries.Install(oneSensor);
 

@@ -25,11 +25,11 @@ protected:
     // The New Data Set preference as the preferences would answer it.
     void SetNewDataSetXY(bool on)
     {
-        SDataCollectionQueries queries = GDataCollectionQueries::Get();
-        queries.newDataSetXY = on ? [] { return true; } : [] { return false; };
-        m_queries.Install(queries);
+        SDataCollectionPreferences preferences = GHook<SDataCollectionPreferences>::Get();
+        preferences.newDataSetXY = on ? [] { return true; } : [] { return false; };
+        m_preferences.Install(preferences);
     }
-    GraphoniTest::DataCollectionQueriesScope m_queries;
+    GraphoniTest::DataCollectionPreferencesScope m_preferences;
 };
 }  // namespace
 

@@ -354,7 +354,7 @@ TEST_F(DataWorldMarkupTest, HistogramAndFFTDataSetsNoGraphShowsAreDeleted)
     m_world.CleanupAfterPaste();
     EXPECT_EQ(m_world.GetNumChildren(), 3u);
 
-    SDataApplicationServices services = GDataApplicationServices::Get();
+    SDataApplicationServices services = GHook<SDataApplicationServices>::Get();
     services.isDataSetShownByBinGraph = &NothingIsShown;
     GraphoniTest::DataApplicationServicesScope answers(services);
     ShownQueries()->clear();
@@ -375,7 +375,7 @@ TEST_F(DataWorldMarkupTest, DataFilterSourcesAreLinkedWithWhatTheyFillAndRead)
     source->m_reads = {input->GetID(), 424242};
     m_sourceServer.GetChildPtrList().push_back(source);
 
-    SCalculationSourceAccess access = GCalculationSources::Get();
+    SCalculationSourceAccess access = GHook<SCalculationSourceAccess>::Get();
     static StdIDT outputID = 0;
     outputID = output->GetID();
     access.initFilterSource = [](GStdObject* s, StdIDVector* outputs, StdIDVector* inputs) {

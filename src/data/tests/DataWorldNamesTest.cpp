@@ -33,7 +33,7 @@ protected:
     DataWorldNames()
     {
         Collecting() = false;
-        SDataCollectionQueries queries = GDataCollectionQueries::Get();
+        SDataCollectionQueries queries = GHook<SDataCollectionQueries>::Get();
         queries.isUserCollecting = [] { return Collecting(); };
         m_queries.Install(queries);
     }

@@ -35,7 +35,7 @@ public:
     UndoRecorder()
     {
         RecordedSteps().clear();
-        SDataApplicationServices services = GDataApplicationServices::Get();
+        SDataApplicationServices services = GHook<SDataApplicationServices>::Get();
         services.recordComboUndo = &RecordStep;
         m_services.Install(services);
     }

@@ -232,7 +232,7 @@ std::vector<std::pair<cppstring, bool>> gLinkSteps;
 TEST_F(GraphLinkScene, LinkingRecordsItsUndoStepFirstEvenWhenNoGraphIsAmongTheObjects)
 {
     gLinkSteps.clear();
-    SDataApplicationServices services = GDataApplicationServices::Get();
+    SDataApplicationServices services = GHook<SDataApplicationServices>::Get();
     services.recordComboUndo = [](const cppstring& label, bool cells, bool) { gLinkSteps.emplace_back(label, cells); };
     GraphoniTest::DataApplicationServicesScope undo(services);
     GStdObject rectangle(kPageRectangleType, nullptr);

@@ -92,10 +92,10 @@ protected:
         gUndoSteps.clear();
         gEventMarkers.clear();
         gWaitingForTrigger = false;
-        SDataApplicationServices services = GDataApplicationServices::Get();
+        SDataApplicationServices services = GHook<SDataApplicationServices>::Get();
         services.recordComboUndo = [](const cppstring& label, bool cells, bool) { gUndoSteps.emplace_back(label, cells); };
         m_undo.emplace(services);
-        SDataCollectionQueries queries = GDataCollectionQueries::Get();
+        SDataCollectionQueries queries = GHook<SDataCollectionQueries>::Get();
         queries.isWaitingForTrigger = []() { return gWaitingForTrigger; };
         queries.addEventMarkerToCurrentTime = [](std::uint32_t stamp) { gEventMarkers.push_back(stamp); };
         m_collection.emplace(queries);
