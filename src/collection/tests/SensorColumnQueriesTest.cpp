@@ -89,6 +89,21 @@ TEST_F(SensorColumnQueriesTest, TheControllerAnswersForTheSensorsOfColumnsWhileI
     EXPECT_FALSE(GDataCollectionQueries::IsPhotogateColumn(gate->GetID()));
 }
 
+TEST_F(SensorColumnQueriesTest, TheControllersComingAndGoingLeavesThePreferencesAnswers)
+{
+    GraphoniTest::DataCollectionPreferencesScope preferences(
+        SDataCollectionPreferences{.newDataSetXY = [] { return true; }});
+    GColumn* distance = AddColumn();
+    {
+        GMBLBrain controller(nullptr);
+        Plug(&controller, GMBLCommon::k_sMotionDetectorIDName, distance);
+        EXPECT_TRUE(GDataCollectionQueries::IsMotionDetectorColumn(distance->GetID()));
+        EXPECT_TRUE(GDataCollectionQueries::IsNewDataSetXY());
+    }
+    EXPECT_FALSE(GDataCollectionQueries::IsMotionDetectorColumn(distance->GetID()));
+    EXPECT_TRUE(GDataCollectionQueries::IsNewDataSetXY());
+}
+
 TEST_F(SensorColumnQueriesTest, APhotogateColumnShowsTheGatesStateThroughTheController)
 {
     auto controller = std::make_unique<GMBLBrain>(nullptr);
