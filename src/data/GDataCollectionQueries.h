@@ -109,7 +109,6 @@ class GDataCollectionQueries
 public:
     GDataCollectionQueries() = delete;
 
-
     static bool GetUserCollectMode(std::int32_t* mode);
     static bool IsSpectrometerColumn(StdIDT columnID);
     static bool GetSensorDisplayedUnits(StdIDT columnID, cppstring* units);

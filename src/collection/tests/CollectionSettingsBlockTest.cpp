@@ -62,7 +62,7 @@ protected:
 
     ObjectTest::ApplicationStandIn m_brain;
     GDataSet* m_dataSet;
-    GraphoniTest::DataCollectionQueriesScope m_queries{GHook<SDataCollectionQueries>::Get()};
+    GraphoniTest::DataCollectionQueriesScope m_queries;
 };
 
 TEST_F(CollectionSettingsBlockTest, TheDataObjectsReachTheControllersSettingsWhileItLives)

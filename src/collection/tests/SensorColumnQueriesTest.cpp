@@ -47,7 +47,7 @@ protected:
     ObjectTest::ApplicationStandIn m_brain;
     GDataSet* m_dataSet;
     // Whatever the test changes goes back afterwards.
-    GraphoniTest::DataCollectionQueriesScope m_queries{GHook<SDataCollectionQueries>::Get()};
+    GraphoniTest::DataCollectionQueriesScope m_queries;
 };
 
 TEST_F(SensorColumnQueriesTest, TheControllerAnswersForTheSensorsOfColumnsWhileItLives)

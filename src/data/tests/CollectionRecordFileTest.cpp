@@ -373,8 +373,8 @@ protected:
 
     ObjectTest::ApplicationStandIn m_brain;
     GDataSet* m_latest;
-    GraphoniTest::DataCollectionQueriesScope m_collection{GHook<SDataCollectionQueries>::Get()};
-    GraphoniTest::DocumentFileQueriesScope m_document{GHook<SDocumentFileQueries>::Get()};
+    GraphoniTest::DataCollectionQueriesScope m_collection;
+    GraphoniTest::DocumentFileQueriesScope m_document;
 };
 
 TEST_F(CollectionRecordFileWithControllerTest, WritesTheControllersCountsAndFlags)

@@ -323,7 +323,7 @@ protected:
     static bool gNRTSensors;
     ObjectTest::ApplicationStandIn m_brain;
     GDataSet* m_latest;
-    GraphoniTest::DataCollectionQueriesScope m_queries{GHook<SDataCollectionQueries>::Get()};
+    GraphoniTest::DataCollectionQueriesScope m_queries;
 };
 GDataSet* CollectionRecordWithControllerTest::gLatest = nullptr;
 bool CollectionRecordWithControllerTest::gCollecting = false;
