@@ -10,6 +10,7 @@
 #include <list>
 #include <vector>
 
+#include "Hooks.h"
 #include "PrefsTestSupport.h"
 #include "core/GUtils.h"
 #include "dialogs/GDialogs.h"
@@ -221,7 +222,7 @@ TEST(PreferenceStoreDeathTest, AKindThatIsNoKindEndsTheProgram)
     {
         EXPECT_EXIT(
             {
-                GUtils::OSSetAlertResponder(&AnswerNothing);
+                GraphoniTest::AlertResponderScope responder(&AnswerNothing);
                 GDialogs::SetURLOpener(&OpenNothing);
                 auto prefs = PrefsTest::PrefsOn(path);
                 std::int32_t value = 0;
