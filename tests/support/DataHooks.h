@@ -29,5 +29,5 @@ using ExpressionEvaluationScope = HookScope<&GExpressionEvaluation::Install, &GE
 // What the data world's point queries ask of a graph: its axes and its traces' sides.
 using GraphQueriesScope = HookScope<&GGraphQueries::Install, &GGraphQueries::Get>;
 // The column and data-set dialogs: a runner stands in for the user.
-using ColumnDialogRunnersScope = HookScope<&GDialogs::SetColumnDialogRunners>;
+using ColumnDialogRunnersScope = HookGuard<GDialogs::SColumnDialogRunners>;
 }  // namespace GraphoniTest

@@ -10,6 +10,7 @@
 #include <list>
 #include <vector>
 
+#include "DialogHooks.h"
 #include "Hooks.h"
 #include "PrefsTestSupport.h"
 #include "core/GUtils.h"
@@ -223,7 +224,7 @@ TEST(PreferenceStoreDeathTest, AKindThatIsNoKindEndsTheProgram)
         EXPECT_EXIT(
             {
                 GraphoniTest::AlertResponderScope responder(&AnswerNothing);
-                GDialogs::SetURLOpener(&OpenNothing);
+                GraphoniTest::URLOpenerScope opener(&OpenNothing);
                 auto prefs = PrefsTest::PrefsOn(path);
                 std::int32_t value = 0;
                 if (reading)
