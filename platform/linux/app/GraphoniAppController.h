@@ -11,7 +11,10 @@
 #include <optional>
 #include <vector>
 
+#include "core/MCApplicationState.h"
+#include "dialogs/QtDlgDataBrowser.h"
 #include "objects/GMsgFwd.h"
+#include "text/GHook.h"
 
 class QDialog;
 class QLocalServer;
@@ -198,6 +201,8 @@ private:
     bool m_bCleanedUp = false;
     std::unique_ptr<GQLBFunctionTimer> m_serviceAsyncMessagesTimer;
     QLocalServer* m_instanceServer = nullptr;
+    // The dialogs' data-browser controls are the data layer's views from start-up on.
+    GHook<QtDlgDataBrowser::SHooks>::Token m_dataBrowserViews;
 
     // ==== end members of start-up ====
 
@@ -210,6 +215,7 @@ private:
     // The one file whose opening waits for the modal dialogs to end.
     std::optional<QString> m_deferDuringDialogFileToOpen;
     std::unique_ptr<QObject> m_localeWatcher;
+    GHook<MCApplicationState::SModalHooks>::Token m_modalHooks;
     // ==== end members of services ====
 
     // ==== Members of USB notifications ====
