@@ -174,11 +174,14 @@ public:
     void checkUSBNotifications();
     // At the end of the program: ends every registration.
     void _cleanUpUSBNotifications();
-    // How the pass waits for a spectrometer that needs a moment after it arrives (GUtils::OSSleep
-    // unless a test puts in its own); answers the one it replaces.
+    // How the pass waits for a spectrometer that needs a moment after it arrives: GUtils::OSSleep
+    // unless a test installs its own, as GHook<GraphoniAppController::SUSBArrivalPause> (null
+    // counts as GUtils::OSSleep).
     using USBArrivalPause = void (*)(unsigned long milliseconds);
-    static USBArrivalPause SetUSBArrivalPause(USBArrivalPause pause);
-    static USBArrivalPause GetUSBArrivalPause();
+    struct SUSBArrivalPause
+    {
+        USBArrivalPause pause = nullptr;
+    };
     // The registrations, or null before registerForUSBNotifications.
     const std::vector<SDeviceNotification>* usbNotifications() const { return m_pvNotifications.get(); }
 
