@@ -12,6 +12,7 @@
 #include "core/GUtils.h"
 #include "data/GDataWorld.h"
 #include "objects/GMessenger.h"
+#include "text/GHook.h"
 
 namespace GraphoniBench
 {
@@ -33,8 +34,11 @@ inline GApplicationBrain* Brain()
     if (!brain)
     {
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        GUtils::OSSetAlertResponder(&Detail::DropAlert);
-        GUtils::OSSetSystemLogSink(&Detail::DropTrace);
+        // For the life of the program.
+        static auto& responder = *new GHook<GUtils::SAlertResponder>::Token();
+        responder = GHook<GUtils::SAlertResponder>::Install({&Detail::DropAlert});
+        static auto& sink = *new GHook<GUtils::SSystemLogSink>::Token();
+        sink = GHook<GUtils::SSystemLogSink>::Install({&Detail::DropTrace});
         brain = std::make_unique<GApplicationBrain>();
     }
     return brain.get();

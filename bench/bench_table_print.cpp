@@ -33,6 +33,7 @@
 #include "page/MCPrinting.h"
 #include "table/GUITable.h"
 #include "table/GXDataTablePrinter.h"
+#include "text/GHook.h"
 #include "text/QLBStringConversion.h"
 
 namespace
@@ -191,7 +192,7 @@ void BM_PrintTableDataJob(benchmark::State& state)
     const std::vector<std::vector<QString>> texts = CellTexts(table);
     const std::string ours = GraphoniBench::ScratchFolder() + "/table-job.pdf";
     const std::string bare = GraphoniBench::ScratchFolder() + "/bare-job.pdf";
-    const GUtils::AlertResponder previousResponder = GUtils::OSSetAlertResponder(&AnswerYes);
+    auto responder = GHook<GUtils::SAlertResponder>::Install({&AnswerYes});
     const MCPrinting::PrintPanelRunner previousRunner =
         MCPrinting::SetPrintPanelRunner([&ours](QPrinter& printer, MCPrintOptionsDlg*) {
             printer.setOutputFormat(QPrinter::PdfFormat);
@@ -230,7 +231,7 @@ void BM_PrintTableDataJob(benchmark::State& state)
     }
     MCPrinting::SetProgressObserver(previousObserver);
     MCPrinting::SetPrintPanelRunner(previousRunner);
-    GUtils::OSSetAlertResponder(previousResponder);
+    responder = {};
     if (!printed || sheets == 0)
         state.SkipWithError("the print job did not print");
     if (!progressShown)

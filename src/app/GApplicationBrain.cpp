@@ -55,8 +55,6 @@ const wchar_t* const kDataSharingServiceType = L"_graphoni-share._tcp.";
 // What the lower layers ask of the application, installed while the brain lives.
 struct SInstalledHooks
 {
-    GPreferences* appPreferences = nullptr;
-    GPreferences::SApplicationHooks preferences;
     std::function<void()> undoStackDirty;
     SPrintServices printServices;
 };
@@ -77,12 +75,14 @@ struct SHookTokens
     GHook<SDataApplicationServices>::Token applicationServices;
     GHook<SFormulaDocumentQueries>::Token formulaDocument;
     GHook<SCalculationSourceAccess>::Token calculationSources;
+    GHook<GPreferences::SApplicationHooks>::Token preferences;
+    GHook<SAppPrefs>::Token appPreferences;
 };
 SHookTokens s_tokens;
 
 void InstallHooks(GApplicationBrain* brain, GPreferences* preferences)
 {
-    s_replaced.appPreferences = SetAppPrefs(preferences);
+    s_tokens.appPreferences = GHook<SAppPrefs>::Install({preferences});
     s_tokens.basePreferences = GHook<SBasePreferences>::Install({preferences});
     s_tokens.applicationObject = GHook<GMessenger::SApplicationObject>::Install({brain});
 
@@ -95,7 +95,7 @@ void InstallHooks(GApplicationBrain* brain, GPreferences* preferences)
         if (GApplicationBrain* current = GetAppBrain())
             current->ClearUndoAndRedo();
     };
-    s_replaced.preferences = GPreferences::SetApplicationHooks(preferenceHooks);
+    s_tokens.preferences = GHook<GPreferences::SApplicationHooks>::Install(preferenceHooks);
 
     GUtils::SAssertionHooks assertion;
     assertion.traceObjectTree = [] { GMessenger::AppMessage(GMsg::kDebugTrace, nullptr); };
@@ -244,9 +244,7 @@ void RemoveHooks()
 {
     GPrintServices::Install(s_replaced.printServices);
     GDocument::SetUndoStackDirtyHandler(s_replaced.undoStackDirty);
-    GPreferences::SetApplicationHooks(s_replaced.preferences);
     s_tokens = SHookTokens();
-    SetAppPrefs(s_replaced.appPreferences);
 }
 }  // namespace
 

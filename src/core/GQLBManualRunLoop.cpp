@@ -5,9 +5,9 @@
 
 #include "core/GUtils.h"
 
-GQLBManualRunLoop::GQLBManualRunLoop() { m_pPrevious = SetMain(this); }
+GQLBManualRunLoop::GQLBManualRunLoop() = default;
 
-GQLBManualRunLoop::~GQLBManualRunLoop() { SetMain(m_pPrevious); }
+GQLBManualRunLoop::~GQLBManualRunLoop() = default;
 
 GQLBRunLoop::TimerID GQLBManualRunLoop::StartTimer(int ms, std::function<void()> tick)
 {

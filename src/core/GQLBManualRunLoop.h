@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "core/GQLBRunLoop.h"
+#include "text/GHook.h"
 
 // A main loop that turns only when told to, on a virtual clock: logic that runs on timers and
 // posted calls is tested without waiting. Timers and turning belong to the main thread; any
@@ -52,10 +53,11 @@ private:
     // The running timer that falls due first; m_timers.end() when none.
     std::map<TimerID, STimer>::iterator NextDue();
 
-    GQLBRunLoop* m_pPrevious = nullptr;
     std::int64_t m_nNow = 0;
     TimerID m_nLastTimer = 0;
     std::map<TimerID, STimer> m_timers;
     mutable std::mutex m_postedMutex;
     std::list<std::function<void()>> m_posted;
+    // Last: installed once the loop is whole, and put back before any of it goes.
+    GHook<GQLBRunLoop::SMainLoop>::Token m_installed = GHook<GQLBRunLoop::SMainLoop>::Install({this});
 };

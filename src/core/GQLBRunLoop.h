@@ -37,9 +37,12 @@ public:
 
     // The loop in use: the installed one, else the platform's.
     static GQLBRunLoop& Main();
-    // Installs a loop in place of the platform's (null goes back to it) and returns the one
-    // installed before. Called on the main thread while no other thread posts.
-    static GQLBRunLoop* SetMain(GQLBRunLoop* loop);
+    // A loop in place of the platform's (null: the platform's), installed as
+    // GHook<GQLBRunLoop::SMainLoop> on the main thread while no other thread posts.
+    struct SMainLoop
+    {
+        GQLBRunLoop* loop = nullptr;
+    };
     // The platform's loop.
     static GQLBRunLoop& OSPlatformLoop();
 };

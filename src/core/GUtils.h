@@ -71,10 +71,13 @@ public:
     static bool HasAltTraceDest();
     static cppstring GetAltTraceText();
 
-    // Test seam: while a sink is set, system-log lines go to it instead of syslog. Returns the
-    // sink it replaces; null restores syslog.
+    // Test seam: while a sink is installed, as GHook<GUtils::SSystemLogSink>, system-log lines go
+    // to it instead of syslog; null is syslog.
     using SystemLogSink = void (*)(const cppstring& line);
-    static SystemLogSink OSSetSystemLogSink(SystemLogSink sink);
+    struct SSystemLogSink
+    {
+        SystemLogSink sink = nullptr;
+    };
 
     // ---- Assertions ----
     // The one assertion of the program. A failed one is fatal: it writes a report, shows the
@@ -152,12 +155,15 @@ public:
     // controller counts one more modal dialog while it shows.
     static int OSRunAlert(const SAlertRequest& request);
 
-    // Test seam: a responder answers alerts instead of the user, on the main thread. It returns
-    // the index of the button to choose, or kAlertDismissed for Escape / closing the window.
-    // Returns the responder it replaces; null shows real alerts again.
+    // Test seam: a responder, installed as GHook<GUtils::SAlertResponder>, answers alerts instead
+    // of the user, on the main thread. It returns the index of the button to choose, or
+    // kAlertDismissed for Escape / closing the window; null shows real alerts.
     static constexpr int kAlertDismissed = -1;
     using AlertResponder = int (*)(const SAlertRequest& request);
-    static AlertResponder OSSetAlertResponder(AlertResponder responder);
+    struct SAlertResponder
+    {
+        AlertResponder respond = nullptr;
+    };
 
     // ---- ID lists and vectors ----
     // Object IDs as held in memory: an ID vector (ordered, duplicates allowed) or an ID list.

@@ -18,8 +18,8 @@ bool OSFFTHistColumnDialog(SColumnOptions* record);
 bool OSDataSetOptionsDialog(SDataSetOptions* record);
 bool OSSortDataSetDialog(SSortDataSet* record);
 
-// Test seam: while a runner is set, its entry runs in place of the dialog (a test stands in for
-// the user). Answers the runners it replaces.
+// Test seam: while runners are installed, as GHook<GDialogs::SColumnDialogRunners>, an entry's
+// runner runs in place of the dialog (a test stands in for the user).
 struct SColumnDialogRunners
 {
     std::function<bool(SManualColumnMultiDlgOptions*)> manualColumn;
@@ -28,5 +28,4 @@ struct SColumnDialogRunners
     std::function<bool(SDataSetOptions*)> dataSetOptions;
     std::function<bool(SSortDataSet*)> sortDataSet;
 };
-SColumnDialogRunners SetColumnDialogRunners(SColumnDialogRunners runners);
 }  // namespace GDialogs

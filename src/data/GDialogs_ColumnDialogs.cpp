@@ -3,17 +3,12 @@
 // changes nothing.
 #include "data/GColumnDialogs.h"
 
-#include <utility>
-
 #include "core/GUtils.h"
+#include "text/GHook.h"
 
 namespace
 {
-GDialogs::SColumnDialogRunners& Runners()
-{
-    static GDialogs::SColumnDialogRunners runners;
-    return runners;
-}
+const GDialogs::SColumnDialogRunners& Runners() { return GHook<GDialogs::SColumnDialogRunners>::Get(); }
 
 template <class Record>
 bool Run(const std::function<bool(Record*)>& runner, Record* record)
@@ -26,11 +21,6 @@ bool Run(const std::function<bool(Record*)>& runner, Record* record)
     return false;
 }
 }  // namespace
-
-GDialogs::SColumnDialogRunners GDialogs::SetColumnDialogRunners(SColumnDialogRunners runners)
-{
-    return std::exchange(Runners(), std::move(runners));
-}
 
 bool GDialogs::OSManualColumnDialog(SManualColumnMultiDlgOptions* record) { return Run(Runners().manualColumn, record); }
 

@@ -1,20 +1,17 @@
 #include "dialogs/GDialogs.h"
 
-#include <atomic>
 #include <filesystem>
 #include <string>
 #include <system_error>
 #include <utility>
 
 #include "core/GUtils.h"
+#include "text/GHook.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
 namespace
 {
-std::atomic<GDialogs::URLOpener> s_urlOpener{nullptr};
-GDialogs::ModalRunner s_modalRunner;  // main thread only, like every dialog
-
 namespace fs = std::filesystem;
 
 fs::path Canonical(const cppstring& path)
@@ -63,12 +60,10 @@ int GDialogs::RunModalDialog(const DlgLayout* layout, const DlgSetup& setup)
         GSTD_TRACE(L"*** Failed to load dialog layout " + title + L": " + problem);
         return 0;
     }
-    if (s_modalRunner)
-        return s_modalRunner(*layout, setup);
+    if (const auto& runner = GHook<GDialogs::SModalRunner>::Get().run)
+        return runner(*layout, setup);
     return OSRunModalDialog(*layout, setup);
 }
-
-GDialogs::ModalRunner GDialogs::SetModalRunner(ModalRunner runner) { return std::exchange(s_modalRunner, std::move(runner)); }
 
 // ---- Alerts ----
 
@@ -133,7 +128,7 @@ bool GDialogs::OSLaunchURL(const cppstring& url, bool isFile)
         GSTD_TRACE(L"*** OSOpenURL refused to open \"" + url + L"\".");
         return false;
     }
-    if (URLOpener opener = GetURLOpener())
+    if (URLOpener opener = GHook<GDialogs::SURLOpener>::Get().open)
         return opener(url, isFile);
     return OSLaunchAllowedURL(url, isFile);
 }
@@ -147,7 +142,3 @@ bool GDialogs::OSOpenURL(const cppstring& url, bool isFile)
                                                  url));
     return false;
 }
-
-GDialogs::URLOpener GDialogs::SetURLOpener(URLOpener opener) { return s_urlOpener.exchange(opener); }
-
-GDialogs::URLOpener GDialogs::GetURLOpener() { return s_urlOpener.load(); }

@@ -72,10 +72,13 @@ bool RunDialog(const DlgLayout* layout, Args... args)
 // The platform half of RunModalDialog, given a layout that passed its check.
 int OSRunModalDialog(const DlgLayout& layout, const DlgSetup& setup);
 
-// Test seam: while set, dialogs run through the runner (a fake host) instead of on screen.
-// Returns the runner it replaces; an empty one restores the screen.
+// Test seam: while one is installed, as GHook<GDialogs::SModalRunner>, dialogs run through the
+// runner (a fake host) instead of on screen; an empty one is the screen.
 using ModalRunner = std::function<int(const DlgLayout& layout, const DlgSetup& setup)>;
-ModalRunner SetModalRunner(ModalRunner runner);
+struct SModalRunner
+{
+    ModalRunner run;
+};
 
 // ---- Alerts ----
 
@@ -257,12 +260,14 @@ bool IsOpenableTarget(const cppstring& url, bool isFile);
 // The system's half: hands an allowed target to the default handler.
 bool OSLaunchAllowedURL(const cppstring& url, bool isFile);
 
-// Test seam: while set, the opener receives what would be opened (after the check above),
-// instead of the system, and answers whether it succeeded. Returns the opener it replaces; null
-// restores the system.
+// Test seam: while one is installed, as GHook<GDialogs::SURLOpener>, the opener receives what
+// would be opened (after the check above), instead of the system, and answers whether it
+// succeeded; null is the system.
 using URLOpener = bool (*)(const cppstring& url, bool isFile);
-URLOpener SetURLOpener(URLOpener opener);
-URLOpener GetURLOpener();
+struct SURLOpener
+{
+    URLOpener open = nullptr;
+};
 
 // ---- Dialog helpers ----
 // Fill and read the common kinds of controls through the operations above; they keep no state.
@@ -284,9 +289,13 @@ void OnColorButton(DlgHost* dlg, ControlKey popUp, ControlKey button, bool allow
 bool GetColor(DlgHost* dlg, ControlKey popUp, ControlKey button, SColor* color, bool* transparent);
 // Asks the user for a colour, starting from current; false when none was given.
 bool OSColorPicker(DlgHost* dlg, SColor* color);
-// Test seam: while set, OSColorPicker asks the picker instead of the user. Returns the one it replaces.
+// Test seam: while one is installed, as GHook<GDialogs::SColorPicker>, OSColorPicker asks the
+// picker instead of the user; an empty one is the user.
 using ColorPicker = std::function<bool(SColor* color)>;
-ColorPicker SetColorPicker(ColorPicker picker);
+struct SColorPicker
+{
+    ColorPicker pick;
+};
 // The platform half of OSColorPicker.
 bool OSAskUserForColor(DlgHost* dlg, SColor* color);
 
@@ -308,11 +317,6 @@ void HandleInsertSymbol(DlgHost* dlg, ControlKey field, std::size_t symbol);
 void EditReplaceSelection(DlgHost* dlg, ControlKey field, const cppstring& text);
 // Turns the chosen button on and every other button of the list off.
 void HandleRadioGroup(DlgHost* dlg, const std::vector<ControlKey>& buttons, ControlKey chosen);
-// Test seam: while set, the math-constants editor (GDialogs::OSEditMathConstants, declared and
-// defined with the document: document/GDialogs_Constants.h) runs the editor given. Returns the one
-// it replaces.
-using MathConstantsEditor = std::function<bool(std::vector<SMathConstant>* constants)>;
-MathConstantsEditor SetMathConstantsEditor(MathConstantsEditor editor);
 // OSGetSelection with an unsigned index: no selection (-1) arrives as the largest value.
 void OSGetSelection(DlgHost* dlg, ControlKey popUp, std::uint64_t* index, bool flag);
 }  // namespace GDialogs

@@ -10,6 +10,7 @@
 #include "gx/GXColor.h"
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
+#include "text/GHook.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
@@ -19,12 +20,6 @@ constexpr EColor kFirstStandardColor = 0;
 constexpr EColor kLastStandardColor = 46;
 constexpr EColor kTransparentShownAs = 44;  // dark gray on the button for the transparent entry
 constexpr int kTickColorCount = 6;
-
-GDialogs::ColorPicker& Picker()
-{
-    static GDialogs::ColorPicker picker;
-    return picker;
-}
 
 std::uint64_t IndexOf(const wchar_t* key) { return QLBResourceStrings::GetStringIndexByKey(key); }
 // A key missing from the string files reads as index -1 (traced by the lookup).
@@ -132,12 +127,10 @@ bool GDialogs::OSColorPicker(DlgHost* dlg, SColor* color)
 {
     if (!GSTD_ASSERT(color != nullptr))
         return false;
-    if (Picker())
-        return Picker()(color);
+    if (const auto& picker = GHook<GDialogs::SColorPicker>::Get().pick)
+        return picker(color);
     return OSAskUserForColor(dlg, color);
 }
-
-GDialogs::ColorPicker GDialogs::SetColorPicker(ColorPicker picker) { return std::exchange(Picker(), std::move(picker)); }
 
 void GDialogs::SetDecimalPlacesCombo(DlgHost* dlg, ControlKey popUp, cppstring current, bool allowAutomatic,
                                      bool showSelection, bool decimalPlaces)

@@ -10,6 +10,7 @@
 #include "document/SMathConstant.h"
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
+#include "text/GHook.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
@@ -76,26 +77,12 @@ long GDialogs::GetMathConstantStrings(std::vector<cppstring>* list, const SMathC
     return result;
 }
 
-namespace
-{
-GDialogs::MathConstantsEditor& Editor()
-{
-    static GDialogs::MathConstantsEditor editor;
-    return editor;
-}
-}  // namespace
-
-GDialogs::MathConstantsEditor GDialogs::SetMathConstantsEditor(MathConstantsEditor editor)
-{
-    return std::exchange(Editor(), std::move(editor));
-}
-
 bool GDialogs::OSEditMathConstants(std::vector<SMathConstant>* constants)
 {
     if (!GSTD_ASSERT(constants != nullptr))
         return false;
-    if (Editor())
-        return Editor()(constants);
+    if (const auto& editor = GHook<GDialogs::SMathConstantsEditor>::Get().edit)
+        return editor(constants);
     // Without an installed editor there is no constants dialog to run: nothing changes.
     GSTD_TRACE(L"*** Method/Function Not Implemented");
     return false;

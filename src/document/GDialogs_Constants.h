@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "dialogs/GDialogs.h"
@@ -21,7 +22,13 @@ long GetMathConstantStrings(std::vector<cppstring>* list, const SMathConstant& e
 // the pop-up (the constants, then the edit-constants entry), selects name's entry (the first when
 // name is gone) and writes the selected constant's value into the value field.
 void BrowseConstants(DlgHost* dlg, ControlKey popUp, ControlKey valueField, const cppstring& name);
-// The math-constants editor (the one SetMathConstantsEditor installed, if any): true when the user
-// confirmed the edited list.
+// The math-constants editor (the one installed as GHook<GDialogs::SMathConstantsEditor>, if any):
+// true when the user confirmed the edited list.
 bool OSEditMathConstants(std::vector<SMathConstant>* constants);
+// Test seam: the editor that OSEditMathConstants runs; an empty one is none (nothing changes).
+using MathConstantsEditor = std::function<bool(std::vector<SMathConstant>* constants)>;
+struct SMathConstantsEditor
+{
+    MathConstantsEditor edit;
+};
 }  // namespace GDialogs

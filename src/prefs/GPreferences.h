@@ -170,14 +170,13 @@ class GPreferences : public GBasePreferences
 {
 public:
     // What the preferences need of the application, installed by the application brain while it
-    // lives. Without them the mode is normal and there is no undo to clear. Returns the hooks
-    // they replace.
+    // lives, as GHook<GPreferences::SApplicationHooks>. Without them the mode is normal and there
+    // is no undo to clear.
     struct SApplicationHooks
     {
         EApplicationMode (*applicationMode)() = nullptr;
         void (*clearUndoAndRedo)() = nullptr;
     };
-    static SApplicationHooks SetApplicationHooks(const SApplicationHooks& hooks);
     // Whether the application runs in the manual sensor set-up mode (false without hooks).
     static bool IsManualSensorConfigMode();
 
@@ -487,6 +486,8 @@ private:
 GPreferences* GetAppPrefs();
 // The same, or null without an assertion: for callers that have a fallback when no brain runs.
 GPreferences* FindAppPrefs();
-// The brain registers its preferences while it lives (null when it goes). Returns the ones it
-// replaces.
-GPreferences* SetAppPrefs(GPreferences* preferences);
+// The brain registers its preferences while it lives, as GHook<SAppPrefs> (null when none).
+struct SAppPrefs
+{
+    GPreferences* preferences = nullptr;
+};

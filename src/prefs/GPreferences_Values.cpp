@@ -1,4 +1,3 @@
-#include <atomic>
 #include <utility>
 #include <algorithm>
 #include <array>
@@ -10,6 +9,7 @@
 #include "gx/GFontSpec.h"
 #include "page/GAccessibility.h"
 #include "prefs/GPreferences.h"
+#include "text/GHook.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 #include "collection/ETemperature.h"
@@ -28,8 +28,6 @@ bool BeginsWith(const cppstring& text, const cppstring& prefix)
 {
     return !prefix.empty() && text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
 }
-
-GPreferences::SApplicationHooks s_applicationHooks;
 
 // The accessibility object is a singleton, registered under its kind.
 GAccessibility* AppAccessibility()
@@ -85,8 +83,7 @@ void GPreferences::ReadApplicationPrefs()
                    &m_bAutomaticNewFileEnabledLocal);
     ReadPreference(Key(kPrefAutomaticOpenedFileEnabled), &m_bAutomaticOpenedFileEnabled, kArgBool,
                    &m_bAutomaticOpenedFileEnabledLocal);
-    if (s_applicationHooks.applicationMode &&
-        s_applicationHooks.applicationMode() == kApplicationModeManualSensorConfig)
+    if (IsManualSensorConfigMode())
         m_bAutomaticNewFileEnabled = false;
 
     ReadPreference(Key(kPrefAlwaysShowDialog), &m_printOptions.m_bAlwaysShowDialog, kArgBool);
@@ -463,8 +460,8 @@ std::vector<double> GPreferences::GetSpectrometerCalibrationMax(const cppstring&
 
 void GPreferences::SetUndoLevels(unsigned long levels)
 {
-    if (s_applicationHooks.clearUndoAndRedo)
-        s_applicationHooks.clearUndoAndRedo();
+    if (const auto clearUndoAndRedo = GHook<GPreferences::SApplicationHooks>::Get().clearUndoAndRedo)
+        clearUndoAndRedo();
     m_undoLevels = std::min(levels, kMaxUndoLevels);
 }
 
@@ -524,24 +521,13 @@ bool GPreferences::IsAlwaysShowEmbossingOptions() const
     return accessibility ? accessibility->IsAlwaysShowEmbossingOptionsDlg() : true;
 }
 
-GPreferences::SApplicationHooks GPreferences::SetApplicationHooks(const SApplicationHooks& hooks)
-{
-    return std::exchange(s_applicationHooks, hooks);
-}
-
 bool GPreferences::IsManualSensorConfigMode()
 {
-    return s_applicationHooks.applicationMode && s_applicationHooks.applicationMode() == kApplicationModeManualSensorConfig;
+    const auto applicationMode = GHook<GPreferences::SApplicationHooks>::Get().applicationMode;
+    return applicationMode && applicationMode() == kApplicationModeManualSensorConfig;
 }
 
-namespace
-{
-std::atomic<GPreferences*> s_appPrefs{nullptr};
-}
-
-GPreferences* SetAppPrefs(GPreferences* preferences) { return s_appPrefs.exchange(preferences); }
-
-GPreferences* FindAppPrefs() { return s_appPrefs.load(); }
+GPreferences* FindAppPrefs() { return GHook<SAppPrefs>::Get().preferences; }
 
 GPreferences* GetAppPrefs()
 {

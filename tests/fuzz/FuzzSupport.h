@@ -108,8 +108,11 @@ inline void SetUp()
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
         ::setenv("GRAPHONI_RESOURCES", GSourceTree::ResourcesFolder(), 1);
         std::setlocale(LC_NUMERIC, "C");  // as the program runs
-        GUtils::OSSetAlertResponder(&DismissAlert);
-        GUtils::OSSetSystemLogSink(&DropTrace);
+        // Installed for the life of the process, as the diagnostics below.
+        static auto& responder = *new GHook<GUtils::SAlertResponder>::Token();
+        responder = GHook<GUtils::SAlertResponder>::Install({&DismissAlert});
+        static auto& sink = *new GHook<GUtils::SSystemLogSink>::Token();
+        sink = GHook<GUtils::SSystemLogSink>::Install({&DropTrace});
         GDiagnostics::SHooks quiet;
         quiet.trace = &DropDiagnostic;
         quiet.assertionFailed = &AbortOnAssertion;

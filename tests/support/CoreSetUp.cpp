@@ -4,6 +4,7 @@
 
 #include "TestMain.h"
 #include "core/GUtils.h"
+#include "text/GHook.h"
 
 // The core's part of every test program that links the core: its diagnostics (trace into the
 // system log, the log file, the assertion report, message boxes as alerts) in place of the lowest
@@ -21,7 +22,9 @@ int FailOnUnexpectedAlert(const GUtils::SAlertRequest& request)
 void InstallCore()
 {
     GUtils::InstallDiagnostics();
-    GUtils::OSSetAlertResponder(&FailOnUnexpectedAlert);
+    // For the life of the test program.
+    static auto& responder = *new GHook<GUtils::SAlertResponder>::Token();
+    responder = GHook<GUtils::SAlertResponder>::Install({&FailOnUnexpectedAlert});
 }
 
 const GraphoniTest::SetUpStep s_core(&InstallCore);

@@ -31,5 +31,5 @@ using ExpressionEvaluationScope = HookGuard<SExpressionEvaluation>;
 // What the data world's point queries ask of a graph: its axes and its traces' sides.
 using GraphQueriesScope = HookGuard<SGraphQueries>;
 // The column and data-set dialogs: a runner stands in for the user.
-using ColumnDialogRunnersScope = HookScope<&GDialogs::SetColumnDialogRunners>;
+using ColumnDialogRunnersScope = HookGuard<GDialogs::SColumnDialogRunners>;
 }  // namespace GraphoniTest

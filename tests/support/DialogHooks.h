@@ -8,10 +8,9 @@
 
 namespace GraphoniTest
 {
-// Dialogs: the modal runner (see ScopedFakeDialogs), the URL opener, the colour picker and the
-// math-constants editor.
-using ModalRunnerScope = HookScope<&GDialogs::SetModalRunner>;
-using URLOpenerScope = HookScope<&GDialogs::SetURLOpener, &GDialogs::GetURLOpener>;
-using ColorPickerScope = HookScope<&GDialogs::SetColorPicker>;
-using MathConstantsEditorScope = HookScope<&GDialogs::SetMathConstantsEditor>;
+// Dialogs: the modal runner (see ScopedFakeDialogs), the URL opener and the colour picker (the
+// math-constants editor's guard is the document's, DocumentHooks.h).
+using ModalRunnerScope = HookGuard<GDialogs::SModalRunner>;
+using URLOpenerScope = HookGuard<GDialogs::SURLOpener>;
+using ColorPickerScope = HookGuard<GDialogs::SColorPicker>;
 }  // namespace GraphoniTest

@@ -5,6 +5,7 @@
 
 #include "HookScope.h"
 #include "PageHooks.h"
+#include "document/GDialogs_Constants.h"
 #include "document/GDocument.h"
 
 namespace GraphoniTest
@@ -17,4 +18,6 @@ using AddPageDialogScope = HookScope<&GDocument::SetAddPageDialog>;
 using OpenServicesScope = HookScope<&GDocument::SetOpenServices>;
 // The moment between writing the temporary file and putting it in place.
 using SaveWrittenObserverScope = HookScope<&GDocument::SetSaveWrittenObserver>;
+// The math-constants editor that the constants pop-ups run.
+using MathConstantsEditorScope = HookGuard<GDialogs::SMathConstantsEditor>;
 }  // namespace GraphoniTest

@@ -71,11 +71,8 @@ private:
 namespace GraphoniTest::Detail
 {
 // Installed before main, for every test of the program, like the Qt data-browser widgets.
-inline const bool kFakeDataBrowsersInstalled = [] {
-    FakeDlgHost::SetDataBrowserMaker(
-        [](const DlgItem& item) -> std::unique_ptr<FakeDataBrowserPart> {
-            return std::make_unique<FakeDataBrowser>(item.dataBrowserType);
-        });
-    return true;
-}();
+inline GHook<FakeDlgHost::SDataBrowserMaker>::Token s_fakeDataBrowsers =
+    GHook<FakeDlgHost::SDataBrowserMaker>::Install({[](const DlgItem& item) -> std::unique_ptr<FakeDataBrowserPart> {
+        return std::make_unique<FakeDataBrowser>(item.dataBrowserType);
+    }});
 }  // namespace GraphoniTest::Detail

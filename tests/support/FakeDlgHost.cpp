@@ -4,24 +4,13 @@
 #include <utility>
 
 #include "gx/GXScrollBar.h"
+#include "text/GHook.h"
 #include "text/QLBResourceStrings.h"
 
 namespace
 {
 cppstring Caption(const wchar_t* key) { return key && *key ? QLBResourceStrings::StringValueForKey(key) : cppstring(); }
-
-FakeDlgHost::DataBrowserMaker& DataBrowserMakerSlot()
-{
-    static FakeDlgHost::DataBrowserMaker maker;
-    return maker;
-}
 }  // namespace
-
-FakeDlgHost::DataBrowserMaker FakeDlgHost::SetDataBrowserMaker(DataBrowserMaker maker)
-{
-    std::swap(maker, DataBrowserMakerSlot());
-    return maker;
-}
 
 // ---- FakeDlgControl ----
 
@@ -44,8 +33,9 @@ FakeDlgControl::FakeDlgControl(EDlgControlKind kind, const DlgItem* item, int ex
         m_value = m_items.empty() ? -1 : 0;
         m_minimum = m_maximum = 0;
     }
-    if (kind == EDlgControlKind::kDataBrowser && DataBrowserMakerSlot())
-        m_browser = DataBrowserMakerSlot()(*item);
+    const auto& makeBrowser = GHook<FakeDlgHost::SDataBrowserMaker>::Get().make;
+    if (kind == EDlgControlKind::kDataBrowser && makeBrowser)
+        m_browser = makeBrowser(*item);
 }
 
 void FakeDlgControl::SetText(const cppstring& text)

@@ -127,10 +127,13 @@ public:
     explicit FakeDlgHost(const DlgLayout& layout);
     ~FakeDlgHost() override;
 
-    // Makes the data browser of a control of kind kDataBrowser; FakeDataBrowser.h installs one
-    // for the whole program. Answers the previous maker.
+    // Makes the data browser of a control of kind kDataBrowser, installed as
+    // GHook<FakeDlgHost::SDataBrowserMaker>; FakeDataBrowser.h installs one for the whole program.
     using DataBrowserMaker = std::function<std::unique_ptr<FakeDataBrowserPart>(const DlgItem& item)>;
-    static DataBrowserMaker SetDataBrowserMaker(DataBrowserMaker maker);
+    struct SDataBrowserMaker
+    {
+        DataBrowserMaker make;
+    };
 
     // Makes the logic, sets it up with Initialize(this, args...) and adopts it.
     template <class Dlg, class... Args>

@@ -81,9 +81,9 @@ struct SetterTraits<Result (*)(Args...) noexcept> : SetterTraits<Result (*)(Args
 // the guard keeps; when it answers nothing, Get reads the hook in place before the guard sets its
 // own. A setter with several arguments takes them as one tuple (Get may answer a pair).
 //
-//   HookScope<&GUtils::OSSetAlertResponder> answers(&AnswerOK);   // installed until the scope ends
-//   HookScope<&GUtils::OSSetAlertResponder> saved;                // only put back at the end
-//   saved.Install(&AnswerCancel);                                 // ... after installing this
+//   HookScope<&GDocument::SetAddPageDialog> dialog(&AddNoPage);   // installed until the scope ends
+//   HookScope<&GDocument::SetAddPageDialog> saved;                // only put back at the end
+//   saved.Install(&AddOnePage);                                   // ... after installing this
 template <auto Set, auto Get = nullptr>
 class HookScope
 {

@@ -22,10 +22,10 @@
 namespace GraphoniTest
 {
 // System-log lines go to the sink instead of syslog.
-using LogSinkScope = HookScope<&GUtils::OSSetSystemLogSink>;
+using LogSinkScope = HookGuard<GUtils::SSystemLogSink>;
 // Alerts are answered by the responder instead of a user (the test main installs one that fails
 // the test on any alert it did not expect).
-using AlertResponderScope = HookScope<&GUtils::OSSetAlertResponder>;
+using AlertResponderScope = HookGuard<GUtils::SAlertResponder>;
 // The version queries of the two device libraries (HVIO's, ZipIO's).
 using DeviceLibraryVersionQueriesScope = HookGuard<GUtils::SDeviceLibraryVersionQueries>;
 // The HVIO library's handle and its threshold function.

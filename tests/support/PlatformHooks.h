@@ -17,11 +17,11 @@
 namespace GraphoniTest
 {
 // The open and save panels are answered by the responder instead of a user.
-using PanelResponderScope = HookScope<&GFileRefPanels::OSSetPanelResponder>;
+using PanelResponderScope = HookGuard<GFileRefPanels::SPanelResponder>;
 // Called with each Qt dialog host once its modal run has started, to act as the user.
-using RunObserverScope = HookScope<&QtDlgHost::SetRunObserver>;
+using RunObserverScope = HookGuard<QtDlgHost::SRunObserver>;
 // The main window the platform halves reach through the application state.
-using MainWindowScope = HookScope<&MCApplicationState::SetMainWindow, &MCApplicationState::MainWindow>;
+using MainWindowScope = HookGuard<MCApplicationState::SMainWindow>;
 
 // A stand-in user of the open and save panels while it lives: counts the panels shown and picks
 // the chosen path, or cancels while none is chosen. Starts with no panel seen and no choice.

@@ -83,7 +83,7 @@ void GraphoniAppController::startUp()
     // Load the texts first, on the main thread: a missing main string file ends the program here,
     // before anything else is made.
     QLBResourceStrings::LoadResourceStrings();
-    QtDataBrowserView::RegisterWithDialogs();
+    m_dataBrowserViews = QtDataBrowserView::RegisterWithDialogs();
     if (!m_brain)
     {
         m_brain = std::make_unique<GApplicationBrain>(this);

@@ -11,7 +11,10 @@
 #include <optional>
 #include <vector>
 
+#include "core/MCApplicationState.h"
+#include "dialogs/QtDlgDataBrowser.h"
 #include "objects/GMsgFwd.h"
+#include "text/GHook.h"
 
 class QDialog;
 class QLocalServer;
@@ -171,11 +174,14 @@ public:
     void checkUSBNotifications();
     // At the end of the program: ends every registration.
     void _cleanUpUSBNotifications();
-    // How the pass waits for a spectrometer that needs a moment after it arrives (GUtils::OSSleep
-    // unless a test puts in its own); answers the one it replaces.
+    // How the pass waits for a spectrometer that needs a moment after it arrives: GUtils::OSSleep
+    // unless a test installs its own, as GHook<GraphoniAppController::SUSBArrivalPause> (null
+    // counts as GUtils::OSSleep).
     using USBArrivalPause = void (*)(unsigned long milliseconds);
-    static USBArrivalPause SetUSBArrivalPause(USBArrivalPause pause);
-    static USBArrivalPause GetUSBArrivalPause();
+    struct SUSBArrivalPause
+    {
+        USBArrivalPause pause = nullptr;
+    };
     // The registrations, or null before registerForUSBNotifications.
     const std::vector<SDeviceNotification>* usbNotifications() const { return m_pvNotifications.get(); }
 
@@ -198,6 +204,8 @@ private:
     bool m_bCleanedUp = false;
     std::unique_ptr<GQLBFunctionTimer> m_serviceAsyncMessagesTimer;
     QLocalServer* m_instanceServer = nullptr;
+    // The dialogs' data-browser controls are the data layer's views from start-up on.
+    GHook<QtDlgDataBrowser::SHooks>::Token m_dataBrowserViews;
 
     // ==== end members of start-up ====
 
@@ -210,6 +218,7 @@ private:
     // The one file whose opening waits for the modal dialogs to end.
     std::optional<QString> m_deferDuringDialogFileToOpen;
     std::unique_ptr<QObject> m_localeWatcher;
+    GHook<MCApplicationState::SModalHooks>::Token m_modalHooks;
     // ==== end members of services ====
 
     // ==== Members of USB notifications ====

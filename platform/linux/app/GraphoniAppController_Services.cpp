@@ -88,8 +88,8 @@ std::optional<MCPageSelectorToolbarItem::SPageList> DocumentPageList()
 
 void GraphoniAppController::installServices()
 {
-    MCApplicationState::SetLastModalDialogClosedHandler([this] { postDeferredOpenRequest(); });
-    MCApplicationState::SetModalWindowRunner([](QDialog& window) { return runModalForWindow(&window); });
+    m_modalHooks = GHook<MCApplicationState::SModalHooks>::Install(
+        {[this] { postDeferredOpenRequest(); }, [](QDialog& window) { return runModalForWindow(&window); }});
     GPrintServices::SetPrintPanelsQuery([this] { return shouldShowPrintPanels(); });
     MCPageSelectorToolbarItem::SetPageListSource(&DocumentPageList);
     if (QCoreApplication* application = QCoreApplication::instance())
@@ -104,8 +104,7 @@ void GraphoniAppController::removeServices()
     m_localeWatcher.reset();
     MCPageSelectorToolbarItem::SetPageListSource(nullptr);
     GPrintServices::SetPrintPanelsQuery(nullptr);
-    MCApplicationState::SetModalWindowRunner(nullptr);
-    MCApplicationState::SetLastModalDialogClosedHandler(nullptr);
+    m_modalHooks = {};
 }
 
 // ---- Modal dialogs ----

@@ -13,6 +13,7 @@
 #include "devices/nexbench/GMBLNexbenchBaseSource.h"
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
+#include "text/GHook.h"
 #include "text/GTextUtils.h"
 
 namespace
@@ -110,18 +111,7 @@ cppstring LocationText(const char* format, std::uint32_t location)
     std::snprintf(line, sizeof line, format, static_cast<unsigned>(location));
     return GTextUtils::ConvertUTF8StringToUTF16WideString(line);
 }
-
-GraphoniAppController::USBArrivalPause s_arrivalPause = &GUtils::OSSleep;
 }  // namespace
-
-GraphoniAppController::USBArrivalPause GraphoniAppController::SetUSBArrivalPause(USBArrivalPause pause)
-{
-    const USBArrivalPause previous = s_arrivalPause;
-    s_arrivalPause = pause ? pause : &GUtils::OSSleep;
-    return previous;
-}
-
-GraphoniAppController::USBArrivalPause GraphoniAppController::GetUSBArrivalPause() { return s_arrivalPause; }
 
 void GraphoniAppController::registerForUSBNotifications()
 {
@@ -182,7 +172,10 @@ void GraphoniAppController::_checkUSBNotifications()
             port.SetRefcon(location);
 
             if (arrival && NeedsArrivalWait(record.vendorID, record.productID))
-                s_arrivalPause(kSpectrometerArrivalWaitMs);
+            {
+                const USBArrivalPause pause = GHook<GraphoniAppController::SUSBArrivalPause>::Get().pause;
+                (pause ? pause : &GUtils::OSSleep)(kSpectrometerArrivalWaitMs);
+            }
 
             prepareDeviceSpecificPort(&port, &record, location, arrival ? 1 : 0);
 

@@ -12,20 +12,18 @@
 #include <QThread>
 
 #include <algorithm>
-#include <atomic>
 #include <cwctype>
 #include <vector>
 
 #include "core/MCApplicationState.h"
 #include "core/GUtils.h"
 #include "core/SAppError.h"
+#include "text/GHook.h"
 #include "text/QLBResourceStrings.h"
 #include "text/QLBStringConversion.h"
 
 namespace
 {
-std::atomic<GUtils::AlertResponder> s_alertResponder{nullptr};
-
 // A text with this many line breaks is shown whole: it is a list or a report, not a sentence.
 constexpr int kLineBreaksForWholeText = 6;
 
@@ -86,7 +84,7 @@ int RunAlertHere(const GUtils::SAlertRequest& request)
     MCApplicationState::SetIsShowingModalDialog(true);
 
     int chosen = GUtils::kAlertDismissed;
-    if (GUtils::AlertResponder responder = s_alertResponder.load())
+    if (GUtils::AlertResponder responder = GHook<GUtils::SAlertResponder>::Get().respond)
         chosen = responder(request);
     else if (qobject_cast<QApplication*>(QCoreApplication::instance()))
         chosen = ShowMessageBox(request);
@@ -191,11 +189,6 @@ int GUtils::OSRunAlert(const SAlertRequest& request)
     QMetaObject::invokeMethod(
         application, [&] { chosen = RunAlertHere(request); }, Qt::BlockingQueuedConnection);
     return chosen;
-}
-
-GUtils::AlertResponder GUtils::OSSetAlertResponder(AlertResponder responder)
-{
-    return s_alertResponder.exchange(responder);
 }
 
 void GUtils::MessageBox(const cppstring& text) { OSRunAlert(MakeRequest(text, {OKTitle()}, 0)); }

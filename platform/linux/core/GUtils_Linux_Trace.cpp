@@ -1,7 +1,6 @@
 #include "core/GUtils.h"
 #include "text/GHook.h"
 
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -19,8 +18,6 @@
 
 namespace
 {
-std::atomic<GUtils::SystemLogSink> s_systemLogSink{nullptr};
-
 std::string ToUTF8(const cppstring& text) { return GTextUtils::ConvertUTF16WideStringToUTF8String(text); }
 
 // Creates the missing folders of path (which ends in "/"), private to the user as the XDG
@@ -42,7 +39,7 @@ int MakeFolders(const std::string& path)
 
 void GUtils::OSTrace(const cppstring& text)
 {
-    if (SystemLogSink sink = s_systemLogSink.load())
+    if (SystemLogSink sink = GHook<GUtils::SSystemLogSink>::Get().sink)
     {
         sink(text);
         return;
@@ -60,8 +57,6 @@ void GUtils::OSTrace(const cppstring& text)
         line.pop_back();
     ::syslog(LOG_NOTICE, "%s", line.c_str());
 }
-
-GUtils::SystemLogSink GUtils::OSSetSystemLogSink(SystemLogSink sink) { return s_systemLogSink.exchange(sink); }
 
 cppstring GUtils::OSGetLogFolder()
 {

@@ -2,23 +2,16 @@
 
 #include <QDialog>
 #include <QMainWindow>
-#include <QPointer>
-
-#include <utility>
 
 #include "core/GUtils.h"
+#include "text/GHook.h"
 
 namespace
 {
-QPointer<QMainWindow> s_mainWindow;
 int s_modalCount = 0;
-std::function<void()> s_lastModalClosed;
-MCApplicationState::ModalWindowRunner s_modalWindowRunner;
 }  // namespace
 
-QMainWindow* MCApplicationState::MainWindow() { return s_mainWindow.data(); }
-
-void MCApplicationState::SetMainWindow(QMainWindow* window) { s_mainWindow = window; }
+QMainWindow* MCApplicationState::MainWindow() { return GHook<MCApplicationState::SMainWindow>::Get().window.data(); }
 
 void MCApplicationState::SetIsShowingModalDialog(bool showing)
 {
@@ -32,26 +25,19 @@ void MCApplicationState::SetIsShowingModalDialog(bool showing)
         s_modalCount = 0;
         GUtils::OSTrace(L"*** Warning: modal dialog count went negative.");
     }
-    if (s_modalCount == 0 && s_lastModalClosed)
-        s_lastModalClosed();
+    if (s_modalCount > 0)
+        return;
+    if (const std::function<void()> lastClosed = GHook<MCApplicationState::SModalHooks>::Get().lastModalDialogClosed)
+        lastClosed();
 }
 
 int MCApplicationState::ModalDialogCount() { return s_modalCount; }
 
-void MCApplicationState::SetLastModalDialogClosedHandler(std::function<void()> handler)
-{
-    s_lastModalClosed = std::move(handler);
-}
-
-MCApplicationState::ModalWindowRunner MCApplicationState::SetModalWindowRunner(ModalWindowRunner runner)
-{
-    return std::exchange(s_modalWindowRunner, std::move(runner));
-}
-
 int MCApplicationState::RunModalForWindow(QDialog& window)
 {
-    if (s_modalWindowRunner)
-        return s_modalWindowRunner(window);
+    // A copy: the controller may go while the dialog runs.
+    if (const ModalWindowRunner run = GHook<MCApplicationState::SModalHooks>::Get().runModal)
+        return run(window);
     const ModalScope counted;
     return window.exec();
 }

@@ -208,7 +208,7 @@ QtDataBrowserView::~QtDataBrowserView()
 
 void QtDataBrowserView::setCheckAction(std::function<void()> action) { m_model->setCheckAction(std::move(action)); }
 
-void QtDataBrowserView::RegisterWithDialogs()
+GHook<QtDlgDataBrowser::SHooks>::Token QtDataBrowserView::RegisterWithDialogs()
 {
     QtDlgDataBrowser::SHooks hooks;
     hooks.make = [](QWidget* parent, EDataBrowserType type) -> QWidget* {
@@ -226,7 +226,7 @@ void QtDataBrowserView::RegisterWithDialogs()
             browser->setCheckAction(std::move(action));
         return browser != nullptr;
     };
-    QtDlgDataBrowser::Install(hooks);
+    return GHook<QtDlgDataBrowser::SHooks>::Install(hooks);
 }
 
 void QtDataBrowserView::contentsWillChange()

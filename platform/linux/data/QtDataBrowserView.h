@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "data/MCDataBrowserSource.h"
+#include "dialogs/QtDlgDataBrowser.h"
+#include "text/GHook.h"
 
 // The Qt model over a data browser source: the name (with the check box and, in the data browser
 // window, the row's picture), the units and, in the window, the information text. Rows are the
@@ -81,8 +83,9 @@ public:
     // Runs after the user changed a box.
     void setCheckAction(std::function<void()> action);
 
-    // Makes the dialogs' data-browser controls views of this kind. Called at start-up.
-    static void RegisterWithDialogs();
+    // Makes the dialogs' data-browser controls views of this kind while the token lives. Called at
+    // start-up.
+    static GHook<QtDlgDataBrowser::SHooks>::Token RegisterWithDialogs();
 
     // MCDataBrowserOutline
     void contentsWillChange() override;

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 
+#include "text/GHook.h"
 #include "text/QLBStringConversion.h"
 
 namespace
@@ -381,6 +382,6 @@ void QtDlgControl::SetMultipleSelection(bool allow)
 }
 MCDataBrowserSource* QtDlgControl::GetDataBrowserSource()
 {
-    const auto source = QtDlgDataBrowser::Installed().source;
+    const auto source = GHook<QtDlgDataBrowser::SHooks>::Get().source;
     return source ? source(m_widget) : nullptr;
 }

@@ -8,8 +8,9 @@ class MCDataBrowserSource;
 class QWidget;
 
 // The widget of a data-browser control comes from the data layer, whose rows it shows
-// (QtDataBrowserView): the data layer registers these at start-up. Without them a data-browser
-// control is an empty widget with no source.
+// (QtDataBrowserView): the data layer's hooks are installed at start-up, as
+// GHook<QtDlgDataBrowser::SHooks>. Without them a data-browser control is an empty widget with no
+// source.
 namespace QtDlgDataBrowser
 {
 struct SHooks
@@ -20,8 +21,4 @@ struct SHooks
     // False when the widget is no data browser.
     bool (*setCheckAction)(QWidget* widget, std::function<void()> action) = nullptr;
 };
-
-// Returns the hooks they replace.
-SHooks Install(const SHooks& hooks);
-const SHooks& Installed();
 }  // namespace QtDlgDataBrowser

@@ -23,13 +23,12 @@
 
 #include "core/MCApplicationState.h"
 #include "dialogs/QtDlgDataBrowser.h"
+#include "text/GHook.h"
 #include "text/QLBResourceStrings.h"
 #include "text/QLBStringConversion.h"
 
 namespace
 {
-QtDlgHost::RunObserver s_runObserver;
-
 QString Caption(const wchar_t* key)
 {
     return key && *key ? QStringFromCppString(QLBResourceStrings::StringValueForKey(key)) : QString();
@@ -206,7 +205,7 @@ QWidget* QtDlgHost::MakeControl(const DlgItem& item)
         return QtDlgControl::MakeColorWell(this);
     case EDlgControlKind::kDataBrowser:
     {
-        if (const auto make = QtDlgDataBrowser::Installed().make)
+        if (const auto make = GHook<QtDlgDataBrowser::SHooks>::Get().make)
             return make(this, item.dataBrowserType);
         return new QWidget(this);
     }
@@ -233,7 +232,7 @@ void QtDlgHost::ConnectAction(const DlgItem& item, QWidget* widget)
 {
     const ControlKey key = item.key;
     auto act = [this, key] { PerformAction(key); };
-    if (const auto setCheckAction = QtDlgDataBrowser::Installed().setCheckAction;
+    if (const auto setCheckAction = GHook<QtDlgDataBrowser::SHooks>::Get().setCheckAction;
         setCheckAction && setCheckAction(widget, act))
         ;
     else if (auto* button = qobject_cast<QAbstractButton*>(widget))
@@ -294,16 +293,10 @@ void QtDlgHost::EndDialog(int result) { done(result); }
 
 int QtDlgHost::RunModal()
 {
-    if (s_runObserver)
-        QMetaObject::invokeMethod(
-            this, [this, observer = s_runObserver] { observer(*this); }, Qt::QueuedConnection);
+    if (const RunObserver& observer = GHook<QtDlgHost::SRunObserver>::Get().observe)
+        QMetaObject::invokeMethod(this, [this, observer] { observer(*this); }, Qt::QueuedConnection);
     // Counted as a modal dialog for as long as it runs.
     return MCApplicationState::RunModalForWindow(*this);
-}
-
-QtDlgHost::RunObserver QtDlgHost::SetRunObserver(RunObserver observer)
-{
-    return std::exchange(s_runObserver, std::move(observer));
 }
 
 // Return and the OK button.

@@ -41,10 +41,13 @@ public:
     // modal result.
     int RunModal();
 
-    // Test seam: called with the host once its modal run has started, from inside the run, so a
-    // test can act as the user. Returns the observer it replaces.
+    // Test seam: installed as GHook<QtDlgHost::SRunObserver>, called with the host once its modal
+    // run has started, from inside the run, so a test can act as the user; empty for none.
     using RunObserver = std::function<void(QtDlgHost& host)>;
-    static RunObserver SetRunObserver(RunObserver observer);
+    struct SRunObserver
+    {
+        RunObserver observe;
+    };
 
     void accept() override;
     void reject() override;

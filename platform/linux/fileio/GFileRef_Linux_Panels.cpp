@@ -10,19 +10,19 @@
 #include "fileio/GFileRef.h"
 #include "fileio/GFileRefPanels.h"
 #include "fileio/NSArray+FileExtensions.h"
+#include "text/GHook.h"
 #include "text/QLBResourceStrings.h"
 #include "text/QLBStringConversion.h"
 
 namespace
 {
-GFileRefPanels::PanelResponder s_responder = nullptr;
-
 // Runs the panel as a counted modal dialog, so service timers and deferred open requests wait
 // meanwhile.
 bool RunPanel(QFileDialog& panel)
 {
     const MCApplicationState::ModalScope modal;
-    const int answer = s_responder ? s_responder(panel) : panel.exec();
+    const GFileRefPanels::PanelResponder responder = GHook<GFileRefPanels::SPanelResponder>::Get().respond;
+    const int answer = responder ? responder(panel) : panel.exec();
     return answer == QDialog::Accepted;
 }
 
@@ -44,13 +44,6 @@ void SetAllowedFileTypes(QFileDialog& panel, const std::optional<QStringList>& t
 
 QString FirstChosen(const QFileDialog& panel) { return panel.selectedFiles().value(0); }
 }  // namespace
-
-GFileRefPanels::PanelResponder GFileRefPanels::OSSetPanelResponder(PanelResponder responder)
-{
-    const PanelResponder previous = s_responder;
-    s_responder = responder;
-    return previous;
-}
 
 bool GFileRef::OSUserSelectFile(const cppstring& startFolder, GFileRef* chosen, const cppstring& title,
                                 EFileType kind)

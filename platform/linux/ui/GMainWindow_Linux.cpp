@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "core/MCApplicationState.h"
+#include "text/GHook.h"
 #include "ui/MCWindowController.h"
 
 // The lower layers' platform halves (drawing metrics, dialogs' parent) find the window through
@@ -13,7 +14,7 @@ void GMainWindow::OSCreateController()
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
         return;
     m_pController = new MCWindowController();
-    MCApplicationState::SetMainWindow(m_pController->window());
+    m_pController->KeepMainWindowToken(GHook<MCApplicationState::SMainWindow>::Install({m_pController->window()}));
 }
 
 void GMainWindow::OSShow()
@@ -24,8 +25,8 @@ void GMainWindow::OSShow()
 
 void GMainWindow::OSDestroyController()
 {
-    if (MCApplicationState::MainWindow() == m_pController)
-        MCApplicationState::SetMainWindow(nullptr);
+    if (m_pController)
+        m_pController->KeepMainWindowToken({});  // put back before the window goes
     delete m_pController;
     m_pController = nullptr;
 }

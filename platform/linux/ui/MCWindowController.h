@@ -2,6 +2,11 @@
 
 #include <QMainWindow>
 
+#include <utility>
+
+#include "core/MCApplicationState.h"
+#include "text/GHook.h"
+
 class MCPageHolderView;
 class QWidget;
 
@@ -21,6 +26,11 @@ public:
     // The page holder's overlay, without making it; null while there is none.
     QWidget* overlayWindow() const;
 
+    // Keeps the token of the main window's installation as the application's main window
+    // (GMainWindow's), so that it ends at the latest with the window; an empty token ends it now.
+    void KeepMainWindowToken(GHook<MCApplicationState::SMainWindow>::Token token) { m_mainWindow = std::move(token); }
+
 private:
     MCPageHolderView* m_pageHolderView = nullptr;  // owned by the window
+    GHook<MCApplicationState::SMainWindow>::Token m_mainWindow;
 };

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "DialogHooks.h"
+#include "DocumentHooks.h"
 #include "Hooks.h"
 #include "app/GApplicationBrain.h"
 #include "document/GDialogs_Constants.h"

@@ -228,14 +228,13 @@ TEST_F(DocumentQuit, AutomaticSetUpFollowsThePreferenceOfNewOrOpenedDocuments)
 TEST_F(DocumentQuit, WithoutPreferencesANewDocumentIsSetUpAutomaticallyAndAnOpenedOneIsNot)
 {
     // As in a program of the lower areas, which registers no preferences.
-    GPreferences* registered = SetAppPrefs(nullptr);
+    GraphoniTest::HookGuard<SAppPrefs> none(nullptr);
     m_controller.SetCompletedFileRead(true);
     Document()->SetAutoConfigForSpectrometer(false);
     Document()->SetFileNewForAutomatic(true);
     EXPECT_TRUE(Document()->IsAutomaticEnabled());
     Document()->SetFileNewForAutomatic(false);
     EXPECT_FALSE(Document()->IsAutomaticEnabled());
-    SetAppPrefs(registered);
 }
 
 TEST_F(DocumentQuit, SavingAsStationeryTellsTheUserThenSavesTheDocumentsFile)

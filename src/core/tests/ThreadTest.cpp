@@ -353,7 +353,7 @@ TEST(ThreadDeathTest, AFailingLockOrUnlockCallbackIsAFailedAssertionFromMain)
     {
         EXPECT_EXIT(
             {
-                GUtils::OSSetAlertResponder([](const GUtils::SAlertRequest&) {
+                GraphoniTest::AlertResponderScope responder([](const GUtils::SAlertRequest&) {
                     std::fprintf(stderr, "BODY=%d\n", s_bodyRan.load());
                     return 0;
                 });

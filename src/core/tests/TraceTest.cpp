@@ -414,7 +414,7 @@ TEST(TraceDeathTest, DuringAReportTracesAreCollectedInsteadOfGoingToTheSystemLog
     // Once installed the destination stays for the rest of the process, so this runs apart.
     EXPECT_EXIT(
         {
-            GUtils::OSSetSystemLogSink(&CaptureSystemLog);
+            GraphoniTest::LogSinkScope sink(&CaptureSystemLog);
             static const GraphoniTest::FileOpenerScope opener{
                 [](const cppstring& path, bool) { return CaptureOpen(path, true); }};  // the child's life
             const cppstring path = GUtils::OpenLog();

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "Hooks.h"
 #include "FakeDlgHost.h"
 #include "core/GUtils.h"
 #include "dialogs/GSimpleEditDlg.h"
@@ -71,7 +72,7 @@ TEST(SimpleEditDialogDeathTest, ANullRecordIsAProgrammingError)
     const auto answer = [](const GUtils::SAlertRequest&) { return 0; };
     EXPECT_EXIT(
         {
-            GUtils::OSSetAlertResponder(answer);
+            GraphoniTest::AlertResponderScope responder(answer);
             FakeDlgHost host(SimpleEditDlgLayout());
             host.Start<GSimpleEditDlg>(static_cast<SSimpleEdit*>(nullptr));
         },

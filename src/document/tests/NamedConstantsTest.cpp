@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "DialogHooks.h"
+#include "DocumentHooks.h"
 #include "DocumentTestKit.h"
 #include "OutsideTools.h"
 #include "document/GDocument.h"

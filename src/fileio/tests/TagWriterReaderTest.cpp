@@ -452,14 +452,14 @@ TEST_F(TagFileTest, ReadingOrWritingWithoutAStreamIsAFailedAssertion)
     const auto answer = [](const GUtils::SAlertRequest&) { return 0; };
     EXPECT_EXIT(
         {
-            GUtils::OSSetAlertResponder(answer);
+            GraphoniTest::AlertResponderScope responder(answer);
             GFileIO io;
             io.GetNextTag();
         },
         ::testing::ExitedWithCode(1), "");
     EXPECT_EXIT(
         {
-            GUtils::OSSetAlertResponder(answer);
+            GraphoniTest::AlertResponderScope responder(answer);
             GFileIO::WriteStartTag(nullptr, kTagID, false);
         },
         ::testing::ExitedWithCode(1), "");

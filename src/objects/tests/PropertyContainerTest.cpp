@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "Hooks.h"
 #include "core/GUtils.h"
 #include "objects/QLBArray.h"
 #include "objects/QLBDataProperty.h"
@@ -157,7 +158,7 @@ TEST(PropertyContainerDeathTest, InsertAtIndexPastTheCountIsACallerError)
 {
     EXPECT_EXIT(
         {
-            GUtils::OSSetAlertResponder(&ReportAlert);
+            GraphoniTest::AlertResponderScope responder(&ReportAlert);
             std::unique_ptr<QLBArray> array(IntArray(0, 4));
             std::unique_ptr<QLBArray> insert(IntArray(0, 2));
             array->InsertAtIndex(*insert, 5);

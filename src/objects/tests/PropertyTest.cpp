@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Hooks.h"
 #include "core/GUtils.h"
 #include "objects/QLBDataProperty.h"
 #include "objects/QLBDictionary.h"
@@ -273,7 +274,7 @@ TEST(PropertyDeathTest, TheBaseDefaultsAreFailedAssertionsNamedAfterTheirOperati
     {
         EXPECT_EXIT(
             {
-                GUtils::OSSetAlertResponder(&ReportAlert);
+                GraphoniTest::AlertResponderScope responder(&ReportAlert);
                 c.call(bare);
                 std::exit(0);
             },

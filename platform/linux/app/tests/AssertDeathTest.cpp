@@ -68,7 +68,8 @@ void PrepareChild(int answer)
 {
     QLBResourceStrings::LoadResourceStrings();
     s_answer = answer;
-    GUtils::OSSetAlertResponder(&PrintAlert);
+    static GraphoniTest::AlertResponderScope responder;  // for the child's life
+    responder.Install(&PrintAlert);
     static GraphoniTest::FileOpenerScope opener;  // for the child's life
     opener.Install([](const cppstring& path, bool) { return PrintOpen(path, true); });
 }
@@ -118,7 +119,7 @@ TEST(AssertDeathTest, FurtherFailuresDuringTheReportReturnFalseAtOnce)
         {
             PrepareChild(0);
             // While the first report's alert is up, fail again on this thread and on another.
-            GUtils::OSSetAlertResponder([](const GUtils::SAlertRequest& request) {
+            GraphoniTest::AlertResponderScope again([](const GUtils::SAlertRequest& request) {
                 const bool here = GUtils::AssertPreamble(false, "/src/GFoo", "Again", 1, L"second");
                 bool there = true;
                 std::thread([&] { there = GSTD_ASSERT(false); }).join();

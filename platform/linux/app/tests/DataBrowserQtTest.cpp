@@ -34,8 +34,11 @@ using IDs = std::vector<std::uint64_t>;
 class DataBrowserViews : public ::testing::Environment
 {
 public:
-    void SetUp() override { QtDataBrowserView::RegisterWithDialogs(); }
-    void TearDown() override { QtDlgDataBrowser::Install({}); }
+    void SetUp() override { m_views = QtDataBrowserView::RegisterWithDialogs(); }
+    void TearDown() override { m_views = {}; }
+
+private:
+    GHook<QtDlgDataBrowser::SHooks>::Token m_views;
 };
 [[maybe_unused]] const ::testing::Environment* const kDataBrowserViews =
     ::testing::AddGlobalTestEnvironment(new DataBrowserViews);

@@ -75,7 +75,7 @@ protected:
         m_recorder = std::make_unique<NoticeRecorder>();
         m_server = std::make_unique<GSourceServer>(m_recorder.get());
         m_controller = std::make_unique<GMBLBrain>(m_recorder.get());
-        m_previousPause = GraphoniAppController::SetUSBArrivalPause(&RecordPause);
+        m_pause.Install(&RecordPause);
         s_pauses.clear();
     }
     void TearDown() override
@@ -83,7 +83,6 @@ protected:
         if (!m_recorder)
             return;
         m_delegate._cleanUpUSBNotifications();
-        GraphoniAppController::SetUSBArrivalPause(m_previousPause);
         m_controller.reset();
         m_server.reset();
         m_recorder.reset();
@@ -124,7 +123,7 @@ protected:
     std::unique_ptr<GSourceServer> m_server;
     std::unique_ptr<GMBLBrain> m_controller;
     GraphoniAppController m_delegate;
-    GraphoniAppController::USBArrivalPause m_previousPause = nullptr;
+    GraphoniTest::HookGuard<GraphoniAppController::SUSBArrivalPause> m_pause;
 };
 
 TEST_F(USBNotificationsTest, AnArrivalBecomesAUSBPortReferenceNamedAfterItsLocation)

@@ -139,15 +139,14 @@ TEST(HookGuards, NestedGuardsAndLaterInstallsPutBackWhatWasThereAtTheStart)
     }
     EXPECT_EQ(GTimeUtils::GetWallClock(), nullptr);
 
-    // A setter that answers the hook it replaces, and one of two arguments.
-    const auto sinkBefore = GUtils::OSSetSystemLogSink(nullptr);
-    GUtils::OSSetSystemLogSink(sinkBefore);
+    // The trace capture's sink, and a guard of two members.
+    const auto sinkBefore = GHook<GUtils::SSystemLogSink>::Get().sink;
     {
         GraphoniTest::TraceCapture capture;
         GraphoniTest::DeviceLibraryVersionQueriesScope queries(&NoLibrary, nullptr);
         EXPECT_EQ(GUtils::GetDeviceLibraryVersionQueries().first, &NoLibrary);
     }
-    EXPECT_EQ(GUtils::OSSetSystemLogSink(sinkBefore), sinkBefore);
+    EXPECT_EQ(GHook<GUtils::SSystemLogSink>::Get().sink, sinkBefore);
     EXPECT_EQ(GUtils::GetDeviceLibraryVersionQueries(),
               (std::pair<GUtils::HVIOGetDLLVersionProc, GUtils::ZipIOGetDLLVersionProc>(nullptr, nullptr)));
 }

@@ -4,6 +4,7 @@
 #include <thread>
 #include <vector>
 
+#include "Hooks.h"
 #include "core/MCBlockTimer.h"
 #include "core/GQLBManualRunLoop.h"
 #include "core/GQLBSimpleTimer.h"
@@ -303,7 +304,7 @@ TEST(TimerDeathTest, StartingATimerOnAWorkerThreadIsAFailedAssertion)
 {
     EXPECT_EXIT(
         {
-            GUtils::OSSetAlertResponder([](const GUtils::SAlertRequest&) { return 0; });
+            GraphoniTest::AlertResponderScope responder([](const GUtils::SAlertRequest&) { return 0; });
             std::thread([] {
                 GQLBSimpleTimer timer(nullptr, nullptr);
                 timer.OSStart(10);

@@ -10,6 +10,8 @@
 #include <list>
 #include <vector>
 
+#include "DialogHooks.h"
+#include "Hooks.h"
 #include "PrefsTestSupport.h"
 #include "core/GUtils.h"
 #include "dialogs/GDialogs.h"
@@ -221,8 +223,8 @@ TEST(PreferenceStoreDeathTest, AKindThatIsNoKindEndsTheProgram)
     {
         EXPECT_EXIT(
             {
-                GUtils::OSSetAlertResponder(&AnswerNothing);
-                GDialogs::SetURLOpener(&OpenNothing);
+                GraphoniTest::AlertResponderScope responder(&AnswerNothing);
+                GraphoniTest::URLOpenerScope opener(&OpenNothing);
                 auto prefs = PrefsTest::PrefsOn(path);
                 std::int32_t value = 0;
                 if (reading)
