@@ -340,44 +340,51 @@ void GColumn::AddValueCells(std::span<const double> values)
     const CellRow firstRow = m_cells.Size();
     // Readers hand over numbers already restricted, which then go in as they are; the others
     // go in through a restricted copy.
+    std::size_t firstChanged = 0;
+    while (firstChanged < values.size() &&
+           std::bit_cast<std::uint64_t>(GRealNumbers::Restrict(values[firstChanged])) ==
+               std::bit_cast<std::uint64_t>(values[firstChanged]))
+        ++firstChanged;
     std::vector<double> restricted;
-    bool copying = false;
+    if (firstChanged < values.size())
+    {
+        restricted.assign(values.begin(), values.end());
+        for (std::size_t k = firstChanged; k < restricted.size(); ++k)
+            restricted[k] = GRealNumbers::Restrict(restricted[k]);
+    }
+    const std::span<const double> kept = restricted.empty() ? values : std::span<const double>(restricted);
+
     // Precision only grows, so the largest places wanted up to 9 is where one-by-one ends.
     const bool automatic = IsPrecisionDecimal() && IsAutomaticDecimal();
     const int startPrecision = GetPrecision();
     int precision = startPrecision;
+    for (std::size_t k = 0; automatic && precision < 9 && k < kept.size(); ++k)
+        if (IsValidNumber(kept[k]))
+            precision = std::max(precision, GTextUtils::RecommendedPrecisionForValue(kept[k]));
+
     // The live value changes (and goes stale) one by one unless every valid value is the current
     // one; a differing value and then the last valid one leave the same live value and flag.
     const double startLive = GetLiveDataValue();
     double lastValid = kNaN;
     double firstDiffering = kNaN;
-    SColumnCellCaches& c = m_cellCaches;
-    for (std::size_t k = 0; k < values.size(); ++k)
+    // Shaped for speed (a calculated column rewrites all its rows at every change): this loop
+    // calls nothing, so its numbers stay in registers, and the extremes widen in a local copy
+    // stored once (widened in the member, they would be stored at every row, as the values might
+    // alias it).
+    SColumnCellCaches c = m_cellCaches;
+    for (std::size_t k = 0; k < kept.size(); ++k)
     {
-        const double value = GRealNumbers::Restrict(values[k]);
-        if (!copying && std::bit_cast<std::uint64_t>(value) != std::bit_cast<std::uint64_t>(values[k]))
-        {
-            copying = true;
-            restricted.reserve(values.size());
-            restricted.assign(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(k));
-        }
-        if (copying)
-            restricted.push_back(value);
+        const double value = kept[k];
         if (!IsValidNumber(value))
             continue;
-        if (automatic && precision < 9)
-        {
-            const int places = GTextUtils::RecommendedPrecisionForValue(value);
-            if (places > precision)
-                precision = places;
-        }
         if (std::isnan(firstDiffering) && !(value == startLive))
             firstDiffering = value;
         lastValid = value;
         c.Widen(value, firstRow + k);
     }
-    m_cells.AppendNumbers(copying ? std::span<const double>(restricted) : values);
     c.sortednessStale = true;
+    m_cellCaches = c;
+    m_cells.AppendNumbers(kept);
     if (precision > startPrecision)
     {
         SetPrecision(precision);

@@ -148,6 +148,23 @@ GTreeValue ThreePoint(const GTreeValue& y, const GTreeValue& x, const wchar_t* f
 // overflow) in its window and is computed again by the general form, which skips invalid rows.
 constexpr std::size_t kSmoothBlock = 1024;
 
+// acc[r] += weight * in[r] over a whole block. Shaped for speed: a fixed count and arrays that
+// do not overlap (restrict) let the compiler vectorize it at -O2, with no check of either at run
+// time; the sums are the same, row by row, as one at a time.
+void AddWeightedBlock(double* __restrict acc, const double* __restrict in, double weight)
+{
+    for (std::size_t r = 0; r < kSmoothBlock; ++r)
+        acc[r] += weight * in[r];
+}
+
+// Two kernel entries in one sweep, added in the same order as two sweeps would: half the loads
+// and stores of the sums, which bound the loop.
+void AddWeightedPairBlock(double* __restrict acc, const double* __restrict in, double first, double second)
+{
+    for (std::size_t r = 0; r < kSmoothBlock; ++r)
+        acc[r] = acc[r] + first * in[r] + second * in[r + 1];
+}
+
 // The weighted mean at row i over the window from lo, w rows long.
 double WindowMean(const std::vector<double>& v, std::size_t i, std::size_t lo, std::size_t w)
 {
@@ -169,13 +186,13 @@ std::vector<double> Smooth(const std::vector<double>& v, std::size_t w)
 {
     const std::size_t n = v.size();
     const std::size_t half = (w - 1) / 2;
-    std::vector<double> out;
-    out.reserve(n);
+    // Zeros, from which the sums of the centred rows start, made in place.
+    std::vector<double> out(n);
     // Rows [half, n - half) have centred windows; near both ends the window is shifted inward,
     // never shortened.
     const std::size_t centredEnd = n - half;
     for (std::size_t i = 0; i < half; ++i)
-        out.push_back(WindowMean(v, i, 0, w));
+        out[i] = WindowMean(v, i, 0, w);
 
     std::vector<double> kernel(w);
     double fullTotal = 0.0;
@@ -184,26 +201,42 @@ std::vector<double> Smooth(const std::vector<double>& v, std::size_t w)
         kernel[k] = static_cast<double>(w) - static_cast<double>(k > half ? k - half : half - k);
         fullTotal += kernel[k];
     }
-    std::vector<double> sums(kSmoothBlock);
+    // The last block's windows run past the column's end: it is swept into sums of its own over
+    // a copy padded with zeros, and only the sums of its rows are kept.
+    std::vector<double> lastSums;
+    std::vector<double> padded;
     for (std::size_t start = half; start < centredEnd; start += kSmoothBlock)
     {
         const std::size_t count = std::min(kSmoothBlock, centredEnd - start);
-        double* acc = sums.data();
-        std::fill_n(acc, count, 0.0);
+        double* acc = out.data() + start;
         const double* window = v.data() + (start - half);
-        for (std::size_t k = 0; k < w; ++k)
+        if (count < kSmoothBlock)
         {
-            const double weight = kernel[k];
-            const double* in = window + k;
-            for (std::size_t r = 0; r < count; ++r)
-                acc[r] += weight * in[r];
+            lastSums.assign(kSmoothBlock, 0.0);
+            padded.assign(kSmoothBlock + w - 1, 0.0);
+            std::copy_n(window, count + w - 1, padded.begin());
+            acc = lastSums.data();
+            window = padded.data();
         }
+        std::size_t k = 0;
+        for (; k + 1 < w; k += 2)
+            AddWeightedPairBlock(acc, window + k, kernel[k], kernel[k + 1]);
+        if (k < w)
+            AddWeightedBlock(acc, window + k, kernel[k]);
+        // Divided over the whole block, which vectorizes; a quotient is finite exactly when its
+        // sum is (the total is at least 1).
+        for (std::size_t r = 0; r < kSmoothBlock; ++r)
+            acc[r] /= fullTotal;
+        double* rows = out.data() + start;
+        if (acc != rows)
+            std::copy_n(acc, count, rows);
         for (std::size_t r = 0; r < count; ++r)
-            out.push_back(IsValid(acc[r]) ? acc[r] / fullTotal : WindowMean(v, start + r, start + r - half, w));
+            if (!IsValid(rows[r]))
+                rows[r] = WindowMean(v, start + r, start + r - half, w);
     }
 
     for (std::size_t i = std::max(centredEnd, half); i < n; ++i)
-        out.push_back(WindowMean(v, i, n - w, w));
+        out[i] = WindowMean(v, i, n - w, w);
     return out;
 }
 }  // namespace

@@ -93,6 +93,22 @@ private:
     const std::vector<double>* m_pTime = &m_ownTime;
 };
 
+// The largest value of rows first to last (both there) less the smallest, which goes to smallest.
+// Shaped for speed: std::min and std::max compile to no branch, where the comparisons of a signal
+// follow no pattern the processor could guess; they keep what a test of < or > would, NaN too.
+double WindowRange(const std::vector<double>& values, std::size_t first, std::size_t last, double* smallest)
+{
+    double least = values[first];
+    double most = values[first];
+    for (std::size_t i = first + 1; i <= last; ++i)
+    {
+        least = std::min(least, values[i]);
+        most = std::max(most, values[i]);
+    }
+    *smallest = least;
+    return most - least;
+}
+
 // The window width that the pairs allow: the asked width, or a tenth of the time span when it is
 // 0 or less. NaN when no window fits: no pairs, a width that is not a positive number, or one
 // beyond the time span.
@@ -187,15 +203,7 @@ double GMathEngine::FindRateOnInterval(const std::vector<double>& values, const 
         return 0.0;
 
     double smallest = values[first];
-    double largest = values[first];
-    for (std::size_t i = first + 1; i <= last; ++i)
-    {
-        if (values[i] < smallest)
-            smallest = values[i];
-        if (values[i] > largest)
-            largest = values[i];
-    }
-    const double windowRange = largest - smallest;
+    const double windowRange = WindowRange(values, first, last, &smallest);
     if (!(windowRange > minRange))
         return 0.0;
     const double upper = smallest + windowRange * std::max(percentA, percentB) / 100.0;
@@ -346,11 +354,11 @@ GTreeValue GMathEngine::tv_amplitude(const GTreeValue& signal, const GTreeValue&
     const double fitting = FittingWidth(pairs.Time(), width.m_fReal);
     if (std::isnan(fitting))
         return RateColumn({});
+    // The range of each window, as FindRateOnInterval gives it, without its walk for peaks.
     return RateColumn(WalkWindows(pairs.Time(), fitting, false, 0.0, [&](std::size_t first, std::size_t last) {
         // A flat window has no range above 0 to hand out: its amplitude is 0.
-        double range = 0.0;
-        GMathEngine::FindRateOnInterval(pairs.Signal(), pairs.Time(), lowPercent.m_fReal, highPercent.m_fReal, 0.0, first,
-                                        last, nullptr, &range);
-        return range;
+        double smallest = 0.0;
+        const double range = WindowRange(pairs.Signal(), first, last, &smallest);
+        return range > 0.0 ? std::fabs(range) : 0.0;
     }));
 }

@@ -104,20 +104,94 @@ std::vector<double> RunningSum(const std::vector<double>& values)
     return sums;
 }
 
+// The valid entries ranked low and low + 1 among them (0-based, low + 1 below the count), into
+// *lower and *upper, when a pass over the column can narrow the search: entries spread evenly
+// through the column, a sample, give two bounds that should hold both ranks between them; one
+// pass counts the entries below the lower bound and keeps those between, and only those are
+// searched. False, with nothing found, when the bounds missed the ranks.
+// Shaped for speed: a selection over the whole column moves every entry several times; this
+// reads it twice and moves a few percent of it.
+bool RanksBySample(const std::vector<double>& values, std::size_t valid, std::size_t low, double* lower, double* upper)
+{
+    // About valid^(2/3) entries in the sample, and bounds a few standard deviations of the
+    // sample's rank either side of where the ranks should fall in it.
+    const auto size = static_cast<std::size_t>(std::pow(static_cast<double>(valid), 2.0 / 3.0));
+    const std::size_t step = std::max<std::size_t>(1, values.size() / size);
+    std::vector<double> sample;
+    sample.reserve(values.size() / step + 1);
+    for (std::size_t i = 0; i < values.size(); i += step)
+        if (IsValid(values[i]))
+            sample.push_back(values[i]);
+    if (sample.size() < 64)
+        return false;
+    const double where = static_cast<double>(low) / static_cast<double>(valid) * static_cast<double>(sample.size());
+    const double margin = 4.0 * std::sqrt(static_cast<double>(sample.size())) + 8.0;
+    const auto rankOfLow = static_cast<std::ptrdiff_t>(std::max(0.0, where - margin));
+    const auto rankOfHigh = static_cast<std::ptrdiff_t>(std::min(static_cast<double>(sample.size() - 1), where + margin));
+    std::nth_element(sample.begin(), sample.begin() + rankOfLow, sample.end());
+    const double lowBound = sample[static_cast<std::size_t>(rankOfLow)];
+    std::nth_element(sample.begin() + rankOfLow, sample.begin() + rankOfHigh, sample.end());
+    const double highBound = sample[static_cast<std::size_t>(rankOfHigh)];
+
+    // Half the entries lie on either side of the lower bound, in no order the processor could
+    // guess, so this pass has no branch: those below are counted, and every entry is written
+    // after those kept between the bounds but kept only by moving their end on (NaN and the
+    // infinities fail both tests, as the bounds are finite). Room is made a block at a time.
+    std::size_t below = 0;
+    std::vector<double> between;
+    std::size_t kept = 0;
+    constexpr std::size_t kBlock = 4096;
+    for (std::size_t start = 0; start < values.size(); start += kBlock)
+    {
+        const std::size_t end = std::min(values.size(), start + kBlock);
+        between.resize(kept + (end - start));
+        for (std::size_t i = start; i < end; ++i)
+        {
+            const double v = values[i];
+            below += static_cast<std::size_t>(IsValid(v) & (v < lowBound));
+            between[kept] = v;
+            kept += static_cast<std::size_t>((v >= lowBound) & (v <= highBound));
+        }
+    }
+    between.resize(kept);
+    // In order, the entries below the bounds come first, then those between: both ranks must
+    // fall among the latter.
+    if (below > low || below + between.size() <= low + 1)
+        return false;
+    const auto upperAt = between.begin() + static_cast<std::ptrdiff_t>(low + 1 - below);
+    std::nth_element(between.begin(), upperAt, between.end());
+    *upper = *upperAt;
+    *lower = *std::max_element(between.begin(), upperAt);
+    return true;
+}
+
 double Median(const std::vector<double>& values)
 {
-    std::vector<double> valid = ValidEntries(values);
-    const std::size_t n = valid.size();
+    // Counted without a branch: gaps may lie anywhere.
+    std::size_t n = 0;
+    for (const double v : values)
+        n += static_cast<std::size_t>(IsValid(v));
     if (n == 0)
         return kNaN;
-    // A selection finds the middle without sorting the whole column.
-    const auto middle = valid.begin() + static_cast<std::ptrdiff_t>(n / 2);
-    std::nth_element(valid.begin(), middle, valid.end());
-    const double upper = *middle;
+    // Long columns narrow the search first (ranks n/2 - 1 and n/2 hold the middle, or the
+    // latter alone for an odd count).
+    constexpr std::size_t kNarrowedFrom = 1 << 15;
+    double lower = kNaN;
+    double upper = kNaN;
+    if (n < kNarrowedFrom || !RanksBySample(values, n, n / 2 - 1, &lower, &upper))
+    {
+        std::vector<double> valid = ValidEntries(values);
+        // A selection finds the middle without sorting the whole column.
+        const auto middle = valid.begin() + static_cast<std::ptrdiff_t>(n / 2);
+        std::nth_element(valid.begin(), middle, valid.end());
+        upper = *middle;
+        if (n % 2 == 1)
+            return upper;
+        // The entry below the middle is the largest of the lower half.
+        lower = *std::max_element(valid.begin(), middle);
+    }
     if (n % 2 == 1)
         return upper;
-    // The entry below the middle is the largest of the lower half.
-    const double lower = *std::max_element(valid.begin(), middle);
     const double mean = (lower + upper) / 2.0;
     return IsValid(mean) ? mean : lower / 2.0 + upper / 2.0;
 }

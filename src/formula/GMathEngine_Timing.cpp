@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "core/GUtils.h"
@@ -18,7 +19,11 @@ namespace
 using GRealNumbers::kNaN;
 
 // A state entry counts only when it is exactly the code: 0.5 or NaN is no state at all.
-bool IsState(double value, int state) { return GUtils::OSIsValidNumber(value) && value == static_cast<double>(state); }
+bool IsState(double value, int state) { return GRealNumbers::IsValid(value) && value == static_cast<double>(state); }
+
+// Whether the row is an event of the counting functions: its time is valid and its state exactly 1
+// (which a NaN never is). Both tests are made, with no branch between them.
+bool IsEvent(double time, double state) { return GRealNumbers::IsValid(time) & (state == 1.0); }
 
 // The first of the arguments that is a single real, as its ordinal key; null when none is.
 const wchar_t* FirstRealArgument(const GTreeValue& a, const GTreeValue& b, const GTreeValue& c)
@@ -39,7 +44,7 @@ void ForEachEvent(const std::vector<double>& times, const std::vector<double>& s
 {
     const std::size_t n = std::min(times.size(), states.size());
     for (std::size_t i = 0; i < n; ++i)
-        if (GUtils::OSIsValidNumber(times[i]) && IsState(states[i], 1))
+        if (IsEvent(times[i], states[i]))
             visit(times[i]);
 }
 
@@ -267,17 +272,28 @@ GTreeValue GMathEngine::tv_CountEventsOverTimeY(const GTreeValue& time, const GT
     // The bins are measured from the first event in row order. One more than an interval before
     // it would be a negative bin (the time column is out of order there), and far after it more
     // bins than a column holds: both are refused before anything is counted.
-    bool any = false;
-    double reference = 0.0;
-    double earliest = 0.0;
-    double latest = 0.0;
-    ForEachEvent(time.m_vfVector, states.m_vfVector, [&](double t) {
-        if (!any)
-            reference = earliest = latest = t;
-        earliest = std::min(earliest, t);
-        latest = std::max(latest, t);
-        any = true;
-    });
+    // Shaped for speed: the event times are gathered in row order without a branch per row (every
+    // time is written, only an event's kept), as whether a row is an event follows no pattern the
+    // processor could guess; the passes over the events alone then test nothing.
+    const std::vector<double>& times = time.m_vfVector;
+    const std::vector<double>& clicks = states.m_vfVector;
+    const std::size_t n = std::min(times.size(), clicks.size());
+    const auto events = std::make_unique_for_overwrite<double[]>(n);
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < n; ++i)
+    {
+        events[count] = times[i];
+        count += IsEvent(times[i], clicks[i]) ? 1 : 0;
+    }
+    const bool any = count > 0;
+    const double reference = any ? events[0] : 0.0;
+    double earliest = reference;
+    double latest = reference;
+    for (std::size_t k = 0; k < count; ++k)
+    {
+        earliest = std::min(earliest, events[k]);
+        latest = std::max(latest, events[k]);
+    }
     if (any && (reference - earliest) / step >= 1.0)
     {
         ReportArgumentError(L"IDSX_ARGUMENT_OUT_OF_RANGE", L"IDSX_FIRST", kFunction);
@@ -289,13 +305,14 @@ GTreeValue GMathEngine::tv_CountEventsOverTimeY(const GTreeValue& time, const GT
         return result;
     }
     result.m_bIsReal = false;
+    if (!any)
+        return result;
+    // Truncated toward zero: an event less than an interval before the reference is in bin 0.
+    // The bin never falls as the time grows, so the latest event's is the last bin.
+    auto binOf = [reference, step](double t) { return static_cast<std::size_t>(std::trunc((t - reference) / step)); };
     std::vector<double>& counts = result.m_vfVector;
-    ForEachEvent(time.m_vfVector, states.m_vfVector, [&](double t) {
-        // Truncated toward zero: an event less than an interval before the reference is in bin 0.
-        const auto bin = static_cast<std::size_t>(std::trunc((t - reference) / step));
-        if (bin >= counts.size())
-            counts.resize(bin + 1, 0.0);
-        counts[bin] += 1.0;
-    });
+    counts.assign(binOf(latest) + 1, 0.0);
+    for (std::size_t k = 0; k < count; ++k)
+        counts[binOf(events[k])] += 1.0;
     return result;
 }

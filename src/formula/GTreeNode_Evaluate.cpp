@@ -215,25 +215,89 @@ public:
             return;
         }
         double* right = m_buffers.data() + buffer * kBlockRows;
-        Evaluate(node->GetChild(0), start, count, out, buffer);
-        Evaluate(node->GetChild(1), start, count, right, buffer + 1);
+        // A number on either side is used as it is, not as a block of copies of it, and a column
+        // on the right is read where it lies.
+        const GTreeNode* first = node->GetChild(0);
+        const GTreeNode* second = node->GetChild(1);
+        const bool numberOnRight = second->GetNodeType() == kNodeConstant;
+        const bool numberOnLeft = !numberOnRight && first->GetNodeType() == kNodeConstant;
+        const double number = numberOnRight ? second->GetValue() : numberOnLeft ? first->GetValue() : 0.0;
+        const double* rightRows = right;
+        if (numberOnLeft)
+            Evaluate(second, start, count, out, buffer);
+        else
+        {
+            Evaluate(first, start, count, out, buffer);
+            if (second->GetNodeType() == kNodeColumn)
+                rightRows = FindColumn(second, m_columns)->m_vfValues.data() + start;
+            else if (!numberOnRight)
+                Evaluate(second, start, count, right, buffer + 1);
+        }
+        auto combine = [&](auto op) {
+            if (numberOnRight)
+                ApplyNumber(out, number, count, op);
+            else if (numberOnLeft)
+                ApplyNumber(out, number, count, [op](double x, double y) { return op(y, x); });
+            else
+                Apply(out, rightRows, count, op);
+        };
         switch (type)
         {
-        case kNodeAdd: Apply(out, right, count, [](double x, double y) { return x + y; }); return;
-        case kNodeSubtract: Apply(out, right, count, [](double x, double y) { return x - y; }); return;
-        case kNodeMultiply: Apply(out, right, count, [](double x, double y) { return x * y; }); return;
-        case kNodeDivide: Apply(out, right, count, QuotientOrNaN); return;
-        case kNodePower: Apply(out, right, count, GMathEngine::GetPairedEntryFunction(kNodePower)); return;
-        default: Apply(out, right, count, GMathEngine::GetPairedEntryFunction(type)); return;
+        case kNodeAdd: combine([](double x, double y) { return x + y; }); return;
+        case kNodeSubtract: combine([](double x, double y) { return x - y; }); return;
+        case kNodeMultiply: combine([](double x, double y) { return x * y; }); return;
+        case kNodeDivide:
+            // The divisors in out become the quotients: each is tested as it goes.
+            if (numberOnLeft)
+            {
+                combine([](double x, double y) { return QuotientOrNaN(x, y); });
+                return;
+            }
+            // As QuotientOrNaN: the quotients by blocks (which vectorize), then those by zero
+            // replaced.
+            combine([](double x, double y) { return x / y; });
+            if (numberOnRight)
+            {
+                if (number == 0.0)
+                    std::fill_n(out, count, std::numeric_limits<double>::quiet_NaN());
+                return;
+            }
+            for (std::size_t i = 0; i < count; ++i)
+                if (rightRows[i] == 0.0)
+                    out[i] = std::numeric_limits<double>::quiet_NaN();
+            return;
+        case kNodePower: combine(GMathEngine::GetPairedEntryFunction(kNodePower)); return;
+        default: combine(GMathEngine::GetPairedEntryFunction(type)); return;
         }
     }
 
 private:
+    // Shaped for speed: the operands never overlap (right is a deeper buffer than out, or an input
+    // column), so a whole block, of a count fixed at compile time, vectorizes at -O2; only the
+    // last block of a column is shorter. Not inlined: inlined, the compiler forgets that they do
+    // not overlap.
     template <typename Op>
-    static void Apply(double* out, const double* right, std::size_t count, Op op)
+    [[gnu::noinline]] static void Apply(double* __restrict out, const double* __restrict right, std::size_t count,
+                                        Op op)
     {
-        for (std::size_t i = 0; i < count; ++i)
-            out[i] = op(out[i], right[i]);
+        if (count == kBlockRows)
+            for (std::size_t i = 0; i < kBlockRows; ++i)
+                out[i] = op(out[i], right[i]);
+        else
+            for (std::size_t i = 0; i < count; ++i)
+                out[i] = op(out[i], right[i]);
+    }
+
+    // The same with one number on the right.
+    template <typename Op>
+    [[gnu::noinline]] static void ApplyNumber(double* out, double number, std::size_t count, Op op)
+    {
+        if (count == kBlockRows)
+            for (std::size_t i = 0; i < kBlockRows; ++i)
+                out[i] = op(out[i], number);
+        else
+            for (std::size_t i = 0; i < count; ++i)
+                out[i] = op(out[i], number);
     }
 
     const std::vector<ColumnIDValue>& m_columns;

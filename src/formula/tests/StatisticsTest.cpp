@@ -2,12 +2,14 @@
 // build on, the statistics against numpy, the NIST accuracy sets, and the argument errors.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FormulaTestKit.h"
@@ -353,6 +355,42 @@ print(repr(float(np.nanmedian(a[:-1]))), repr(float(np.nanmin(a))), repr(float(n
     EXPECT_EQ(E::tv_median(Col(std::vector<double>(column.begin(), column.end() - 1))).m_fReal, stats[3]);
     EXPECT_EQ(E::tv_min(value).m_fReal, stats[4]);
     EXPECT_EQ(E::tv_max(value).m_fReal, stats[5]);
+}
+
+TEST(ColumnStatistics, MedianOfLongColumnsIsTheMiddleOfTheSortedEntries)
+{
+    // Columns long enough for the search to be narrowed by a sample first, laid out to defeat
+    // a sample spread evenly through them; each with both counts of valid entries.
+    const std::size_t rows = 100001;
+    Numbers numbers{2026};
+    const std::vector<std::pair<const char*, std::function<double(std::size_t)>>> layouts = {
+        {"scattered, with gaps and infinities",
+         [&](std::size_t row) { return row % 9 == 4 ? kNaN : row % 101 == 7 ? -kInf : numbers.Next(1e6); }},
+        {"ascending", [](std::size_t row) { return static_cast<double>(row); }},
+        {"descending", [](std::size_t row) { return -static_cast<double>(row); }},
+        {"few values, many ties", [&](std::size_t) { return std::floor(numbers.Next(3.0)); }},
+        {"all equal", [](std::size_t) { return 5.0; }},
+        // Every 46th row, the rows an even sample of this length takes, far above the rest.
+        {"the sampled rows apart", [](std::size_t row) { return row % 46 == 0 ? 1e9 : static_cast<double>(row % 7); }},
+    };
+    for (const auto& [what, valueAt] : layouts)
+    {
+        std::vector<double> column;
+        for (std::size_t row = 0; row < rows; ++row)
+            column.push_back(valueAt(row));
+        for (std::size_t length : {rows, rows - 1})
+        {
+            std::vector<double> sorted;
+            for (std::size_t row = 0; row < length; ++row)
+                if (std::isfinite(column[row]))
+                    sorted.push_back(column[row]);
+            std::sort(sorted.begin(), sorted.end());
+            const std::size_t n = sorted.size();
+            const double expected = n % 2 == 1 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2.0;
+            const std::vector<double> part(column.begin(), column.begin() + static_cast<std::ptrdiff_t>(length));
+            EXPECT_EQ(E::tv_median(Col(part)).m_fReal, expected) << what << ", " << length << " rows";
+        }
+    }
 }
 
 TEST(ColumnStatistics, ModuloAgreesWithTheFlooredRemainder)

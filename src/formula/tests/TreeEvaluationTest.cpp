@@ -205,6 +205,8 @@ TEST(TreeEvaluation, LongColumnsGiveWhatEachNodeGivesAlone)
         "(1+2)*!1.",
         "!2.^!1.+exp(log(!1.))",
         "arcsin(!1./100)+cosh(!2./50)*round(!1.)",
+        "!1./0-!2./(2-2)",
+        "3/!1.-2^!2.+(10-!1.)",
     };
     for (const char* equation : equations)
     {
