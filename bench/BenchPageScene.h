@@ -15,6 +15,7 @@
 
 #include "gx/GXColor.h"
 #include "gx/GXDrawingContext.h"
+#include "gx/GXQtHandles.h"
 #include "objects/GMessenger.h"
 #include "page/GPage.h"
 #include "page/GUIObject.h"
@@ -33,7 +34,7 @@ public:
     void XDrawSelf(GXDrawingContext* context) override
     {
         ++drawings;
-        QPainter* painter = context->GetPlatformContext();
+        QPainter* painter = GXQt::PainterOf(context);
         const SSystemRect size = context->OSConvertRectToSystemRect(GetXBounds());
         painter->fillRect(QRectF(0, 0, size.width, size.height), QColor(245, 245, 250));
         painter->setPen(QPen(QColor(20, 60, 200), 1.5));
@@ -78,7 +79,7 @@ struct TracePageScene
     TracePageScene(const std::vector<GRealRect>& places, int points, int width, int height)
     {
         pageView.resize(width, height);
-        page.SetXOSUIObjectPtr(&pageView);
+        page.SetXOSUIObjectPtr(GXQt::ViewHandle(&pageView));
         page.SetXDrawingContextPtr(pageView.drawingContext());
         for (const GRealRect& place : places)
         {

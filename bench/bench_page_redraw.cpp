@@ -40,6 +40,7 @@
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
 #include "page/GPage.h"
+#include "page/GXQtPageHandles.h"
 #include "page/GUIObject.h"
 #include "page/MCPage.h"
 #include "page/MCView.h"
@@ -100,8 +101,8 @@ void BM_RedrawFiftyObjectsFromValidCaches(benchmark::State& state)
             state.SkipWithError("the first pass did not fill every cache once");
             return;
         }
-        pixmaps.push_back(*object->GetCachedImage());
-        frames.push_back(object->GetOSUIObjectPtr()->geometry());
+        pixmaps.push_back(*GXQt::Pixmap(object->GetCachedImage()));
+        frames.push_back(GXQt::Widget(object->GetOSUIObjectPtr())->geometry());
     }
     const QColor pageColor = GXQt::ToQColor(scene.page.GetPageColor());
     QImage reference(kPageWidth, kPageHeight, QImage::Format_ARGB32_Premultiplied);
@@ -150,7 +151,7 @@ struct GraphScene
     {
         GraphoniBench::EmptyDocument(brain);
         pageView.resize(kPageWidth, kPageHeight);
-        page->SetXOSUIObjectPtr(&pageView);
+        page->SetXOSUIObjectPtr(GXQt::ViewHandle(&pageView));
         page->SetXDrawingContextPtr(pageView.drawingContext());
         PrepareGraphPaper(*page);
         for (int g = 0; g < kGraphs; ++g)

@@ -22,6 +22,7 @@
 #include "gx/GXQtPainting.h"
 #include "objects/GMessenger.h"
 #include "page/GPage.h"
+#include "page/GXQtPageHandles.h"
 #include "page/GUIObject.h"
 #include "page/MCPage.h"
 #include "page/MCView.h"
@@ -50,8 +51,8 @@ void BM_RepaintPageFromValidCaches(benchmark::State& state)
             state.SkipWithError("the first pass did not fill every cache once");
             return;
         }
-        pixmaps.push_back(*object->GetCachedImage());
-        frames.push_back(object->GetOSUIObjectPtr()->geometry());
+        pixmaps.push_back(*GXQt::Pixmap(object->GetCachedImage()));
+        frames.push_back(GXQt::Widget(object->GetOSUIObjectPtr())->geometry());
     }
     QImage reference(kPageWidth, kPageHeight, QImage::Format_ARGB32_Premultiplied);
 

@@ -10,9 +10,10 @@
 
 class GFileRef;
 
-// The platform's picture. Only the platform half looks inside; bitmaps of one resource name share it.
-class QImage;
-using GXPlatformImage = std::shared_ptr<const QImage>;
+// The platform's picture, an opaque handle: only the platform half converts it to its image
+// (gx/GXQtHandles.h). Bitmaps of one resource name share it.
+struct GXOpaqueImage;
+using GXPlatformImage = std::shared_ptr<const GXOpaqueImage>;
 
 // A picture with its size in whole pixels (one pixel is one point), loaded from a file, from a
 // named file of the resources folder, or by name from the program's images, and drawn into

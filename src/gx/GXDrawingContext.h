@@ -7,10 +7,11 @@
 #include "gx/GXSystemGeometry.h"
 #include "core/SRealPoint.h"
 
-// The platform's painter. Only the platform half looks inside; the context never owns it, the
-// code that paints (a widget's paint event, an image or a PDF page) does.
-class QPainter;
-using GXPlatformContext = QPainter*;
+// The platform's painter, an opaque handle: only the platform half converts it to its painter
+// (gx/GXQtHandles.h). The context never owns it, the code that paints (a widget's paint event, an
+// image or a PDF page) does.
+struct GXOpaquePainter;
+using GXPlatformContext = GXOpaquePainter*;
 
 // Where drawing goes.
 enum ERenderDestination : std::int32_t

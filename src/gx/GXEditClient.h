@@ -33,9 +33,10 @@ struct SFloatingEditorPlacement
     GRealRect pageBounds;     // the page that holds the element
 };
 
-// The platform's view that an editor is placed in. Only the platform half looks inside.
-class QWidget;
-using GXPlatformView = QWidget*;
+// The platform's view that an editor is placed in, an opaque handle: only the platform half
+// converts it to its widget (gx/GXQtHandles.h).
+struct GXOpaqueView;
+using GXPlatformView = GXOpaqueView*;
 
 // What a field editor needs of the page element that opens it over itself. The page element
 // implements it; the editor never owns its client.

@@ -25,7 +25,7 @@
 class GUIObject;
 class GXDrawingContext;
 class GXPageElement;
-class QMenu;
+struct GXOpaqueMenu;
 struct SXMouseState;
 
 // A tooltip waiting for its delay to run out: where (page coordinates) and what.
@@ -592,7 +592,7 @@ public:
     void OS_XInvalidate();
     // Platform: the page's contextual menu, the menu model's description named by IDSX_RMB_PAGE;
     // null for none. The caller owns it.
-    QMenu* OS_XGetContextualMenuPtr();
+    GXOpaqueMenu* OS_XGetContextualMenuPtr();
     // Platform: the page view's tooltip goes.
     void OS_XHideTooltip();
     // Platform: nothing on this platform (right presses reach the views' contextual menus).
@@ -643,5 +643,5 @@ private:
     // The page's own drawing context and native view (lent ones take their place in
     // m_pDrawingContext and m_pOSUIObject without replacing these).
     std::unique_ptr<GXDrawingContext> m_ownDrawingContext;
-    std::shared_ptr<QWidget> m_ownOSUIObject;
+    std::shared_ptr<GXOpaqueView> m_ownOSUIObject;
 };

@@ -8,9 +8,10 @@
 #include "text/cppstring.h"
 
 // The platform's event behind a mouse record (kept for drags, which need it to start a data
-// drag). Only the platform half looks inside; copies of a record share it.
-class QEvent;
-using GXPlatformEvent = std::shared_ptr<QEvent>;
+// drag), an opaque handle: only the platform half converts it to its event (page/GXQtPageHandles.h).
+// Copies of a record share it.
+struct GXOpaqueEvent;
+using GXPlatformEvent = std::shared_ptr<GXOpaqueEvent>;
 
 struct SXMouseState;
 

@@ -23,15 +23,16 @@ class GUIObject;
 class GXDrawingContext;
 class GXPlatformDlg;
 
-// The platform's objects behind an element. Only the platform half looks inside; the element
-// holds the strong references and releases them when it goes.
-class QAction;
-class QMenu;
-class QPixmap;
-using GXPlatformViewRef = std::shared_ptr<QWidget>;
-using GXPlatformImageRef = std::shared_ptr<QPixmap>;
-using GXPlatformMenu = QMenu*;
-using GXPlatformMenuItem = QAction*;
+// The platform's objects behind an element, opaque handles: only the platform half converts them
+// to its objects (gx/GXQtHandles.h, page/GXQtPageHandles.h). The element holds the strong
+// references and releases them when it goes.
+struct GXOpaqueMenu;
+struct GXOpaqueMenuItem;
+struct GXOpaquePixmap;
+using GXPlatformViewRef = std::shared_ptr<GXOpaqueView>;
+using GXPlatformImageRef = std::shared_ptr<GXOpaquePixmap>;
+using GXPlatformMenu = GXOpaqueMenu*;
+using GXPlatformMenuItem = GXOpaqueMenuItem*;
 
 // Lengths the page and the page objects lay themselves out with, in logical units.
 inline const GXPaddingValue kfPageAutoArrangeHMargin{0.02};

@@ -15,6 +15,7 @@
 #include "FuzzSupport.h"
 #include "fileio/GFileRef.h"
 #include "gx/GXBitmap.h"
+#include "gx/GXQtHandles.h"
 #include "text/GTextUtils.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -30,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
     const GXBitmap bitmap(GFileRef(GTextUtils::ConvertUTF8StringToUTF16WideString(path).c_str()));
-    if (const GXPlatformImage& image = bitmap.GetPlatformImage())
+    if (const QImage* image = GXQt::Image(bitmap.GetPlatformImage()))
     {
         if (image->isNull() || image->width() <= 0 || image->height() <= 0 ||
             image->format() != QImage::Format_ARGB32_Premultiplied)

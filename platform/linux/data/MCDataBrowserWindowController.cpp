@@ -13,6 +13,7 @@
 #include "data/GQLBData.h"
 #include "data/QtDataBrowserView.h"
 #include "gx/GXBitmap.h"
+#include "gx/GXQtHandles.h"
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
 #include "text/QLBResourceStrings.h"
@@ -92,7 +93,7 @@ QAction* MCDataBrowserWindowController::toolbarItemForIdentifier(const char* ide
         action->setIconText(text);
         action->setToolTip(text);
         if (const GXPlatformImage image = GXBitmap::OSLoadAndCacheImage(CppStringFromQString(action->objectName()).c_str(), nullptr))
-            action->setIcon(QIcon(QPixmap::fromImage(*image)));
+            action->setIcon(QIcon(QPixmap::fromImage(*GXQt::Image(image))));
         const auto run = item.action;
         connect(action, &QAction::triggered, this, [this, run] { (this->*run)(); });
         break;

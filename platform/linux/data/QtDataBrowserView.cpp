@@ -5,6 +5,7 @@
 #include <QItemSelectionModel>
 
 #include "gx/GXBitmap.h"
+#include "gx/GXQtHandles.h"
 #include "gx/MCDrawingUtils.h"
 
 #include "dialogs/QtDlgDataBrowser.h"
@@ -90,7 +91,7 @@ QImage QtDataBrowserModel::imageForItem(const MCDataBrowserItem* item)
     case SDataBrowserImage::kNamed:
     {
         const GXPlatformImage image = GXBitmap::OSLoadAndCacheImage(picture.name.c_str(), nullptr);
-        return image ? *image : QImage();
+        return image ? *GXQt::Image(image) : QImage();
     }
     case SDataBrowserImage::kPointProtector:
         return MCDrawingUtils::imageForPointProtector(picture.style, 16, 16, picture.color);

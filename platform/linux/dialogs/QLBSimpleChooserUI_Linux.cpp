@@ -16,6 +16,7 @@
 #include "core/GUtils.h"
 #include "dialogs/QLBSimpleChooserUIQt.h"
 #include "gx/GXBitmap.h"
+#include "gx/GXQtHandles.h"
 #include "text/QLBResourceStrings.h"
 #include "text/QLBStringConversion.h"
 
@@ -77,7 +78,7 @@ void QLBSimpleChooserUIQt::ConfigureRow(int row)
     const std::wstring icon = delegate->IconFilenameForRow(this, row);
     // By name among the program's images; a row without one shows none, also in a reused row.
     const GXPlatformImage image = icon.empty() ? nullptr : GXBitmap::OSLoadAndCacheImage(icon.c_str(), L"");
-    item->setIcon(image ? QIcon(QPixmap::fromImage(*image)) : QIcon());
+    item->setIcon(image ? QIcon(QPixmap::fromImage(*GXQt::Image(image))) : QIcon());
     item->setText(QStringFromCppString(delegate->MainLabelTextForRow(this, row)) + QLatin1Char('\n') +
                   QStringFromCppString(delegate->DetailLabelTextForRow(this, row)));
     item->setSizeHint(QSize(0, kRowHeight));

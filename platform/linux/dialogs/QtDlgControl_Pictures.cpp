@@ -9,6 +9,7 @@
 #include "dialogs/QtDlgControl.h"
 #include "gx/GXBitmap.h"
 #include "gx/GXDrawing.h"
+#include "gx/GXQtHandles.h"
 #include "gx/MCDrawingUtils.h"
 #include "text/QLBStringConversion.h"
 
@@ -31,7 +32,7 @@ QImage PictureImage(const DlgItemPicture& picture)
     case DlgItemPicture::EKind::kNamed:
     {
         const GXPlatformImage image = GXBitmap::OSLoadAndCacheImage(picture.name.c_str(), nullptr);
-        return image ? *image : QImage();
+        return image ? *GXQt::Image(image) : QImage();
     }
     case DlgItemPicture::EKind::kSwatch:
         return MCDrawingUtils::swatchForColor(MCDrawingUtils::colorForSColor(picture.color),

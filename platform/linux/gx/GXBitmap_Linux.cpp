@@ -5,6 +5,7 @@
 
 #include "core/GUtils.h"
 #include "gx/GXBitmap.h"
+#include "gx/GXQtHandles.h"
 #include "gx/GXQtPainting.h"
 #include "text/QLBStringConversion.h"
 
@@ -25,7 +26,7 @@ GXPlatformImage GXBitmap::OSLoadImageFile(const cppstring& path)
     if (image.isNull())
         return nullptr;
     // Drawn pictures stay upright: Qt's images and surfaces both run top down, so no flipping.
-    return std::make_shared<const QImage>(image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    return GXQt::ImageHandle(std::make_shared<const QImage>(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)));
 }
 
 GXPlatformImage GXBitmap::OSLoadNamedImage(const cppstring& name)
@@ -44,39 +45,42 @@ GXPlatformImage GXBitmap::OSLoadNamedImage(const cppstring& name)
 }
 
 // One pixel is one point: pictures are sized by their pixels, whatever resolution they record.
-std::int32_t GXBitmap::OSImageWidth(const GXPlatformImage& image) { return image->width(); }
+std::int32_t GXBitmap::OSImageWidth(const GXPlatformImage& image) { return GXQt::Image(image)->width(); }
 
-std::int32_t GXBitmap::OSImageHeight(const GXPlatformImage& image) { return image->height(); }
+std::int32_t GXBitmap::OSImageHeight(const GXPlatformImage& image) { return GXQt::Image(image)->height(); }
 
 SRealPoint GXBitmap::OSGetLogicalSize(GXDrawingContext* context) const
 {
-    const SSystemPoint size{static_cast<double>(m_image ? m_image->width() : 0),
-                            static_cast<double>(m_image ? m_image->height() : 0)};
+    const QImage* image = GXQt::Image(m_image);
+    const SSystemPoint size{static_cast<double>(image ? image->width() : 0),
+                            static_cast<double>(image ? image->height() : 0)};
     return context->OSConvertSystemPointToLogicalPoint(size);
 }
 
 void GXBitmap::OSDrawBitmap(GXDrawingContext* context, const GRealRect& destination, int) const
 {
-    QPainter* painter = context->GetPlatformContext();
-    if (!m_image || !painter)
+    QPainter* painter = GXQt::PainterOf(context);
+    const QImage* image = GXQt::Image(m_image);
+    if (!image || !painter)
         return;
     painter->save();
     // Pictures are laid over what is there, so their transparent parts stay transparent.
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter->drawImage(GXQt::ToQRectF(context->OSConvertRectToSystemRect(destination)), *m_image,
-                       QRectF(0, 0, m_image->width(), m_image->height()));
+    painter->drawImage(GXQt::ToQRectF(context->OSConvertRectToSystemRect(destination)), *image,
+                       QRectF(0, 0, image->width(), image->height()));
     painter->restore();
 }
 
 void GXBitmap::OSDrawBitmap(GXDrawingContext* context, const GRealRect& source, const GRealRect& destination,
                             int) const
 {
-    QPainter* painter = context->GetPlatformContext();
-    if (!m_image || !painter)
+    QPainter* painter = GXQt::PainterOf(context);
+    const QImage* image = GXQt::Image(m_image);
+    if (!image || !painter)
         return;
     painter->save();
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter->drawImage(GXQt::ToQRectF(context->OSConvertRectToSystemRect(destination)), *m_image,
+    painter->drawImage(GXQt::ToQRectF(context->OSConvertRectToSystemRect(destination)), *image,
                        GXQt::ToQRectF(context->OSConvertRectToSystemRect(source)));
     painter->restore();
 }

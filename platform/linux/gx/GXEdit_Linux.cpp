@@ -19,6 +19,7 @@
 #include "core/GRealRect.h"
 #include "gx/GStyledText.h"
 #include "gx/GXDrawingContext.h"
+#include "gx/GXQtHandles.h"
 #include "gx/MCDrawingUtils.h"
 #include "gx/MCFieldEditor.h"
 #include "text/QLBStringConversion.h"
@@ -33,7 +34,7 @@ MCFieldEditorDelegate::MCFieldEditorDelegate(GXEditClient* client, EEditControlT
     , m_controlType(type)
     , m_monitorArrowKeys(monitorArrowKeys)
 {
-    QWidget* view = client ? client->GetOSUIObjectPtr() : nullptr;
+    QWidget* view = client ? GXQt::Widget(client->GetOSUIObjectPtr()) : nullptr;
     if (!GSTD_ASSERT(view))
         return;
     // A floating editor edits nothing but a text object.
@@ -95,7 +96,7 @@ MCFieldEditorDelegate::MCFieldEditorDelegate(GXEditClient* client, EEditControlT
 
 void MCFieldEditorDelegate::setUpFloatingEditor(QTextEdit* textView, const SFloatingEditorPlacement& placement)
 {
-    QWidget* view = m_element->GetOSUIObjectPtr();
+    QWidget* view = GXQt::Widget(m_element->GetOSUIObjectPtr());
     const GXDrawingContext screen;
     const auto points = [&screen](double inches) {
         return static_cast<int>(std::lround(screen.OSConvertDistanceToSystemDistance(inches)));
@@ -205,7 +206,7 @@ void MCFieldEditorDelegate::setEditorFrame(const QRectF& rect)
     }
     // From the element's view to the layer over the page; the size follows the text.
     m_lastTextViewRect = rect;
-    QWidget* view = m_element->GetOSUIObjectPtr();
+    QWidget* view = GXQt::Widget(m_element->GetOSUIObjectPtr());
     QPoint topLeft = rect.topLeft().toPoint();
     if (view)
         topLeft = m_overlay->mapFrom(view->window(), view->mapTo(view->window(), topLeft));

@@ -11,6 +11,7 @@
 
 #include "gx/GDrawing.h"
 #include "gx/GFontSpec.h"
+#include "gx/GXQtHandles.h"
 #include "text/QLBStringConversion.h"
 
 namespace
@@ -84,7 +85,7 @@ std::unique_ptr<QPdfWriter> MakeLetterPdfWriter(const QString& path)
 
 void BindContext(GXDrawingContext& context, QPainter* painter, ERenderDestination destination)
 {
-    context.SetPlatformContext(painter);
+    context.SetPlatformContext(PainterHandle(painter));
     context.SetRenderDestination(destination);
     context.SetOSFlags(context.GetOSFlags() | GXDrawingContext::kOSFlagFlipped);
     context.SetTransformation(GRealRect(0, 0, 1, 1), GRealRect(0, 0, 1, 1));

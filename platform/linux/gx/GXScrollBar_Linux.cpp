@@ -13,6 +13,7 @@
 #include "core/GUtils.h"
 #include "core/GRealRect.h"
 #include "gx/GXDrawingContext.h"
+#include "gx/GXQtHandles.h"
 #include "gx/GXScrollBar.h"
 #include "gx/GXScrollBarNative.h"
 
@@ -213,7 +214,7 @@ void GXScrollBar::OSDraw(GXDrawingContext* dc)
     QScrollBar* live = m_native ? m_native->Scroller() : nullptr;
     if (live && !m_hidden)
         return;  // the live scroller shows itself
-    QPainter* painter = dc ? dc->GetPlatformContext() : nullptr;
+    QPainter* painter = GXQt::PainterOf(dc);
     if (!live || !painter)
         return;  // no frame: nothing visible to paint
     // A picture of the scroller, for printing, bitmaps and the overlay.

@@ -10,6 +10,7 @@
 
 #include "core/GUtils.h"
 #include "gx/GXPoints.h"
+#include "gx/GXQtHandles.h"
 #include "gx/GXQtPainting.h"
 #include "gx/GXStPen.h"
 #include "gx/MCDrawingUtils.h"
@@ -162,7 +163,7 @@ void GXStPen::OSCreatePlatformState(double lineWidth, ETickStyle lineStyle)
 {
     m_pPlatform.reset(new StPenContext_Linux);
     StPenContext_Linux& state = *m_pPlatform;
-    state.painter = m_pContext ? m_pContext->GetPlatformContext() : nullptr;
+    state.painter = GXQt::PainterOf(m_pContext);
     if (state.painter)
         state.painter->save();
     state.path = EmptyPath();

@@ -12,6 +12,7 @@
 
 #include "core/GUtils.h"
 #include "gx/GStyledText.h"
+#include "gx/GXQtHandles.h"
 #include "gx/GXQtPainting.h"
 #include "gx/GXStTextPen.h"
 #include "gx/MCDrawingUtils.h"
@@ -142,7 +143,7 @@ GXStTextPen::SDrawingFont& GXStTextPen::Drawing()
 
 void GXStTextPen::OSDrawAtPoint(const cppstring& text, const SRealPoint& point, const GRealRect&)
 {
-    QPainter* painter = m_pContext ? m_pContext->GetPlatformContext() : nullptr;
+    QPainter* painter = GXQt::PainterOf(m_pContext);
     if (!painter)
         return;
     const QString string = QStringFromCppString(text);
@@ -154,7 +155,7 @@ void GXStTextPen::OSDrawAtPoint(const cppstring& text, const SRealPoint& point, 
 
 void GXStTextPen::OSDrawInRect(const cppstring& text, const GRealRect& rect, const GRealRect&)
 {
-    QPainter* painter = m_pContext ? m_pContext->GetPlatformContext() : nullptr;
+    QPainter* painter = GXQt::PainterOf(m_pContext);
     if (!painter)
         return;
     const SSystemRect box = m_pContext->OSConvertRectToSystemRect(rect);
@@ -165,7 +166,7 @@ void GXStTextPen::OSDrawInRect(const cppstring& text, const GRealRect& rect, con
 
 void GXStTextPen::OSDrawEachInRect(const std::vector<cppstring>& texts, const std::vector<GRealRect>& rects)
 {
-    QPainter* painter = m_pContext ? m_pContext->GetPlatformContext() : nullptr;
+    QPainter* painter = GXQt::PainterOf(m_pContext);
     if (!painter)
         return;
     const std::size_t count = std::min(texts.size(), rects.size());
@@ -189,7 +190,7 @@ void GXStTextPen::OSDrawEachInRect(const std::vector<cppstring>& texts, const st
 
 void GXStTextPen::OSDrawInRectNoWrap(const cppstring& text, const GRealRect& rect, const GRealRect&)
 {
-    QPainter* painter = m_pContext ? m_pContext->GetPlatformContext() : nullptr;
+    QPainter* painter = GXQt::PainterOf(m_pContext);
     if (!painter)
         return;
     const SSystemRect box = m_pContext->OSConvertRectToSystemRect(rect);
@@ -200,7 +201,7 @@ void GXStTextPen::OSDrawInRectNoWrap(const cppstring& text, const GRealRect& rec
 
 void GXStTextPen::OSDrawStyledTextInRect(GStyledText* styledText, const GRealRect& rect, const GRealRect&)
 {
-    QPainter* painter = m_pContext ? m_pContext->GetPlatformContext() : nullptr;
+    QPainter* painter = GXQt::PainterOf(m_pContext);
     if (!painter || !styledText)
         return;
     const SSystemRect box = m_pContext->OSConvertRectToSystemRect(rect);

@@ -9,6 +9,7 @@
 #include "core/GUtils.h"
 #include "gx/GXBitmap.h"
 #include "gx/GXDrawingContext.h"
+#include "gx/GXQtHandles.h"
 #include "gx/GXQtPainting.h"
 #include "gx/MCDrawingUtils.h"
 #include "text/QLBStringConversion.h"
@@ -117,7 +118,8 @@ std::optional<QCursor> MCDrawingUtils::cursorForType(ECursorType type)
     SCursorPicture picture{};
     if (!PictureForType(type, &picture))
         return QCursor(ShapeForType(type));
-    const GXPlatformImage image = GXBitmap::OSLoadAndCacheImage(picture.name, nullptr);
+    const GXPlatformImage handle = GXBitmap::OSLoadAndCacheImage(picture.name, nullptr);
+    const QImage* image = GXQt::Image(handle);
     if (!image || image->isNull())
     {
         GSTD_TRACE(L"Missing cursor picture: " + cppstring(picture.name));

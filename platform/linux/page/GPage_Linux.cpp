@@ -12,6 +12,7 @@
 #include "gx/GXDrawingContext.h"
 #include "gx/MCDrawingUtils.h"
 #include "page/GPage.h"
+#include "page/GXQtPageHandles.h"
 #include "page/MCPage.h"
 #include "page/MCPageHolderView.h"
 #include "page/MCView.h"
@@ -22,7 +23,7 @@
 
 namespace
 {
-MCPage* PageViewOf(GXPlatformView view) { return qobject_cast<MCPage*>(view); }
+MCPage* PageViewOf(GXPlatformView view) { return qobject_cast<MCPage*>(GXQt::Widget(view)); }
 
 void WriteToLogIfOpen(const cppstring& line)
 {
@@ -41,14 +42,14 @@ void GPage::OS_XInitOSUIObject()
     }
     // The page owns its view. The deletion waits for the event loop: a page may go while its own
     // view is handling an event. A view something else already deleted is left alone.
-    m_ownOSUIObject = std::shared_ptr<QWidget>(view, [guard = QPointer<QWidget>(view)](QWidget*) {
+    m_ownOSUIObject = GXQt::ViewHandle(std::shared_ptr<QWidget>(view, [guard = QPointer<QWidget>(view)](QWidget*) {
         if (guard != nullptr)
         {
             guard->hide();
             guard->deleteLater();
         }
-    });
-    m_pOSUIObject = view;
+    }));
+    m_pOSUIObject = m_ownOSUIObject.get();
 }
 
 void GPage::OS_XDestroyOSUIObject()
@@ -111,7 +112,7 @@ void GPage::OS_XUpdateOSPageBounds()
 void GPage::OS_XInvalidate()
 {
     if (m_pOSUIObject != nullptr)
-        MCPage::requestDisplayForView(m_pOSUIObject);
+        MCPage::requestDisplayForView(GXQt::Widget(m_pOSUIObject));
 }
 
 void GPage::OS_XInvalidateRect(const GRealRect& rect)
@@ -131,7 +132,7 @@ void GPage::OS_XInvalidateRect(const GRealRect& rect)
             marked = QRectF(marked.x() * sx, marked.y() * sy, marked.width() * sx, marked.height() * sy);
         }
     }
-    MCPage::requestDisplayForView(m_pOSUIObject, marked);
+    MCPage::requestDisplayForView(GXQt::Widget(m_pOSUIObject), marked);
 }
 
 void GPage::OSFinishLayering()
@@ -140,9 +141,10 @@ void GPage::OSFinishLayering()
         view->syncToGPageZorder();
 }
 
-QMenu* GPage::OS_XGetContextualMenuPtr()
+GXOpaqueMenu* GPage::OS_XGetContextualMenuPtr()
 {
-    return MCView::contextMenuFromCrossPlatformDescriptionName(QLBResourceStrings::StringValueForKey(L"IDSX_RMB_PAGE"));
+    return GXQt::MenuHandle(
+        MCView::contextMenuFromCrossPlatformDescriptionName(QLBResourceStrings::StringValueForKey(L"IDSX_RMB_PAGE")));
 }
 
 void GPage::OS_XSetApplicationCursor(ECursorType cursor)
@@ -159,7 +161,7 @@ void GPage::OS_XShowTooltip(const cppstring& text, const SRealPoint&)
     }
     const QString tip = QString::fromStdWString(text);
     if (m_pOSUIObject != nullptr)
-        m_pOSUIObject->setToolTip(tip);
+        GXQt::Widget(m_pOSUIObject)->setToolTip(tip);
     GUtils::OSTrace(L"setToolTip: " + text);
     // The page has already waited its tooltip delay: the tip shows now, where the mouse is.
     QToolTip::showText(QCursor::pos(), tip);
@@ -168,7 +170,7 @@ void GPage::OS_XShowTooltip(const cppstring& text, const SRealPoint&)
 void GPage::OS_XHideTooltip()
 {
     if (m_pOSUIObject != nullptr)
-        m_pOSUIObject->setToolTip(QString());
+        GXQt::Widget(m_pOSUIObject)->setToolTip(QString());
     QToolTip::hideText();
 }
 

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "page/GXPageElement.h"
+#include "gx/GXQtHandles.h"
 #include "page/MCAccessibleView.h"
 
 // A page element that shows a tree hands each new root to its view, which makes the bridge tree
@@ -12,6 +13,6 @@ void GAccessibleMixin::OSAccNewTree(GAccNode* root)
     auto* element = dynamic_cast<GXPageElement*>(this);
     if (element == nullptr)
         return;
-    if (QWidget* view = element->GetOSUIObjectPtr())
+    if (QWidget* view = GXQt::Widget(element->GetOSUIObjectPtr()))
         MCAccessibleView::SetAccTreeRoot(view, root);
 }

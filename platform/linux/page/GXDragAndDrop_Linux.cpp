@@ -9,6 +9,7 @@
 #include "page/GDragInfo.h"
 #include "page/GXDragAndDrop.h"
 #include "page/GXPageElement.h"
+#include "page/GXQtPageHandles.h"
 #include "page/MCDragUtils.h"
 #include "page/MCView.h"
 #include "text/QLBStringConversion.h"
@@ -101,7 +102,7 @@ bool setQLBDragInfo(GDragInfo& info, const QMimeData* data, Qt::DropActions acti
 void GXPageElement::OS_XBeginDataDrag(const SXMouseState& /*state: Qt starts the drag where the mouse is*/, GDragInfo& info, const cppstring& imageName,
                                       const SRealPoint& offset)
 {
-    auto* view = qobject_cast<MCView*>(m_pOSUIObject.get());
+    auto* view = qobject_cast<MCView*>(GXQt::Widget(m_pOSUIObject));
     if (view == nullptr)
         return;
     GXDrawingContext* context = view->checkOutDrawingContext();
@@ -111,7 +112,7 @@ void GXPageElement::OS_XBeginDataDrag(const SXMouseState& /*state: Qt starts the
     QPixmap image;
     if (!imageName.empty())
         if (GXPlatformImage named = GXBitmap::OSLoadAndCacheImage(imageName.c_str(), nullptr))
-            image = QPixmap::fromImage(*named);
+            image = QPixmap::fromImage(*GXQt::Image(named));
     view->runDataDrag(std::move(data), image, QPoint(qRound(imageOffset.x), qRound(imageOffset.y)));
     GUtils::OSTrace(L"Drag Image Ended");
 }

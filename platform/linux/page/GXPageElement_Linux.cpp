@@ -11,6 +11,7 @@
 #include "page/GPage.h"
 #include "page/GUIObject.h"
 #include "page/GXPageElement.h"
+#include "page/GXQtPageHandles.h"
 #include "page/MCPage.h"
 #include "page/MCView.h"
 
@@ -43,7 +44,7 @@ void AddToPageView(QWidget* pageView, MCView* view)
     }
 }
 
-MCView* ViewOf(const GXPlatformViewRef& view) { return qobject_cast<MCView*>(view.get()); }
+MCView* ViewOf(const GXPlatformViewRef& view) { return qobject_cast<MCView*>(GXQt::Widget(view)); }
 
 void DetectOverlap(MCView* view)
 {
@@ -55,13 +56,13 @@ void DetectOverlap(MCView* view)
 // while its own view is handling an event. A view its parent already took along is left alone.
 GXPlatformViewRef OwnView(MCView* view)
 {
-    return GXPlatformViewRef(view, [guard = QPointer<QWidget>(view)](QWidget*) {
+    return GXQt::ViewHandle(std::shared_ptr<QWidget>(view, [guard = QPointer<QWidget>(view)](QWidget*) {
         if (guard != nullptr)
         {
             guard->hide();
             guard->deleteLater();
         }
-    });
+    }));
 }
 }  // namespace
 
@@ -75,7 +76,7 @@ void GXPageElement::OS_XInitializeOSUIObject(GStdObject* owner)
         GXDrawingContext converter;
         GXDrawingContext* context = page->GetXDrawingContextPtr() != nullptr ? page->GetXDrawingContextPtr() : &converter;
         frame = FrameOf(context->OSConvertRectToSystemRect(m_bounds));
-        pageView = page->GetXOSUIObjectPtr();
+        pageView = GXQt::Widget(page->GetXOSUIObjectPtr());
     }
     if (frame.width() <= 0 || frame.height() <= 0)
         frame = QRect(0, 0, kFallbackViewSize, kFallbackViewSize);
@@ -102,7 +103,7 @@ void GXPageElement::OS_XSetXBounds(GPage* page)
         {
             GSTD_ASSERT(page->GetXOSUIObjectPtr() != nullptr);
             if (page->GetXOSUIObjectPtr() != nullptr)
-                AddToPageView(page->GetXOSUIObjectPtr(), view);
+                AddToPageView(GXQt::Widget(page->GetXOSUIObjectPtr()), view);
         }
         context = page->GetXDrawingContextPtr();
     }
@@ -170,7 +171,7 @@ void GXPageElement::OS_XCaptureMouse(bool capture)
 
 GXPlatformMenu GXPageElement::OS_XGetContextualMenuPtr()
 {
-    return MCView::contextMenuFromCrossPlatformDescriptionName(GetContextualMenuString());
+    return GXQt::MenuHandle(MCView::contextMenuFromCrossPlatformDescriptionName(GetContextualMenuString()));
 }
 
 void GXPageElement::OS_XSetFocused(bool)
@@ -248,22 +249,23 @@ void GXPageElement::OS_XInitializeOffscreenBitmap(GXDrawingContext* context)
     qreal ratio = 1.0;
     if (MCView* view = ViewOf(m_pOSUIObject))
         ratio = view->devicePixelRatioF();
-    else if (QPainter* painter = context->GetPlatformContext(); painter != nullptr && painter->device() != nullptr)
+    else if (QPainter* painter = GXQt::PainterOf(context); painter != nullptr && painter->device() != nullptr)
         ratio = painter->device()->devicePixelRatioF();
     const QSizeF points(size.width, size.height);
-    if (m_cachedImage == nullptr || m_cachedImage->deviceIndependentSize() != points ||
-        m_cachedImage->devicePixelRatio() != ratio)
+    QPixmap* cached = GXQt::Pixmap(m_cachedImage);
+    if (cached == nullptr || cached->deviceIndependentSize() != points || cached->devicePixelRatio() != ratio)
     {
         auto image = std::make_shared<QPixmap>(QSize(static_cast<int>(std::ceil(size.width * ratio)),
                                                      static_cast<int>(std::ceil(size.height * ratio))));
         image->setDevicePixelRatio(ratio);
-        m_cachedImage = std::move(image);
+        cached = image.get();
+        m_cachedImage = GXQt::PixmapHandle(std::move(image));
     }
-    m_cachedImage->fill(Qt::transparent);
-    QPainter painter(m_cachedImage.get());
+    cached->fill(Qt::transparent);
+    QPainter painter(cached);
     GXQt::PreparePainter(painter, true);
     context->Save();
-    context->SetPlatformContext(&painter);
+    context->SetPlatformContext(GXQt::PainterHandle(&painter));
     // The cache holds the whole element, whatever part of the view this pass repaints.
     context->SetPaintRect(GRealRect());
     XDrawSelf(context);
@@ -290,25 +292,25 @@ void GXPageElement::OS_XDrawFromOffscreenBitmap(GXDrawingContext* context)
     area.adjust(-kCompositeMargin, -kCompositeMargin, kCompositeMargin, kCompositeMargin);
     if (m_cachedImage == nullptr)
         OS_XInitializeOffscreenBitmap(context);
-    if (m_cachedImage == nullptr || m_cachedImage->deviceIndependentSize().width() < 1.0 ||
-        m_cachedImage->deviceIndependentSize().height() < 1.0)
+    const QPixmap* cached = GXQt::Pixmap(m_cachedImage);
+    if (cached == nullptr || cached->deviceIndependentSize().width() < 1.0 || cached->deviceIndependentSize().height() < 1.0)
     {
         XDrawSelf(context);
         return;
     }
-    QPainter* painter = context->GetPlatformContext();
+    QPainter* painter = GXQt::PainterOf(context);
     if (painter == nullptr)
         return;
     // Views and the cache both run top down, so the cache lands upright without mirroring; the
     // same rectangle serves as source and destination, within the cache.
-    area = area.intersected(QRectF(QPointF(0.0, 0.0), m_cachedImage->deviceIndependentSize()));
+    area = area.intersected(QRectF(QPointF(0.0, 0.0), cached->deviceIndependentSize()));
     if (area.isEmpty())
         return;
-    const qreal ratio = m_cachedImage->devicePixelRatio();
+    const qreal ratio = cached->devicePixelRatio();
     painter->save();
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter->setOpacity(1.0);
-    painter->drawPixmap(area, *m_cachedImage,
+    painter->drawPixmap(area, *cached,
                         QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
     painter->restore();
 }

@@ -27,6 +27,7 @@
 #include "page/GUIObject.h"
 #include "page/GXMousing.h"
 #include "page/GXPageElement.h"
+#include "page/GXQtPageHandles.h"
 #include "page/MCOverlayView.h"
 #include "page/MCPageHolderView.h"
 #include "page/MCView.h"
@@ -201,7 +202,7 @@ MCPage* MCPage::initWithGPage(GPage* page)
     const QRect frame = PageFrameOf(context->OSConvertRectToSystemRect(page->GetXBounds()));
     view->setGeometry(frame);
     view->m_gPage = page;
-    if (QMenu* menu = page->OS_XGetContextualMenuPtr())
+    if (QMenu* menu = GXQt::Menu(page->OS_XGetContextualMenuPtr()))
     {
         menu->setParent(view, menu->windowFlags());
         view->m_menu = menu;
@@ -342,7 +343,7 @@ void MCPage::detectOverlap()
         const GUIObject* object = ObjectOf(view);
         if (m_gPage != nullptr && object != nullptr)
             for (GUIObject* other : m_gPage->GetObjectsInFrontOf(object))
-                if (QWidget* otherView = other->GetOSUIObjectPtr())
+                if (QWidget* otherView = GXQt::Widget(other->GetOSUIObjectPtr()))
                     inFront.append(otherView);
         QList<QWidget*> opaque;
         QList<QWidget*> transparent;

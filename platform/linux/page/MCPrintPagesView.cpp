@@ -7,6 +7,7 @@
 
 #include "core/GUtils.h"
 #include "gx/GXDrawingContext.h"
+#include "gx/GXQtHandles.h"
 #include "gx/GXQtPainting.h"
 #include "page/GPage.h"
 #include "page/GPrintServices.h"
@@ -69,7 +70,7 @@ bool MCPrintPagesView::rectForPage(int n)
     m_currentGPage = page;
     if (page == nullptr)
         return false;
-    QWidget* view = page->GetXOSUIObjectPtr();
+    QWidget* view = GXQt::Widget(page->GetXOSUIObjectPtr());
     QSizeF frame = ViewSize(view);
     if (m_savedPageInfo.find(n) == m_savedPageInfo.end())
     {
@@ -85,9 +86,9 @@ bool MCPrintPagesView::rectForPage(int n)
         for (std::size_t i = 0; i < m_doc->GetNumChildren(); ++i)
         {
             const GPage* shown = pageAt(static_cast<int>(i));
-            if (shown != nullptr && shown != page && shown->IsShown() && !IsEmptySize(ViewSize(shown->GetXOSUIObjectPtr())))
+            if (shown != nullptr && shown != page && shown->IsShown() && !IsEmptySize(ViewSize(GXQt::Widget(shown->GetXOSUIObjectPtr()))))
             {
-                frame = ViewSize(shown->GetXOSUIObjectPtr());
+                frame = ViewSize(GXQt::Widget(shown->GetXOSUIObjectPtr()));
                 break;
             }
         }
@@ -167,7 +168,7 @@ void MCPrintPagesView::printingEndedWithResult(bool)
                 continue;
             if (GXDrawingContext* context = page->GetXDrawingContextPtr())
                 context->SetDrawingToScreen(true);
-            if (QWidget* view = page->GetXOSUIObjectPtr())
+            if (QWidget* view = GXQt::Widget(page->GetXOSUIObjectPtr()))
                 view->update();
         }
     }

@@ -5,6 +5,7 @@
 
 #include "core/GUtils.h"
 #include "gx/GXDrawingContext.h"
+#include "gx/GXQtHandles.h"
 #include "page/GPage.h"
 #include "page/GPrintServices.h"
 #include "page/GUIObject.h"
@@ -37,7 +38,7 @@ std::vector<QWidget*> MCPrintViewsView::subordinateViewsAndSelf(QWidget* view)
         auto* subordinate = dynamic_cast<GUIObject*>(GStdObject::GetStdObjectPtr(id));
         if (subordinate == nullptr || subordinate == object || subordinate->GetOSUIObjectPtr() == nullptr)
             continue;
-        for (QWidget* inner : subordinateViewsAndSelf(subordinate->GetOSUIObjectPtr()))
+        for (QWidget* inner : subordinateViewsAndSelf(GXQt::Widget(subordinate->GetOSUIObjectPtr())))
             views.push_back(inner);
     }
     return views;

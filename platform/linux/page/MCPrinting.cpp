@@ -19,6 +19,7 @@
 #include "gx/GFontSpec.h"
 #include "gx/GXDrawingContext.h"
 #include "gx/GXPoints.h"
+#include "gx/GXQtHandles.h"
 #include "gx/GXQtPainting.h"
 #include "page/GPage.h"
 #include "page/GPrintServices.h"
@@ -489,7 +490,7 @@ void GPage::OS_XPrintGraphs(const StdIDVector& ids)
     std::vector<QWidget*> views;
     for (const StdIDT id : ids)
         if (auto* element = dynamic_cast<GXPageElement*>(GStdObject::GetStdObjectPtr(id)))
-            if (QWidget* view = element->GetOSUIObjectPtr())
+            if (QWidget* view = GXQt::Widget(element->GetOSUIObjectPtr()))
                 views.push_back(view);
     if (!views.empty())
         MCPrinting::printViewsOnePerPage(views);

@@ -22,6 +22,7 @@
 #include "page/GPage.h"
 #include "page/GUIObject.h"
 #include "page/GXPageElement.h"
+#include "page/GXQtPageHandles.h"
 #include "page/MCDragUtils.h"
 #include "page/MCOverlayView.h"
 #include "page/MCPage.h"
@@ -209,13 +210,13 @@ void MCView::setPageElement(GXPageElement* element)
     // of the element's data types (dragEnterEvent).
     setAcceptDrops(!element->XGetSupportedDragDataTypes().empty());
     delete m_menu;
-    m_menu = element->OS_XGetContextualMenuPtr();
+    m_menu = GXQt::Menu(element->OS_XGetContextualMenuPtr());
     if (m_menu != nullptr)
     {
         m_menu->setParent(this, m_menu->windowFlags());
         connect(m_menu, &QMenu::triggered, this, [this](QAction* action) {
             if (m_element != nullptr)
-                m_element->OS_XHandleMenuItem(action);
+                m_element->OS_XHandleMenuItem(GXQt::MenuItemHandle(action));
         });
     }
 }
@@ -358,7 +359,7 @@ void MCView::handleMouseEvent(QMouseEvent* event, int button, bool down, int cli
     state.point = LogicalPoint(toFrame(event->position()));
     state.target = m_element;
     if (button == 0 && down)
-        state.nativeEvent.reset(event->clone());
+        state.nativeEvent = GXQt::EventHandle(std::shared_ptr<QEvent>(event->clone()));
     m_element->XMouseEvent(state);
     if (button != 0)
         m_lastClickButton = button;

@@ -8,6 +8,7 @@
 #include "core/GUtils.h"
 #include "gx/GXDrawingContext.h"
 #include "gx/GXPoints.h"
+#include "gx/GXQtHandles.h"
 #include "page/MCPrinting.h"
 #include "page/MCView.h"
 #include "table/GXDataTablePrinter.h"
@@ -53,7 +54,7 @@ bool GUITable::OSConfirmTablePrint(unsigned long sheets)
 ETablePrintResult GUITable::OSPrintTableData(unsigned long /*sheets*/)
 {
     // The print view asks for the sheet count again, for the sheets the user chose in the panel.
-    auto* view = qobject_cast<MCView*>(GetOSUIObjectPtr());
+    auto* view = qobject_cast<MCView*>(GXQt::Widget(GetOSUIObjectPtr()));
     GXDrawingContext* context = view != nullptr ? view->checkOutDrawingContext() : nullptr;
     // A table not on show prints with a context of its own.
     std::unique_ptr<GXDrawingContext> own;

@@ -82,7 +82,7 @@ TEST(DrawingContext, SavesAndRestoresItsState)
     context.SetOSFlags(GXDrawingContext::kOSFlagFlipped);
     context.SetPaintRect(GRealRect(1, 1, 2, 2));
     context.SetDPI(300);
-    QPainter* const painter = reinterpret_cast<QPainter*>(0x10);
+    const GXPlatformContext painter = reinterpret_cast<GXPlatformContext>(0x10);
     context.SetPlatformContext(painter);
 
     context.Save();

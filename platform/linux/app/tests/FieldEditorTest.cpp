@@ -22,6 +22,7 @@
 #include "gx/GXEdit.h"
 #include "gx/GXQtPainting.h"
 #include "gx/MCFieldEditor.h"
+#include "gx/GXQtHandles.h"
 
 // This file's own names, apart from those of the files that share its unity batch.
 namespace InFieldEditorTest
@@ -36,7 +37,7 @@ class RecordingElement : public GXEditClient
 public:
     explicit RecordingElement(EEditControlType type) : edit(type) { view.resize(400, 300); }
 
-    GXPlatformView GetOSUIObjectPtr() const override { return const_cast<QWidget*>(&view); }
+    GXPlatformView GetOSUIObjectPtr() const override { return GXQt::ViewHandle(const_cast<QWidget*>(&view)); }
     void OnXSpecialEdit(EKeyboardEvent key) override
     {
         keys.push_back(key);

@@ -26,6 +26,7 @@
 #include "page/MCPage.h"
 #include "page/MCPrinting.h"
 #include "prefs/GPreferences.h"
+#include "page/GXQtPageHandles.h"
 
 // This file's own names, apart from those of the files that share its unity batch.
 namespace InPrintDocumentTest
@@ -55,8 +56,8 @@ public:
             page->SetTitle(titles[i]);
             m_views.push_back(std::make_unique<MCPage>());
             m_views.back()->resize(612, 792);
-            m_saved.push_back({page->GetXOSUIObjectPtr(), page->GetXDrawingContextPtr()});
-            page->SetXOSUIObjectPtr(m_views.back().get());
+            m_saved.push_back({GXQt::Widget(page->GetXOSUIObjectPtr()), page->GetXDrawingContextPtr()});
+            page->SetXOSUIObjectPtr(GXQt::ViewHandle(m_views.back().get()));
             page->SetXDrawingContextPtr(m_views.back()->drawingContext());
         }
     }
@@ -65,7 +66,7 @@ public:
         for (std::uint64_t i = 0; i < 2; ++i)
         {
             GPage* page = Document()->GetPageByIndex(i);
-            page->SetXOSUIObjectPtr(m_saved[i].first);
+            page->SetXOSUIObjectPtr(GXQt::ViewHandle(m_saved[i].first));
             page->SetXDrawingContextPtr(m_saved[i].second);
         }
         GetAppPrefs()->SetPrintOptions(m_options);
@@ -183,9 +184,9 @@ TEST(PrintDocument, ThePrintGraphsCommandPrintsTheSelectedGraphsOfThePageOnShowO
     for (const StdIDT id : graphs)
     {
         auto* graph = dynamic_cast<GUIObject*>(GStdObject::GetStdObjectPtr(id));
-        if (graph->GetOSUIObjectPtr() == nullptr)
+        if (GXQt::Widget(graph->GetOSUIObjectPtr()) == nullptr)
             graph->OS_XInitializeOSUIObject(page);
-        ASSERT_NE(graph->GetOSUIObjectPtr(), nullptr);
+        ASSERT_NE(GXQt::Widget(graph->GetOSUIObjectPtr()), nullptr);
     }
     const std::string path = GraphoniTest::TemporaryHome() + "/graphs.pdf";
     PanelRecord panel;

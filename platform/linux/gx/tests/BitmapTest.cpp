@@ -12,6 +12,7 @@
 #include "gx/GXDrawingContext.h"
 #include "gx/GXQtPainting.h"
 #include "text/QLBStringConversion.h"
+#include "gx/GXQtHandles.h"
 
 // This file's own names, apart from those of the files that share its unity batch.
 namespace InBitmapTest
@@ -149,7 +150,7 @@ TEST_F(Bitmap, ResourceImagesAreSharedThroughTheCache)
     const GXBitmap third(kResourceImage, nullptr);
     ASSERT_TRUE(third.HasImage());
     EXPECT_NE(third.GetPlatformImage(), first.GetPlatformImage());
-    EXPECT_EQ(*third.GetPlatformImage(), *first.GetPlatformImage());
+    EXPECT_EQ(*GXQt::Image(third.GetPlatformImage()), *GXQt::Image(first.GetPlatformImage()));
 }
 
 TEST_F(Bitmap, UnknownNamesGiveEmptyBitmapsThatDrawNothing)

@@ -15,6 +15,7 @@
 #include "gx/GXColor.h"
 #include "gx/GXDrawingContext.h"
 #include "gx/GXQtPainting.h"
+#include "gx/GXQtHandles.h"
 
 // This file's own names, apart from those of the files that share its unity batch.
 namespace InQtDrawingTest
@@ -26,7 +27,7 @@ const QColor kInk(0, 0, 255);
 // What a page object does: convert a logical rectangle through the context and fill it.
 void FillLogicalRect(GXDrawingContext& context, const GRealRect& rect)
 {
-    QPainter* painter = context.GetPlatformContext();
+    QPainter* painter = GXQt::PainterOf(&context);
     painter->fillRect(GXQt::ToQRectF(context.OSConvertRectToSystemRect(rect)), kInk);
 }
 

@@ -14,6 +14,7 @@
 #include "gx/GXQtPainting.h"
 #include "gx/GXScrollBar.h"
 #include "gx/GXScrollBarNative.h"
+#include "gx/GXQtHandles.h"
 
 // This file's own names, apart from those of the files that share its unity batch.
 namespace InScrollBarTest
@@ -113,7 +114,7 @@ TEST_F(ScrollBarTest, PaintsAPictureOnlyWhenHidden)
     const auto paint = [&] {
         image.fill(Qt::transparent);
         QPainter painter(&image);
-        dc.SetPlatformContext(&painter);
+        dc.SetPlatformContext(GXQt::PainterHandle(&painter));
         element.bar.OSDraw(&dc);
         dc.SetPlatformContext(nullptr);
     };

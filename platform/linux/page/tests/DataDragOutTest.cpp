@@ -16,6 +16,7 @@
 #include "page/MCPage.h"
 #include "page/MCView.h"
 #include "page/tests/PageElementScene.h"
+#include "page/GXQtPageHandles.h"
 
 // This file's own names, apart from those of the files that share its unity batch.
 namespace PageElementTest
@@ -58,7 +59,7 @@ protected:
     DataDragOut()
     {
         pageView.resize(612, 792);
-        page.SetXOSUIObjectPtr(&pageView);
+        page.SetXOSUIObjectPtr(GXQt::ViewHandle(&pageView));
         page.SetXDrawingContextPtr(pageView.drawingContext());
         source = new DragSource(&page);
         page.GetChildPtrList().push_back(source);
@@ -152,7 +153,7 @@ TEST_F(DataDragOut, ADragDroppedNowhereEndsWithNoOperation)
     GDragInfo info;
     // The page captured the mouse for the press that started the drag, under the move cursor.
     source->OS_XCaptureMouse(true);
-    ASSERT_EQ(MCView::exclusiveMouseView(), source->GetOSUIObjectPtr());
+    ASSERT_EQ(MCView::exclusiveMouseView(), GXQt::Widget(source->GetOSUIObjectPtr()));
     MCDrawingUtils::setCursorForType(kCursorOpenHand);
     source->OS_XBeginDataDrag(Down(), info, L"", SRealPoint());
     EXPECT_EQ(MCDrawingUtils::currentCursor().shape(), Qt::ArrowCursor) << "the end of the drag shows the arrow";

@@ -20,6 +20,7 @@
 #include "page/MCPage.h"
 #include "page/MCView.h"
 #include "page/tests/PageElementScene.h"
+#include "page/GXQtPageHandles.h"
 
 // This file's own names, apart from those of the files that share its unity batch.
 namespace PageElementTest
@@ -67,7 +68,7 @@ protected:
     {
         pageView.resize(576, 720);  // the page's 8 by 10 inches
         pageView.show();
-        page.SetXOSUIObjectPtr(&pageView);
+        page.SetXOSUIObjectPtr(GXQt::ViewHandle(&pageView));
         page.SetXDrawingContextPtr(pageView.drawingContext());
     }
     ~FloatingEditor() override
@@ -131,7 +132,7 @@ TEST_F(FloatingEditor, OpensOnALayerOverThePageAtTheTextArea)
     // minimum size (0.33 inch).
     EXPECT_EQ(FrameOnPage(editor), QRect(90, 180, 24, 24));
     // Above the element's own view: the layer takes what is pressed there.
-    const QPoint onElement = annotation.GetOSUIObjectPtr()->geometry().bottomRight() - QPoint(2, 2);
+    const QPoint onElement = GXQt::Widget(annotation.GetOSUIObjectPtr())->geometry().bottomRight() - QPoint(2, 2);
     EXPECT_EQ(pageView.childAt(onElement), overlay);
 }
 

@@ -16,6 +16,7 @@
 #include "gx/GXDrawingContext.h"
 #include "page/GPage.h"
 #include "page/GUIObject.h"
+#include "gx/GXQtHandles.h"
 
 // This file's own names, apart from those of the files that share its unity batch.
 namespace InPageClipboardTest
@@ -35,7 +36,7 @@ public:
     void XDrawSelf(GXDrawingContext* context) override
     {
         const GRealRect bounds = GetXBounds();
-        context->GetPlatformContext()->fillRect(QRectF(0.0, 0.0, bounds.Width() * 72.0, bounds.Height() * 72.0),
+        GXQt::PainterOf(context)->fillRect(QRectF(0.0, 0.0, bounds.Width() * 72.0, bounds.Height() * 72.0),
                                                 Qt::black);
     }
 

@@ -15,6 +15,7 @@
 #include "page/MCPageHolderView.h"
 #include "page/MCPageSelectorToolbarItem.h"
 #include "page/tests/PageElementScene.h"
+#include "gx/GXQtHandles.h"
 
 // This file's own names, apart from those of the files that share its unity batch.
 namespace PageElementTest
@@ -46,7 +47,7 @@ protected:
     PageHolder() { m_application.Install(&listener); }
     ~PageHolder() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-    MCPage* View(const GPage& shown) const { return qobject_cast<MCPage*>(shown.GetXOSUIObjectPtr()); }
+    MCPage* View(const GPage& shown) const { return qobject_cast<MCPage*>(GXQt::Widget(shown.GetXOSUIObjectPtr())); }
 
     Application listener;
 };

@@ -10,6 +10,7 @@
 #include "page/MCPage.h"
 #include "page/MCView.h"
 #include "page/tests/PageElementScene.h"
+#include "page/GXQtPageHandles.h"
 
 // This file's own names, apart from those of the files that share its unity batch.
 namespace PageElementTest
@@ -24,7 +25,7 @@ protected:
     PageMouseView()
     {
         pageView.resize(612, 792);
-        page.SetXOSUIObjectPtr(&pageView);
+        page.SetXOSUIObjectPtr(GXQt::ViewHandle(&pageView));
         page.SetXDrawingContextPtr(pageView.drawingContext());
     }
     ~PageMouseView() override
@@ -48,7 +49,7 @@ protected:
     static void Send(TestObject& object, QEvent::Type type, const QPoint& pagePoints, Qt::MouseButton button,
                      Qt::MouseButtons buttons)
     {
-        QWidget* view = object.GetOSUIObjectPtr();
+        QWidget* view = GXQt::Widget(object.GetOSUIObjectPtr());
         const QPoint local = view->mapFromParent(pagePoints);
         QMouseEvent event(type, local, view->mapToGlobal(local), button, buttons, Qt::NoModifier);
         QCoreApplication::sendEvent(view, &event);
@@ -81,7 +82,7 @@ TEST_F(PageMouseView, APressOnAViewSelectsItsObjectAndADragMovesIt)
     EXPECT_NEAR(moved.bottom_, 3.5, 1e-9);
     EXPECT_EQ(front.GetXBounds(), GRealRect(5, 5, 6, 6));
     EXPECT_EQ(gUndoSteps, 1);
-    EXPECT_EQ(back.GetOSUIObjectPtr()->geometry().topLeft(), QPoint(144, 108)) << "the view follows";
+    EXPECT_EQ(GXQt::Widget(back.GetOSUIObjectPtr())->geometry().topLeft(), QPoint(144, 108)) << "the view follows";
 }
 TEST_F(PageMouseView, TheCursorStaysAsItWasWhileAPressIsInProgress)
 {

@@ -17,6 +17,7 @@
 #include "page/MCPrinting.h"
 #include "page/MCView.h"
 #include "page/tests/PageElementScene.h"
+#include "page/GXQtPageHandles.h"
 
 // This file's own names, apart from those of the files that share its unity batch.
 namespace PageElementTest
@@ -49,8 +50,8 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    MCPage* View() const { return qobject_cast<MCPage*>(page.GetXOSUIObjectPtr()); }
-    static MCView* ViewOf(const GXPageElement& element) { return qobject_cast<MCView*>(element.GetOSUIObjectPtr()); }
+    MCPage* View() const { return qobject_cast<MCPage*>(GXQt::Widget(page.GetXOSUIObjectPtr())); }
+    static MCView* ViewOf(const GXPageElement& element) { return qobject_cast<MCView*>(GXQt::Widget(element.GetOSUIObjectPtr())); }
 
     template <class Object = TestObject>
     Object& AddViewed(const GRealRect& bounds)
@@ -207,7 +208,7 @@ public:
 TEST_F(PageOverlay, TheMouseOnThePageBackgroundReachesThePageAsRecordsInItsOwnUnits)
 {
     RecordingPage recording(&application);
-    auto* view = qobject_cast<MCPage*>(recording.GetXOSUIObjectPtr());
+    auto* view = qobject_cast<MCPage*>(GXQt::Widget(recording.GetXOSUIObjectPtr()));
     ASSERT_NE(view, nullptr);
     // Drawn at half size: 288 x 360 pixels for the page's 576 x 720 points.
     view->resize(288, 360);

@@ -12,6 +12,7 @@
 #include "page/MCPage.h"
 #include "page/MCPageHolderView.h"
 #include "page/tests/PageElementScene.h"
+#include "gx/GXQtHandles.h"
 
 // This file's own names, apart from those of the files that share its unity batch.
 namespace PageElementTest
@@ -31,7 +32,7 @@ class PagePlatform : public Scene
 {
 protected:
     ~PagePlatform() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-    MCPage* View(const GPage& of) const { return qobject_cast<MCPage*>(of.GetXOSUIObjectPtr()); }
+    MCPage* View(const GPage& of) const { return qobject_cast<MCPage*>(GXQt::Widget(of.GetXOSUIObjectPtr())); }
 };
 
 TEST_F(PagePlatform, ThePageViewGetsThePagesContextualMenuByTheNameTheResourcesGive)
@@ -110,7 +111,7 @@ TEST_F(PagePlatform, APageWhoseViewWasLentKeepsItsOwnAndLeavesTheLentOneAlone)
     QPointer<MCPage> ownView = View(*own);
     MCPage lent;
     auto* elementView = new QWidget(&lent);
-    own->SetXOSUIObjectPtr(&lent);
+    own->SetXOSUIObjectPtr(GXQt::ViewHandle(&lent));
     delete own;
     EXPECT_EQ(elementView->parentWidget(), &lent);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

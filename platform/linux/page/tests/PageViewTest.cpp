@@ -17,6 +17,7 @@
 #include "page/MCPage.h"
 #include "page/MCView.h"
 #include "page/tests/PageElementScene.h"
+#include "page/GXQtPageHandles.h"
 
 // This file's own names, apart from those of the files that share its unity batch.
 namespace PageElementTest
@@ -61,7 +62,7 @@ class PageView : public Scene
 protected:
     ~PageView() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-    MCPage* View() const { return qobject_cast<MCPage*>(page.GetXOSUIObjectPtr()); }
+    MCPage* View() const { return qobject_cast<MCPage*>(GXQt::Widget(page.GetXOSUIObjectPtr())); }
 
     ViewedObject& AddViewed(const GRealRect& bounds)
     {
@@ -71,7 +72,7 @@ protected:
         object->OS_XInitializeOSUIObject(&page);
         return *object;
     }
-    static MCView* ViewOf(const GXPageElement& element) { return qobject_cast<MCView*>(element.GetOSUIObjectPtr()); }
+    static MCView* ViewOf(const GXPageElement& element) { return qobject_cast<MCView*>(GXQt::Widget(element.GetOSUIObjectPtr())); }
 
     // The element views of the page view, back to front.
     std::vector<const GXPageElement*> StackedElements() const
@@ -87,7 +88,7 @@ protected:
 TEST_F(PageView, APageMakesItsViewAtItsBoundsInPointsAndTheViewLetsGoOfThePageAndItsViewsWithIt)
 {
     auto* own = new GPage(&application);
-    QPointer<MCPage> view = qobject_cast<MCPage*>(own->GetXOSUIObjectPtr());
+    QPointer<MCPage> view = qobject_cast<MCPage*>(GXQt::Widget(own->GetXOSUIObjectPtr()));
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->gPage(), own);
     ASSERT_NE(own->GetXDrawingContextPtr(), nullptr);
@@ -103,7 +104,7 @@ TEST_F(PageView, APageMakesItsViewAtItsBoundsInPointsAndTheViewLetsGoOfThePageAn
     own->GetChildPtrList().push_back(object);
     object->SetXBounds(GRealRect(1, 1, 2, 2));
     object->OS_XInitializeOSUIObject(own);
-    QPointer<QWidget> elementView = object->GetOSUIObjectPtr();
+    QPointer<QWidget> elementView = GXQt::Widget(object->GetOSUIObjectPtr());
     ASSERT_EQ(elementView->parentWidget(), view.data());
 
     delete own;
@@ -306,7 +307,7 @@ TEST_F(PageView, ScreenReadersSeeAPageNumberedInItsDocumentWhoseTitleTheyCanSetA
     second->GetChildPtrList().push_back(listener);
     second->SetTitle(L"Motion");
 
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(second->GetXOSUIObjectPtr());
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(GXQt::Widget(second->GetXOSUIObjectPtr()));
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->role(), QAccessible::Grouping);
     EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Motion"));

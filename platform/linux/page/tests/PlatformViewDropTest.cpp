@@ -15,6 +15,7 @@
 #include "page/MCPage.h"
 #include "page/MCView.h"
 #include "page/tests/PageElementScene.h"
+#include "page/GXQtPageHandles.h"
 
 // This file's own names, apart from those of the files that share its unity batch.
 namespace PageElementTest
@@ -77,13 +78,13 @@ protected:
     PlatformViewDrop()
     {
         pageView.resize(612, 792);
-        page.SetXOSUIObjectPtr(&pageView);
+        page.SetXOSUIObjectPtr(GXQt::ViewHandle(&pageView));
         page.SetXDrawingContextPtr(pageView.drawingContext());
         table = new DropTable(&page);
         page.GetChildPtrList().push_back(table);
         table->SetXBounds(GRealRect(1, 1, 3, 2));
         table->OS_XInitializeOSUIObject(&page);
-        view = qobject_cast<MCView*>(table->GetOSUIObjectPtr());
+        view = qobject_cast<MCView*>(GXQt::Widget(table->GetOSUIObjectPtr()));
     }
     ~PlatformViewDrop() override
     {
@@ -131,7 +132,7 @@ TEST_F(PlatformViewDrop, TheViewTakesTheDropTypesOfItsElement)
     EXPECT_TRUE(view->acceptDrops());
     auto plain = std::make_unique<TestObject>(&page);
     plain->OS_XInitializeOSUIObject(&page);
-    EXPECT_FALSE(plain->GetOSUIObjectPtr()->acceptDrops());
+    EXPECT_FALSE(GXQt::Widget(plain->GetOSUIObjectPtr())->acceptDrops());
 }
 
 TEST_F(PlatformViewDrop, ColumnsOfThisRunHighlightAndDropOnTheColumnAreaOnly)

@@ -19,6 +19,7 @@
 #include "page/MCPage.h"
 #include "page/MCView.h"
 #include "page/tests/PageElementScene.h"
+#include "page/GXQtPageHandles.h"
 
 // This file's own names, apart from those of the files that share its unity batch.
 namespace PageElementTest
@@ -39,7 +40,7 @@ public:
     {
         ++ownDrawings;
         const SSystemRect size = context->OSConvertRectToSystemRect(GetXBounds());
-        context->GetPlatformContext()->fillRect(QRectF(0, 0, size.width, size.height), kInk);
+        GXQt::PainterOf(context)->fillRect(QRectF(0, 0, size.width, size.height), kInk);
     }
     void XMouseEvent(const SXMouseState& state) override { events.push_back(state); }
     cppstring GetContextualMenuString() override { return menuName; }
@@ -69,7 +70,7 @@ protected:
     PlatformView()
     {
         pageView.resize(612, 792);
-        page.SetXOSUIObjectPtr(&pageView);
+        page.SetXOSUIObjectPtr(GXQt::ViewHandle(&pageView));
         page.SetXDrawingContextPtr(pageView.drawingContext());
     }
     ~PlatformView() override
@@ -88,7 +89,7 @@ protected:
         object->OS_XInitializeOSUIObject(viewOwner);
         return *object;
     }
-    static MCView* ViewOf(const GXPageElement& element) { return qobject_cast<MCView*>(element.GetOSUIObjectPtr()); }
+    static MCView* ViewOf(const GXPageElement& element) { return qobject_cast<MCView*>(GXQt::Widget(element.GetOSUIObjectPtr())); }
 
     // Paints the view as a display pass would, into an image of its size (optionally one rectangle).
     static QImage Paint(MCView* view, const QRect& area = QRect())
@@ -225,7 +226,7 @@ TEST_F(PlatformView, TheCacheIsReusedWhileValidAndRedrawnWhenTheStateChanged)
         {"moved, same size", [&] { object.SetXBounds(GRealRect(2, 2, 4, 3)); }, 2, true, QSize(144, 72)},
         {"resized", [&] { object.SetXBounds(GRealRect(2, 2, 3, 3)); }, 3, false, QSize(72, 72)},
     };
-    std::shared_ptr<QPixmap> before;
+    GXPlatformImageRef before;
     for (const Step& step : steps)
     {
         step.change();
@@ -233,7 +234,7 @@ TEST_F(PlatformView, TheCacheIsReusedWhileValidAndRedrawnWhenTheStateChanged)
         EXPECT_EQ(object.ownDrawings, step.drawings) << step.what;
         ASSERT_NE(object.GetCachedImage(), nullptr) << step.what;
         EXPECT_EQ(object.GetCachedImage() == before, step.sameImage) << step.what;
-        EXPECT_EQ(object.GetCachedImage()->deviceIndependentSize().toSize(), step.imageSize) << step.what;
+        EXPECT_EQ(GXQt::Pixmap(object.GetCachedImage())->deviceIndependentSize().toSize(), step.imageSize) << step.what;
         EXPECT_EQ(image.pixelColor(view->width() / 2, view->height() / 2), kInk) << step.what;
         before = object.GetCachedImage();
     }

@@ -39,6 +39,7 @@
 #include "page/MCPrinting.h"
 #include "page/MCPrintViewsView.h"
 #include "page/MCView.h"
+#include "page/GXQtPageHandles.h"
 
 // This file's own names, apart from those of the files that share its unity batch.
 namespace InPrintingTest
@@ -59,7 +60,7 @@ public:
     {
         ++drawings;
         printing = context->IsPrinting();
-        QPainter* painter = context->GetPlatformContext();
+        QPainter* painter = GXQt::PainterOf(context);
         const GRealRect bounds = GetXBounds();
         painter->fillRect(QRectF(0, 0, bounds.Width() * 72.0, bounds.Height() * 72.0), Qt::black);
     }
@@ -82,7 +83,7 @@ public:
         drawnSheets.push_back(sheet);
         drawRects.push_back(content);
         printingWhileDrawn = context->IsPrinting();
-        QPainter* painter = context->GetPlatformContext();
+        QPainter* painter = GXQt::PainterOf(context);
         // Sized in pixels, as the toolkit's fonts: one pixel is one point on every destination.
         QFont font(QStringLiteral("DejaVu Sans"));
         font.setPixelSize(10);
@@ -148,7 +149,7 @@ protected:
         {
             views.push_back(std::make_unique<MCPage>());
             views.back()->resize(viewSize);
-            page->SetXOSUIObjectPtr(views.back().get());
+            page->SetXOSUIObjectPtr(GXQt::ViewHandle(views.back().get()));
             page->SetXDrawingContextPtr(views.back()->drawingContext());
         }
         for (const GRealRect& bounds : boxes)
@@ -419,7 +420,7 @@ TEST_F(Printing, APageWithoutASizeIsLeftOutAndAPageNeverShownTakesTheSizeOfThePa
     GPage& unshown = AddPage(QSize(), {GRealRect(0, 0, 10, 7.5)}, L"Never shown");
     views.push_back(std::make_unique<MCPage>());
     views.back()->resize(0, 0);  // never laid out
-    unshown.SetXOSUIObjectPtr(views.back().get());
+    unshown.SetXOSUIObjectPtr(GXQt::ViewHandle(views.back().get()));
     unshown.SetXDrawingContextPtr(views.back()->drawingContext());
     AddPage(QSize(), {GRealRect(0, 0, 1, 1)}, L"No view");
 
@@ -451,7 +452,7 @@ TEST_F(Printing, ChosenViewsPrintOnePerSheetScaledAndCentredAndAViewWithNothingT
     {
         auto* box = dynamic_cast<InkBox*>(child);
         box->OS_XInitializeOSUIObject(&page);
-        chosen.push_back(box->GetOSUIObjectPtr());
+        chosen.push_back(GXQt::Widget(box->GetOSUIObjectPtr()));
     }
     ASSERT_NE(chosen[1], nullptr);
 
@@ -486,10 +487,10 @@ TEST_F(Printing, AViewPrintsWithItsSubordinatesEvenWhereTheyStickOut)
     owner->AddSubordinateObject(legend);
     owner->OS_XInitializeOSUIObject(&page);
     legend->OS_XInitializeOSUIObject(&page);
-    ASSERT_EQ(MCPrintViewsView::subordinateViewsAndSelf(owner->GetOSUIObjectPtr()),
-              (std::vector<QWidget*>{owner->GetOSUIObjectPtr(), legend->GetOSUIObjectPtr()}));
+    ASSERT_EQ(MCPrintViewsView::subordinateViewsAndSelf(GXQt::Widget(owner->GetOSUIObjectPtr())),
+              (std::vector<QWidget*>{GXQt::Widget(owner->GetOSUIObjectPtr()), GXQt::Widget(legend->GetOSUIObjectPtr())}));
 
-    EXPECT_EQ(MCPrinting::printViewsOnePerPage({owner->GetOSUIObjectPtr()}), EResult::kPrinted);
+    EXPECT_EQ(MCPrinting::printViewsOnePerPage({GXQt::Widget(owner->GetOSUIObjectPtr())}), EResult::kPrinted);
     EXPECT_EQ(PdfPages(path), 1);
     const std::vector<std::vector<int>> boxes = InkBoxes(path);
     ASSERT_EQ(boxes.size(), 1U);

@@ -7,6 +7,7 @@
 #include "page/MCPage.h"
 #include "page/MCView.h"
 #include "page/tests/PageElementScene.h"
+#include "page/GXQtPageHandles.h"
 
 // This file's own names, apart from those of the files that share its unity batch.
 namespace PageElementTest
@@ -21,7 +22,7 @@ protected:
     UIObjectView()
     {
         pageView.resize(612, 792);
-        page.SetXOSUIObjectPtr(&pageView);
+        page.SetXOSUIObjectPtr(GXQt::ViewHandle(&pageView));
         page.SetXDrawingContextPtr(pageView.drawingContext());
     }
     ~UIObjectView() override
@@ -37,7 +38,7 @@ TEST_F(UIObjectView, HidingThePageObjectHidesItsView)
 {
     GUIObject& object = Add(GRealRect(1, 1, 2, 2));
     object.OS_XInitializeOSUIObject(&page);
-    auto* view = qobject_cast<MCView*>(object.GetOSUIObjectPtr());
+    auto* view = qobject_cast<MCView*>(GXQt::Widget(object.GetOSUIObjectPtr()));
     ASSERT_NE(view, nullptr);
     ASSERT_FALSE(view->isHidden());
 

@@ -36,6 +36,7 @@
 #include "table/GXDataTablePrinter.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
+#include "page/GXQtPageHandles.h"
 
 // This file's own names, apart from those of the files that share its unity batch.
 namespace InTablePrintJobTest
@@ -322,10 +323,10 @@ TEST_F(TablePrintJob, ATableOnShowPrintsThroughItsViewsContext)
     FillTable(30);
     MCPage pageView;
     pageView.resize(612, 792);
-    page->SetXOSUIObjectPtr(&pageView);
+    page->SetXOSUIObjectPtr(GXQt::ViewHandle(&pageView));
     table->SetXBounds(GRealRect(0.5, 0.5, 4.0, 3.0));
     table->OS_XInitializeOSUIObject(page);
-    auto* view = qobject_cast<MCView*>(table->GetOSUIObjectPtr());
+    auto* view = qobject_cast<MCView*>(GXQt::Widget(table->GetOSUIObjectPtr()));
     ASSERT_NE(view, nullptr);
     ASSERT_NE(view->page(), nullptr);
     const std::string path = GraphoniTest::TemporaryHome() + "/table-view.pdf";
@@ -338,7 +339,7 @@ TEST_F(TablePrintJob, ATableOnShowPrintsThroughItsViewsContext)
     EXPECT_EQ(PdfPages(path), static_cast<int>(table->counted));
     EXPECT_TRUE(InOrder({"t0", "t29", "n29"}, Words(GraphoniTest::RunCommand({"pdftotext", "-raw", path, "-"}))));
     ExpectContextAsBefore();
-    EXPECT_EQ(table->GetOSUIObjectPtr(), view);
+    EXPECT_EQ(GXQt::Widget(table->GetOSUIObjectPtr()), view);
     page->SetXOSUIObjectPtr(nullptr);
 }
 }  // namespace
