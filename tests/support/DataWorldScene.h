@@ -30,6 +30,28 @@ inline GDataSet* AddDataSet(GDataWorld* world, const cppstring& name, std::initi
     return dataSet;
 }
 
+// A data set appended as a reader appends it, past AddNewDataSet's checks: at the end of the
+// world's list, with the name given.
+inline GDataSet* AppendDataSet(GDataWorld* world, const cppstring& name)
+{
+    auto* dataSet = new GDataSet(world);
+    world->GetChildPtrList().push_back(dataSet);
+    dataSet->SetName(name);
+    GDataWorld::InvalidateLookups();
+    return dataSet;
+}
+
+// A column appended as a reader appends it: at the end of the data set's list, with the name
+// given (not made unique), no colour chosen.
+inline GColumn* AppendColumn(GDataSet* dataSet, const cppstring& name)
+{
+    auto* column = new GColumn(dataSet);
+    dataSet->GetChildPtrList().push_back(column);
+    column->SetName(name, false);
+    GDataWorld::InvalidateLookups();
+    return column;
+}
+
 // The data set's name, the separator text and the object's name.
 inline cppstring FullName(const cppstring& dataSet, const cppstring& object)
 {
