@@ -18,9 +18,9 @@
 #include "data/GDataSet.h"
 #include "data/GDataWorld.h"
 #include "data/SColumnDataChange.h"
-#include "formula/SMathConstant.h"
 #include "formula/GCalcColumnSource.h"
 #include "formula/GFormulaDocument.h"
+#include "formula/SMathConstant.h"
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
 
