@@ -52,9 +52,14 @@ bool GraphoniTest::ProcessEventsUntil(const std::function<bool()>& done, int tim
 {
     QElapsedTimer timer;
     timer.start();
-    while (!done() && timer.elapsed() < timeoutMs)
+    // Asked once per pass: a condition may take what it waits for.
+    bool held = done();
+    while (!held && timer.elapsed() < timeoutMs)
+    {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
+        held = done();
+    }
+    return held;
 }
 
 void GraphoniTest::ProcessEventsFor(int milliseconds)

@@ -16,7 +16,8 @@ namespace GraphoniTest
 {
 bool RerunUnderUmockdev();
 
-// Runs the event loop until done() holds or timeoutMs passed; answers done().
+// Runs the event loop until done() holds or timeoutMs passed; answers whether it held. done() is
+// asked once before and once after each pass of the loop.
 bool ProcessEventsUntil(const std::function<bool()>& done, int timeoutMs = 5000);
 
 // Processes events for a short while (for "nothing else arrives" checks).

@@ -31,8 +31,6 @@ namespace
 using GraphoniTest::BrainScope;
 using GraphoniTest::ResourceStringScope;
 
-bool NoEnvironmentBrain() { return GetAppBrain() == nullptr; }
-
 std::string TemporaryFolder() { return GTextUtils::ConvertUTF16WideStringToUTF8String(GUtils::OSGetApplicationTemporaryFolder()); }
 
 bool FileExists(const std::string& path)
@@ -92,8 +90,7 @@ TEST(BrainStartUp, MakesAndOwnsEveryCoreObject)
 
 TEST(BrainStartUp, WithoutABrainThePageAndControllerAreNone)
 {
-    if (!NoEnvironmentBrain())
-        GTEST_SKIP() << "the test environment keeps an application brain for the whole run";
+    ASSERT_EQ(GetAppBrain(), nullptr) << "a brain outlived the test that made it";
     EXPECT_EQ(GetCurrentPage(false), nullptr);
     EXPECT_EQ(GetRIRBrain(false), nullptr);
 }
@@ -114,8 +111,7 @@ TEST(BrainStartUp, HandheldLibraryTraceThresholdIsAnExactWord)
 
 TEST(BrainStartUp, OnlyExactlyOneTurnsManualSensorConfigurationOn)
 {
-    if (!NoEnvironmentBrain())
-        GTEST_SKIP() << "the mode is read when the brain is made";
+    ASSERT_EQ(GetAppBrain(), nullptr) << "a brain outlived the test that made it";
     const struct
     {
         const wchar_t* setting;
@@ -147,8 +143,7 @@ TEST(BrainStartUp, EveryRequiredResourceKeyHasItsText)
 // left out without the web package.
 TEST(BrainStartUp, WithoutTheWebPackageDataSharingIsNotSetUp)
 {
-    if (!NoEnvironmentBrain())
-        GTEST_SKIP() << "data sharing is set up at start-up";
+    ASSERT_EQ(GetAppBrain(), nullptr) << "a brain outlived the test that made it";
     ASSERT_FALSE(QLBDataServer::IsDataServerSupported());
     QLBDataServer::DestroySharedServer();
     GApplicationBrain brain;
@@ -158,8 +153,7 @@ TEST(BrainStartUp, WithoutTheWebPackageDataSharingIsNotSetUp)
 
 TEST(BrainTeardown, ObjectsDeletedAfterTheMainWindowFindNoBrain)
 {
-    if (!NoEnvironmentBrain())
-        GTEST_SKIP() << "the test environment keeps an application brain for the whole run";
+    ASSERT_EQ(GetAppBrain(), nullptr) << "a brain outlived the test that made it";
     bool sawBrain = true;
     long appAnswer = 0;
     {
@@ -181,8 +175,7 @@ TEST(BrainTeardown, ObjectsDeletedAfterTheMainWindowFindNoBrain)
 // copy's autosave file and its dump.
 TEST(BrainTeardown, OnlyTheFirstCopyEmptiesTheTemporaryFolder)
 {
-    if (!NoEnvironmentBrain())
-        GTEST_SKIP() << "the test environment keeps an application brain for the whole run";
+    ASSERT_EQ(GetAppBrain(), nullptr) << "a brain outlived the test that made it";
     for (bool secondInstance : {true, false})
     {
         std::string kept;

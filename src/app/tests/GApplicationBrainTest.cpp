@@ -47,8 +47,7 @@ TEST(GApplicationBrain, OwnsPreferencesAndTheDataWorld)
 
 TEST(GApplicationBrain, BrainIsGoneAfterItsDestruction)
 {
-    if (GetAppBrain())
-        GTEST_SKIP() << "the test environment keeps an application brain for the whole run";
+    ASSERT_EQ(GetAppBrain(), nullptr) << "a brain outlived the test that made it";
     EXPECT_EQ(GMessenger::AppMessage(GMsg::kGetDecimalPointChar, nullptr), -1);
     {
         GApplicationBrain brain;

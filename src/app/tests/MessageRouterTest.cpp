@@ -474,8 +474,7 @@ TEST(MessageRouterUtilityWindows, AreShownMovedAndAskedByTheirIDs)
 
 TEST(MessageRouterWithoutBrain, ApplicationMessagesAnswerMinusOne)
 {
-    if (GetAppBrain())
-        GTEST_SKIP() << "the test environment keeps an application brain for the whole run";
+    ASSERT_EQ(GetAppBrain(), nullptr) << "a brain outlived the test that made it";
     cppstring text = L"nobody shows this";
     EXPECT_EQ(GMessenger::AppMessage(GMsg::kShowMessageBox, &text), -1);
     EXPECT_EQ(GMessenger::AppMessage(Number(700), nullptr), -1);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "DataWorldScene.h"
 #include "collection/GMBLBrain.h"
 #include "data/GColumn.h"
 #include "data/GDataSet.h"
@@ -26,9 +27,7 @@ protected:
 
     GColumn* AddColumn(const cppstring& name, const cppstring& units)
     {
-        auto* column = new GColumn(m_dataSet);
-        m_dataSet->GetChildPtrList().push_back(column);
-        column->SetName(name, false);
+        GColumn* column = GraphoniTest::AppendColumn(m_dataSet, name);
         column->SetUnits(units);
         return column;
     }

@@ -21,12 +21,12 @@ namespace
 {
 namespace fs = std::filesystem;
 
-std::vector<cppstring> s_systemLog;
 std::vector<GUtils::SAlertRequest> s_alerts;
 std::vector<std::pair<cppstring, bool>> s_opened;
 int s_answer = 0;
 
-void CaptureSystemLog(const cppstring& line) { s_systemLog.push_back(line); }
+// The system-log lines the test's trace capture has kept.
+std::vector<cppstring>& SystemLog() { return GraphoniTest::TraceCapture::Lines(); }
 
 int Answer(const GUtils::SAlertRequest& request)
 {
@@ -50,7 +50,7 @@ protected:
     void SetUp() override
     {
         QLBResourceStrings::LoadResourceStrings();  // its own trace is not part of these tests
-        s_systemLog.clear();
+        SystemLog().clear();
         s_alerts.clear();
         s_opened.clear();
         s_answer = 0;
@@ -62,7 +62,7 @@ protected:
     }
 
 private:
-    GraphoniTest::LogSinkScope m_sink{&CaptureSystemLog};
+    GraphoniTest::TraceCapture m_systemLog;
     GraphoniTest::AlertResponderScope m_responder{&Answer};
     GraphoniTest::FileOpenerScope m_opener{[](const cppstring& path, bool) { return CaptureOpen(path, true); }};
 };
@@ -72,7 +72,7 @@ TEST_F(AssertTest, APassingAssertionReturnsTrueAndDoesNothingElse)
 {
     EXPECT_TRUE(GUtils::AssertPreamble(true, "/src/GFoo.cpp", "Bar", 12, L"x"));
     EXPECT_TRUE(GSTD_ASSERT(1 + 1 == 2));
-    EXPECT_TRUE(s_systemLog.empty());
+    EXPECT_TRUE(SystemLog().empty());
     EXPECT_TRUE(s_alerts.empty());
 }
 
@@ -137,8 +137,8 @@ TEST_F(AssertTest, TheFailureAndTheDebugTraceReachTheOpenLog)
                               "[0-9]{2}:[0-9]{2} GUtils Trace:[0-9]+ the object tree\r");
     EXPECT_TRUE(std::regex_match(Narrow(content), expected)) << Narrow(content);
     // Without a report under way the debug trace goes to the system log, with the alert's location.
-    ASSERT_FALSE(s_systemLog.empty());
-    EXPECT_TRUE(std::regex_match(Narrow(s_systemLog.back()), std::regex("GUtils AssertDialog\\([0-9]+\\) : the object tree\r")));
+    ASSERT_FALSE(SystemLog().empty());
+    EXPECT_TRUE(std::regex_match(Narrow(SystemLog().back()), std::regex("GUtils AssertDialog\\([0-9]+\\) : the object tree\r")));
 }
 
 TEST_F(AssertTest, TheReportIsNeverWrittenThroughASymbolicLink)

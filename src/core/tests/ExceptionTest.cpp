@@ -13,13 +13,6 @@
 // This file's own names, apart from those of the files that share its unity batch.
 namespace InExceptionTest
 {
-namespace
-{
-std::vector<cppstring> s_traced;
-
-void Capture(const cppstring& line) { s_traced.push_back(line); }
-}  // namespace
-
 TEST(GException, OriginAndCodeFollowHowTheRecordWasMade)
 {
     const std::bad_alloc outOfMemory;
@@ -70,16 +63,17 @@ TEST(GException, ACopyCarriesOriginCodeAndPointer)
 
 TEST(GException, TheOutOfMemoryHookTracesOneLineAndReturns)
 {
-    s_traced.clear();
     std::bad_alloc caught;
+    std::vector<cppstring> traced;
     {
-        GraphoniTest::LogSinkScope sink(&Capture);
+        GraphoniTest::TraceCapture capture;
         GException::OSHandleBadAllocObject(caught);
+        traced = capture.Lines();
     }
 
-    ASSERT_EQ(s_traced.size(), 1u);
-    EXPECT_NE(s_traced[0].find(L"*** Method/Function Not Implemented"), cppstring::npos);
-    EXPECT_NE(s_traced[0].find(L"OSHandleBadAllocObject"), cppstring::npos);
+    ASSERT_EQ(traced.size(), 1u);
+    EXPECT_NE(traced[0].find(L"*** Method/Function Not Implemented"), cppstring::npos);
+    EXPECT_NE(traced[0].find(L"OSHandleBadAllocObject"), cppstring::npos);
     EXPECT_STREQ(caught.what(), std::bad_alloc().what());
 }
 

@@ -62,5 +62,5 @@ bool Eventually(Condition condition)
 }
 
 // Wide text for test messages.
-inline std::string Narrow(const cppstring& text) { return GTextUtils::ConvertUTF16WideStringToUTF8String(text); }
+using GUTF8Text::Narrow;
 }  // namespace ThreadTest

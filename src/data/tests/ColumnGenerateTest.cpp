@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "DataWorldScene.h"
 #include "Hooks.h"
 #include "data/GColumn.h"
 #include "data/GDataSet.h"
@@ -113,10 +114,7 @@ protected:
 
     static GColumn* AddColumn(GDataSet* dataSet, const cppstring& name)
     {
-        auto* column = new GColumn(dataSet);
-        dataSet->GetChildPtrList().push_back(column);
-        column->SetName(name, false);
-        return column;
+        return GraphoniTest::AppendColumn(dataSet, name);
     }
 
     std::vector<double> Numbers() const

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "DataWorldScene.h"
 #include "Hooks.h"
 #include "HookScope.h"
 #include "MessageHooks.h"
@@ -94,20 +95,8 @@ protected:
         Answers().clear();
     }
 
-    GDataSet* AddDataSet(const cppstring& name)
-    {
-        auto* dataSet = new GDataSet(m_world.get());
-        m_world->GetChildPtrList().push_back(dataSet);
-        dataSet->SetName(name);
-        return dataSet;
-    }
-    static GColumn* AddColumn(GDataSet* dataSet, const cppstring& name)
-    {
-        auto* column = new GColumn(dataSet);
-        dataSet->GetChildPtrList().push_back(column);
-        column->SetName(name, false);
-        return column;
-    }
+    GDataSet* AddDataSet(const cppstring& name) { return GraphoniTest::AppendDataSet(m_world.get(), name); }
+    static GColumn* AddColumn(GDataSet* dataSet, const cppstring& name) { return GraphoniTest::AppendColumn(dataSet, name); }
     // The listener hears the column from here on.
     void Listen(GColumn* column)
     {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DataHooks.h"
+#include "DataWorldScene.h"
 #include "data/GColumn.h"
 #include "data/GDataCollectionQueries.h"
 #include "data/GDataSet.h"
@@ -87,9 +88,7 @@ protected:
     // A column showing two decimal places, with a name, a short name and units.
     GColumn* AddColumn(const cppstring& name = L"Position")
     {
-        auto* column = new GColumn(m_dataSet);
-        m_dataSet->GetChildPtrList().push_back(column);
-        column->SetName(name, false);
+        GColumn* column = GraphoniTest::AppendColumn(m_dataSet, name);
         column->SetShortName(L"x");
         column->SetUnits(L"m");
         column->SetAutomaticDecimal(false);

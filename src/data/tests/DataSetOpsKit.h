@@ -11,6 +11,7 @@
 
 #include "BasePreferences.h"
 #include "DataHooks.h"
+#include "DataWorldScene.h"
 #include "HookScope.h"
 #include "MessageHooks.h"
 #include "data/GColumn.h"
@@ -98,22 +99,12 @@ protected:
     }
     ~DataWorldTest() override { m_world.reset(); }
 
-    GDataSet* AddDataSet(const cppstring& name)
-    {
-        auto* dataSet = new GDataSet(m_world.get());
-        m_world->GetChildPtrList().push_back(dataSet);
-        dataSet->SetName(name);
-        GDataWorld::InvalidateLookups();
-        return dataSet;
-    }
+    GDataSet* AddDataSet(const cppstring& name) { return GraphoniTest::AppendDataSet(m_world.get(), name); }
     // A column appended as a reader appends it: no colour chosen.
     static GColumn* AddColumn(GDataSet* dataSet, const cppstring& name, const cppstring& units = cppstring())
     {
-        auto* column = new GColumn(dataSet);
-        dataSet->GetChildPtrList().push_back(column);
-        column->SetName(name, false);
+        GColumn* column = GraphoniTest::AppendColumn(dataSet, name);
         column->SetUnits(units);
-        GDataWorld::InvalidateLookups();
         return column;
     }
     // A column appended as a new one is: with its colour and marker chosen.

@@ -15,6 +15,7 @@
 #include "BasePreferences.h"
 #include "ClockHooks.h"
 #include "CommaLocale.h"
+#include "DataWorldScene.h"
 #include "OutsideTools.h"
 #include "TestEnvironment.h"
 #include "TextImportKit.h"
@@ -74,19 +75,11 @@ class DataWorldExportTest : public ::testing::Test
 protected:
     DataWorldExportTest() { GFileIO::InitTagTypes(); }
 
-    GDataSet* AddDataSet(const cppstring& name)
-    {
-        auto* dataSet = new GDataSet(&m_world);
-        dataSet->SetName(name);
-        m_world.GetChildPtrList().push_back(dataSet);
-        return dataSet;
-    }
+    GDataSet* AddDataSet(const cppstring& name) { return GraphoniTest::AppendDataSet(&m_world, name); }
 
     GColumn* AddColumn(GDataSet* dataSet, const cppstring& name, const cppstring& units, std::vector<double> values)
     {
-        auto* column = new GColumn(dataSet);
-        dataSet->GetChildPtrList().push_back(column);
-        column->SetName(name, false);
+        GColumn* column = GraphoniTest::AppendColumn(dataSet, name);
         column->SetShortName(name.substr(0, 1));
         column->SetUnits(units);
         for (std::size_t row = 0; row < values.size(); ++row)

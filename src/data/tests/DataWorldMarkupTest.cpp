@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DataHooks.h"
+#include "DataWorldScene.h"
 #include "MarkupStandIns.h"
 #include "data/GCalculationSources.h"
 #include "data/GColumn.h"
@@ -91,18 +92,10 @@ protected:
     }
     ~DataWorldMarkupTest() override { m_application.SetWorld(nullptr); }
 
-    GDataSet* AddDataSet(const cppstring& name)
-    {
-        auto* dataSet = new GDataSet(&m_world);
-        dataSet->SetName(name);
-        m_world.GetChildPtrList().push_back(dataSet);
-        return dataSet;
-    }
+    GDataSet* AddDataSet(const cppstring& name) { return GraphoniTest::AppendDataSet(&m_world, name); }
     GColumn* AddColumn(GDataSet* dataSet, const cppstring& name, std::vector<double> values = {1, 2})
     {
-        auto* column = new GColumn(dataSet);
-        dataSet->GetChildPtrList().push_back(column);
-        column->SetName(name, false);
+        GColumn* column = GraphoniTest::AppendColumn(dataSet, name);
         for (std::size_t row = 0; row < values.size(); ++row)
             column->SetCellValue(row, values[row]);
         return column;

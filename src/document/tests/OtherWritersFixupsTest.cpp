@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "DataWorldScene.h"
 #include "DocumentTestKit.h"
 #include "Hooks.h"
 #include "collection/GMBLBrain.h"
@@ -73,21 +74,11 @@ protected:
     GDocument* Document() const { return m_scope.Document(); }
     DocumentTest::ApplicationRecorder& Application() { return m_scope.Application(); }
 
-    GDataSet* AddDataSet(const cppstring& name)
-    {
-        auto* dataSet = new GDataSet(m_world.get());
-        m_world->GetChildPtrList().push_back(dataSet);
-        dataSet->SetName(name);
-        GDataWorld::InvalidateLookups();
-        return dataSet;
-    }
+    GDataSet* AddDataSet(const cppstring& name) { return GraphoniTest::AppendDataSet(m_world.get(), name); }
     static GColumn* AddColumn(GDataSet* dataSet, const cppstring& name, const cppstring& shortName = cppstring())
     {
-        auto* column = new GColumn(dataSet);
-        dataSet->GetChildPtrList().push_back(column);
-        column->SetName(name, false);
+        GColumn* column = GraphoniTest::AppendColumn(dataSet, name);
         column->SetShortName(shortName);
-        GDataWorld::InvalidateLookups();
         return column;
     }
 

@@ -25,21 +25,15 @@ namespace
 {
 using GUTF8Text::Wide;
 
-std::vector<cppstring> s_log;
-void CollectLog(const cppstring& line) { s_log.push_back(line); }
-
 // Collects the system log while it lives.
-class LogCollector
+class LogCollector : public GraphoniTest::TraceCapture
 {
 public:
-    LogCollector() { s_log.clear(); }
     static bool Has(const cppstring& start)
     {
-        return std::any_of(s_log.begin(), s_log.end(), [&](const cppstring& line) { return line.rfind(start, 0) == 0; });
+        const std::vector<cppstring>& lines = Lines();
+        return std::any_of(lines.begin(), lines.end(), [&](const cppstring& line) { return line.rfind(start, 0) == 0; });
     }
-
-private:
-    GraphoniTest::LogSinkScope m_sink{&CollectLog};
 };
 
 // A fresh folder outside the application's own folders.

@@ -23,11 +23,8 @@ using namespace TagFileTest;
 
 using GUTF8Text::Narrow;
 
-std::vector<cppstring> s_traces;
-void CaptureTrace(const cppstring& line)
-{
-    s_traces.push_back(line);
-}
+// What the test's trace capture has kept.
+std::vector<cppstring>& Traces() { return GraphoniTest::TraceCapture::Lines(); }
 
 class TagFileTest : public ::testing::Test
 {
@@ -36,7 +33,7 @@ protected:
     {
         GFileIO::InitTagTypes();
         GFileIO::nTab = 0;
-        s_traces.clear();
+        Traces().clear();
     }
     void TearDown() override
     {
@@ -45,7 +42,7 @@ protected:
     }
 
 private:
-    GraphoniTest::LogSinkScope m_sink{&CaptureTrace};
+    GraphoniTest::TraceCapture m_traces;
 };
 
 // The tags a reader hands out for the text, with each leaf's content, as "6", "1=text", "-1".
@@ -214,17 +211,17 @@ TEST_F(TagFileTest, FlushingAnElementTracesItsNameAndOnlyTheHeadOfItsContent)
     ASSERT_EQ(io.GetNextTag(), kTagID);
     EXPECT_EQ(io.GetTagContent(kTagID), L"9");
 
-    ASSERT_EQ(s_traces.size(), 2u);
-    const cppstring& big = s_traces[0];
+    ASSERT_EQ(Traces().size(), 2u);
+    const cppstring& big = Traces()[0];
     EXPECT_NE(big.find(L"Ignoring tag 451 <ColumnCells> contents: 7777"), cppstring::npos) << Narrow(big);
     EXPECT_NE(big.find(L"(1000000 characters)"), cppstring::npos) << Narrow(big.substr(0, 400));
     EXPECT_LT(big.size(), 600u);
-    EXPECT_NE(s_traces[1].find(L"Ignoring tag -2 <Unknown> contents: short"), cppstring::npos) << Narrow(s_traces[1]);
-    EXPECT_EQ(s_traces[1].find(L"characters)"), cppstring::npos);
+    EXPECT_NE(Traces()[1].find(L"Ignoring tag -2 <Unknown> contents: short"), cppstring::npos) << Narrow(Traces()[1]);
+    EXPECT_EQ(Traces()[1].find(L"characters)"), cppstring::npos);
 
     // The end of the stream is flushed silently.
     io.FlushTag(io.GetNextTag());
-    EXPECT_EQ(s_traces.size(), 2u);
+    EXPECT_EQ(Traces().size(), 2u);
 }
 
 TEST_F(TagFileTest, ATagTextIsBoundedInDamagedText)
@@ -505,21 +502,21 @@ TEST_F(TagFileTest, AFileReadsContentAsAStringStreamDoes)
                 WriteBytes(path, GTextUtils::ConvertUTF16WideStringToUTF8String(text));
                 for (const bool flush : {false, true})
                 {
-                    s_traces.clear();
+                    Traces().clear();
                     std::wistringstream reference(text);
                     GFileIO referenceIO(&reference, 0, L"");
                     const std::vector<cppstring> expected = walk(referenceIO, flush, false);
-                    const std::vector<cppstring> expectedTraces = s_traces;
+                    const std::vector<cppstring> expectedTraces = Traces();
 
                     for (const bool inBuffer : {false, true})
                     {
-                        s_traces.clear();
+                        Traces().clear();
                         GQLBStream file;
                         OpenForReading(file, path);
                         GFileIO fileIO(&file, 0, L"");
                         EXPECT_EQ(walk(fileIO, flush, inBuffer), expected)
                             << "pad " << pad << ", body " << Narrow(body) << ", ending " << Narrow(ending);
-                        EXPECT_EQ(s_traces, expectedTraces) << "pad " << pad << ", body " << Narrow(body);
+                        EXPECT_EQ(Traces(), expectedTraces) << "pad " << pad << ", body " << Narrow(body);
                     }
                 }
             }

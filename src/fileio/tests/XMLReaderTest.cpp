@@ -49,26 +49,10 @@ struct SDocument
     }
 };
 
-std::vector<cppstring> s_traces;
-void CollectTrace(const cppstring& line) { s_traces.push_back(line); }
-
-bool Traced(const cppstring& text)
-{
-    for (const cppstring& line : s_traces)
-        if (line.find(text) != cppstring::npos)
-            return true;
-    return false;
-}
-
 // Collects the system log while it lives.
-class TraceCollector
-{
-public:
-    TraceCollector() { s_traces.clear(); }
+using TraceCollector = GraphoniTest::TraceCapture;
 
-private:
-    GraphoniTest::LogSinkScope m_sink{&CollectTrace};
-};
+bool Traced(const cppstring& text) { return GraphoniTest::TraceCapture::Contains(text); }
 
 std::wstring AttributesOf(GXMLElement* element)
 {

@@ -22,7 +22,7 @@ inline GTreeNode::TreeOwner Parse(const std::string& equation)
     return GTreeNode::TreeOwner(GParser::ParseString(GTextUtils::ConvertUTF8StringToUTF16WideString(equation)));
 }
 
-inline std::string Narrow(const cppstring& text) { return GTextUtils::ConvertUTF16WideStringToUTF8String(text); }
+using GUTF8Text::Narrow;
 
 // A column of values as a function argument, with the ID of the column it stands for.
 inline GTreeValue Col(const std::vector<double>& values, std::uint64_t id = 0)

@@ -18,6 +18,7 @@
 #include "formula/GMathEngine.h"
 #include "formula/S2Vectors.h"
 #include "text/GRealNumbers.h"
+#include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
 // This file's own names, apart from those of the files that share its unity batch.
@@ -28,8 +29,14 @@ namespace
 using GRealNumbers::kNaN;
 using GRealNumbers::kInf;
 
-std::vector<std::string> s_systemLog;
-void CaptureSystemLog(const cppstring& line) { s_systemLog.emplace_back(line.begin(), line.end()); }
+// The system-log lines the test's trace capture has kept, as UTF-8.
+std::vector<std::string> SystemLog()
+{
+    std::vector<std::string> lines;
+    for (const cppstring& line : GraphoniTest::TraceCapture::Lines())
+        lines.push_back(GUTF8Text::Narrow(line));
+    return lines;
+}
 
 std::vector<double> ReadNumbers(std::istream& in, std::size_t count)
 {
@@ -188,9 +195,9 @@ protected:
     void SetUp() override
     {
         QLBResourceStrings::LoadResourceStrings();
-        s_systemLog.clear();
+        GraphoniTest::TraceCapture::Clear();
     }
-    GraphoniTest::LogSinkScope m_sink{&CaptureSystemLog};
+    GraphoniTest::TraceCapture m_systemLog;
 };
 
 // Every filter combination and window word on an even and an odd count with an offset: the
@@ -264,7 +271,7 @@ for i in range(0, len(lines) - 1, 3):
             EXPECT_NEAR(run.result.y[k], a[k], 1e-10) << label << " bin " << k;
         }
     }
-    EXPECT_TRUE(s_systemLog.empty());
+    EXPECT_TRUE(SystemLog().empty());
 }
 
 // A sine of amplitude 3 on whole periods: its bin holds 3 with and without a window, and the
@@ -334,25 +341,25 @@ TEST_F(SpectrumTest, RefusalsGiveEmptyResults)
     };
     for (const auto& c : cases)
     {
-        s_systemLog.clear();
+        GraphoniTest::TraceCapture::Clear();
         const S2Vectors result = GMathEngine::FFT(c.x, c.y, GMathEngine::kFFTHighPass);
         EXPECT_TRUE(result.x.empty()) << c.name;
         EXPECT_TRUE(result.y.empty()) << c.name;
         if (c.logLine == nullptr)
-            EXPECT_TRUE(s_systemLog.empty()) << c.name;
+            EXPECT_TRUE(SystemLog().empty()) << c.name;
         else
         {
-            ASSERT_EQ(s_systemLog.size(), 1u) << c.name;
-            EXPECT_NE(s_systemLog[0].find(c.logLine), std::string::npos) << c.name << ": " << s_systemLog[0];
+            ASSERT_EQ(SystemLog().size(), 1u) << c.name;
+            EXPECT_NE(SystemLog()[0].find(c.logLine), std::string::npos) << c.name << ": " << SystemLog()[0];
         }
     }
     // Beyond the shorter list nothing counts: the NaN past it does no harm.
-    s_systemLog.clear();
+    GraphoniTest::TraceCapture::Clear();
     const S2Vectors shorter = GMathEngine::FFT({0.0, 0.5, 1.0, 1.5, kNaN}, {1.0, 0.0, -1.0, 0.0}, 0);
     ASSERT_EQ(shorter.x.size(), 3u);
     EXPECT_NEAR(shorter.x[2], 1.0, 1e-12);  // Nyquist of a 0.5 s spacing
     EXPECT_NEAR(shorter.y[1], 1.0, 1e-12);
-    EXPECT_TRUE(s_systemLog.empty());
+    EXPECT_TRUE(SystemLog().empty());
 }
 }  // namespace
 }  // namespace InSpectrumTest

@@ -42,13 +42,8 @@ cppstring ParseFailure(const cppstring& text)
     return cppstring();
 }
 
-// Collects system-log lines while a test runs.
-std::vector<cppstring>& TraceLines()
-{
-    static std::vector<cppstring> lines;
-    return lines;
-}
-void CollectTrace(const cppstring& line) { TraceLines().push_back(line); }
+// The system-log lines the test's trace capture has kept.
+std::vector<cppstring>& TraceLines() { return GraphoniTest::TraceCapture::Lines(); }
 
 QLBValue Null()
 {
@@ -208,7 +203,7 @@ TEST(JsonReaderTest, ContainersThatDoNotReadThrowAndParseJSONTextGivesNull)
         {L"[1, {\"a\": [}]", L"Array: could not parse value property."},
         {L"{\"a\": \"unterminated}", L"Dictionary: could not parse value property."},
     };
-    GraphoniTest::LogSinkScope sink(&CollectTrace);
+    GraphoniTest::TraceCapture traces;
     for (const Case& c : cases)
     {
         EXPECT_EQ(ParseFailure(c.text), c.message) << testing::PrintToString(std::wstring(c.text));

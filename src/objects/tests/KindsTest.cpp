@@ -24,8 +24,8 @@ namespace InKindsTest
 {
 namespace
 {
-std::vector<cppstring> s_traces;
-void CaptureTrace(const cppstring& line) { s_traces.push_back(line); }
+// What the test's trace capture has kept.
+std::vector<cppstring>& Traces() { return GraphoniTest::TraceCapture::Lines(); }
 
 using GUTF8Text::Narrow;
 using GResourceText::Text;
@@ -128,7 +128,7 @@ const std::map<int, const wchar_t*>& NamedKinds()
 
 bool Traced(const std::wstring& text)
 {
-    for (const cppstring& line : s_traces)
+    for (const cppstring& line : Traces())
     {
         if (line.find(text) != cppstring::npos)
             return true;
@@ -142,11 +142,11 @@ protected:
     void SetUp() override
     {
         QLBResourceStrings::LoadResourceStrings();
-        s_traces.clear();
+        Traces().clear();
     }
 
 private:
-    GraphoniTest::LogSinkScope m_sink{&CaptureTrace};
+    GraphoniTest::TraceCapture m_traces;
 };
 }  // namespace
 
@@ -169,7 +169,7 @@ TEST_F(KindsTest, EveryNamedKindHasItsOwnTextAndThatTextLeadsBackToIt)
     }
     // Stored preferences hold these texts: two kinds alike would read back as the wrong one.
     EXPECT_EQ(texts.size(), NamedKinds().size());
-    EXPECT_TRUE(s_traces.size() == 3 && Traced(L"Unknown name: ")) << s_traces.size();
+    EXPECT_TRUE(Traces().size() == 3 && Traced(L"Unknown name: ")) << Traces().size();
 }
 
 TEST_F(KindsTest, KindsWithoutANameGiveAnEmptyTextAndATrace)
@@ -177,10 +177,10 @@ TEST_F(KindsTest, KindsWithoutANameGiveAnEmptyTextAndATrace)
     const int unnamed[] = {-1, 0, 1, 3, 10, 11, 15, 16, 17, 18, 40, 51, 62, 67, 69, 71, 76, 101, 105, 106, 107, 108, 1000};
     for (int kind : unnamed)
     {
-        s_traces.clear();
+        Traces().clear();
         EXPECT_EQ(GStdObject::GetStdTypeName(static_cast<EStdObjectType>(kind)), cppstring()) << kind;
-        ASSERT_EQ(s_traces.size(), 1u) << kind;
-        EXPECT_TRUE(Traced(L"Unknown type: " + GTextUtils::LongToCPPString(kind) + L"\r")) << Narrow(s_traces[0]);
+        ASSERT_EQ(Traces().size(), 1u) << kind;
+        EXPECT_TRUE(Traced(L"Unknown type: " + GTextUtils::LongToCPPString(kind) + L"\r")) << Narrow(Traces()[0]);
     }
 }
 
@@ -190,7 +190,7 @@ TEST_F(KindsTest, NamesOfNoOwnKindAreStillRecognised)
     // its own to show.
     EXPECT_EQ(GStdObject::GetStdType(Text(L"IDSX_TYPE_NAME_SOURCE_RIR_NEXBENCH_STREAM_BLUETOOTH")), kSourceNexbenchStreamType);
     EXPECT_EQ(GStdObject::GetStdType(Text(L"IDSX_TYPE_NAME_DEVICEIO_KESTIN")), kDeviceIOKestinType);
-    EXPECT_TRUE(s_traces.empty());
+    EXPECT_TRUE(Traces().empty());
 }
 
 TEST_F(KindsTest, OnlyTheExactTextIsAName)
@@ -199,10 +199,10 @@ TEST_F(KindsTest, OnlyTheExactTextIsAName)
     const cppstring variants[] = {column + L" ", L" " + column, GUtils::ToLower(column), L"", L"no such kind"};
     for (const cppstring& text : variants)
     {
-        s_traces.clear();
+        Traces().clear();
         EXPECT_EQ(GStdObject::GetStdType(text), kNoObjectType) << Narrow(text);
-        ASSERT_EQ(s_traces.size(), 1u);
-        EXPECT_TRUE(Traced(L"Unknown name: " + text + L"\r")) << Narrow(s_traces[0]);
+        ASSERT_EQ(Traces().size(), 1u);
+        EXPECT_TRUE(Traced(L"Unknown name: " + text + L"\r")) << Narrow(Traces()[0]);
     }
 }
 
@@ -271,18 +271,18 @@ TEST_F(KindsTest, WhenTwoKindsShareATextTheOneComparedFirstWins)
 TEST_F(KindsTest, TheDebugTraceOfALoneObjectIsTwoLinesOfValuesAndAnEmptyLine)
 {
     GStdObject column(kColumnType, nullptr);
-    s_traces.clear();
+    Traces().clear();
     column.DebugTrace();
-    ASSERT_EQ(s_traces.size(), 1u);
+    ASSERT_EQ(Traces().size(), 1u);
     const std::regex expected(Narrow(Text(L"IDSX_TYPE_NAME_DATACOLUMN")) + " ID: " + std::to_string(column.GetID()) +
                               " Address: 0x[0-9a-f]+\r"
                               "    Broadcast Enabled: 0 Tagged 0 WriteOn 1 Visible 1\r"
                               "\r");
-    EXPECT_TRUE(std::regex_match(Narrow(s_traces[0]), expected)) << Narrow(s_traces[0]);
+    EXPECT_TRUE(std::regex_match(Narrow(Traces()[0]), expected)) << Narrow(Traces()[0]);
 
     std::ostringstream address;
     address << static_cast<const void*>(&column);
-    EXPECT_NE(Narrow(s_traces[0]).find("Address: " + address.str() + "\r"), std::string::npos);
+    EXPECT_NE(Narrow(Traces()[0]).find("Address: " + address.str() + "\r"), std::string::npos);
 }
 
 TEST_F(KindsTest, TheDebugTraceNamesListenersTheTagAndTheParent)
@@ -305,10 +305,10 @@ TEST_F(KindsTest, TheDebugTraceNamesListenersTheTagAndTheParent)
     column->SetVisible(false);
     column->SetWriteOn(false);
 
-    s_traces.clear();
+    Traces().clear();
     column->DebugTrace();
     const cppstring* trace = nullptr;
-    for (const cppstring& line : s_traces)
+    for (const cppstring& line : Traces())
     {
         if (line.find(L" Address: ") != cppstring::npos)
             trace = &line;
@@ -330,9 +330,9 @@ TEST_F(KindsTest, TheDebugTraceNamesListenersTheTagAndTheParent)
 TEST_F(KindsTest, MessageFiftySevenRunsTheDebugTrace)
 {
     GStdObject page(kPageType, nullptr);
-    s_traces.clear();
+    Traces().clear();
     EXPECT_EQ(page.Message(GMsg::kDebugTrace, nullptr), 0);
-    ASSERT_EQ(s_traces.size(), 1u);
-    EXPECT_EQ(s_traces[0].rfind(Text(L"IDSX_TYPE_NAME_PAGE") + L" ID: " + GTextUtils::LongToCPPString(static_cast<long>(page.GetID())), 0), 0u);
+    ASSERT_EQ(Traces().size(), 1u);
+    EXPECT_EQ(Traces()[0].rfind(Text(L"IDSX_TYPE_NAME_PAGE") + L" ID: " + GTextUtils::LongToCPPString(static_cast<long>(page.GetID())), 0), 0u);
 }
 }  // namespace InKindsTest

@@ -23,8 +23,6 @@ namespace InPageGraphCommandsTest
 {
 namespace
 {
-std::string UIObjectNarrow(const cppstring& text) { return GTextUtils::ConvertUTF16WideStringToUTF8String(text); }
-
 // A graph (or any page object) that records the tools it hears and answers as told.
 class ToolObject : public PlainObject
 {
@@ -316,8 +314,8 @@ TEST_F(GraphCommands, ASizeOfNoWholePixelLeavesTheGraphsAsTheyAre)
     {
         GraphoniTest::ResourceStringScope setting(L"IDSX_FORCE_GRAPH_SIZE_WIDTH", width);
         page->OnForceGraphSize();
-        EXPECT_DOUBLE_EQ(graph.GetXBounds().Width(), 3.0) << UIObjectNarrow(width);
-        EXPECT_DOUBLE_EQ(graph.GetXBounds().Height(), 2.0) << UIObjectNarrow(width);
+        EXPECT_DOUBLE_EQ(graph.GetXBounds().Width(), 3.0) << GUTF8Text::Narrow(width);
+        EXPECT_DOUBLE_EQ(graph.GetXBounds().Height(), 2.0) << GUTF8Text::Narrow(width);
     }
     page->SetXDrawingContextPtr(nullptr);
 }

@@ -19,7 +19,7 @@ namespace UIObjectTest
 inline StdIDT gCurrentPageID = 0;
 inline StdIDT CurrentPageID() { return gCurrentPageID; }
 // A text for a test's failure message.
-inline std::string Narrow(const cppstring& text) { return GTextUtils::ConvertUTF16WideStringToUTF8String(text); }
+using GUTF8Text::Narrow;
 
 class CountingObject : public GUIObject
 {

@@ -279,8 +279,7 @@ TEST_F(NumberParseLocal, DisplayTextsReadBackInTheSameLocale)
 
 TEST(NumberParse, UserNotationWithoutPreferencesUsesThePoint)
 {
-    if (GBasePreferences::Installed())
-        GTEST_SKIP() << "preferences outlive the tests of this binary";
+    ASSERT_FALSE(GBasePreferences::Installed()) << "preferences outlived the test that installed them";
     double value = 0.0;
     EXPECT_TRUE(GTextUtils::IsStringRealNumber(L"7", &value));
     EXPECT_EQ(value, 7.0);

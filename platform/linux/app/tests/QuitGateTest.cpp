@@ -13,8 +13,7 @@ namespace InQuitGateTest
 {
 TEST(QuitGate, RefusedUnderAModalDialogThenAskedOnlyWhenNeeded)
 {
-    if (GetAppBrain())
-        GTEST_SKIP() << "the test environment keeps an application brain for the whole run";
+    ASSERT_EQ(GetAppBrain(), nullptr) << "a brain outlived the test that made it";
     GraphoniTest::AlertCapture alerts;
     GraphoniAppController controller;
     controller.startUp();

@@ -60,8 +60,7 @@ void operator delete[](void* block, const std::nothrow_t&) noexcept { std::free(
 
 TEST(StartUpOutOfMemoryDeathTest, CoreObjectsGoTheUserIsToldAndTheProgramEnds)
 {
-    if (GetAppBrain())
-        GTEST_SKIP() << "the test environment keeps an application brain for the whole run";
+    ASSERT_EQ(GetAppBrain(), nullptr) << "a brain outlived the test that made it";
     EXPECT_EXIT(
         {
             GraphoniTest::AlertCapture alerts;

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Hooks.h"
@@ -24,7 +26,7 @@ namespace InUSBNotificationsTest
 {
 namespace
 {
-using GraphoniTest::ProcessEventsFor;
+using GraphoniTest::ProcessEventsUntil;
 using GraphoniTest::UdevTestbed;
 
 struct SNotice
@@ -82,6 +84,8 @@ protected:
     {
         if (!m_recorder)
             return;
+        for (const auto& [kind, probe] : m_probes)
+            MUSBX::DestroyUSBNotificationThread(probe);
         m_delegate._cleanUpUSBNotifications();
         m_controller.reset();
         m_server.reset();
@@ -89,19 +93,34 @@ protected:
         m_testbed.reset();
     }
 
-    // Plugs a device in (its uevent sent) and lets the monitor read it.
-    std::string PlugIn(const std::string& name, int vendor, int product, bool isHID = false)
+    // A device attached before the test's registrations are made (no uevent).
+    std::string Present(const std::string& name, int vendor, int product)
     {
-        const std::string path = isHID ? m_testbed->AddUSBHIDDevice(name, vendor, product)
-                                       : m_testbed->AddUSBDevice(name, vendor, product);
-        m_testbed->Uevent(path, "add");
-        ProcessEventsFor(150);
+        const std::string path = m_testbed->AddUSBDevice(name, vendor, product);
+        m_kinds[path] = {vendor, product, false};
         return path;
     }
+    // Plugs a device in (its uevent sent) and waits until the monitor has read it.
+    std::string PlugIn(const std::string& name, int vendor, int product, bool isHID = false)
+    {
+        const MUSBX::NotificationHandle probe = Probe({vendor, product, isHID});
+        const std::string path = isHID ? m_testbed->AddUSBHIDDevice(name, vendor, product)
+                                       : m_testbed->AddUSBDevice(name, vendor, product);
+        m_kinds[path] = {vendor, product, isHID};
+        m_testbed->Uevent(path, "add");
+        EXPECT_TRUE(MonitorRead(probe, true))
+            << "the arrival of " << path << " never reached the monitor";
+        return path;
+    }
+    // Unplugs a device this test attached and waits until the monitor has read its removal.
     void Unplug(const std::string& path)
     {
+        const auto kind = m_kinds.find(path);
+        ASSERT_NE(kind, m_kinds.end()) << path << " was not attached by this test";
+        const MUSBX::NotificationHandle probe = Probe(kind->second);
         m_testbed->Unplug(path);
-        ProcessEventsFor(150);
+        EXPECT_TRUE(MonitorRead(probe, false))
+            << "the removal of " << path << " never reached the monitor";
     }
     UpdatableSource* AddSource(EStdObjectType type, const cppstring& location, const cppstring& displayName)
     {
@@ -117,7 +136,39 @@ protected:
         return m_recorder->notices;
     }
 
+    // The longest wait for the monitor to read a uevent; it normally takes a few milliseconds.
+    static constexpr int kWaitMs = 10000;
+    using SKind = std::tuple<int, int, bool>;  // vendor, product, HID or not
+    // The test's own registration for a kind of device, made before that kind's first uevent and
+    // served by the same monitor as the delegate's: once it has queued an event, the monitor has
+    // read it for every registration. Its queues are emptied before it is answered.
+    MUSBX::NotificationHandle Probe(const SKind& kind)
+    {
+        MUSBX::NotificationHandle& probe = m_probes[kind];
+        if (probe == nullptr)
+            probe = MUSBX::RegisterForUSBNotification(std::get<0>(kind), std::get<1>(kind), std::get<2>(kind));
+        EXPECT_NE(probe, nullptr);
+        while (MUSBX::GetDeviceAdded(probe) != 0 || MUSBX::GetDeviceRemoved(probe) != 0)
+        {
+        }
+        return probe;
+    }
+
+    // Runs the event loop until the probe has queued an arrival (a removal), at most kWaitMs.
+    static bool MonitorRead(MUSBX::NotificationHandle probe, bool arrival)
+    {
+        bool read = false;
+        return ProcessEventsUntil(
+            [&] {
+                read = read || (arrival ? MUSBX::GetDeviceAdded(probe) : MUSBX::GetDeviceRemoved(probe)) != 0;
+                return read;
+            },
+            kWaitMs);
+    }
+
     bool m_ranInChild = false;
+    std::map<SKind, MUSBX::NotificationHandle> m_probes;
+    std::map<std::string, SKind> m_kinds;  // the kind of every device the test attached, by path
     std::unique_ptr<UdevTestbed> m_testbed;
     std::unique_ptr<NoticeRecorder> m_recorder;
     std::unique_ptr<GSourceServer> m_server;
@@ -152,8 +203,8 @@ TEST_F(USBNotificationsTest, DevicesPresentAtStartAreForgottenButAnUnplugDuringS
 {
     if (m_ranInChild)
         return;
-    const std::string early = m_testbed->AddUSBDevice("1-1", 0x08F7, 0x0001);
-    m_testbed->AddUSBDevice("1-2", 0x0403, 0x6001);
+    const std::string early = Present("1-1", 0x08F7, 0x0001);
+    Present("1-2", 0x0403, 0x6001);
     m_delegate.registerForUSBNotifications();
     Unplug(early);
     m_delegate._forgetUSBNotifications();

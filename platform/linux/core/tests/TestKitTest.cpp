@@ -14,6 +14,7 @@
 #include "Hooks.h"
 #include "OutsideTools.h"
 #include "TestEnvironment.h"
+#include "UdevTestbed.h"
 
 // This file's own names, apart from those of the files that share its unity batch.
 namespace InTestKitTest
@@ -112,6 +113,17 @@ void InstallAndReturnEarly(bool* reachedEnd)
     if (GTimeUtils::GetWallClockTime() == 0)
         return;  // as a failed ASSERT does
     *reachedEnd = true;
+}
+
+// A condition that takes what it waits for (a queued event) holds once; the wait answers that
+// moment, not a second look.
+TEST(EventWaits, AConditionThatHeldIsAnsweredWithoutBeingAskedAgain)
+{
+    int asked = 0;
+    EXPECT_TRUE(GraphoniTest::ProcessEventsUntil([&] { return ++asked == 2; }, 5000));
+    EXPECT_EQ(asked, 2);
+    asked = 0;
+    EXPECT_FALSE(GraphoniTest::ProcessEventsUntil([&] { return ++asked < 0; }, 50));
 }
 
 TEST(HookGuards, AHookIsPutBackAlsoWhenTheTestReturnsEarly)

@@ -23,8 +23,8 @@ namespace InMCPathUtilsTest
 {
 namespace
 {
-std::vector<cppstring> s_logLines;
-void CollectLogLine(const cppstring& line) { s_logLines.push_back(line); }
+// The system-log lines the test's trace capture has kept.
+std::vector<cppstring>& LogLines() { return GraphoniTest::TraceCapture::Lines(); }
 
 using GUTF8Text::Narrow;
 
@@ -50,8 +50,7 @@ TEST(MCPathUtils, ResourcesFolder)
 
 TEST(MCPathUtils, SupportFolderCandidatesInOrder)
 {
-    GraphoniTest::LogSinkScope sink(&CollectLogLine);
-    s_logLines.clear();
+    GraphoniTest::TraceCapture capture;
 
     const std::string data = Location(QStandardPaths::GenericDataLocation) + "/Graphoni Lite";
     const std::string desktop = Location(QStandardPaths::DesktopLocation) + "/Graphoni Lite";
@@ -80,12 +79,12 @@ TEST(MCPathUtils, SupportFolderCandidatesInOrder)
     ::chmod(data.c_str(), 0500);
     std::filesystem::create_directories(std::filesystem::path(desktop).parent_path());
     std::ofstream(desktop) << "not a folder";
-    s_logLines.clear();
+    LogLines().clear();
     EXPECT_EQ(Narrow(MCPathUtils::pathToAppSupportFolderInDomain(MCPathUtils::kUserDomain, true)), documents);
-    ASSERT_EQ(s_logLines.size(), 2u);
-    EXPECT_EQ(s_logLines[0], L"*** Graphoni App Support Folder found (" + GTextUtils::ConvertUTF8StringToUTF16WideString(data) +
+    ASSERT_EQ(LogLines().size(), 2u);
+    EXPECT_EQ(LogLines()[0], L"*** Graphoni App Support Folder found (" + GTextUtils::ConvertUTF8StringToUTF16WideString(data) +
                                  L"), but permissions are wrong: 0500");
-    EXPECT_EQ(s_logLines[1], L"*** found " + GTextUtils::ConvertUTF8StringToUTF16WideString(desktop) +
+    EXPECT_EQ(LogLines()[1], L"*** found " + GTextUtils::ConvertUTF8StringToUTF16WideString(desktop) +
                                  L" [Graphoni app support folder] but it's a file, not a directory. Gonna try something else");
 
     // A symbolic link to a usable folder stands for its destination.

@@ -19,6 +19,7 @@
 #include "app/GApplicationBrain.h"
 #include "prefs/GPreferences.h"
 #include "prefs/GSettingsPreferenceStore.h"
+#include "text/GTextUtils.h"
 
 namespace PrefsTest
 {
@@ -86,5 +87,5 @@ inline std::map<std::string, std::string> ReadWithConfigParser(const std::string
     return values;
 }
 
-inline std::string Narrow(const cppstring& text) { return QString::fromStdWString(text).toStdString(); }
+using GUTF8Text::Narrow;
 }  // namespace PrefsTest

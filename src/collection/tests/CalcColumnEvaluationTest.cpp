@@ -114,7 +114,7 @@ TEST_F(CalcColumnEvaluation, RangeAnnouncementsWidenByTheRowsOneValueReads)
 {
     for (int row = 4; row < 200; ++row)
         m_time->AddValueCell(row);
-    m_brain->GetDocument()->SetNumSmoothingPoints(5);
+    m_document.SetNumSmoothingPoints(5);
     struct SCase
     {
         const wchar_t* equation;  // g: 1, 5 (smoothing over 5 points), 0 (a whole-column function)
@@ -216,7 +216,7 @@ TEST_F(CalcColumnEvaluation, InvalidInputCellsReachTheEquationByTheWantNaNsChoic
 TEST_F(CalcColumnEvaluation, AStoredLoopOfColumnsEndsEveryWalkAndRecomputation)
 {
     // As a document may hold them: A reads B and B reads A, never checked.
-    m_brain->GetDocument()->SetNumSmoothingPoints(5);
+    m_document.SetNumSmoothingPoints(5);
     GColumn* a = nullptr;
     GColumn* b = nullptr;
     GCalcColumnSource* sourceA = AddCalculated(L"A", L"\"B\"+1", &a, nullptr, false);

@@ -3,8 +3,8 @@
 #include <memory>
 #include <numbers>
 
+#include "DocumentTestKit.h"
 #include "MessageHooks.h"
-#include "app/GApplicationBrain.h"
 #include "core/GUtils.h"
 #include "document/GDocument.h"
 #include "document/GUtils_Document.h"
@@ -18,31 +18,8 @@ namespace InDocumentIdentityTest
 {
 namespace
 {
-// The brain and document the program runs under, made for the test when missing. The angle unit
-// is put back afterwards.
-class DocumentScope
-{
-public:
-    DocumentScope() : m_radians(GMathEngine::kbRadians)
-    {
-        if (!GetAppBrain())
-            m_brain = std::make_unique<GApplicationBrain>();
-        if (!GetAppBrain()->GetDocument())
-            m_document = std::make_unique<GDocument>(GetAppBrain());
-    }
-    ~DocumentScope()
-    {
-        m_document.reset();
-        m_brain.reset();
-        GMathEngine::kbRadians = m_radians;
-    }
-    GDocument* Document() const { return GetAppBrain()->GetDocument(); }
-
-private:
-    bool m_radians;
-    std::unique_ptr<GApplicationBrain> m_brain;
-    std::unique_ptr<GDocument> m_document;
-};
+// The document under a stand-in of the application, the angle unit put back afterwards.
+using DocumentTest::DocumentScope;
 }  // namespace
 
 TEST(DocumentIdentity, NyquistLimitInTheDocumentsAngleUnit)

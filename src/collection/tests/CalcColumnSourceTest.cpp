@@ -12,8 +12,6 @@
 #include "FormulaHooks.h"
 #include "Hooks.h"
 #include "CalcColumnScene.h"
-#include "TestSupport.h"
-#include "app/GApplicationBrain.h"
 #include "collection/GSourceServer.h"
 #include "data/GCalculationSources.h"
 #include "data/GColumn.h"
@@ -21,7 +19,6 @@
 #include "data/GDataWorld.h"
 #include "data/SChannelReadout.h"
 #include "data/SColumnDataChange.h"
-#include "document/GDocument.h"
 #include "formula/GCalcColumnSource.h"
 #include "formula/GFormulaDocument.h"
 #include "objects/GMessenger.h"
@@ -68,7 +65,7 @@ protected:
             constant.value = 2.0;
             constants.push_back(constant);
         }
-        m_brain->GetDocument()->SetMathConstants(constants);
+        m_document.SetMathConstants(constants);
     }
 };
 }  // namespace
@@ -245,9 +242,9 @@ TEST_F(CalcColumnSources, DeletingAnInputTakesTheCalculatedColumnAndItsSource)
     const StdIDT sourceID = source->GetID();
     StdIDT unrelated = 99999999;
     source->Message(GMsg::kObjectDeleted, &unrelated);
-    EXPECT_NE(m_brain.World()->GetColumn(outputID), nullptr);
+    EXPECT_NE(m_scene.World()->GetColumn(outputID), nullptr);
     GStdObject::DeleteObject(m_run, m_speed->GetID());
-    EXPECT_EQ(m_brain.World()->GetColumn(outputID), nullptr);
+    EXPECT_EQ(m_scene.World()->GetColumn(outputID), nullptr);
     GMessenger::DeliverAllPendingMessages();
     EXPECT_EQ(GStdObject::GetStdObjectPtr(sourceID), nullptr);
 }
@@ -364,13 +361,13 @@ TEST_F(CalcColumnSources, AGoneConstantIsReplacedByTheUsersChoiceOrTheColumnGoes
         GColumn* output = nullptr;
         GCalcColumnSource* source = AddCalculated(L"Out", c.equation, &output);
         const StdIDT outputID = output->GetID();
-        const std::vector<SMathConstant> old = m_brain->GetDocument()->GetMathConstants();
+        const std::vector<SMathConstant> old = m_document.GetMathConstants();
         SetConstants(c.after);
         source->Message(GMsg::kMathConstantsChanged, const_cast<std::vector<SMathConstant>*>(&old));
         EXPECT_EQ(gChoice.asked, c.asked) << c.equation;
         if (c.rewritten == nullptr)
         {
-            EXPECT_EQ(m_brain.World()->GetColumn(outputID), nullptr) << c.equation;
+            EXPECT_EQ(m_scene.World()->GetColumn(outputID), nullptr) << c.equation;
             GMessenger::DeliverAllPendingMessages();
             continue;
         }

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "BasePreferences.h"
 #include "CommaLocale.h"
 #include "dialogs/tests/LogCapture.h"
 #include "OutsideTools.h"
 #include "TestEnvironment.h"
-#include "TestSupport.h"
 #include "dialogs/GNumericFormatValidator.h"
-#include "prefs/GPreferences.h"
+#include "text/QLBResourceStrings.h"
 
 // This file's own names, apart from those of the files that share its unity batch.
 namespace InNumericFormatValidatorTest
@@ -29,6 +29,9 @@ using GraphoniTest::CommaLocale;
 class NumericFormat : public ::testing::Test
 {
 protected:
+    // The strings load first, as the application loads them at its start: their loading traces.
+    NumericFormat() { QLBResourceStrings::LoadResourceStrings(); }
+
     static EMatchResult Check(const cppstring& text, EValidateNumericType kind, bool partial, bool exponent,
                               bool negatives, cppstring* out)
     {
@@ -36,8 +39,7 @@ protected:
                                                                                          exponent, negatives);
     }
 
-    GraphoniTest::BrainScope m_brain;
-    GraphoniTest::NumberLocaleScope m_locale{std::locale::classic()};
+    GraphoniTest::BasePreferencesScope m_preferences{std::locale::classic()};
 };
 
 struct MatchCase
@@ -137,7 +139,7 @@ TEST_F(NumericFormat, DatesAndTimesAreChecked)
 // The decimal point is the preferences' at every check.
 TEST_F(NumericFormat, DecimalPointFollowsThePreferences)
 {
-    GetAppPrefs()->SetLocale(CommaLocale());
+    m_preferences.SetLocale(CommaLocale());
     const MatchCase cases[] = {
         {L"1,5", kValidateReal, false, true, true, kMatchComplete, L"1,5"},
         {L",5", kValidateReal, false, true, true, kMatchComplete, L",5"},
@@ -152,7 +154,7 @@ TEST_F(NumericFormat, DecimalPointFollowsThePreferences)
         EXPECT_EQ(Check(c.text, c.kind, c.partial, c.exponent, c.negatives, &out), c.result);
         EXPECT_EQ(out, cppstring(c.output));
     }
-    GetAppPrefs()->SetLocale(std::locale::classic());
+    m_preferences.SetLocale(std::locale::classic());
     EXPECT_EQ(Check(L"1.5", kValidateReal, false, true, true, nullptr), kMatchComplete);
 }
 

@@ -52,9 +52,9 @@ protected:
     {
         AddCalculated(L"B", L"\"Time\"*2", &m_b);
         AddCalculated(L"C", L"\"B\"+1", &m_c);
-        m_destination = m_brain.World()->AddNewDataSet(L"Dest");
+        m_destination = m_scene.World()->AddNewDataSet(L"Dest");
         m_destination->AddNewColumn(L"Time");
-        m_other = m_brain.World()->AddNewDataSet(L"Other");
+        m_other = m_scene.World()->AddNewDataSet(L"Other");
         m_other->AddNewColumn(L"Time");
         m_other->AddNewColumn(L"Extra");
         SAlerts::Shown().clear();
@@ -202,7 +202,7 @@ TEST_F(CalcColumnOptions, TheLiveReadoutIsOfferedForEquationsReachingASensorsCol
     AddCalculated(L"Speed x 2", L"\"Speed\"*2", &computed);
     GColumn* further = nullptr;
     AddCalculated(L"Further", L"\"Speed x 2\"+1", &further);
-    GDataSet* second = m_brain.World()->AddNewDataSet(L"Run 2");
+    GDataSet* second = m_scene.World()->AddNewDataSet(L"Run 2");
     second->AddNewColumn(L"Speed");
     m_run->SetLatest(true);
 

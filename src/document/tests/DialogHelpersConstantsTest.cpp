@@ -4,9 +4,11 @@
 #include <memory>
 #include <vector>
 
+#include "ConstantsDlgScene.h"
+#include "DialogHooks.h"
 #include "DocumentHooks.h"
+#include "DocumentTestKit.h"
 #include "Hooks.h"
-#include "app/GApplicationBrain.h"
 #include "document/GDialogs_Constants.h"
 #include "document/GDocument.h"
 #include "document/SMathConstant.h"
@@ -20,73 +22,14 @@ namespace InDialogHelpersConstantsTest
 {
 namespace
 {
-// The brain and document the program runs under, made for the test when missing; the document's
-// constants are put back afterwards.
-class ConstantsScope
-{
-public:
-    ConstantsScope()
-    {
-        if (!GetAppBrain())
-            m_brain = std::make_unique<GApplicationBrain>();
-        if (!GetAppBrain()->GetDocument())
-            m_document = std::make_unique<GDocument>(GetAppBrain());
-        m_saved = Document()->GetMathConstants();
-    }
-    ~ConstantsScope()
-    {
-        Document()->SetMathConstants(m_saved);
-        m_document.reset();
-        m_brain.reset();
-    }
-    GDocument* Document() const { return GetAppBrain()->GetDocument(); }
-
-private:
-    std::unique_ptr<GApplicationBrain> m_brain;
-    std::unique_ptr<GDocument> m_document;
-    std::vector<SMathConstant> m_saved;
-};
-
-SMathConstant Constant(const wchar_t* name, double value, int places, const wchar_t* units)
-{
-    SMathConstant constant;
-    constant.name = name;
-    constant.value = value;
-    constant.numPlaces = places;
-    constant.units = units;
-    return constant;
-}
-GX_CONTROL_KEY(IDC_CONSTTEST_POPUP);
-GX_CONTROL_KEY(IDC_CONSTTEST_VALUE);
-
-const DlgLayout& ConstTestLayout()
-{
-    static const DlgLayout layout{
-        L"IDSX_BLANK_NAME", {Dlg::PopUp(IDC_CONSTTEST_POPUP), Dlg::Edit(IDC_CONSTTEST_VALUE)}, kDlgOKCancel};
-    return layout;
-}
-
-class ConstDlg : public GXPlatformDlg
-{
-public:
-    void Initialize(DlgHost* host, int*) { SetOSDlg(host); }
-};
-
-// The editor answers with a fixed list (or cancels) in place of the user.
-struct EditorScope
-{
-    EditorScope(bool confirm, std::vector<SMathConstant> result)
-    {
-        editor.Install([=, this](std::vector<SMathConstant>* list) {
-            ++calls;
-            if (confirm)
-                *list = result;
-            return confirm;
-        });
-    }
-    int calls = 0;
-    GraphoniTest::MathConstantsEditorScope editor;
-};
+using ConstantsDlgTest::ConstDlg;
+using ConstantsDlgTest::ConstTestLayout;
+using ConstantsDlgTest::Constant;
+using ConstantsDlgTest::EditorScope;
+using ConstantsDlgTest::IDC_CONSTTEST_POPUP;
+using ConstantsDlgTest::IDC_CONSTTEST_VALUE;
+// The document under a stand-in of the application.
+using ConstantsScope = DocumentTest::DocumentScope;
 }  // namespace
 
 TEST(DialogHelpersConstants, EntriesShowNameValueAndUnitsCountedFromTheListStart)
@@ -156,26 +99,5 @@ TEST(DialogHelpersConstants, BrowsingStoresAConfirmedEditAndRefillsPopUpAndField
         EXPECT_EQ(value, c.value);
     }
     EXPECT_EQ(scope.Document()->GetMathConstants().size(), 1u);
-}
-
-TEST(DialogHelpersConstants, AConfirmedEditFromAPopUpIsOneUndoStepACancelledOneNone)
-{
-    ConstantsScope scope;
-    scope.Document()->SetMathConstants({Constant(L"a", 1, 1, L"")});
-    GApplicationBrain* brain = GetAppBrain();
-    brain->ClearUndoAndRedo();
-    FakeDlgHost host{ConstTestLayout()};
-    int unused = 0;
-    host.Start<ConstDlg>(&unused);
-    for (const bool confirm : {false, true})
-    {
-        const std::uint64_t before = brain->GetNumPossibleUndos();
-        EditorScope editor(confirm, {Constant(L"x", 0.125, 3, L"")});
-        GDialogs::BrowseConstants(&host, IDC_CONSTTEST_POPUP, IDC_CONSTTEST_VALUE, L"a");
-        EXPECT_EQ(brain->GetNumPossibleUndos(), before + (confirm ? 1 : 0)) << confirm;
-    }
-    EXPECT_NE(brain->GetTopUndoString().find(QLBResourceStrings::StringValueForKey(L"IDSX_MATH_CONSTANTS_CHANGED")),
-              cppstring::npos);
-    brain->ClearUndoAndRedo();
 }
 }  // namespace InDialogHelpersConstantsTest

@@ -21,7 +21,7 @@ std::size_t CountOf(const StdIDVector& ids, StdIDT id) { return static_cast<std:
 
 TEST_F(CalcColumnInputs, EquationsNameTheColumnsOfTheDataSetTheyStandIn)
 {
-    GDataSet* other = m_brain.World()->AddNewDataSet(L"Run 2");
+    GDataSet* other = m_scene.World()->AddNewDataSet(L"Run 2");
     GColumn* otherTime = other->AddNewColumn(L"Time");
     EXPECT_EQ(GCalcColumnSource::GetIDsFromEquation(L"\"Time\"*2+\"Speed\"", m_run->GetID()),
               (StdIDVector{m_time->GetID(), m_speed->GetID()}));
@@ -42,8 +42,8 @@ TEST_F(CalcColumnInputs, EquationsNameTheColumnsOfTheDataSetTheyStandIn)
 
 TEST_F(CalcColumnInputs, AnalysisCallsListenToEveryColumnOfTheName)
 {
-    GDataSet* second = m_brain.World()->AddNewDataSet(L"Run 2");
-    GDataSet* third = m_brain.World()->AddNewDataSet(L"Run 3");
+    GDataSet* second = m_scene.World()->AddNewDataSet(L"Run 2");
+    GDataSet* third = m_scene.World()->AddNewDataSet(L"Run 3");
     GColumn* x1 = m_run->AddNewColumn(L"X");
     GColumn* x2 = second->AddNewColumn(L"X");
     GColumn* x3 = third->AddNewColumn(L"X");
@@ -99,8 +99,8 @@ TEST_F(CalcColumnInputs, CircularReferencesNameTheFirstInputThatComesBack)
 
 TEST_F(CalcColumnInputs, DependentPointsAreTheWidestNeedAlongTheChain)
 {
-    m_brain->GetDocument()->SetNumSmoothingPoints(5);
-    m_brain->GetDocument()->SetNumDerivativePoints(3);
+    m_document.SetNumSmoothingPoints(5);
+    m_document.SetNumDerivativePoints(3);
     GColumn* slope = nullptr;
     GColumn* total = nullptr;
     GCalcColumnSource* slopeSource = AddCalculated(L"Slope", L"derivative(\"Speed\", \"Time\")", &slope);
@@ -121,7 +121,7 @@ TEST_F(CalcColumnInputs, DependentPointsAreTheWidestNeedAlongTheChain)
 
 TEST_F(CalcColumnInputs, RelativeDependenciesResolveInTheColumnsOwnDataSet)
 {
-    GDataSet* second = m_brain.World()->AddNewDataSet(L"Run 2");
+    GDataSet* second = m_scene.World()->AddNewDataSet(L"Run 2");
     GColumn* secondTime = second->AddNewColumn(L"Time");
     GColumn* twice = nullptr;
     GCalcColumnSource* inRun1 = AddCalculated(L"Twice", L"\"Time\"*2", &twice);
@@ -150,7 +150,7 @@ TEST_F(CalcColumnInputs, DeletingAnObjectTheEquationDoesNotUseChangesNothing)
     const StdIDT sourceID = source->GetID();
     source->DependentObjectDeleted(m_speed->GetID());
     GMessenger::DeliverAllPendingMessages();
-    EXPECT_EQ(m_brain.World()->GetColumn(outputID), output);
+    EXPECT_EQ(m_scene.World()->GetColumn(outputID), output);
     EXPECT_EQ(GStdObject::GetStdObjectPtr(sourceID), source);
 }
 
