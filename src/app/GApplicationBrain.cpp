@@ -61,10 +61,8 @@ struct SInstalledHooks
     SDataSharingNotices sharingNotices;
     SExpressionEvaluation expressionEvaluation;
     SDataApplicationServices applicationServices;
-    std::function<void()> undoStackDirty;
     SFormulaDocumentQueries formulaDocument;
     SCalculationSourceAccess calculationSources;
-    SPrintServices printServices;
 };
 SInstalledHooks s_replaced;  // what the brain's hooks replaced, put back when it goes
 
@@ -77,6 +75,8 @@ struct SHookTokens
     GHook<GUtils::SFileOpener>::Token fileOpener;
     GHook<GMessenger::SApplicationObject>::Token applicationObject;
     GHook<GXEdit::STextEditedHandler>::Token textEdited;
+    GHook<GDocument::SUndoStackDirtyHandler>::Token undoStackDirty;
+    GHook<SPrintServices>::Token printServices;
 };
 SHookTokens s_tokens;
 
@@ -157,10 +157,10 @@ void InstallHooks(GApplicationBrain* brain, GPreferences* preferences)
         }
     };
     s_replaced.applicationServices = GDataApplicationServices::Install(services);
-    s_replaced.undoStackDirty = GDocument::SetUndoStackDirtyHandler([] {
+    s_tokens.undoStackDirty = GHook<GDocument::SUndoStackDirtyHandler>::Install({[] {
         if (GApplicationBrain* current = GetAppBrain())
             current->SetUndoRedoStackDirty();
-    });
+    }});
     // Equations name the document's math constants and follow its smoothing and derivative points.
     SFormulaDocumentQueries formulaDocument;
     formulaDocument.mathConstants = [] {
@@ -213,7 +213,7 @@ void InstallHooks(GApplicationBrain* brain, GPreferences* preferences)
     };
     s_replaced.calculationSources = GCalculationSources::Install(calculations);
     // Printing reads and stores its options in the preferences and takes its footers from here.
-    SPrintServices printing = GPrintServices::Get();
+    SPrintServices printing = GHook<SPrintServices>::Get();
     printing.printOptions = [] {
         const GPreferences* current = GetAppPrefs();
         return current ? current->GetPrintOptions() : SPrintOptions();
@@ -233,7 +233,7 @@ void InstallHooks(GApplicationBrain* brain, GPreferences* preferences)
         return GetAppBrain() ? GetAppBrain()->GetNumberedFooterString(sheet, numberWhenFooterOff) : cppstring();
     };
     printing.applicationName = [] { return GApplicationBrain::GetApplicationName(); };
-    s_replaced.printServices = GPrintServices::Install(printing);
+    s_tokens.printServices = GHook<SPrintServices>::Install(printing);
     s_tokens.textEdited = GHook<GXEdit::STextEditedHandler>::Install({[] {
         if (GDocument* document = GetAppBrain() ? GetAppBrain()->GetDocument() : nullptr)
             document->SetDirty(true);
@@ -242,8 +242,6 @@ void InstallHooks(GApplicationBrain* brain, GPreferences* preferences)
 
 void RemoveHooks()
 {
-    GPrintServices::Install(s_replaced.printServices);
-    GDocument::SetUndoStackDirtyHandler(s_replaced.undoStackDirty);
     SDataApplicationServices services = GDataApplicationServices::Get();
     services.recordComboUndo = s_replaced.applicationServices.recordComboUndo;
     services.currentPageID = s_replaced.applicationServices.currentPageID;

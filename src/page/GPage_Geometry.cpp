@@ -11,6 +11,7 @@
 #include "page/GPage.h"
 #include "page/GUIObject.h"
 #include "text/GDiagnostics.h"
+#include "text/GHook.h"
 
 namespace
 {
@@ -236,25 +237,9 @@ bool GPage::MakeReplayDialogPositionFitPage()
     return true;
 }
 
-namespace
-{
-GPage::ReplayWindowPositionQuery& ReplayWindowPositionSlot()
-{
-    static GPage::ReplayWindowPositionQuery query;
-    return query;
-}
-}  // namespace
-
-GPage::ReplayWindowPositionQuery GPage::SetReplayWindowPositionQuery(ReplayWindowPositionQuery query)
-{
-    ReplayWindowPositionQuery previous = std::move(ReplayWindowPositionSlot());
-    ReplayWindowPositionSlot() = std::move(query);
-    return previous;
-}
-
 bool GPage::GetReplayWindowPosition(GDeviceRect* position)
 {
-    const ReplayWindowPositionQuery& query = ReplayWindowPositionSlot();
+    const auto& query = GHook<SReplayWindowPositionQuery>::Get().position;
     return position != nullptr && query && query(position);
 }
 

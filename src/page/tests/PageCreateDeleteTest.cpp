@@ -244,7 +244,7 @@ TEST_F(Creating, AnnotatingWithoutGraphsOrPicturesRecordsAndMakesNothing)
 TEST_F(Creating, AStripChartIsTurnedIntoOneByTheGraphs)
 {
     std::vector<StdIDT> turned;
-    GPage::SGraphServices services;
+    SPageGraphServices services;
     services.makeStripChart = [&turned](GUIObject& graph) {
         turned.push_back(graph.GetID());
         return true;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "DiagnosticsHooks.h"
+#include "PageHooks.h"
 #include "UIObjectScene.h"
 #include "gx/GDrawing.h"
 #include "gx/GXDrawingContext.h"
@@ -393,10 +394,14 @@ TEST_F(UIObjectBase, ADoubleClickOpensTheOptionsOfTheSelectedObjectsOfItsKind)
     std::vector<StdIDVector> opened;
     static std::vector<StdIDVector>* s_opened = nullptr;
     s_opened = &opened;
-    const GPage::OptionsDialogOpener previous = GPage::SetOptionsDialogOpener(
-        kPageRectangleType, [](GPage&, const StdIDVector& ids, bool, bool) { s_opened->push_back(ids); });
-    rectangle.HandleDoubleClick(SXMouseState());
-    GPage::SetOptionsDialogOpener(kPageRectangleType, previous);
+    {
+        SOptionsDialogOpeners openers;
+        openers.byKind[kPageRectangleType] = [](GPage&, const StdIDVector& ids, bool, bool) {
+            s_opened->push_back(ids);
+        };
+        GraphoniTest::OptionsDialogOpenersScope dialogs(openers);
+        rectangle.HandleDoubleClick(SXMouseState());
+    }
     EXPECT_EQ(opened, (std::vector<StdIDVector>{{rectangle.GetID(), other.GetID()}}));
 
     // A kind without a dialog: nothing happens.
