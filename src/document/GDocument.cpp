@@ -14,6 +14,8 @@
 #include "meters/GUIMeter.h"
 #include "page/GAccessibility.h"
 #include "page/GPage.h"
+#include "page/SPageGraphServices.h"
+#include "page/SPageHooks.h"
 #include "table/GUITable.h"
 #include "text/GHook.h"
 #include "text/GTextUtils.h"

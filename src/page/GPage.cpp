@@ -11,6 +11,7 @@
 #include "objects/GMsg.h"
 #include "objects/GReplayMessages.h"
 #include "page/GUIObject.h"
+#include "page/SPageHooks.h"
 #include "text/GHook.h"
 #include "text/QLBResourceStrings.h"
 

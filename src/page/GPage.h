@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <iosfwd>
 #include <vector>
-#include <functional>
 #include <memory>
 
 #include "core/GRealRect.h"
@@ -19,8 +18,6 @@
 #include "objects/QLBDictionary.h"
 #include "objects/QLBPropertyProvider.h"
 #include "page/SPageDlgOptions.h"
-#include "page/SPageGraphServices.h"
-#include "page/SPageHooks.h"
 #include "text/GDeviceRect.h"
 
 class GUIObject;

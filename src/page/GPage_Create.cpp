@@ -12,6 +12,8 @@
 #include "page/GPage.h"
 #include "page/GUIObject.h"
 #include "page/GUIText.h"
+#include "page/SPageGraphServices.h"
+#include "page/SPageHooks.h"
 #include "text/GHook.h"
 #include "text/QLBResourceStrings.h"
 

@@ -3,6 +3,7 @@
 #include "gx/GXDrawingContext.h"
 #include "gx/GXStPen.h"
 #include "page/GPage.h"
+#include "page/SPageHooks.h"
 #include "text/GDiagnostics.h"
 #include "text/GHook.h"
 

@@ -10,6 +10,7 @@
 #include "objects/GMsg.h"
 #include "page/GPage.h"
 #include "page/GUIObject.h"
+#include "page/SPageHooks.h"
 #include "text/GDiagnostics.h"
 #include "text/GHook.h"
 

@@ -16,6 +16,8 @@
 #include "objects/GMsg.h"
 #include "page/GPage.h"
 #include "page/GUIObject.h"
+#include "page/SPageGraphServices.h"
+#include "page/SPageHooks.h"
 #include "text/GHook.h"
 #include "text/QLBResourceStrings.h"
 

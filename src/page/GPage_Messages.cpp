@@ -9,6 +9,7 @@
 #include "objects/GReplayMessages.h"
 #include "page/GPage.h"
 #include "page/GUIObject.h"
+#include "page/SPageHooks.h"
 #include "text/GHook.h"
 #include "text/QLBResourceStrings.h"
 #include "units/GTimeUtils.h"

@@ -14,6 +14,7 @@
 #include "page/GPage.h"
 #include "page/GUIObject.h"
 #include "page/GUIStoredPageObject.h"
+#include "page/SPageHooks.h"
 #include "text/GHook.h"
 #include "text/GTextUtils.h"
 

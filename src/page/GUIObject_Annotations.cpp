@@ -12,6 +12,7 @@
 #include "page/GUIArrowhead.h"
 #include "page/GUIObject.h"
 #include "page/GUITextAnnotation.h"
+#include "page/SPageHooks.h"
 #include "text/GHook.h"
 #include "text/GRealNumbers.h"
 

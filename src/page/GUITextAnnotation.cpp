@@ -7,6 +7,7 @@
 #include "objects/GMsg.h"
 #include "page/GPage.h"
 #include "page/GUIArrowhead.h"
+#include "page/SPageHooks.h"
 #include "text/GHook.h"
 #include "text/GRealNumbers.h"
 

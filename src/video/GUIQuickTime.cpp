@@ -4,6 +4,7 @@
 
 #include "core/GUtils.h"
 #include "page/GPage.h"
+#include "page/SPageHooks.h"
 #include "text/GHook.h"
 
 GRealRect GUIQuickTime::GetMovieRect() const

@@ -21,6 +21,7 @@
 #include "objects/GMsg.h"
 #include "page/GPage.h"
 #include "page/GUIObject.h"
+#include "page/SPageHooks.h"
 #include "text/GHook.h"
 
 namespace

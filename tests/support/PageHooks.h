@@ -17,6 +17,8 @@
 #include "HookScope.h"
 #include "page/GPage.h"
 #include "page/MCView.h"
+#include "page/SPageGraphServices.h"
+#include "page/SPageHooks.h"
 
 namespace GraphoniTest
 {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <sstream>
 
-#include "HookScope.h"
+#include "PageHooks.h"
 #include "TestSupport.h"
 #include "app/GApplicationBrain.h"
 #include "data/GColumn.h"
@@ -20,6 +20,7 @@
 #include "objects/GMsg.h"
 #include "page/GPage.h"
 #include "page/GUIObject.h"
+#include "page/SPageHooks.h"
 #include "text/GHook.h"
 
 // This file's own names, apart from those of the files that share its unity batch.

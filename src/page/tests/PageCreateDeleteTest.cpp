@@ -10,6 +10,7 @@
 #include "DiagnosticsHooks.h"
 #include "ObjectTree.h"
 #include "SubordinateScene.h"
+#include "page/SPageGraphServices.h"
 #include "text/QLBResourceStrings.h"
 #include "data/SNonPageRefs.h"
 #include "page/GUIText.h"

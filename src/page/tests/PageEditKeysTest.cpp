@@ -16,6 +16,7 @@
 #include "data/GDataCollectionQueries.h"
 #include "objects/GMsg.h"
 #include "page/GAccessibility.h"
+#include "page/SPageHooks.h"
 #include "text/GDeviceRect.h"
 #include "text/QLBResourceStrings.h"
 

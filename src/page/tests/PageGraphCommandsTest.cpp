@@ -14,6 +14,8 @@
 #include "PageHooks.h"
 #include "ResourceStringScope.h"
 #include "SubordinateScene.h"
+#include "page/SPageGraphServices.h"
+#include "page/SPageHooks.h"
 #include "text/GHook.h"
 #include "text/QLBResourceStrings.h"
 #include "gx/GXDrawingContext.h"

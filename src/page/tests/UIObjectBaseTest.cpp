@@ -10,6 +10,7 @@
 #include "gx/GDrawing.h"
 #include "gx/GXDrawingContext.h"
 #include "objects/GMsg.h"
+#include "page/SPageHooks.h"
 
 // This file's own names, apart from those of the files that share its unity batch.
 namespace InUIObjectBaseTest
