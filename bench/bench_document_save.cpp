@@ -21,6 +21,7 @@
 #include "data/GDataWorld.h"
 #include "document/GDocument.h"
 #include "fileio/GFileIO.h"
+#include "text/GHook.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
@@ -79,7 +80,8 @@ void BM_DocumentSaveVsGzip1(benchmark::State& state)
     const std::string gzipCommand = "gzip -1 -c '" + plain + "' > '" + Folder() + "/tool.gz'";
 
     Clock::time_point written;
-    GDocument::SetSaveWrittenObserver([&](const cppstring&) { written = Clock::now(); });
+    GHook<GDocument::SSaveWrittenObserver>::Token observer =
+        GHook<GDocument::SSaveWrittenObserver>::Install({[&](const cppstring&) { written = Clock::now(); }});
     double ours = 0;
     double sync = 0;
     double gzip = 0;
@@ -101,7 +103,7 @@ void BM_DocumentSaveVsGzip1(benchmark::State& state)
         gzip += std::chrono::duration<double>(Clock::now() - toolStart).count();
         state.ResumeTiming();
     }
-    GDocument::SetSaveWrittenObserver(nullptr);
+    observer = {};
     const double iterations = static_cast<double>(state.iterations());
     state.counters["vs_gzip1"] = gzip > 0 ? ours / gzip : 0;
     state.counters["gzip1_ms"] = 1000 * gzip / iterations;

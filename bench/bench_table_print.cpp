@@ -193,21 +193,21 @@ void BM_PrintTableDataJob(benchmark::State& state)
     const std::string ours = GraphoniBench::ScratchFolder() + "/table-job.pdf";
     const std::string bare = GraphoniBench::ScratchFolder() + "/bare-job.pdf";
     auto responder = GHook<GUtils::SAlertResponder>::Install({&AnswerYes});
-    const MCPrinting::PrintPanelRunner previousRunner =
-        MCPrinting::SetPrintPanelRunner([&ours](QPrinter& printer, MCPrintOptionsDlg*) {
+    GHook<MCPrinting::SPrintPanelRunner>::Token runner =
+        GHook<MCPrinting::SPrintPanelRunner>::Install({[&ours](QPrinter& printer, MCPrintOptionsDlg*) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(QString::fromStdString(ours));
             printer.setPageSize(QPageSize(QPageSize::Letter));
             printer.setPageOrientation(QPageLayout::Portrait);
             return true;
-        });
+        }});
     bool progressShown = false;
     int sheets = 0;
-    const MCPrinting::ProgressObserver previousObserver =
-        MCPrinting::SetProgressObserver([&](int, int count, QProgressDialog& progress) {
+    GHook<MCPrinting::SProgressObserver>::Token observer =
+        GHook<MCPrinting::SProgressObserver>::Install({[&](int, int count, QProgressDialog& progress) {
             progressShown = progressShown || progress.isVisible();
             sheets = count;
-        });
+        }});
 
     double oursSeconds = 0;
     double bareSeconds = 0;
@@ -229,8 +229,8 @@ void BM_PrintTableDataJob(benchmark::State& state)
         bareSeconds += std::chrono::duration<double>(referenced - referenceStart).count();
         state.SetIterationTime(seconds);
     }
-    MCPrinting::SetProgressObserver(previousObserver);
-    MCPrinting::SetPrintPanelRunner(previousRunner);
+    observer = {};
+    runner = {};
     responder = {};
     if (!printed || sheets == 0)
         state.SkipWithError("the print job did not print");

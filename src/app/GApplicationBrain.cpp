@@ -52,14 +52,6 @@ GApplicationBrain* g_pBrain = nullptr;
 // The DNS service-discovery type under which the data-sharing server advertises itself.
 const wchar_t* const kDataSharingServiceType = L"_graphoni-share._tcp.";
 
-// What the lower layers ask of the application, installed while the brain lives.
-struct SInstalledHooks
-{
-    std::function<void()> undoStackDirty;
-    SPrintServices printServices;
-};
-SInstalledHooks s_replaced;  // what the brain's hooks replaced, put back when it goes
-
 // The brain's installations of hooks of the one shape (GHook); each token puts back what it
 // replaced when RemoveHooks drops it.
 struct SHookTokens
@@ -77,6 +69,8 @@ struct SHookTokens
     GHook<SCalculationSourceAccess>::Token calculationSources;
     GHook<GPreferences::SApplicationHooks>::Token preferences;
     GHook<SAppPrefs>::Token appPreferences;
+    GHook<GDocument::SUndoStackDirtyHandler>::Token undoStackDirty;
+    GHook<SPrintServices>::Token printServices;
 };
 SHookTokens s_tokens;
 
@@ -157,10 +151,10 @@ void InstallHooks(GApplicationBrain* brain, GPreferences* preferences)
         }
     };
     s_tokens.applicationServices = GHook<SDataApplicationServices>::Install(services);
-    s_replaced.undoStackDirty = GDocument::SetUndoStackDirtyHandler([] {
+    s_tokens.undoStackDirty = GHook<GDocument::SUndoStackDirtyHandler>::Install({[] {
         if (GApplicationBrain* current = GetAppBrain())
             current->SetUndoRedoStackDirty();
-    });
+    }});
     // Equations name the document's math constants and follow its smoothing and derivative points.
     SFormulaDocumentQueries formulaDocument;
     formulaDocument.mathConstants = [] {
@@ -213,7 +207,7 @@ void InstallHooks(GApplicationBrain* brain, GPreferences* preferences)
     };
     s_tokens.calculationSources = GHook<SCalculationSourceAccess>::Install(calculations);
     // Printing reads and stores its options in the preferences and takes its footers from here.
-    SPrintServices printing = GPrintServices::Get();
+    SPrintServices printing = GHook<SPrintServices>::Get();
     printing.printOptions = [] {
         const GPreferences* current = GetAppPrefs();
         return current ? current->GetPrintOptions() : SPrintOptions();
@@ -233,7 +227,7 @@ void InstallHooks(GApplicationBrain* brain, GPreferences* preferences)
         return GetAppBrain() ? GetAppBrain()->GetNumberedFooterString(sheet, numberWhenFooterOff) : cppstring();
     };
     printing.applicationName = [] { return GApplicationBrain::GetApplicationName(); };
-    s_replaced.printServices = GPrintServices::Install(printing);
+    s_tokens.printServices = GHook<SPrintServices>::Install(printing);
     s_tokens.textEdited = GHook<GXEdit::STextEditedHandler>::Install({[] {
         if (GDocument* document = GetAppBrain() ? GetAppBrain()->GetDocument() : nullptr)
             document->SetDirty(true);
@@ -242,8 +236,6 @@ void InstallHooks(GApplicationBrain* brain, GPreferences* preferences)
 
 void RemoveHooks()
 {
-    GPrintServices::Install(s_replaced.printServices);
-    GDocument::SetUndoStackDirtyHandler(s_replaced.undoStackDirty);
     s_tokens = SHookTokens();
 }
 }  // namespace

@@ -14,12 +14,13 @@
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
 #include "prefs/GPreferences.h"
+#include "text/GHook.h"
 #include "text/QLBResourceStrings.h"
 #include "units/GTimeUtils.h"
 
 namespace
 {
-GDocument::SOpenServices s_replacedOpenServices;  // put back when the brain goes
+GHook<GDocument::SOpenServices>::Token s_openServices;  // dropped when the brain goes
 }  // namespace
 
 void GApplicationBrain::InstallOpenServices()
@@ -41,10 +42,10 @@ void GApplicationBrain::InstallOpenServices()
         if (GApplicationBrain* brain = GetAppBrain())
             brain->ReadFromFile(io);
     };
-    s_replacedOpenServices = GDocument::SetOpenServices(services);
+    s_openServices = GHook<GDocument::SOpenServices>::Install(services);
 }
 
-void GApplicationBrain::RemoveOpenServices() { GDocument::SetOpenServices(s_replacedOpenServices); }
+void GApplicationBrain::RemoveOpenServices() { s_openServices = {}; }
 
 void GApplicationBrain::AllocateLowMemoryBuffer()
 {

@@ -1,7 +1,7 @@
 #include "collection/GReplayWindow.h"
 
 #include "objects/EStdObjectType.h"
-#include "page/GPage.h"
+#include "page/SPageHooks.h"
 
 namespace
 {
@@ -16,9 +16,9 @@ bool CurrentReplayWindowPosition(GDeviceRect* position)
 }
 
 // What a page that comes on show does to the replay window.
-GPage::SReplayWindowControl ReplayWindowControl()
+SReplayWindowControl ReplayWindowControl()
 {
-    GPage::SReplayWindowControl control;
+    SReplayWindowControl control;
     control.setPosition = [](const GDeviceRect& position) {
         if (GReplayWindow* window = GetReplayWindow())
             window->SetWindowPosition(position);
@@ -40,8 +40,8 @@ GPage::SReplayWindowControl ReplayWindowControl()
 
 GReplayWindow::GReplayWindow(GStdObject* parent) : GStdObject(kReplayWindowType, parent)
 {
-    GPage::SetReplayWindowPositionQuery(&CurrentReplayWindowPosition);
-    GPage::SetReplayWindowControl(ReplayWindowControl());
+    m_positionQuery = GHook<SReplayWindowPositionQuery>::Install({&CurrentReplayWindowPosition});
+    m_control = GHook<SReplayWindowControl>::Install(ReplayWindowControl());
 }
 
 GReplayWindow::~GReplayWindow() = default;

@@ -2,10 +2,15 @@
 
 #include "objects/GStdObject.h"
 #include "text/GDeviceRect.h"
+#include "text/GHook.h"
+
+struct SReplayWindowControl;
+struct SReplayWindowPositionQuery;
 
 // The replay window's lasting state: where it stands on the screen, whether it is shown, its
 // replay speed and whether it repeats. The main window owns it (a singleton, ID 9); the
-// document stores this state and puts it back when a document is read.
+// document stores this state and puts it back when a document is read. While it lives, pages move,
+// show and hide it and ask where it stands through the hooks it installs.
 class GReplayWindow : public GStdObject
 {
 public:
@@ -39,6 +44,8 @@ private:
     double m_ReplaySpeed = 1.0;
     bool m_bRepeat = false;
     StdIDT m_DataSetID = 0;
+    GHook<SReplayWindowPositionQuery>::Token m_positionQuery;
+    GHook<SReplayWindowControl>::Token m_control;
 };
 
 // The application's replay window, or null while there is none.

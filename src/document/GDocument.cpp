@@ -14,7 +14,10 @@
 #include "meters/GUIMeter.h"
 #include "page/GAccessibility.h"
 #include "page/GPage.h"
+#include "page/SPageGraphServices.h"
+#include "page/SPageHooks.h"
 #include "table/GUITable.h"
+#include "text/GHook.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 #include "units/GTimeUtils.h"
@@ -23,10 +26,9 @@ namespace
 {
 GDocument* TheDocument() { return dynamic_cast<GDocument*>(GStdObject::GetStdObjectPtr(kDocumentType)); }
 
-std::function<void()>& UndoStackDirtyHandler()
+const std::function<void()>& UndoStackDirtyHandler()
 {
-    static std::function<void()> handler;
-    return handler;
+    return GHook<GDocument::SUndoStackDirtyHandler>::Get().handle;
 }
 
 // The answers the data objects get while this document lives.
@@ -88,15 +90,14 @@ GDocument::GDocument(GStdObject* parent, bool createFirstPage) : GStdObject(kDoc
         OSInitialize();
     }
     m_fileQueries = GHook<SDocumentFileQueries>::Install(DocumentQueries());
-    m_previousPageObjectFactory = GPage::SetPageObjectFactory(&GDocument::FactoryCreate);
-    m_previousBaseAxisLinker = GPage::SetBaseAxisLinker(&GUIGraph2D::LinkOnBaseAxes);
+    m_pageObjectFactory = GHook<SPageObjectFactory>::Install({&GDocument::FactoryCreate});
+    m_baseAxisLinker = GHook<SBaseAxisLinker>::Install({&GUIGraph2D::LinkOnBaseAxes});
     // The meters of the document answer what the accessibility object asks of meters.
-    SAccessibilityPageQueries queries = GAccessibility::GetPageQueries();
+    SAccessibilityPageQueries queries = GHook<SAccessibilityPageQueries>::Get();
     GUIMeter::FillAccessibilityQueries(&queries);
-    m_previousAccessibilityQueries =
-        std::make_unique<SAccessibilityPageQueries>(GAccessibility::InstallPageQueries(queries));
+    m_accessibilityQueries = GHook<SAccessibilityPageQueries>::Install(queries);
     // The graphs answer what the pages' graph commands ask of them, as far as graphs know it.
-    SPageGraphServices graphServices = GPage::GetGraphServices();
+    SPageGraphServices graphServices = GHook<SPageGraphServices>::Get();
     graphServices.baseColumnID = [](GUIObject& object) {
         const GUIGraph2D* graph = object.AsGraph2D();
         return graph != nullptr ? graph->GetBaseColumnID() : StdIDT{0};
@@ -124,7 +125,7 @@ GDocument::GDocument(GStdObject* parent, bool createFirstPage) : GStdObject(kDoc
         if (auto* table = dynamic_cast<GUITable*>(&object))
             table->SelectSingleCell(columnID, row);
     };
-    m_previousGraphServices = std::make_unique<SPageGraphServices>(GPage::SetGraphServices(graphServices));
+    m_graphServices = GHook<SPageGraphServices>::Install(graphServices);
     EnableBroadcasting();
     CreateNewSessionInfo(false);
 }
@@ -132,12 +133,10 @@ GDocument::GDocument(GStdObject* parent, bool createFirstPage) : GStdObject(kDoc
 GDocument::~GDocument()
 {
     m_fileQueries = {};
-    GPage::SetPageObjectFactory(std::move(m_previousPageObjectFactory));
-    GPage::SetBaseAxisLinker(std::move(m_previousBaseAxisLinker));
-    if (m_previousAccessibilityQueries)
-        GAccessibility::InstallPageQueries(*m_previousAccessibilityQueries);
-    if (m_previousGraphServices)
-        GPage::SetGraphServices(*m_previousGraphServices);
+    m_pageObjectFactory = {};
+    m_baseAxisLinker = {};
+    m_accessibilityQueries = {};
+    m_graphServices = {};
     // The pages go with the object base; nothing below may ask for the current page meanwhile.
     m_CurrentPageIndex = kNoPage;
 }
@@ -174,11 +173,6 @@ void GDocument::SetDirty(bool dirty)
     OSUpdateUserFileNameDisplay();
     if (!dirty && UndoStackDirtyHandler())
         UndoStackDirtyHandler()();
-}
-
-std::function<void()> GDocument::SetUndoStackDirtyHandler(std::function<void()> handler)
-{
-    return std::exchange(UndoStackDirtyHandler(), std::move(handler));
 }
 
 void GDocument::SetFileName(const cppstring& name)

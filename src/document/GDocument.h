@@ -20,12 +20,15 @@
 #include "page/SPageDlgOptions.h"
 #include "text/GDeviceRect.h"
 #include "text/cppstring.h"
+#include "text/GHook.h"
 
 class GDataSet;
 class GFileIO;
 class GPage;
 struct SAccessibilityPageQueries;
+struct SBaseAxisLinker;
 struct SPageGraphServices;
+struct SPageObjectFactory;
 struct cellMatrix;
 class GProgressMonitor;
 
@@ -105,8 +108,11 @@ public:
     // history as made on an unsaved document.
     void SetDirty(bool dirty);
     // Called when the document becomes clean: the undo history is told that it was saved. The
-    // application installs it once the undo stack exists.
-    static std::function<void()> SetUndoStackDirtyHandler(std::function<void()> handler);
+    // application installs it as GHook<GDocument::SUndoStackDirtyHandler> once the undo stack exists.
+    struct SUndoStackDirtyHandler
+    {
+        std::function<void()> handle;
+    };
 
     // ---- File identity ----
 
@@ -257,9 +263,12 @@ public:
     void DeleteGUIObjects(const StdIDVector& ids);
 
     // The add-page dialog: fills the request and answers OK (true) or Cancel. The page dialogs
-    // install it; without one, nothing is added.
+    // install it as GHook<GDocument::SAddPageDialog>; without one, nothing is added.
     using AddPageDialog = std::function<bool(SAddNewPage*)>;
-    static AddPageDialog SetAddPageDialog(AddPageDialog dialog);
+    struct SAddPageDialog
+    {
+        AddPageDialog run;
+    };
 
     // ---- Page objects ----
 
@@ -393,10 +402,13 @@ public:
                            bool includeData, bool clearDirty);
 
     // Called with the temporary file's path once it is completely written and closed, before it
-    // replaces the target: lets a test stop the program at the worst moment. Answers the one
-    // it replaces.
+    // replaces the target: lets a test stop the program at the worst moment. Installed as
+    // GHook<GDocument::SSaveWrittenObserver>.
     using SaveWrittenObserver = std::function<void(const cppstring& temporaryPath)>;
-    static SaveWrittenObserver SetSaveWrittenObserver(SaveWrittenObserver observer);
+    struct SSaveWrittenObserver
+    {
+        SaveWrittenObserver observe;
+    };
 
     // ==== Opening ====
 
@@ -424,8 +436,9 @@ public:
     cppstring GetLastOpenFolder() const { return m_LastOpenFolder; }
     void SetLastOpenFolder(const cppstring& folder) { m_LastOpenFolder = folder; }
 
-    // What opening and emptying ask of the application, installed by it while it lives. A null
-    // member does nothing; reading without a reader of the whole file reads nothing.
+    // What opening and emptying ask of the application, installed by it while it lives as
+    // GHook<GDocument::SOpenServices>. A null member does nothing; reading without a reader of the
+    // whole file reads nothing.
     struct SOpenServices
     {
         std::function<void(bool)> setDoingFileNewOrOpen;
@@ -435,7 +448,6 @@ public:
         // Reads the whole file through the application object (its Document block included).
         std::function<void(GFileIO*)> readDocumentFile;
     };
-    static SOpenServices SetOpenServices(SOpenServices services);
 
     // ==== Whole-document undo ====
 
@@ -524,12 +536,13 @@ private:
     void ReadReplayWindowPosition(const cppstring& content);
     GRealRect m_OldPageRect;
     GDeviceRect m_OldScreenRect;
-    // The pages' maker of page objects that this document's factory replaced.
-    std::function<std::unique_ptr<GStdObject>(EStdObjectType, GStdObject*)> m_previousPageObjectFactory;
-    std::function<void(GPage*, const StdIDVector&)> m_previousBaseAxisLinker;
-    // The accessibility object's queries that this document's meters answered in place of.
-    std::unique_ptr<SAccessibilityPageQueries> m_previousAccessibilityQueries;
-    std::unique_ptr<SPageGraphServices> m_previousGraphServices;
+    // What the pages and the accessibility object ask of page objects, answered while this
+    // document lives: its factory, the graphs' linking, the meters' queries, the graphs' and
+    // tables' services.
+    GHook<SPageObjectFactory>::Token m_pageObjectFactory;
+    GHook<SBaseAxisLinker>::Token m_baseAxisLinker;
+    GHook<SAccessibilityPageQueries>::Token m_accessibilityQueries;
+    GHook<SPageGraphServices>::Token m_graphServices;
 
     // ==== Members of saving ====
 

@@ -21,16 +21,13 @@
 #include "objects/GMsg.h"
 #include "page/GPage.h"
 #include "prefs/GPreferences.h"
+#include "text/GHook.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
 namespace
 {
-GDocument::SOpenServices& OpenServices()
-{
-    static GDocument::SOpenServices services;
-    return services;
-}
+const GDocument::SOpenServices& OpenServices() { return GHook<GDocument::SOpenServices>::Get(); }
 
 void SetDoingFileNewOrOpen(bool doing)
 {
@@ -97,11 +94,6 @@ private:
 
 GPreferences* Preferences() { return GetAppPrefs(); }
 }  // namespace
-
-GDocument::SOpenServices GDocument::SetOpenServices(SOpenServices services)
-{
-    return std::exchange(OpenServices(), std::move(services));
-}
 
 std::uint64_t GDocument::GetOpenProgressEstimate(std::uint64_t fileSize, const cppstring& fileName)
 {

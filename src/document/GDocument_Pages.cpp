@@ -7,25 +7,13 @@
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
 #include "page/GPage.h"
+#include "text/GHook.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
 // The document's side of its pages: the page list (its own children), the page on show, adding
 // and deleting pages and the page selector's texts.
 
-namespace
-{
-GDocument::AddPageDialog& AddPageDialogSlot()
-{
-    static GDocument::AddPageDialog dialog;
-    return dialog;
-}
-}  // namespace
-
-GDocument::AddPageDialog GDocument::SetAddPageDialog(AddPageDialog dialog)
-{
-    return std::exchange(AddPageDialogSlot(), std::move(dialog));
-}
 
 GPage* GDocument::GetPageByIndex(std::uint64_t index) const
 {
@@ -111,12 +99,13 @@ void GDocument::AddNewPage()
     request.currentPageOptions = current->GetSPageDlgOptions();
     request.newPageOptions.pageNumber = m_CurrentPageIndex + 2;
     request.currentPageOptions.pageNumber = m_CurrentPageIndex + 1;
-    if (!AddPageDialogSlot())
+    const AddPageDialog& dialog = GHook<GDocument::SAddPageDialog>::Get().run;
+    if (!dialog)
     {
         GSTD_TRACE(L"*** Method/Function Not Implemented");
         return;
     }
-    if (!AddPageDialogSlot()(&request))
+    if (!dialog(&request))
         return;
     InsertNewPage(request);
 }

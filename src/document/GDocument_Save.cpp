@@ -19,15 +19,15 @@
 #include "objects/GMsg.h"
 #include "prefs/GPreferences.h"
 #include "text/GBasePreferences.h"
+#include "text/GHook.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
 namespace
 {
-GDocument::SaveWrittenObserver& WrittenObserver()
+const GDocument::SaveWrittenObserver& WrittenObserver()
 {
-    static GDocument::SaveWrittenObserver observer;
-    return observer;
+    return GHook<GDocument::SSaveWrittenObserver>::Get().observe;
 }
 
 using GResourceText::Text;
@@ -89,11 +89,6 @@ private:
     bool m_leaveOut;
 };
 }  // namespace
-
-GDocument::SaveWrittenObserver GDocument::SetSaveWrittenObserver(SaveWrittenObserver observer)
-{
-    return std::exchange(WrittenObserver(), std::move(observer));
-}
 
 cppstring GDocument::GetUserFileName() const
 {

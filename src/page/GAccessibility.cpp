@@ -9,13 +9,11 @@
 #include "objects/GMsg.h"
 #include "objects/GQLBTimer.h"
 #include "page/GPage.h"
+#include "text/GHook.h"
 #include "text/QLBResourceStrings.h"
 
 namespace
 {
-SAccessibilityPageQueries s_pageQueries;
-SAccessibilityAudioOutput s_audioOutput;
-
 // How long a tone change may wait for the tone lock before it is dropped.
 constexpr long kToneLockWaitMs = 2;
 // The steps in which the main thread waits for the audio thread to end.
@@ -97,20 +95,6 @@ void GAccessibility::HandleTimerFired(GQLBTimer* timer)
         CountdownTick();
 }
 
-// ---- Hooks ----
-
-SAccessibilityPageQueries GAccessibility::InstallPageQueries(const SAccessibilityPageQueries& queries)
-{
-    return std::exchange(s_pageQueries, queries);
-}
-
-SAccessibilityPageQueries GAccessibility::GetPageQueries() { return s_pageQueries; }
-
-SAccessibilityAudioOutput GAccessibility::SetAudioOutput(const SAccessibilityAudioOutput& output)
-{
-    return std::exchange(s_audioOutput, output);
-}
-
 GPage* GAccessibility::GetShownPage()
 {
     GPage* page = nullptr;
@@ -149,14 +133,15 @@ bool GAccessibility::IsPlayingContinuousTone() const { return IsThreadRunning() 
 void GAccessibility::StartThread(bool trace)
 {
     StopThread();
-    GQLBThreadFunction body = trace ? (s_audioOutput.traceBody ? s_audioOutput.traceBody : &OSAudioTrace)
-                                    : (s_audioOutput.toneBody ? s_audioOutput.toneBody : &OSPlayTone);
+    const SAccessibilityAudioOutput& output = GHook<SAccessibilityAudioOutput>::Get();
+    GQLBThreadFunction body = trace ? (output.traceBody ? output.traceBody : &OSAudioTrace)
+                                    : (output.toneBody ? output.toneBody : &OSPlayTone);
     if (body == &OSAudioTrace || body == &OSPlayTone)
         OSPrepareAudioOutput();
     m_pAudioThread = std::make_unique<GQLBThread>(body, nullptr, nullptr, nullptr, nullptr, this, nullptr, true);
     m_bThreadStop.store(false);
     m_bPlayingAudioTrace = trace;
-    auto start = s_audioOutput.startThread ? s_audioOutput.startThread : &DefaultStartThread;
+    auto start = output.startThread ? output.startThread : &DefaultStartThread;
     if (!start(m_pAudioThread.get(), kThreadPriorityLow))
         GUtils::Trace(L"GAccessibility: the audio thread did not start", __FILE__, __func__, __LINE__);
 }
@@ -168,15 +153,16 @@ void GAccessibility::StartContinuousToneMeters()
     GPage* page = GetShownPage();
     if (page == nullptr)
         return;
+    const SAccessibilityPageQueries& queries = GHook<SAccessibilityPageQueries>::Get();
     for (StdIDT meterID : page->GetAllMeters())
     {
-        if (!s_pageQueries.isAudioMeter || !s_pageQueries.isAudioMeter(meterID))
+        if (!queries.isAudioMeter || !queries.isAudioMeter(meterID))
             continue;
         const unsigned long toneIndex = static_cast<unsigned long>(m_toneFrequencies.size());
         m_toneFrequencies.push_back(0.0);
         // No thread runs yet: the meter's pitch lands under an uncontended lock.
-        if (s_pageQueries.startMeterTone)
-            s_pageQueries.startMeterTone(meterID, toneIndex);
+        if (queries.startMeterTone)
+            queries.startMeterTone(meterID, toneIndex);
     }
     StartThread(false);
 }
@@ -294,14 +280,15 @@ bool GAccessibility::IsEnableAudioGraphsMenu() const
     GPage* page = GetShownPage();
     if (page == nullptr || GDataCollectionQueries::IsUserCollecting())
         return false;
-    StdIDVector graphs = s_pageQueries.selectedGraphs ? s_pageQueries.selectedGraphs(page) : StdIDVector();
+    const SAccessibilityPageQueries& queries = GHook<SAccessibilityPageQueries>::Get();
+    StdIDVector graphs = queries.selectedGraphs ? queries.selectedGraphs(page) : StdIDVector();
     if (graphs.empty())
         graphs = page->GetAllGraphs();
     for (StdIDT graphID : graphs)
     {
-        if (!s_pageQueries.isGraph2D || !s_pageQueries.isGraph2D(graphID))
+        if (!queries.isGraph2D || !queries.isGraph2D(graphID))
             continue;
-        if (s_pageQueries.traceIDs && !s_pageQueries.traceIDs(graphID, false).empty())
+        if (queries.traceIDs && !queries.traceIDs(graphID, false).empty())
             return true;
     }
     return false;
@@ -316,8 +303,8 @@ bool GAccessibility::IsEnableEmbossGraphMenu() const
 
 void GAccessibility::PlaySound(ESound sound)
 {
-    if (s_audioOutput.playSound)
-        s_audioOutput.playSound(sound);
+    if (const auto playSound = GHook<SAccessibilityAudioOutput>::Get().playSound)
+        playSound(sound);
     else
         OSPlaySound(sound);
 }

@@ -263,12 +263,6 @@ public:
     bool IsCountdownRunning() const { return m_pCountdownTimer != nullptr; }
     SAccessibilityTimer GetTimerSettings() const { return m_timerSettings; }
 
-    // ---- Hooks ----
-    // Each answers the one it replaces.
-    static SAccessibilityPageQueries InstallPageQueries(const SAccessibilityPageQueries& queries);
-    static SAccessibilityPageQueries GetPageQueries();
-    static SAccessibilityAudioOutput SetAudioOutput(const SAccessibilityAudioOutput& output);
-
     // ---- Platform layer ----
     // Called on the main thread before a platform body starts: the platform finds its output there.
     static void OSPrepareAudioOutput();

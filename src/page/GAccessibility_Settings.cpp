@@ -8,6 +8,7 @@
 #include "objects/GQLBTimer.h"
 #include "page/GAccessibility.h"
 #include "page/GPage.h"
+#include "text/GHook.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
@@ -29,7 +30,7 @@ SAccessibilitySettings GAccessibility::GatherSettings() const
     settings.m_bPopOnGridLines = m_bPopOnGridLines;
     settings.m_bAudioFeedback = m_bAudioFeedback;
 
-    const SAccessibilityPageQueries queries = GetPageQueries();
+    const SAccessibilityPageQueries queries = GHook<SAccessibilityPageQueries>::Get();
     GPage* page = GetShownPage();
     if (page == nullptr)
         return settings;
@@ -99,7 +100,7 @@ void GAccessibility::ApplySettings(const SAccessibilitySettings& settings)
         SetPlaybackLengthIndex(static_cast<unsigned long>(settings.m_playbackLengthIndex));
     SetPopOnGridLines(settings.m_bPopOnGridLines);
 
-    const SAccessibilityPageQueries queries = GetPageQueries();
+    const SAccessibilityPageQueries queries = GHook<SAccessibilityPageQueries>::Get();
     bool dirty = false;
     // Each graph's rows follow one another; its marked rows replace its sonified list.
     StdIDVector marked;

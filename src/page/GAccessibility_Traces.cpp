@@ -4,6 +4,7 @@
 #include "data/GDataWorld.h"
 #include "page/GAccessibility.h"
 #include "page/GPage.h"
+#include "text/GHook.h"
 
 std::vector<double> GAccessibility::StripEdges(double baseMin, double baseMax, unsigned long blocks)
 {
@@ -103,7 +104,7 @@ void GAccessibility::OnAudioGraphs()
     const auto blocks = static_cast<unsigned long>(GetPlaybackLength() * GetBlocksPerSecond());
     m_traceAudio.clear();
 
-    const SAccessibilityPageQueries queries = GetPageQueries();
+    const SAccessibilityPageQueries queries = GHook<SAccessibilityPageQueries>::Get();
     std::vector<SAudioGraphTraces> collected;
     if (GPage* page = GetShownPage(); page != nullptr && queries.isGraph2D && queries.audioTraceIDs)
     {

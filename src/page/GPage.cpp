@@ -11,6 +11,8 @@
 #include "objects/GMsg.h"
 #include "objects/GReplayMessages.h"
 #include "page/GUIObject.h"
+#include "page/SPageHooks.h"
+#include "text/GHook.h"
 #include "text/QLBResourceStrings.h"
 
 namespace
@@ -218,27 +220,11 @@ StdIDVector GPage::GetSelectedObjectIDs() const
     return ids;
 }
 
-namespace
-{
-std::map<EStdObjectType, GPage::OptionsDialogOpener>& OptionsDialogOpeners()
-{
-    static std::map<EStdObjectType, GPage::OptionsDialogOpener> openers;
-    return openers;
-}
-}  // namespace
-
-GPage::OptionsDialogOpener GPage::SetOptionsDialogOpener(EStdObjectType type, OptionsDialogOpener opener)
-{
-    OptionsDialogOpener& slot = OptionsDialogOpeners()[type];
-    OptionsDialogOpener previous = std::move(slot);
-    slot = std::move(opener);
-    return previous;
-}
-
 void GPage::EditSelectedObjectsOfType(EStdObjectType type, bool flag1, bool flag2)
 {
-    const auto found = OptionsDialogOpeners().find(type);
-    if (found == OptionsDialogOpeners().end() || !found->second)
+    const std::map<EStdObjectType, SOptionsDialogOpeners::Opener>& openers = GHook<SOptionsDialogOpeners>::Get().byKind;
+    const auto found = openers.find(type);
+    if (found == openers.end() || !found->second)
         return;
     StdIDVector ids;
     for (const StdIDT id : GetSelectedObjectIDs())

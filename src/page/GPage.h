@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <iosfwd>
 #include <vector>
-#include <functional>
 #include <memory>
 
 #include "core/GRealRect.h"
@@ -19,7 +18,6 @@
 #include "objects/QLBDictionary.h"
 #include "objects/QLBPropertyProvider.h"
 #include "page/SPageDlgOptions.h"
-#include "page/SPageGraphServices.h"
 #include "text/GDeviceRect.h"
 
 class GUIObject;
@@ -86,21 +84,8 @@ public:
     // window's, and the replay window moves to this page's place for it and shows or hides as
     // the page keeps it.
     void UpdateObjectsForPageChange(const GPage* shown);
-    // What the page does to the application's replay window, which stands above the page: the
-    // replay window installs the operations; the setter answers those it replaced. Missing ones
-    // do nothing.
-    struct SReplayWindowControl
-    {
-        std::function<void(const GDeviceRect& position)> setPosition;
-        std::function<void(bool show)> setShown;
-        // Plays the data set and rebuilds its menu of data sets.
-        std::function<void(StdIDT dataSetID)> playDataSet;
-    };
-    static SReplayWindowControl SetReplayWindowControl(SReplayWindowControl control);
-    // The Graph Match command (GMsg::kStartGraphMatchSetUp), which the graphs run: installed by
-    // them; the setter answers the runner it replaced. Without one nothing happens.
-    using GraphMatchRunner = std::function<void()>;
-    static GraphMatchRunner SetGraphMatchRunner(GraphMatchRunner runner);
+    // What the page does to the replay window is GHook<SReplayWindowControl>, and the Graph Match
+    // command's runner GHook<SGraphMatchRunner> (SPageHooks.h).
 
     // ---- Reading the page's block ----
     // The page's options and replay position, and its objects, each made from its tag's kind
@@ -108,12 +93,8 @@ public:
     bool ProcessTag(GFileIO* io, ETagType tag) override;
     // The kind of page object an element of a page's block makes; 0 for any other tag.
     static EStdObjectType PageObjectTypeForTag(ETagType tag);
-    // Makes a page object of a kind, for a page being read or a create message, with the page as
-    // its parent but not in its list. The document installs its factory; without one, every page
-    // object read keeps its stored block and none can be made new.
-    using PageObjectFactory = std::function<std::unique_ptr<GStdObject>(EStdObjectType, GStdObject*)>;
-    static PageObjectFactory SetPageObjectFactory(PageObjectFactory factory);
-    static PageObjectFactory GetPageObjectFactory();
+    // What makes the page objects, for a page being read or a create message, is
+    // GHook<SPageObjectFactory> (SPageHooks.h).
     // Where the replay window stood while this page was on show, and whether it was shown.
     GDeviceRect GetReplayPosition() const { return m_replayPosition; }
     void SetReplayPosition(const GDeviceRect& position) { m_replayPosition = position; }
@@ -241,11 +222,9 @@ public:
     void HandleNewTextAnnotation();
     // Links the graphs among the objects on their base axes: each later graph takes the first
     // one's base range and log flag, then each takes all the others and their groups. One undo
-    // step. The graphs stand above the page, so the linking is theirs: the document installs it
-    // (GUIGraph2D::LinkOnBaseAxes); without it nothing is linked.
+    // step. The graphs stand above the page, so the linking is theirs: GHook<SBaseAxisLinker>;
+    // without it nothing is linked.
     void LinkObjects(const StdIDVector& ids);
-    using BaseAxisLinker = std::function<void(GPage* page, const StdIDVector& ids)>;
-    static BaseAxisLinker SetBaseAxisLinker(BaseAxisLinker linker);
     // Links the objects' vertical scales: each takes the others and their groups, and all take the
     // first object's range and log flag. One undo step.
     void YLinkObjects(const StdIDVector& ids);
@@ -276,10 +255,8 @@ public:
     SRealPoint GetNextLocation() const { return m_nextLocation; }
     void SetNextLocation(const SRealPoint& location) { m_nextLocation = location; }
     // Opens the options dialog of a kind of page object with the page's selected objects of that
-    // kind; nothing for a kind without one. The dialogs live above the page: each kind's opener
-    // is installed by the area that owns the dialog, and answers the opener it replaced.
-    using OptionsDialogOpener = std::function<void(GPage& page, const StdIDVector& objectIDs, bool, bool)>;
-    static OptionsDialogOpener SetOptionsDialogOpener(EStdObjectType type, OptionsDialogOpener opener);
+    // kind; nothing for a kind without one. The dialogs live above the page: their openers by
+    // kind are GHook<SOptionsDialogOpeners>.
     void EditSelectedObjectsOfType(EStdObjectType type, bool flag1, bool flag2);
 
     // The Page block: the object's common tags, the page's options, then every page object in
@@ -378,11 +355,7 @@ public:
     GUIObject* GetObjectWithMouseCapture();
     // The frontmost visible page object whose bounds hold the page point, or null.
     GUIObject* GetObjectUnderPoint(const SRealPoint& pagePoint);
-    // The page options dialog. The dialog stands above the page: its area installs the editor,
-    // which takes the undo step and applies and redraws on OK; the setter answers the one it
-    // replaced. Without one nothing opens.
-    using PageOptionsEditor = std::function<void(GPage& page)>;
-    static PageOptionsEditor SetPageOptionsEditor(PageOptionsEditor editor);
+    // The page options dialog, GHook<SPageOptionsEditor>; without one nothing opens.
     void EditPageOptions();
 
     // The page's bounds become the rectangle unless they are that already.
@@ -416,11 +389,8 @@ public:
     // Flips whether the replay window shows with this page, remembers where it stands and marks
     // the document changed; answers the new flag.
     bool ToggleReplayVisible();
-    // Where the application's replay window stands now (false: there is none). The replay window
-    // stands above the page and installs the answer; the setter answers the query it replaced.
-    using ReplayWindowPositionQuery = std::function<bool(GDeviceRect* position)>;
-    static ReplayWindowPositionQuery SetReplayWindowPositionQuery(ReplayWindowPositionQuery query);
-    // Asks that query; false, position untouched, without a replay window.
+    // Where the application's replay window stands now, asked of GHook<SReplayWindowPositionQuery>;
+    // false, position untouched, without a replay window.
     static bool GetReplayWindowPosition(GDeviceRect* position);
 
     // ---- Creating and deleting page objects; graph and table commands ----
@@ -477,11 +447,8 @@ public:
     // The selected graphs (all when none is selected) take the numeric settings' pixel size.
     void OnForceGraphSize();
 
-    // What graph and table commands ask of graphs and tables, which stand above the page: the
-    // document installs the answers (SPageGraphServices.h).
-    using SGraphServices = SPageGraphServices;
-    static SGraphServices SetGraphServices(SGraphServices services);
-    static const SGraphServices& GetGraphServices();
+    // What graph and table commands ask of graphs and tables, which stand above the page, is
+    // GHook<SPageGraphServices> (SPageGraphServices.h): the document installs the answers.
     // The data of GMsg::kFindGraphsOfBaseColumn: the column, and the graph IDs found so far.
     struct SGraphsOfBaseColumn
     {

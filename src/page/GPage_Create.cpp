@@ -12,6 +12,9 @@
 #include "page/GPage.h"
 #include "page/GUIObject.h"
 #include "page/GUIText.h"
+#include "page/SPageGraphServices.h"
+#include "page/SPageHooks.h"
+#include "text/GHook.h"
 #include "text/QLBResourceStrings.h"
 
 namespace
@@ -71,7 +74,7 @@ StdIDT GPage::CreateNewUIObject(GMsg::EMessage message, void* data)
 {
     const EStdObjectType type = PageObjectTypeForCreateMessage(message);
     GSTD_ASSERT(type != 0);
-    const PageObjectFactory factory = GetPageObjectFactory();
+    const auto factory = GHook<SPageObjectFactory>::Get().make;
     if (type == 0 || !factory)
         return 0;
     // An FFT graph finds its data through the selection while it sets itself up.
@@ -106,7 +109,7 @@ StdIDT GPage::CreateNewUIObject(GMsg::EMessage message, void* data)
 
     if (message == GMsg::kCreateGraphStripChart)
     {
-        const SGraphServices& services = GetGraphServices();
+        const SPageGraphServices& services = GHook<SPageGraphServices>::Get();
         const bool stripChart = !services.makeStripChart || services.makeStripChart(*object);
         GSTD_ASSERT(stripChart);
     }

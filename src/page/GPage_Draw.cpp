@@ -3,7 +3,9 @@
 #include "gx/GXDrawingContext.h"
 #include "gx/GXStPen.h"
 #include "page/GPage.h"
+#include "page/SPageHooks.h"
 #include "text/GDiagnostics.h"
+#include "text/GHook.h"
 
 void GPage::XDraw(GXDrawingContext* context)
 {
@@ -42,26 +44,10 @@ void GPage::XDraw(GXDrawingContext* context)
     }
 }
 
-namespace
-{
-GPage::PageOptionsEditor& PageOptionsEditorSlot()
-{
-    static GPage::PageOptionsEditor editor;
-    return editor;
-}
-}  // namespace
-
-GPage::PageOptionsEditor GPage::SetPageOptionsEditor(PageOptionsEditor editor)
-{
-    PageOptionsEditor previous = std::move(PageOptionsEditorSlot());
-    PageOptionsEditorSlot() = std::move(editor);
-    return previous;
-}
-
 void GPage::EditPageOptions()
 {
     // Once the user has seen the options, the page information no longer pops up by itself.
     SetFirstTime(false);
-    if (const PageOptionsEditor& editor = PageOptionsEditorSlot())
-        editor(*this);
+    if (const auto& edit = GHook<SPageOptionsEditor>::Get().edit)
+        edit(*this);
 }

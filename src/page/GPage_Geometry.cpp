@@ -10,7 +10,9 @@
 #include "objects/GMsg.h"
 #include "page/GPage.h"
 #include "page/GUIObject.h"
+#include "page/SPageHooks.h"
 #include "text/GDiagnostics.h"
+#include "text/GHook.h"
 
 namespace
 {
@@ -236,25 +238,9 @@ bool GPage::MakeReplayDialogPositionFitPage()
     return true;
 }
 
-namespace
-{
-GPage::ReplayWindowPositionQuery& ReplayWindowPositionSlot()
-{
-    static GPage::ReplayWindowPositionQuery query;
-    return query;
-}
-}  // namespace
-
-GPage::ReplayWindowPositionQuery GPage::SetReplayWindowPositionQuery(ReplayWindowPositionQuery query)
-{
-    ReplayWindowPositionQuery previous = std::move(ReplayWindowPositionSlot());
-    ReplayWindowPositionSlot() = std::move(query);
-    return previous;
-}
-
 bool GPage::GetReplayWindowPosition(GDeviceRect* position)
 {
-    const ReplayWindowPositionQuery& query = ReplayWindowPositionSlot();
+    const auto& query = GHook<SReplayWindowPositionQuery>::Get().position;
     return position != nullptr && query && query(position);
 }
 

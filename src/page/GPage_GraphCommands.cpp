@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <utility>
 
 #include "core/GUtils.h"
@@ -15,16 +16,13 @@
 #include "objects/GMsg.h"
 #include "page/GPage.h"
 #include "page/GUIObject.h"
+#include "page/SPageGraphServices.h"
+#include "page/SPageHooks.h"
+#include "text/GHook.h"
 #include "text/QLBResourceStrings.h"
 
 namespace
 {
-GPage::SGraphServices& GraphServices()
-{
-    static GPage::SGraphServices services;
-    return services;
-}
-
 bool IsToggle(GMsg::EMessage message)
 {
     return message == GMsg::kExamineToggle || message == GMsg::kTangentToggle || message == GMsg::kLegendToggle ||
@@ -104,13 +102,6 @@ bool IsGraphTool(GMsg::EMessage message)
            (message >= GMsg::kInterpolateOn && message <= GMsg::kZoomOut);
 }
 }  // namespace
-
-GPage::SGraphServices GPage::SetGraphServices(SGraphServices services)
-{
-    return std::exchange(GraphServices(), std::move(services));
-}
-
-const GPage::SGraphServices& GPage::GetGraphServices() { return GraphServices(); }
 
 // ---- The page's messages of this kind ----
 
@@ -257,7 +248,7 @@ GMsg::EMessage GPage::ReturnAnalyzeMessage(GMsg::EMessage message)
     StdIDVector graphs = page->GetAllSelectedGraphs(false);
     if (graphs.empty())
         graphs = page->GetAllGraphs();
-    const SGraphServices& services = GetGraphServices();
+    const SPageGraphServices& services = GHook<SPageGraphServices>::Get();
     if (!services.isShowing)
         return on;
     for (const StdIDT id : graphs)
@@ -284,11 +275,11 @@ bool GPage::EditOptionsWithDataCheck(EStdObjectType type, void* data, StdObjectP
         edited = GetListOfSelected(type);
     if (list != nullptr)
         list->insert(list->end(), edited.begin(), edited.end());
-    // The openers are kept by kind: borrowed for a moment and put straight back.
-    const OptionsDialogOpener opener = SetOptionsDialogOpener(type, nullptr);
-    SetOptionsDialogOpener(type, opener);
-    if (!opener)
+    const std::map<EStdObjectType, SOptionsDialogOpeners::Opener>& openers = GHook<SOptionsDialogOpeners>::Get().byKind;
+    const auto found = openers.find(type);
+    if (found == openers.end() || !found->second)
         return false;
+    const SOptionsDialogOpeners::Opener opener = found->second;
     StdIDVector ids;
     for (const GStdObject* object : edited)
         ids.push_back(object->GetID());
@@ -302,7 +293,7 @@ bool GPage::EditOptionsWithDataCheck(EStdObjectType type, void* data, StdObjectP
 StdIDVector GPage::GetCartesianGraphsWithBase(StdIDT columnID)
 {
     StdIDVector graphs;
-    const SGraphServices& services = GetGraphServices();
+    const SPageGraphServices& services = GHook<SPageGraphServices>::Get();
     if (!services.baseColumnID)
         return graphs;
     for (GStdObject* child : GetChildPtrList())
@@ -317,7 +308,7 @@ StdIDVector GPage::GetCartesianGraphsWithBase(StdIDT columnID)
 StdIDT GPage::GetExaminedGraphIDForDataSet(StdIDT dataSetID)
 {
     const auto* dataSet = dynamic_cast<const GDataSet*>(GStdObject::GetStdObjectPtr(dataSetID));
-    const SGraphServices& services = GetGraphServices();
+    const SPageGraphServices& services = GHook<SPageGraphServices>::Get();
     if (dataSet == nullptr || !services.isShowing || !services.traceColumnIDs)
         return 0;
     for (const StdIDT id : GetAllGraphs())
@@ -337,7 +328,7 @@ StdIDT GPage::GetExaminedGraphIDForDataSet(StdIDT dataSetID)
 void GPage::OnSetTableActive()
 {
     const StdIDVector tables = GetAllTables();
-    const SGraphServices& services = GetGraphServices();
+    const SPageGraphServices& services = GHook<SPageGraphServices>::Get();
     const auto* world = dynamic_cast<const GDataWorld*>(GStdObject::GetStdObjectPtr(kDataWorldType));
     if (tables.size() != 1 || world == nullptr || !services.tableColumnIDs || !services.selectTableCell)
         return;

@@ -9,6 +9,8 @@
 #include "objects/GReplayMessages.h"
 #include "page/GPage.h"
 #include "page/GUIObject.h"
+#include "page/SPageHooks.h"
+#include "text/GHook.h"
 #include "text/QLBResourceStrings.h"
 #include "units/GTimeUtils.h"
 
@@ -53,18 +55,6 @@ constexpr SHelperOptions kHelperOptions[] = {
     {GMsg::kEditHelperPeakSummaryOptions, kPageHelperGCPeakIntegralSummaryType, false},
     {GMsg::kEditHelperInterpCalcOptions, kPageHelperDataInterpCalcType, true},
 };
-
-GPage::GraphMatchRunner& GraphMatchSlot()
-{
-    static GPage::GraphMatchRunner runner;
-    return runner;
-}
-
-GPage::SReplayWindowControl& ReplayWindowControlSlot()
-{
-    static GPage::SReplayWindowControl control;
-    return control;
-}
 
 bool IsAlignCommand(GMsg::EMessage message)
 {
@@ -118,8 +108,8 @@ long GPage::Message(GMsg::EMessage message, void* data)
     case GMsg::kSetAutoscaleFrom0:
         return HandleGraphMessages(message, data);
     case GMsg::kStartGraphMatchSetUp:
-        if (const GraphMatchRunner& runner = GraphMatchSlot())
-            runner();
+        if (const auto& run = GHook<SGraphMatchRunner>::Get().run)
+            run();
         return 0;
     case GMsg::kRecordReplayPosition:
         // Only the page on show was showing the replay window where it stands now.
@@ -367,21 +357,11 @@ bool GPage::IsEnabledForMessage(GMsg::EMessage message)
     return false;
 }
 
-GPage::SReplayWindowControl GPage::SetReplayWindowControl(SReplayWindowControl control)
-{
-    return std::exchange(ReplayWindowControlSlot(), std::move(control));
-}
-
-GPage::GraphMatchRunner GPage::SetGraphMatchRunner(GraphMatchRunner runner)
-{
-    return std::exchange(GraphMatchSlot(), std::move(runner));
-}
-
 void GPage::UpdateObjectsForPageChange(const GPage* shown)
 {
     if (shown != this)
         return;
-    const SReplayWindowControl& replay = ReplayWindowControlSlot();
+    const SReplayWindowControl& replay = GHook<SReplayWindowControl>::Get();
     // The first movie that plays along with a data set has the replay window play it.
     for (const StdIDT id : GetObjectIDsOfType(kPageMovieType))
     {

@@ -23,6 +23,8 @@
 #include "objects/GMsg.h"
 #include "page/GPage.h"
 #include "page/GUIObject.h"
+#include "page/SPageHooks.h"
+#include "text/GHook.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
@@ -283,7 +285,7 @@ bool GPage::AcceptDragData(EDataType type, void* data, const SRealPoint& where)
 {
     if (type != kDataTypeDataObjects || data == nullptr)
         return false;
-    const PageObjectFactory factory = GetPageObjectFactory();
+    const auto factory = GHook<SPageObjectFactory>::Get().make;
     if (!factory)
         return false;
     GDataApplicationServices::RecordComboUndo(QLBResourceStrings::StringValueForKey(L"IDSX_DRAGANDDROP"), false,

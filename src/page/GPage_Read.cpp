@@ -14,16 +14,12 @@
 #include "page/GPage.h"
 #include "page/GUIObject.h"
 #include "page/GUIStoredPageObject.h"
+#include "page/SPageHooks.h"
+#include "text/GHook.h"
 #include "text/GTextUtils.h"
 
 namespace
 {
-GPage::PageObjectFactory& Factory()
-{
-    static GPage::PageObjectFactory factory;
-    return factory;
-}
-
 bool FlagOf(const cppstring& content) { return GTextUtils::CPPStringToLong(content) == 1; }
 
 std::int32_t Int32Of(const cppstring& field)
@@ -45,13 +41,6 @@ ETagType TagForPageObjectType(EStdObjectType type)
     return kUnknownTag;
 }
 }  // namespace
-
-GPage::PageObjectFactory GPage::SetPageObjectFactory(PageObjectFactory factory)
-{
-    return std::exchange(Factory(), std::move(factory));
-}
-
-GPage::PageObjectFactory GPage::GetPageObjectFactory() { return Factory(); }
 
 EStdObjectType GPage::PageObjectTypeForTag(ETagType tag)
 {
@@ -91,8 +80,8 @@ GStdObject* GPage::CreateGUIObjectFromFile(EStdObjectType type, GFileIO* reader)
 {
     if (reader == nullptr)
         return nullptr;
-    std::unique_ptr<GStdObject> object =
-        Factory() ? Factory()(type, this) : std::make_unique<GUIStoredPageObject>(type, this);
+    const auto make = GHook<SPageObjectFactory>::Get().make;
+    std::unique_ptr<GStdObject> object = make ? make(type, this) : std::make_unique<GUIStoredPageObject>(type, this);
     if (object == nullptr)
         return nullptr;  // passed over with its content
     // A kind that does not read its own block keeps the block as it stands instead.

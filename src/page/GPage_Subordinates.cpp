@@ -11,6 +11,8 @@
 #include "objects/GMsg.h"
 #include "page/GPage.h"
 #include "page/GUIObject.h"
+#include "page/SPageHooks.h"
+#include "text/GHook.h"
 #include "text/QLBResourceStrings.h"
 
 // ---- Linking the page's objects ----
@@ -35,24 +37,10 @@ std::vector<GUIObject*> PageObjects(const GStdObject& parent)
 }
 }  // namespace
 
-namespace
-{
-GPage::BaseAxisLinker& Linker()
-{
-    static GPage::BaseAxisLinker linker;
-    return linker;
-}
-}  // namespace
-
-GPage::BaseAxisLinker GPage::SetBaseAxisLinker(BaseAxisLinker linker)
-{
-    return std::exchange(Linker(), std::move(linker));
-}
-
 void GPage::LinkObjects(const StdIDVector& ids)
 {
-    if (const BaseAxisLinker& linker = Linker())
-        linker(this, ids);
+    if (const auto& link = GHook<SBaseAxisLinker>::Get().link)
+        link(this, ids);
 }
 
 void GPage::YLinkObjects(const StdIDVector& ids)

@@ -1,14 +1,10 @@
 #include "page/GPrintServices.h"
 
-#include <utility>
+#include "text/GHook.h"
 
 namespace
 {
-SPrintServices& InstalledPrintServices()
-{
-    static SPrintServices services;
-    return services;
-}
+const SPrintServices& InstalledPrintServices() { return GHook<SPrintServices>::Get(); }
 
 // Kept here while nothing above answers, so a stored choice still reads back.
 SPrintOptions& FallbackOptions()
@@ -19,15 +15,6 @@ SPrintOptions& FallbackOptions()
 
 bool g_printing = false;
 }  // namespace
-
-SPrintServices GPrintServices::Install(const SPrintServices& services)
-{
-    const SPrintServices previous = InstalledPrintServices();
-    InstalledPrintServices() = services;
-    return previous;
-}
-
-SPrintServices GPrintServices::Get() { return InstalledPrintServices(); }
 
 SPrintOptions GPrintServices::GetPrintOptions()
 {
@@ -72,18 +59,8 @@ cppstring GPrintServices::GetApplicationName()
 bool GPrintServices::IsPrinting() { return g_printing; }
 void GPrintServices::SetPrinting(bool printing) { g_printing = printing; }
 
-namespace
+bool GPrintServices::ShouldShowPrintPanels()
 {
-GPrintServices::PrintPanelsQuery& PanelsQuery()
-{
-    static GPrintServices::PrintPanelsQuery query;
-    return query;
+    const auto& showPanels = GHook<SPrintPanelsQuery>::Get().showPanels;
+    return !showPanels || showPanels();
 }
-}  // namespace
-
-GPrintServices::PrintPanelsQuery GPrintServices::SetPrintPanelsQuery(PrintPanelsQuery query)
-{
-    return std::exchange(PanelsQuery(), std::move(query));
-}
-
-bool GPrintServices::ShouldShowPrintPanels() { return !PanelsQuery() || PanelsQuery()(); }

@@ -9,10 +9,10 @@
 class GPage;
 
 // What printing asks of the areas above the pages: the print options the preferences keep, the
-// footers the application composes and whether a graph draws the spectrum strip. The application
-// brain installs the answers (the graphs the strip query, once they draw it); without them the
-// options are a record's defaults and storing them keeps them only until the next Install, footers
-// are empty and no graph draws the strip.
+// footers the application composes and whether a graph draws the spectrum strip, installed as
+// GHook<SPrintServices>. The application brain installs the answers (the graphs the strip query,
+// once they draw it); without them the options are a record's defaults and storing them keeps them
+// only in memory, footers are empty and no graph draws the strip.
 struct SPrintServices
 {
     // The stored print options, and storing a copy of new ones.
@@ -30,14 +30,18 @@ struct SPrintServices
     std::function<cppstring()> applicationName;
 };
 
+// Whether a print job shows its print panel, as the application controller decides, installed as
+// GHook<SPrintPanelsQuery>; without an answer, always.
+struct SPrintPanelsQuery
+{
+    std::function<bool()> showPanels;
+};
+
+// The print services in force, each with its fallback.
 class GPrintServices
 {
 public:
     GPrintServices() = delete;
-
-    // Answers the services it replaces.
-    static SPrintServices Install(const SPrintServices& services);
-    static SPrintServices Get();
 
     static SPrintOptions GetPrintOptions();
     static void SetPrintOptions(const SPrintOptions& options);
@@ -52,9 +56,6 @@ public:
     static bool IsPrinting();
     static void SetPrinting(bool printing);
 
-    // Whether a print job shows its print panel, as the application controller decides; without an
-    // answer installed, always. Answers the query it replaces.
-    using PrintPanelsQuery = std::function<bool()>;
-    static PrintPanelsQuery SetPrintPanelsQuery(PrintPanelsQuery query);
+    // Asks GHook<SPrintPanelsQuery>.
     static bool ShouldShowPrintPanels();
 };

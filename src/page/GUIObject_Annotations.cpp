@@ -12,6 +12,8 @@
 #include "page/GUIArrowhead.h"
 #include "page/GUIObject.h"
 #include "page/GUITextAnnotation.h"
+#include "page/SPageHooks.h"
+#include "text/GHook.h"
 #include "text/GRealNumbers.h"
 
 namespace
@@ -22,7 +24,7 @@ bool SameSpot(double a, double b) { return std::fabs(a - b) <= GRealNumbers::kRe
 void GUIObject::AddTextAnnotationWithOffset()
 {
     GPage* page = CurrentPage();
-    const GPage::PageObjectFactory factory = GPage::GetPageObjectFactory();
+    const auto factory = GHook<SPageObjectFactory>::Get().make;
     // Without a parent the annotation could not join the page: make none rather than lose it.
     if (page == nullptr || !factory || GetParent() == nullptr)
         return;

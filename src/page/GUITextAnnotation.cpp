@@ -7,6 +7,8 @@
 #include "objects/GMsg.h"
 #include "page/GPage.h"
 #include "page/GUIArrowhead.h"
+#include "page/SPageHooks.h"
+#include "text/GHook.h"
 #include "text/GRealNumbers.h"
 
 GUITextAnnotation::GUITextAnnotation(GStdObject* parent) : GUIText(kPageTextAnnotationType, parent) {}
@@ -14,7 +16,7 @@ GUITextAnnotation::GUITextAnnotation(GStdObject* parent) : GUIText(kPageTextAnno
 StdIDT GUITextAnnotation::CreateNewArrowhead(StdIDT)
 {
     GPage* page = CurrentPage();
-    const GPage::PageObjectFactory factory = GPage::GetPageObjectFactory();
+    const auto factory = GHook<SPageObjectFactory>::Get().make;
     GUIObject* annotated = GetSubordinateToPtr();
     if (page == nullptr || !factory || GetParent() == nullptr)
         return 0;

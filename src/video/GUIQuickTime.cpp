@@ -4,6 +4,8 @@
 
 #include "core/GUtils.h"
 #include "page/GPage.h"
+#include "page/SPageHooks.h"
+#include "text/GHook.h"
 
 GRealRect GUIQuickTime::GetMovieRect() const
 {
@@ -19,7 +21,7 @@ GRealRect GUIQuickTime::XGetLegalRectForArrowheads() { return XConvertObjectToPa
 StdIDT GUIQuickTime::AddPhotoDistance()
 {
     GPage* page = CurrentPage();
-    const GPage::PageObjectFactory factory = GPage::GetPageObjectFactory();
+    const auto factory = GHook<SPageObjectFactory>::Get().make;
     // Without a parent the helper could not join the page: make none rather than lose it.
     if (page == nullptr || !factory || GetParent() == nullptr)
         return 0;

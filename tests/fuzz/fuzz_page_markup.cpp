@@ -21,6 +21,7 @@
 #include "objects/GMsg.h"
 #include "page/GPage.h"
 #include "page/GUIObject.h"
+#include "page/SPageHooks.h"
 #include "text/GHook.h"
 
 namespace
@@ -103,12 +104,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return true;
     }();
     (void)ready;
-    GPage::PageObjectFactory previous = GPage::SetPageObjectFactory(
-        [](EStdObjectType type, GStdObject* parent) -> std::unique_ptr<GStdObject> {
+    const GHook<SPageObjectFactory>::Token factory = GHook<SPageObjectFactory>::Install(
+        {[](EStdObjectType type, GStdObject* parent) -> std::unique_ptr<GStdObject> {
             if (type == kPageRectangleType)
                 return std::make_unique<Shape>(parent);
             return nullptr;
-        });
+        }});
 
     {
         GDataWorld world(nullptr);
@@ -143,6 +144,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         page->AcceptClipData(GPage::kDataTypePageObjectsMarkup, &again);
         GMessenger::DeleteAllPendingMessages();
     }
-    GPage::SetPageObjectFactory(std::move(previous));
     return 0;
 }

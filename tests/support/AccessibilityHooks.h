@@ -7,8 +7,8 @@
 
 namespace GraphoniTest
 {
-// GAccessibility::InstallPageQueries: what the accessibility object asks of graphs, meters and the document.
-using AccessibilityPageQueriesScope = HookScope<&GAccessibility::InstallPageQueries>;
-// GAccessibility::SetAudioOutput: the audio thread's bodies and start, and the system sounds.
-using AccessibilityAudioOutputScope = HookScope<&GAccessibility::SetAudioOutput>;
+// What the accessibility object asks of graphs, meters and the document.
+using AccessibilityPageQueriesScope = HookGuard<SAccessibilityPageQueries>;
+// The audio thread's bodies and start, and the system sounds.
+using AccessibilityAudioOutputScope = HookGuard<SAccessibilityAudioOutput>;
 }  // namespace GraphoniTest

@@ -11,13 +11,13 @@
 namespace GraphoniTest
 {
 // What the undo history hears when the document becomes clean.
-using UndoStackDirtyHandlerScope = HookScope<&GDocument::SetUndoStackDirtyHandler>;
+using UndoStackDirtyHandlerScope = HookGuard<GDocument::SUndoStackDirtyHandler>;
 // The add-page dialog the document runs.
-using AddPageDialogScope = HookScope<&GDocument::SetAddPageDialog>;
+using AddPageDialogScope = HookGuard<GDocument::SAddPageDialog>;
 // What opening asks of the application.
-using OpenServicesScope = HookScope<&GDocument::SetOpenServices>;
+using OpenServicesScope = HookGuard<GDocument::SOpenServices>;
 // The moment between writing the temporary file and putting it in place.
-using SaveWrittenObserverScope = HookScope<&GDocument::SetSaveWrittenObserver>;
+using SaveWrittenObserverScope = HookGuard<GDocument::SSaveWrittenObserver>;
 // The math-constants editor that the constants pop-ups run.
 using MathConstantsEditorScope = HookGuard<GDialogs::SMathConstantsEditor>;
 }  // namespace GraphoniTest

@@ -17,17 +17,21 @@
 #include "HookScope.h"
 #include "page/GPage.h"
 #include "page/MCView.h"
+#include "page/SPageGraphServices.h"
+#include "page/SPageHooks.h"
 
 namespace GraphoniTest
 {
 // What makes the page objects of a page being read or made (the document installs its factory).
-using PageObjectFactoryScope = HookScope<&GPage::SetPageObjectFactory>;
+using PageObjectFactoryScope = HookGuard<SPageObjectFactory>;
 // The document's linking of graphs on their base axes.
-using BaseAxisLinkerScope = HookScope<&GPage::SetBaseAxisLinker>;
-// MCView::SetDragRunner: runs a data drag out of an element view in place of the user.
-using DragRunnerScope = HookScope<&MCView::SetDragRunner>;
-// MCView::SetContextMenuSource: the menu model's contextual menus by name.
-using ContextMenuSourceScope = HookScope<&MCView::SetContextMenuSource>;
+using BaseAxisLinkerScope = HookGuard<SBaseAxisLinker>;
+// The options dialogs of the kinds of page object.
+using OptionsDialogOpenersScope = HookGuard<SOptionsDialogOpeners>;
+// Runs a data drag out of an element view in place of the user.
+using DragRunnerScope = HookGuard<MCView::SDragRunner>;
+// The menu model's contextual menus by name.
+using ContextMenuSourceScope = HookGuard<MCView::SContextMenuSource>;
 
 // Counts the paint passes a shown widget gets while the counter lives: what the redraw requests
 // made since the last count amount to once the platform's display pass ran.
@@ -78,8 +82,8 @@ inline std::vector<cppstring> TakePageInfoPopUps()
     return texts;
 }
 
-// What graph and table commands of a page ask of graphs and tables (GPage::SetGraphServices).
-using GraphServicesScope = HookScope<&GPage::SetGraphServices>;
+// What graph and table commands of a page ask of graphs and tables.
+using GraphServicesScope = HookGuard<SPageGraphServices>;
 }  // namespace GraphoniTest
 
 // ---- Printing ----
@@ -88,32 +92,32 @@ using GraphServicesScope = HookScope<&GPage::SetGraphServices>;
 
 namespace GraphoniTest
 {
-// GPrintServices::Install: the print options, footers and preference writes printing asks for.
-using PrintServicesScope = HookScope<&GPrintServices::Install>;
-// MCPrinting::SetPrintPanelRunner: the user in the print panel (output file, options tab, OK).
-using PrintPanelRunnerScope = HookScope<&MCPrinting::SetPrintPanelRunner>;
-// MCPrinting::SetProgressObserver: the user watching the print progress panel (Cancel).
-using PrintProgressObserverScope = HookScope<&MCPrinting::SetProgressObserver>;
+// The print options, footers and preference writes printing asks for.
+using PrintServicesScope = HookGuard<SPrintServices>;
+// The user in the print panel (output file, options tab, OK).
+using PrintPanelRunnerScope = HookGuard<MCPrinting::SPrintPanelRunner>;
+// The user watching the print progress panel (Cancel).
+using PrintProgressObserverScope = HookGuard<MCPrinting::SProgressObserver>;
 }  // namespace GraphoniTest
 
 namespace GraphoniTest
 {
-// GPage::SetPageOptionsEditor: the page options dialog a double click on the page opens.
-using PageOptionsEditorScope = HookScope<&GPage::SetPageOptionsEditor>;
-// GPage::SetReplayWindowPositionQuery: where the replay window stands, as pages remember it.
-using ReplayWindowPositionQueryScope = HookScope<&GPage::SetReplayWindowPositionQuery>;
+// The page options dialog a double click on the page opens.
+using PageOptionsEditorScope = HookGuard<SPageOptionsEditor>;
+// Where the replay window stands, as pages remember it.
+using ReplayWindowPositionQueryScope = HookGuard<SReplayWindowPositionQuery>;
 }  // namespace GraphoniTest
 
-// The page selector's list of the document's pages (MCPageSelectorToolbarItem::SetPageListSource).
+// The page selector's list of the document's pages.
 #include "page/MCPageSelectorToolbarItem.h"
 namespace GraphoniTest
 {
-using PageListSourceScope = HookScope<&MCPageSelectorToolbarItem::SetPageListSource>;
+using PageListSourceScope = HookGuard<MCPageSelectorToolbarItem::SPageListSource>;
 }  // namespace GraphoniTest
 
 // What a page that comes on show does to the replay window, and the Graph Match command's runner.
 namespace GraphoniTest
 {
-using ReplayWindowControlScope = HookScope<&GPage::SetReplayWindowControl>;
-using GraphMatchRunnerScope = HookScope<&GPage::SetGraphMatchRunner>;
+using ReplayWindowControlScope = HookGuard<SReplayWindowControl>;
+using GraphMatchRunnerScope = HookGuard<SGraphMatchRunner>;
 }  // namespace GraphoniTest

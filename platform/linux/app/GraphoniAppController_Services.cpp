@@ -30,6 +30,7 @@
 #include "page/GPage.h"
 #include "page/GPrintServices.h"
 #include "page/MCPageSelectorToolbarItem.h"
+#include "text/GHook.h"
 #include "text/QLBStringConversion.h"
 #include "units/MCDateCategories.h"
 
@@ -84,14 +85,23 @@ std::optional<MCPageSelectorToolbarItem::SPageList> DocumentPageList()
     list.currentIndex = static_cast<int>(document->GetCurrentPageIndex());
     return list;
 }
+
+// The controller's installations of hooks of the one shape, put back by removeServices (one
+// controller per process, as one brain).
+struct SServiceTokens
+{
+    GHook<SPrintPanelsQuery>::Token printPanels;
+    GHook<MCPageSelectorToolbarItem::SPageListSource>::Token pageList;
+};
+SServiceTokens s_serviceTokens;
 }  // namespace
 
 void GraphoniAppController::installServices()
 {
     m_modalHooks = GHook<MCApplicationState::SModalHooks>::Install(
         {[this] { postDeferredOpenRequest(); }, [](QDialog& window) { return runModalForWindow(&window); }});
-    GPrintServices::SetPrintPanelsQuery([this] { return shouldShowPrintPanels(); });
-    MCPageSelectorToolbarItem::SetPageListSource(&DocumentPageList);
+    s_serviceTokens.printPanels = GHook<SPrintPanelsQuery>::Install({[this] { return shouldShowPrintPanels(); }});
+    s_serviceTokens.pageList = GHook<MCPageSelectorToolbarItem::SPageListSource>::Install({&DocumentPageList});
     if (QCoreApplication* application = QCoreApplication::instance())
     {
         m_localeWatcher = std::make_unique<LocaleChangeWatcher>(this);
@@ -102,8 +112,7 @@ void GraphoniAppController::installServices()
 void GraphoniAppController::removeServices()
 {
     m_localeWatcher.reset();
-    MCPageSelectorToolbarItem::SetPageListSource(nullptr);
-    GPrintServices::SetPrintPanelsQuery(nullptr);
+    s_serviceTokens = SServiceTokens();
     m_modalHooks = {};
 }
 

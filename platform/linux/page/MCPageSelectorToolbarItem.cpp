@@ -10,22 +10,7 @@
 
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
-
-namespace
-{
-MCPageSelectorToolbarItem::PageListSource& SourceSlot()
-{
-    static MCPageSelectorToolbarItem::PageListSource source;
-    return source;
-}
-}  // namespace
-
-MCPageSelectorToolbarItem::PageListSource MCPageSelectorToolbarItem::SetPageListSource(PageListSource source)
-{
-    return std::exchange(SourceSlot(), std::move(source));
-}
-
-MCPageSelectorToolbarItem::PageListSource MCPageSelectorToolbarItem::GetPageListSource() { return SourceSlot(); }
+#include "text/GHook.h"
 
 MCPageSelectorToolbarItem::MCPageSelectorToolbarItem(QObject* parent) : QObject(parent)
 {
@@ -54,7 +39,8 @@ void MCPageSelectorToolbarItem::updatePages()
 {
     if (m_popup == nullptr)
         return;
-    const std::optional<SPageList> pages = SourceSlot() ? SourceSlot()() : std::nullopt;
+    const PageListSource& source = GHook<MCPageSelectorToolbarItem::SPageListSource>::Get().pages;
+    const std::optional<SPageList> pages = source ? source() : std::nullopt;
     if (!pages)
     {
         m_popup->setEnabled(false);

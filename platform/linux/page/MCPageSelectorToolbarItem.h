@@ -26,11 +26,13 @@ public:
         std::vector<cppstring> titles;
         int currentIndex = 0;
     };
-    // Answers the document's pages, or nothing when there is no application or no document.
-    // Answers the source it replaces.
+    // Answers the document's pages, or nothing when there is no application or no document;
+    // installed as GHook<MCPageSelectorToolbarItem::SPageListSource>.
     using PageListSource = std::function<std::optional<SPageList>()>;
-    static PageListSource SetPageListSource(PageListSource source);
-    static PageListSource GetPageListSource();
+    struct SPageListSource
+    {
+        PageListSource pages;
+    };
 
     // Makes the item's view with its popup, and lists the pages.
     explicit MCPageSelectorToolbarItem(QObject* parent = nullptr);

@@ -28,6 +28,7 @@
 #include "page/MCPrintPagesView.h"
 #include "page/MCPrintView.h"
 #include "page/MCPrintViewsView.h"
+#include "text/GHook.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
@@ -180,7 +181,7 @@ MCPrintOperation::EResult MCPrintOperation::runOperation()
     if (m_showsPrintPanel)
     {
         MCPrintOptionsDlg* options = m_accessory ? m_accessory->tzPrintOptionsDialog() : nullptr;
-        const MCPrinting::PrintPanelRunner& runner = MCPrinting::panelRunner();
+        const MCPrinting::PrintPanelRunner& runner = GHook<MCPrinting::SPrintPanelRunner>::Get().run;
         const bool confirmed = runner ? runner(printer, options) : DefaultPrintPanel(printer, options);
         if (!confirmed)
             return EResult::kCancelled;
@@ -235,7 +236,7 @@ MCPrintOperation::EResult MCPrintOperation::runOperation()
         }
         progress.setValue(sheet);
         QCoreApplication::processEvents();
-        if (const MCPrinting::ProgressObserver& observer = MCPrinting::progressObserver())
+        if (const MCPrinting::ProgressObserver& observer = GHook<MCPrinting::SProgressObserver>::Get().observe)
             observer(sheet, count, progress);
     }
     m_view->endDocument();
@@ -248,32 +249,6 @@ MCPrintOperation::EResult MCPrintOperation::runOperation()
 }
 
 // ---- Entry points ----
-
-MCPrinting::PrintPanelRunner& MCPrinting::panelRunner()
-{
-    static PrintPanelRunner runner;
-    return runner;
-}
-
-MCPrinting::ProgressObserver& MCPrinting::progressObserver()
-{
-    static ProgressObserver observer;
-    return observer;
-}
-
-MCPrinting::PrintPanelRunner MCPrinting::SetPrintPanelRunner(PrintPanelRunner runner)
-{
-    PrintPanelRunner previous = std::move(panelRunner());
-    panelRunner() = std::move(runner);
-    return previous;
-}
-
-MCPrinting::ProgressObserver MCPrinting::SetProgressObserver(ProgressObserver observer)
-{
-    ProgressObserver previous = std::move(progressObserver());
-    progressObserver() = std::move(observer);
-    return previous;
-}
 
 std::unique_ptr<MCPrintInfo> MCPrinting::graphoniSpecificPrintInfo()
 {

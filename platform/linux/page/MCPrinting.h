@@ -178,20 +178,21 @@ public:
     static void tellViews(const std::vector<QWidget*>& views, bool aboutToPrint);
 
     // Stands in for the user in the print panel: may choose the output (a PDF file in tests) and
-    // the options of the tab; true prints, false cancels. Answers the runner it replaces; an empty
-    // one restores the platform's print dialog.
+    // the options of the tab; true prints, false cancels. Installed as GHook<MCPrinting::SPrintPanelRunner>;
+    // without one the platform's print dialog runs.
     using PrintPanelRunner = std::function<bool(QPrinter& printer, MCPrintOptionsDlg* options)>;
-    static PrintPanelRunner SetPrintPanelRunner(PrintPanelRunner runner);
-    // Sees the progress panel after each sheet (as the user would); answers the one it replaces.
+    struct SPrintPanelRunner
+    {
+        PrintPanelRunner run;
+    };
+    // Sees the progress panel after each sheet (as the user would), as GHook<MCPrinting::SProgressObserver>.
     using ProgressObserver = std::function<void(int sheetsDone, int sheetCount, QProgressDialog& progress)>;
-    static ProgressObserver SetProgressObserver(ProgressObserver observer);
+    struct SProgressObserver
+    {
+        ProgressObserver observe;
+    };
 
     // Draws a page element (and nothing else) at its bounds, for paper: the page's objects and
     // chosen views print this way rather than through their screen caches.
     static void drawElementForPrinter(QPainter& painter, GStdObject* object, GXDrawingContext* context);
-
-private:
-    friend class MCPrintOperation;
-    static PrintPanelRunner& panelRunner();
-    static ProgressObserver& progressObserver();
 };

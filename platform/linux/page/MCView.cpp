@@ -26,6 +26,7 @@
 #include "page/MCDragUtils.h"
 #include "page/MCOverlayView.h"
 #include "page/MCPage.h"
+#include "text/GHook.h"
 
 namespace
 {
@@ -37,18 +38,6 @@ QPointer<MCView>& ExclusiveView()
 {
     static QPointer<MCView> view;
     return view;
-}
-
-MCView::DragRunner& DragRunnerSlot()
-{
-    static MCView::DragRunner runner;
-    return runner;
-}
-
-MCView::ContextMenuSource& ContextMenuSourceSlot()
-{
-    static MCView::ContextMenuSource source;
-    return source;
 }
 
 SRealPoint LogicalPoint(const QPointF& point)
@@ -505,9 +494,9 @@ void MCView::runDataDrag(std::unique_ptr<QMimeData> data, const QPixmap& image, 
     const Qt::DropActions supported =
         draggingSourceOperationMaskForLocal(true) | draggingSourceOperationMaskForLocal(false);
     Qt::DropAction action = Qt::IgnoreAction;
-    if (DragRunnerSlot())
+    if (const DragRunner& run = GHook<MCView::SDragRunner>::Get().run)
     {
-        action = DragRunnerSlot()(*drag, supported);
+        action = run(*drag, supported);
         drag->deleteLater();
     }
     else
@@ -537,18 +526,12 @@ void MCView::draggedImageEnded(const QPoint& end, Qt::DropAction action)
 
 // ---- Hooks and translations ----
 
-MCView::DragRunner MCView::SetDragRunner(DragRunner runner) { return std::exchange(DragRunnerSlot(), std::move(runner)); }
-
-MCView::ContextMenuSource MCView::SetContextMenuSource(ContextMenuSource source)
-{
-    return std::exchange(ContextMenuSourceSlot(), std::move(source));
-}
-
 QMenu* MCView::contextMenuFromCrossPlatformDescriptionName(const cppstring& name)
 {
-    if (name.empty() || !ContextMenuSourceSlot())
+    const ContextMenuSource& menuNamed = GHook<MCView::SContextMenuSource>::Get().menuNamed;
+    if (name.empty() || !menuNamed)
         return nullptr;
-    return ContextMenuSourceSlot()(name);
+    return menuNamed(name);
 }
 
 Qt::DropAction MCView::dropActionForOperation(EDragSourceOperation operation)

@@ -114,13 +114,20 @@ public:
     void draggedImageEnded(const QPoint& end, Qt::DropAction action);
 
     // Runs a drag to its end and answers the action performed; QDrag::exec unless replaced (tests
-    // stand in for the user there). Answers the runner it replaces.
+    // stand in for the user there), as GHook<MCView::SDragRunner>.
     using DragRunner = std::function<Qt::DropAction(QDrag& drag, Qt::DropActions supported)>;
-    static DragRunner SetDragRunner(DragRunner runner);
+    struct SDragRunner
+    {
+        DragRunner run;
+    };
     // Builds the contextual menu of a menu-model name (null when there is no description of that
-    // name). The menu model installs it; without one no element has a contextual menu.
+    // name), as GHook<MCView::SContextMenuSource>. The menu model installs it; without one no
+    // element has a contextual menu.
     using ContextMenuSource = std::function<QMenu*(const cppstring& name)>;
-    static ContextMenuSource SetContextMenuSource(ContextMenuSource source);
+    struct SContextMenuSource
+    {
+        ContextMenuSource menuNamed;
+    };
     static QMenu* contextMenuFromCrossPlatformDescriptionName(const cppstring& name);
 
     // Drag actions to and from the program's drag operations (operations Qt lacks map to none).

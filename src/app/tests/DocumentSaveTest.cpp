@@ -438,7 +438,7 @@ TEST_F(DocumentSave, SaveKilledBeforeItsFileIsInPlaceLeavesTheOldFile)
     UseFile(path);
     EXPECT_EXIT(
         {
-            GDocument::SetSaveWrittenObserver([](const cppstring& temporary) {
+            const GraphoniTest::SaveWrittenObserverScope observer([](const cppstring& temporary) {
                 // The new file is whole beside the old one: the worst moment to die.
                 if (fs::file_size(GTextUtils::ConvertUTF16WideStringToUTF8String(temporary)) > 0)
                     std::raise(SIGKILL);

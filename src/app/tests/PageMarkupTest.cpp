@@ -7,7 +7,7 @@
 #include <memory>
 #include <sstream>
 
-#include "HookScope.h"
+#include "PageHooks.h"
 #include "TestSupport.h"
 #include "app/GApplicationBrain.h"
 #include "data/GColumn.h"
@@ -20,6 +20,8 @@
 #include "objects/GMsg.h"
 #include "page/GPage.h"
 #include "page/GUIObject.h"
+#include "page/SPageHooks.h"
+#include "text/GHook.h"
 
 // This file's own names, apart from those of the files that share its unity batch.
 namespace InPageMarkupTest
@@ -63,7 +65,7 @@ class PageMarkup : public ::testing::Test
 protected:
     PageMarkup()
     {
-        GPage::PageObjectFactory document = GPage::GetPageObjectFactory();
+        const auto document = GHook<SPageObjectFactory>::Get().make;
         m_factory.Install([document](EStdObjectType type, GStdObject* parent) -> std::unique_ptr<GStdObject> {
             if (type == kPageRectangleType)
                 return std::make_unique<MarkupShape>(parent);
@@ -118,7 +120,7 @@ protected:
     }
 
     GraphoniTest::BrainScope m_brain;
-    GraphoniTest::HookScope<&GPage::SetPageObjectFactory> m_factory;
+    GraphoniTest::PageObjectFactoryScope m_factory;
 };
 
 TEST_F(PageMarkup, CopyAndPasteRoundTripThroughTheClipboard)

@@ -6,6 +6,7 @@
 #include "meters/GUIThermometer.h"
 #include "page/GAccessibility.h"
 #include "page/GPage.h"
+#include "text/GHook.h"
 
 // This file's own names, apart from those of the files that share its unity batch.
 namespace InMeterQueriesTest
@@ -27,7 +28,7 @@ TEST(DocumentMeterQueries, TheDocumentsMetersAnswerAndThePreviousAnswersComeBack
         GUIThermometer thermometer(scope.Document()->GetCurrentPage());
         thermometer.SetColumnID(42);
         thermometer.SetAudio(true);
-        const SAccessibilityPageQueries installed = GAccessibility::GetPageQueries();
+        const SAccessibilityPageQueries installed = GHook<SAccessibilityPageQueries>::Get();
         ASSERT_NE(installed.isAudioMeter, nullptr);
         EXPECT_TRUE(installed.isAudioMeter(thermometer.GetID()));
         EXPECT_EQ(installed.meterColumnID(thermometer.GetID()), 42u);
@@ -38,6 +39,6 @@ TEST(DocumentMeterQueries, TheDocumentsMetersAnswerAndThePreviousAnswersComeBack
         EXPECT_FALSE(installed.isAudioMeter(scope.Document()->GetCurrentPage()->GetID()));
         EXPECT_EQ(installed.meterColumnID(0), 0u);
     }
-    EXPECT_EQ(GAccessibility::GetPageQueries().isAudioMeter, &NoMeterSonifies);
+    EXPECT_EQ(GHook<SAccessibilityPageQueries>::Get().isAudioMeter, &NoMeterSonifies);
 }
 }  // namespace InMeterQueriesTest

@@ -10,6 +10,7 @@
 #include "DiagnosticsHooks.h"
 #include "ObjectTree.h"
 #include "SubordinateScene.h"
+#include "page/SPageGraphServices.h"
 #include "text/QLBResourceStrings.h"
 #include "data/SNonPageRefs.h"
 #include "page/GUIText.h"
@@ -244,7 +245,7 @@ TEST_F(Creating, AnnotatingWithoutGraphsOrPicturesRecordsAndMakesNothing)
 TEST_F(Creating, AStripChartIsTurnedIntoOneByTheGraphs)
 {
     std::vector<StdIDT> turned;
-    GPage::SGraphServices services;
+    SPageGraphServices services;
     services.makeStripChart = [&turned](GUIObject& graph) {
         turned.push_back(graph.GetID());
         return true;

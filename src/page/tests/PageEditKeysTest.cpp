@@ -16,6 +16,7 @@
 #include "data/GDataCollectionQueries.h"
 #include "objects/GMsg.h"
 #include "page/GAccessibility.h"
+#include "page/SPageHooks.h"
 #include "text/GDeviceRect.h"
 #include "text/QLBResourceStrings.h"
 
@@ -323,7 +324,7 @@ bool WindowAt(GDeviceRect* position)
 TEST_F(PageEditKeys, ThePageComingOnShowMovesAndShowsOrHidesTheReplayWindow)
 {
     std::vector<std::string> steps;
-    GPage::SReplayWindowControl control;
+    SReplayWindowControl control;
     control.setPosition = [&](const GDeviceRect& r) { steps.push_back("move " + std::to_string(r.left_)); };
     control.setShown = [&](bool show) { steps.push_back(show ? "show" : "hide"); };
     control.playDataSet = [&](StdIDT id) { steps.push_back("play " + std::to_string(id)); };
@@ -433,16 +434,19 @@ std::vector<SOpened> gOpened;
 TEST_F(PageEditKeys, HelperOptionsOpenOnTheSelectedHelpersOfTheirKind)
 {
     gOpened.clear();
-    const GPage::OptionsDialogOpener previous = GPage::SetOptionsDialogOpener(
-        kPageHelperDataCurveFitType,
-        [](GPage&, const StdIDVector& ids, bool linear, bool automatic) { gOpened.push_back({ids, linear, automatic}); });
+    SOptionsDialogOpeners openers;
+    openers.byKind[kPageHelperDataCurveFitType] = [](GPage&, const StdIDVector& ids, bool linear, bool automatic) {
+        gOpened.push_back({ids, linear, automatic});
+    };
     Listener& fit = AddListener(kPageHelperDataCurveFitType);
     AddListener(kPageHelperDataCurveFitType);
     fit.SetSelected(true);
-    page.Message(GMsg::kEditHelperLinearFitOptions, nullptr);
-    page.Message(GMsg::kEditHelperCurveFitOptions, nullptr);
-    page.Message(GMsg::kEditHelperLegendOptions, nullptr);  // no legend selected, no opener
-    GPage::SetOptionsDialogOpener(kPageHelperDataCurveFitType, previous);
+    {
+        GraphoniTest::OptionsDialogOpenersScope dialogs(openers);
+        page.Message(GMsg::kEditHelperLinearFitOptions, nullptr);
+        page.Message(GMsg::kEditHelperCurveFitOptions, nullptr);
+        page.Message(GMsg::kEditHelperLegendOptions, nullptr);  // no legend selected, no opener
+    }
     ASSERT_EQ(gOpened.size(), 2u);
     EXPECT_EQ(gOpened[0].ids, StdIDVector{fit.GetID()});
     EXPECT_TRUE(gOpened[0].linear);

@@ -6,12 +6,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "DataWorldScene.h"
 #include "ObjectTree.h"
+#include "PageHooks.h"
 #include "ResourceStringScope.h"
 #include "SubordinateScene.h"
+#include "page/SPageGraphServices.h"
+#include "page/SPageHooks.h"
+#include "text/GHook.h"
 #include "text/QLBResourceStrings.h"
 #include "gx/GXDrawingContext.h"
 #include "text/GTextUtils.h"
@@ -51,7 +56,7 @@ class GraphCommands : public Scene
 protected:
     GraphCommands()
     {
-        GPage::SGraphServices services;
+        SPageGraphServices services;
         services.isShowing = [](GUIObject& graph, GMsg::EMessage toggle) {
             auto& tool = dynamic_cast<ToolObject&>(graph);
             return toggle == GMsg::kExamineToggle ? tool.examining : toggle == GMsg::kLegendToggle && tool.showingLegend;
@@ -251,7 +256,7 @@ TEST_F(WithData, TheTableOfAnEmptiedTwoColumnDocumentTakesTheCursor)
         static std::vector<std::pair<std::uint32_t, StdIDT>> cells;
         shown = columns;
         cells.clear();
-        GPage::SGraphServices services = GPage::GetGraphServices();
+        SPageGraphServices services = GHook<SPageGraphServices>::Get();
         services.tableColumnIDs = [](GUIObject&) { return shown; };
         services.selectTableCell = [](GUIObject&, std::uint32_t row, StdIDT column) { cells.emplace_back(row, column); };
         GraphoniTest::GraphServicesScope withTable(services);
@@ -272,8 +277,9 @@ TEST_F(GraphCommands, OptionsGoToTheNamedObjectOrTheSelectedOnesOfTheKind)
 {
     static std::vector<StdIDVector> opened;
     opened.clear();
-    const GPage::OptionsDialogOpener previous =
-        GPage::SetOptionsDialogOpener(kPageGaugeType, [](GPage&, const StdIDVector& ids, bool, bool) { opened.push_back(ids); });
+    SOptionsDialogOpeners openers;
+    openers.byKind[kPageGaugeType] = [](GPage&, const StdIDVector& ids, bool, bool) { opened.push_back(ids); };
+    auto dialogs = std::make_optional<GraphoniTest::OptionsDialogOpenersScope>(openers);
     ToolObject& first = AddTool(kPageGaugeType, true);
     AddTool(kPageGaugeType);
     ToolObject& third = AddTool(kPageGaugeType, true);
@@ -283,7 +289,7 @@ TEST_F(GraphCommands, OptionsGoToTheNamedObjectOrTheSelectedOnesOfTheKind)
     page->Message(GMsg::kEditGaugeOptions, &named);
     StdIDT nothing = 987654321;
     page->Message(GMsg::kEditGaugeOptions, &nothing);
-    GPage::SetOptionsDialogOpener(kPageGaugeType, previous);
+    dialogs.reset();
     EXPECT_EQ(opened, (std::vector<StdIDVector>{{first.GetID(), third.GetID()}, {named}}));
 }
 

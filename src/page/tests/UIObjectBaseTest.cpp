@@ -5,10 +5,12 @@
 #include <string>
 
 #include "DiagnosticsHooks.h"
+#include "PageHooks.h"
 #include "UIObjectScene.h"
 #include "gx/GDrawing.h"
 #include "gx/GXDrawingContext.h"
 #include "objects/GMsg.h"
+#include "page/SPageHooks.h"
 
 // This file's own names, apart from those of the files that share its unity batch.
 namespace InUIObjectBaseTest
@@ -393,10 +395,14 @@ TEST_F(UIObjectBase, ADoubleClickOpensTheOptionsOfTheSelectedObjectsOfItsKind)
     std::vector<StdIDVector> opened;
     static std::vector<StdIDVector>* s_opened = nullptr;
     s_opened = &opened;
-    const GPage::OptionsDialogOpener previous = GPage::SetOptionsDialogOpener(
-        kPageRectangleType, [](GPage&, const StdIDVector& ids, bool, bool) { s_opened->push_back(ids); });
-    rectangle.HandleDoubleClick(SXMouseState());
-    GPage::SetOptionsDialogOpener(kPageRectangleType, previous);
+    {
+        SOptionsDialogOpeners openers;
+        openers.byKind[kPageRectangleType] = [](GPage&, const StdIDVector& ids, bool, bool) {
+            s_opened->push_back(ids);
+        };
+        GraphoniTest::OptionsDialogOpenersScope dialogs(openers);
+        rectangle.HandleDoubleClick(SXMouseState());
+    }
     EXPECT_EQ(opened, (std::vector<StdIDVector>{{rectangle.GetID(), other.GetID()}}));
 
     // A kind without a dialog: nothing happens.

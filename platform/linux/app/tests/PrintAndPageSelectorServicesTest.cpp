@@ -15,6 +15,7 @@
 #include "page/GPrintServices.h"
 #include "page/SPageDlgOptions.h"
 #include "page/MCPageSelectorToolbarItem.h"
+#include "text/GHook.h"
 
 // This file's own names, apart from those of the files that share its unity batch.
 namespace InPrintAndPageSelectorServicesTest
@@ -81,9 +82,10 @@ TEST(ControllerServicesGone, WithoutTheControllerThePageSelectorIsDisabledAndPri
     {
         GraphoniTest::BrainScope brain;
         GraphoniAppController controller;
-        EXPECT_TRUE(MCPageSelectorToolbarItem::GetPageListSource());
+        EXPECT_TRUE(GHook<MCPageSelectorToolbarItem::SPageListSource>::Get().pages);
     }
-    EXPECT_FALSE(MCPageSelectorToolbarItem::GetPageListSource()) << "the controller takes its source along";
+    EXPECT_FALSE(GHook<MCPageSelectorToolbarItem::SPageListSource>::Get().pages)
+        << "the controller takes its source along";
     MCPageSelectorToolbarItem item;
     EXPECT_FALSE(item.popup()->isEnabled());
     EXPECT_TRUE(GPrintServices::ShouldShowPrintPanels());
