@@ -6,6 +6,7 @@
 #include <thread>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "text/GHook.h"
 
@@ -114,6 +115,8 @@ struct SOrderProbe : SProbe
 TEST(Hook, TokensEndedOutOfOrderLeaveNoDanglingBundle)
 {
     using Order = GHook<SOrderProbe>;
+    // The test leaves the first bundle in force on purpose; this puts the fallbacks back after it.
+    Order::Token kept = Order::Keep();
     auto first = std::make_unique<Order::Token>(Order::Install({{&One, [](int value) { return value + 1; }, 1}}));
     Order::Token second = Order::Install({{&Two, nullptr, 2}});
     first.reset();
@@ -135,13 +138,17 @@ TEST(Hook, ReadersOnOtherThreadsSeeAWholeBundle)
         }
     });
     Probe::Token base = Probe::Install({&Fallback, nullptr, 0});
+    // Every token outlives the reader, as a bundle must outlive the threads that read it.
+    std::vector<Probe::Token> tokens;
+    tokens.reserve(2000);
     for (int i = 0; i < 2000; ++i)
-    {
-        Probe::Token token = Probe::Install({i % 2 ? &One : &Two, nullptr, i % 2 ? 1 : 2});
-    }
+        tokens.push_back(Probe::Install({i % 2 ? &One : &Two, nullptr, i % 2 ? 1 : 2}));
     stop = true;
     reader.join();
+    while (!tokens.empty())
+        tokens.pop_back();
     EXPECT_EQ(torn.load(), 0);
+    EXPECT_EQ(Probe::Get().tag, 0);
 }
 }  // namespace
 }  // namespace InHookTest
