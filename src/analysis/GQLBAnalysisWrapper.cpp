@@ -10,6 +10,7 @@
 
 #include "text/GDiagnostics.h"
 #include "text/GRealNumbers.h"
+#include "text/GTextUtils.h"
 
 namespace
 {
@@ -123,7 +124,6 @@ double WindowAt(QLBAnalysis_FFTFilterType window, std::size_t k, std::size_t n)
     return 1.0;
 }
 
-cppstring Narrow(const std::string& text) { return cppstring(std::wstring(text.begin(), text.end())); }
 }  // namespace
 
 int GQLBAnalysisWrapper::FFT(const std::vector<double>& base, const std::vector<double>& signal, bool highPass,
@@ -149,7 +149,7 @@ int GQLBAnalysisWrapper::FFT(const std::vector<double>& base, const std::vector<
             status = kFFTInvalidSignal;
     }
     if (logging)
-        GSTD_TRACE(Narrow("FFT of " + std::to_string(n) + " pairs, spacing " + std::to_string(spacing) +
+        GSTD_TRACE(GUTF8Text::Wide("FFT of " + std::to_string(n) + " pairs, spacing " + std::to_string(spacing) +
                           ", high-pass " + std::to_string(highPass ? 1 : 0) + ", window " +
                           std::to_string(static_cast<int>(window)) + ": status " + std::to_string(status)));
     if (status != kFFTOK)

@@ -28,7 +28,8 @@ namespace fs = std::filesystem;
 
 namespace
 {
-std::string Narrow(const cppstring& text) { return QFile::encodeName(QString::fromStdWString(text)).toStdString(); }
+// A path as the file system takes it: Qt's encoding of file names, not plain UTF-8.
+std::string EncodedName(const cppstring& text) { return QFile::encodeName(QString::fromStdWString(text)).toStdString(); }
 
 using GraphoniTest::EnvironmentScope;
 
@@ -80,7 +81,7 @@ TEST(PlatformFolders, SystemTemporaryFolderIsAPrivatePerUserFolder)
     const std::string expected = base + "/graphoni-" + std::to_string(::geteuid());
 
     const cppstring folder = GUtils::OSGetSystemTemporaryFolder();
-    EXPECT_EQ(Narrow(folder), expected + "/");
+    EXPECT_EQ(EncodedName(folder), expected + "/");
     ExpectPrivateFolder(expected);
     EXPECT_EQ(GUtils::OSGetSystemTemporaryFolder(), folder);  // found again, not made anew
 }
@@ -93,7 +94,7 @@ TEST(PlatformFolders, SystemTemporaryFolderOfOursOpenToOthersIsClosed)
     fs::create_directory(usual);
     ::chmod(usual.c_str(), 0777);
 
-    EXPECT_EQ(Narrow(GUtils::OSGetSystemTemporaryFolder()), usual + "/");
+    EXPECT_EQ(EncodedName(GUtils::OSGetSystemTemporaryFolder()), usual + "/");
     ExpectPrivateFolder(usual);
 }
 
@@ -115,7 +116,7 @@ TEST(PlatformFolders, SystemTemporaryFolderNeverFollowsWhatSitsInItsPlace)
         else
             std::ofstream(usual) << "not a folder";
 
-        std::string folder = Narrow(GUtils::OSGetSystemTemporaryFolder());
+        std::string folder = EncodedName(GUtils::OSGetSystemTemporaryFolder());
         ASSERT_FALSE(folder.empty());
         ASSERT_EQ(folder.back(), '/');
         folder.pop_back();
@@ -133,10 +134,10 @@ TEST(PlatformFolders, ApplicationTemporaryFolderLivesInTheApplicationsOwnFolder)
     std::string folder;
     {
         GraphoniTest::AlertResponderScope alerts(&RecordAlert);
-        folder = Narrow(GUtils::OSGetApplicationTemporaryFolder());
+        folder = EncodedName(GUtils::OSGetApplicationTemporaryFolder());
     }
 
-    const std::string ownFolder = Narrow(MCPathUtils::pathToAppSupportFolderInDomain(MCPathUtils::kUserDomain, false));
+    const std::string ownFolder = EncodedName(MCPathUtils::pathToAppSupportFolderInDomain(MCPathUtils::kUserDomain, false));
     ASSERT_FALSE(ownFolder.empty());
     EXPECT_EQ(folder, ownFolder + "/Temporary Items/");
     EXPECT_EQ(folder.rfind(GraphoniTest::TemporaryHome(), 0), 0u) << folder;
@@ -170,12 +171,12 @@ TEST(PlatformFolders, WithoutAnOwnFolderTheTemporaryItemsGoToThePrivateTemporary
     std::string folder;
     {
         GraphoniTest::AlertResponderScope alerts(&RecordAlert);
-        folder = Narrow(GUtils::OSGetApplicationTemporaryFolder());
+        folder = EncodedName(GUtils::OSGetApplicationTemporaryFolder());
     }
     for (const std::string& path : blocked)
         fs::remove(path);
 
-    const std::string privateFolder = Narrow(GUtils::OSGetSystemTemporaryFolder());
+    const std::string privateFolder = EncodedName(GUtils::OSGetSystemTemporaryFolder());
     EXPECT_EQ(privateFolder.rfind(base + "/", 0), 0u) << privateFolder;
     EXPECT_EQ(folder, privateFolder + "Temporary Items/");
     ExpectPrivateFolder(folder.substr(0, folder.size() - 1));
@@ -191,13 +192,13 @@ TEST(PlatformFolders, SupportFolderIsTheResourcesFolderWithOneTrailingSlash)
     for (const std::string& setting : {resources, resources + "/"})
     {
         EnvironmentScope env("GRAPHONI_RESOURCES", setting);
-        EXPECT_EQ(Narrow(GUtils::OSGetSupportFolder()), resources + "/") << setting;
+        EXPECT_EQ(EncodedName(GUtils::OSGetSupportFolder()), resources + "/") << setting;
     }
 }
 
 TEST(PlatformFolders, ExecutableFolderHoldsTheRunningProgram)
 {
-    const std::string folder = Narrow(GUtils::OSGetExecutableFolder());
+    const std::string folder = EncodedName(GUtils::OSGetExecutableFolder());
     EXPECT_EQ(folder, QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString() + "/");
 }
 
@@ -212,18 +213,18 @@ TEST(PlatformFolders, WebRootIsTheFirstSystemDataFolderHoldingThePackageAsAFolde
     EXPECT_EQ(GUtils::OSGetWebRootForPackage(L"probe-pkg"), cppstring());
 
     fs::create_directories(second + "/Talwick/probe-pkg.wpkg");
-    EXPECT_EQ(Narrow(GUtils::OSGetWebRootForPackage(L"probe-pkg")), second + "/Talwick/probe-pkg.wpkg");
+    EXPECT_EQ(EncodedName(GUtils::OSGetWebRootForPackage(L"probe-pkg")), second + "/Talwick/probe-pkg.wpkg");
 
     fs::remove(first + "/Talwick/probe-pkg.wpkg");
     fs::create_directories(first + "/Talwick/probe-pkg.wpkg");
-    EXPECT_EQ(Narrow(GUtils::OSGetWebRootForPackage(L"probe-pkg")), first + "/Talwick/probe-pkg.wpkg");
+    EXPECT_EQ(EncodedName(GUtils::OSGetWebRootForPackage(L"probe-pkg")), first + "/Talwick/probe-pkg.wpkg");
 }
 
 TEST(PlatformServices, UserNameIsTheAccountName)
 {
     const std::string expected = Python(QStringLiteral("import os, pwd; print(pwd.getpwuid(os.getuid()).pw_name)"));
     ASSERT_FALSE(expected.empty());
-    EXPECT_EQ(Narrow(GUtils::OSGetUserName()), expected);
+    EXPECT_EQ(EncodedName(GUtils::OSGetUserName()), expected);
 }
 
 TEST(PlatformServices, VersionStringNamesTheRunningKernel)
@@ -231,7 +232,7 @@ TEST(PlatformServices, VersionStringNamesTheRunningKernel)
     const std::string release = Python(QStringLiteral(
         "import os, re; n = [int(x) for x in re.findall(r'\\d+', os.uname().release)[:3]]; n += [0] * (3 - len(n)); "
         "print('Linux %d.%d.%d' % tuple(n))"));
-    const std::string version = Narrow(GUtils::OSGetVersionString());
+    const std::string version = EncodedName(GUtils::OSGetVersionString());
     EXPECT_EQ(version.rfind(release, 0), 0u) << version << " vs " << release;
 }
 }  // namespace InPlatformFoldersTest
