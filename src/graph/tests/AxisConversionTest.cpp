@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "graph/GAxis.h"
+#include "gx/GXDrawingContext.h"
 #include "objects/GStdObject.h"
 #include "page/GXElementArea.h"
 #include "ResourceStringScope.h"
@@ -325,6 +326,26 @@ TEST(AxisAreas, TheScrollingPortionIsAResourceSetting)
     EXPECT_EQ(areas[kGXE_AxisStretchMax + L"Y"].GetXBounds(), GRealRect(0, 0, 2, 0.1));
     EXPECT_EQ(areas[kGXE_AxisScrollMiddle + L"Y"].GetXBounds(), GRealRect(2, 0, 6, 0.1));
     EXPECT_EQ(areas[kGXE_AxisStretchMin + L"Y"].GetXBounds(), GRealRect(6, 0, 8, 0.1));
+}
+
+TEST(AxisAreas, ADialPlacedForDrawingCannotBeDragged)
+{
+    GAxis dial;
+    dial.SetHemisphere(true);
+    GAxis::ElementAreaMap areas;
+    dial.InitializeAxisElementAreas(&areas, L"");
+    const GRealRect bounds(0, 0, 4, 2);
+
+    // Laid out without a context, as for a graph, the strips stay.
+    dial.SetXBounds(bounds, nullptr);
+    EXPECT_FALSE(areas[kGXE_AxisScrollMiddle].GetXBounds().IsEmpty());
+
+    GXDrawingContext context;
+    dial.SetXBounds(bounds, &context);
+    for (const cppstring& name : {kGXE_AxisStretchMin, kGXE_AxisScrollMiddle, kGXE_AxisStretchMax})
+        EXPECT_EQ(areas[name].GetXBounds(), GRealRect());
+    EXPECT_EQ(dial.GetXBounds(), bounds);
+    EXPECT_EQ(dial.GetXClipBounds(), bounds);
 }
 
 TEST(AxisAreas, TheAreasTakeTheCursorsOfTheOrientationAndLieUnderTheOwnersHand)
