@@ -11,56 +11,27 @@
 #include <utility>
 #include <vector>
 
-#include "core/SRealPoint.h"
+#include "data/EColumnTypes.h"
 #include "data/GColumnCells.h"
 #include "data/GGeoDataUtils.h"
 #include "data/GQLBData.h"
-#include "data/SColumnDataChange.h"
-#include "data/SColumnUserDisplayFormat.h"
-#include "data/SColumnOptions.h"
 #include "data/SOldSensorInfo.h"
-#include "data/SSensorMatchInfo.h"
-#include "gx/GXDrawing.h"
+#include "gx/EPointProtectorStyle.h"
 #include "objects/QLBDictionary.h"
 #include "objects/QLBPropertyProvider.h"
 #include "units/ETimeUnit.h"
 
 class GDataSet;
 class QLBArray;
+struct SCalcColumnMultiDlgOptions;
 struct SColumnChangeUnits;
-
-// What the values of a column are.
-enum EColumnDataType : std::int32_t
-{
-    kColumnDataTypeNumber = 0,
-    kColumnDataTypeDate = 1,         // time of day shown as a date
-    kColumnDataTypeDateAndTime = 2,  // time of day shown as a date and a time
-    kColumnDataTypeTimeOfDay = 3,    // time of day shown as a time
-    kColumnDataTypeText = 4,
-};
-
-// Marker sizes, smallest first.
-enum EPointProtectorSize : std::int32_t
-{
-    kPPSize0 = 0,
-    kPPSize1 = 1,
-    kPPSize2 = 2,
-    kPPSize3 = 3,
-    kPPSize4 = 4,
-};
-
-// The kinds of values a manual column can be filled with.
-enum EGenerateType : std::int32_t
-{
-    kGenerateSequence = 0,
-    kGenerateConstant = 1,
-    kGenerateMonthNames = 2,
-    kGenerateShortMonthNames = 3,
-    kGenerateWeekdayNames = 4,
-    kGenerateShortWeekdayNames = 5,
-    kGenerateDataSetNames = 6,
-    kGenerateColumnNames = 7,
-};
+struct SColumnDataChange;
+struct SColumnOptions;
+struct SColumnUserDisplayFormat;
+struct SDataSets;
+struct SManualColumnMultiDlgOptions;
+struct SRealPoint;
+struct SSensorMatchInfo;
 
 // A column of cells, owned by its data set (its parent): a named, typed list of values with units,
 // display, point-marker and error settings, and links to the columns and the data source it reads.

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/SRealPoint.h"
 #include "data/GColumn.h"
 #include "objects/GMsg.h"
 #include "text/GRealNumbers.h"

@@ -7,8 +7,10 @@
 #include "core/GUtils.h"
 #include "data/GColumn.h"
 #include "data/GDataSet.h"
+#include "data/SSensorMatchInfo.h"
 #include "objects/GMsg.h"
 #include "objects/GSensorIDNames.h"
+#include "units/SUnitConversion.h"
 
 namespace
 {

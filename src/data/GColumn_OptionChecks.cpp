@@ -7,6 +7,7 @@
 #include "data/GColumn.h"
 #include "data/GDataLookups.h"
 #include "data/GDataSet.h"
+#include "data/SColumnOptions.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 

@@ -12,6 +12,7 @@
 #include "data/GDataLookups.h"
 #include "data/GDataSet.h"
 #include "data/GDataWorld.h"
+#include "data/SColumnOptions.h"
 #include "gx/GStWaitCursor.h"
 #include "gx/GXColor.h"
 #include "objects/GMessenger.h"

@@ -6,6 +6,7 @@
 
 #include "data/GColumn.h"
 #include "data/GGeoDataUtils.h"
+#include "data/SColumnUserDisplayFormat.h"
 #include "objects/GMsg.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "gx/GXDrawing.h"
+#include "gx/EPointProtectorStyle.h"
 #include "gx/SColor.h"
 #include "objects/GStdObject.h"
 #include "text/cppstring.h"

@@ -14,7 +14,7 @@
 #include "document/SFileImportInfo.h"
 #include "document/SMathConstant.h"
 #include "fileio/EFileType.h"
-#include "fileio/ETagType.h"
+#include "fileio/ETagTypeFwd.h"
 #include "fileio/GFileRef.h"
 #include "objects/GStdObject.h"
 #include "page/SPageDlgOptions.h"

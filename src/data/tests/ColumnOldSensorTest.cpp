@@ -8,6 +8,7 @@
 
 #include "data/GColumn.h"
 #include "data/GDataSet.h"
+#include "data/SSensorMatchInfo.h"
 #include "objects/GMsg.h"
 #include "objects/tests/GStdObjectTestSupport.h"
 

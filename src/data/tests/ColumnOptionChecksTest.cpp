@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ColumnOptionsKit.h"
+#include "data/SColumnOptions.h"
 #include "text/GRealNumbers.h"
 #include "text/GTextUtils.h"
 

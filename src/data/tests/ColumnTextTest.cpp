@@ -13,6 +13,7 @@
 #include "data/GColumn.h"
 #include "data/GDataSet.h"
 #include "data/GGeoDataUtils.h"
+#include "data/SColumnUserDisplayFormat.h"
 #include "dialogs/GNumericFormatValidator.h"
 #include "objects/GMsg.h"
 #include "objects/tests/GStdObjectTestSupport.h"

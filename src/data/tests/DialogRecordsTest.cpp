@@ -4,10 +4,11 @@
 
 #include <vector>
 
-#include "data/GColumn.h"
+#include "data/EColumnTypes.h"
 #include "data/SColumnOptions.h"
 #include "data/SDataSetOptions.h"
 #include "data/SSortDataSet.h"
+#include "gx/EPointProtectorStyle.h"
 
 // This file's own names, apart from those of the files that share its unity batch.
 namespace InDialogRecordsTest
