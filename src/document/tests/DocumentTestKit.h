@@ -4,8 +4,11 @@
 #include <memory>
 #include <vector>
 
+#include "DataWorldScene.h"
 #include "HookScope.h"
 #include "MessageHooks.h"
+#include "PageSizeScope.h"
+#include "collection/GSourceServer.h"
 #include "document/GDocument.h"
 #include "fileio/GFileIO.h"
 #include "formula/GMathEngine.h"
@@ -69,5 +72,47 @@ private:
     ApplicationRecorder m_recorder;
     GraphoniTest::ApplicationObjectScope m_application;
     std::unique_ptr<GDocument> m_document;
+    std::unique_ptr<GSourceServer> m_server;
+};
+}  // namespace DocumentTest
+
+namespace DocumentTest
+{
+// A document beside a real data world and a source server under the application root of
+// DataWorldScene, in place of the brain's: the root hands its messages to the data world, the
+// document and the source server in the brain's order, and they are found by kind as the brain's
+// are. Its pages take the size the brain gives a new page at start-up.
+class DocumentWorldScene
+{
+public:
+    explicit DocumentWorldScene(bool createFirstPage = true) : m_radians(GMathEngine::kbRadians)
+    {
+        m_document = std::make_unique<GDocument>(m_world.Root(), createFirstPage);
+        m_world.AddCoreObject(m_document.get());
+        m_server = std::make_unique<GSourceServer>(m_world.Root());
+        m_world.AddCoreObject(m_server.get());
+    }
+    ~DocumentWorldScene()
+    {
+        GMessenger::DeleteAllPendingMessages();
+        m_world.RemoveCoreObject(m_server.get());
+        m_world.RemoveCoreObject(m_document.get());
+        // The pages and the sources point into the data world's columns: they go before it.
+        m_document.reset();
+        m_server.reset();
+        GMathEngine::kbRadians = m_radians;
+    }
+    DocumentWorldScene(const DocumentWorldScene&) = delete;
+    DocumentWorldScene& operator=(const DocumentWorldScene&) = delete;
+
+    GDocument* Document() const { return m_document.get(); }
+    GDataWorld* World() const { return m_world.World(); }
+
+private:
+    bool m_radians;
+    GraphoniTest::StartUpPageSizeScope m_pageSize;
+    GraphoniTest::DataWorldScene m_world;
+    std::unique_ptr<GDocument> m_document;
+    std::unique_ptr<GSourceServer> m_server;
 };
 }  // namespace DocumentTest
