@@ -78,10 +78,7 @@ private:
     std::unique_ptr<GDocument> m_document;
     std::unique_ptr<GSourceServer> m_server;
 };
-}  // namespace DocumentTest
 
-namespace DocumentTest
-{
 // A document beside a real data world and a source server under the application root of
 // DataWorldScene, in place of the brain's: the root hands its messages to the data world, the
 // document and the source server in the brain's order, and they are found by kind as the brain's
