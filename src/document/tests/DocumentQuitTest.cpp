@@ -11,10 +11,9 @@
 
 #include <sys/resource.h>
 
+#include "DocumentTestKit.h"
 #include "Hooks.h"
 #include "TestEnvironment.h"
-#include "TestSupport.h"
-#include "app/GApplicationBrain.h"
 #include "collection/GMBLBrain.h"
 #include "collection/GReplayWindow.h"
 #include "document/GDocument.h"
@@ -115,9 +114,9 @@ protected:
         Document()->SetDirty(false);
         AlertCount() = 0;
     }
-    GDocument* Document() { return m_brain->GetDocument(); }
+    GDocument* Document() { return m_scene.Document(); }
 
-    GraphoniTest::BrainScope m_brain;
+    DocumentTest::DocumentOpenScene m_scene;
     GraphoniTest::AlertResponderScope m_alerts{&Answer};
     QuitController m_controller;
     std::string m_path;

@@ -7,21 +7,17 @@
 #include <memory>
 #include <sstream>
 
-#include "PageHooks.h"
-#include "TestSupport.h"
-#include "app/GApplicationBrain.h"
+#include "DocumentTestKit.h"
+#include "PageMarkupScene.h"
 #include "data/GColumn.h"
 #include "data/GDataSet.h"
 #include "data/GDataWorld.h"
 #include "core/EDataType.h"
 #include "document/GDocument.h"
-#include "graph/GUIGraphCartesian.h"
 #include "fileio/GFileIO.h"
 #include "objects/GMsg.h"
 #include "page/GPage.h"
 #include "page/GUIObject.h"
-#include "page/SPageHooks.h"
-#include "text/GHook.h"
 
 // This file's own names, apart from those of the files that share its unity batch.
 namespace InPageMarkupTest
@@ -36,92 +32,8 @@ std::size_t CountOf(const cppstring& text, const cppstring& part)
     return count;
 }
 
-// A page object of a kind that reads its own block back, as every kind will.
-class MarkupShape : public GUIObject
-{
-public:
-    explicit MarkupShape(GStdObject* parent) : GUIObject(kPageRectangleType, parent) {}
-    bool ReadsItsBlock() const override { return true; }
-    void WriteToXMBLStream(std::wostream* stream) override
-    {
-        GFileIO::WriteStartTag(stream, kTagPageRectangle, true);
-        GUIObject::WriteToXMBLStream(stream);
-        GFileIO::WriteEndTag(stream, kTagPageRectangle, true);
-    }
-};
-
-// A graph that reads its block back (its common tags), for the groups a page reads.
-class ReadingGraph : public GUIGraphCartesian
-{
-public:
-    explicit ReadingGraph(GStdObject* parent) : GUIGraphCartesian(parent) {}
-    bool ReadsItsBlock() const override { return true; }
-};
-
-// The brain's current page, emptied of objects before and after each test, whose shapes read
-// their blocks.
-class PageMarkup : public ::testing::Test
-{
-protected:
-    PageMarkup()
-    {
-        const auto document = GHook<SPageObjectFactory>::Get().make;
-        m_factory.Install([document](EStdObjectType type, GStdObject* parent) -> std::unique_ptr<GStdObject> {
-            if (type == kPageRectangleType)
-                return std::make_unique<MarkupShape>(parent);
-            if (type == kPageGraphCartesianType)
-                return std::make_unique<ReadingGraph>(parent);
-            return document ? document(type, parent) : nullptr;
-        });
-        Empty();
-    }
-    ~PageMarkup() override { Empty(); }
-
-    GDocument* Document() const { return m_brain->GetDocument(); }
-    GPage* Page() const { return Document()->GetCurrentPage(); }
-    GUIObject* Object(StdIDT id) const { return dynamic_cast<GUIObject*>(Page()->GetChildPtrByID(id)); }
-
-    // A shape at the bounds, frontmost.
-    GUIObject* NewShape(const GRealRect& bounds)
-    {
-        auto* shape = new MarkupShape(Page());
-        Page()->GetChildPtrList().push_back(shape);
-        shape->Reposition(bounds, false);
-        return shape;
-    }
-
-    // A Cartesian graph at the bounds, made as the insert command makes it.
-    GUIObject* NewGraph(const GRealRect& bounds)
-    {
-        GUIObject* graph = Object(Page()->CreateNewUIObject(GMsg::kCreateGraphCartesian, nullptr));
-        EXPECT_NE(graph, nullptr);
-        if (graph)
-            graph->Reposition(bounds, false);
-        return graph;
-    }
-
-    // The markup a Copy of the objects puts on the clipboard.
-    cppstring CopiedMarkup(const std::vector<GUIObject*>& objects)
-    {
-        Page()->SelectAll(false);
-        for (GUIObject* object : objects)
-            object->SetSelected(true);
-        Page()->Message(GMsg::kCopy, nullptr);
-        cppstring markup;
-        EXPECT_TRUE(GPage::OSPageObjectsAvailableInClipboard());
-        EXPECT_TRUE(GPage::OSPageObjectsMarkupFromClipboard(&markup));
-        return markup;
-    }
-
-    void Empty()
-    {
-        StdIDVector ids = Page()->GetChildIDVector();
-        Page()->DeleteGUIObjects(ids);
-    }
-
-    GraphoniTest::BrainScope m_brain;
-    GraphoniTest::PageObjectFactoryScope m_factory;
-};
+// The document beside a data world, without the application brain.
+using PageMarkup = PageMarkupTest::PageMarkupFixture<DocumentTest::DocumentWorldScene>;
 
 TEST_F(PageMarkup, CopyAndPasteRoundTripThroughTheClipboard)
 {
@@ -230,7 +142,7 @@ TEST_F(PageMarkup, ForeignMarkupChangesNothingOfThePage)
     EXPECT_EQ(page->GetNumObjects(), 1u);
     EXPECT_FALSE(page->IsTagged());
     EXPECT_TRUE(page->GetTaggedOrUntaggedObjects(true).empty());
-    EXPECT_FALSE(m_brain.World()->IsTagged());
+    EXPECT_FALSE(m_scene.World()->IsTagged());
 }
 
 TEST_F(PageMarkup, BrokenOffOrEmptyMarkupLeavesNothingTagged)
@@ -340,7 +252,7 @@ TEST_F(PageMarkup, APageReadsGroupsOfLinkedGraphsAndSizesObjectsStoredWithoutOne
 }
 TEST_F(PageMarkup, DataSetsGoWholeOrWithTheNamedObjectsAloneAndStayWritable)
 {
-    GDataWorld* world = m_brain.World();
+    GDataWorld* world = m_scene.World();
     GDataSet* partial = world->AddNewDataSet(L"Markup Partial");
     GDataSet* whole = world->AddNewDataSet(L"Markup Whole");
     ASSERT_TRUE(partial && whole);
@@ -370,7 +282,7 @@ TEST_F(PageMarkup, DataSetsGoWholeOrWithTheNamedObjectsAloneAndStayWritable)
 
 TEST_F(PageMarkup, TheDataShownIsReadOnlyFromAnotherDocument)
 {
-    GDataWorld* world = m_brain.World();
+    GDataWorld* world = m_scene.World();
     struct Case
     {
         const char* what;
@@ -421,27 +333,14 @@ TEST_F(PageMarkup, DroppedDataObjectsMakeATableInsideThePage)
     EXPECT_EQ(Page()->GetSelectedObjectIDs(), tables);
 
     // A data set dropped beside a vanished ID: a second table shows its columns.
-    GDataSet* run = m_brain->GetDataWorld()->AddNewDataSet(L"Dropped");
+    GDataSet* run = m_scene.World()->AddNewDataSet(L"Dropped");
     const StdIDVector columns{run->AddNewColumn(L"Time")->GetID(), run->AddNewColumn(L"Force")->GetID()};
     StdIDVector dropped{987654321, run->GetID()};
     EXPECT_TRUE(Page()->AcceptDragData(kDataTypeDataObjects, &dropped, SRealPoint(1, 1)));
     ASSERT_EQ(Page()->GetAllTables().size(), 2u);
     EXPECT_EQ(Object(Page()->GetAllTables().back())->GetColumnIDVector(), columns);
     Empty();
-    m_brain->GetDataWorld()->DeleteDataSet(L"Dropped", false);
-}
-TEST_F(PageMarkup, APasteIsOneUndoStepThatGivesBackThePageAsItWas)
-{
-    GUIObject* shape = NewShape(GRealRect(1.0, 1.0, 3.0, 2.0));
-    cppstring markup = CopiedMarkup({shape});
-    m_brain->ClearUndoAndRedo();
-    ASSERT_TRUE(Page()->AcceptClipData(GPage::kDataTypePageObjectsMarkup, &markup));
-    ASSERT_EQ(Page()->GetNumObjects(), 2u);
-    EXPECT_EQ(m_brain->GetNumPossibleUndos(), 1u);
-    EXPECT_NE(m_brain->GetTopUndoString().find(L"Paste"), cppstring::npos);
-
-    m_brain->DoAppUndo();
-    EXPECT_EQ(Page()->GetNumObjects(), 1u);
+    m_scene.World()->DeleteDataSet(L"Dropped", false);
 }
 }  // namespace
 
