@@ -217,7 +217,7 @@ TEST_F(PageMarkup, ForeignMarkupChangesNothingOfThePage)
                              L"<Stop>End of SourceServer Objects</Stop>\n"
                              L"<Stop>End of DataWorld Objects</Stop>\n"
                              L"<Stop>End of SourceServer Objects</Stop>\n";
-    ASSERT_TRUE(page->AcceptClipData(PageMarkup::kDataTypePageObjectsMarkup, const_cast<cppstring*>(&markup)));
+    ASSERT_TRUE(page->AcceptClipData(::PageMarkup::kDataTypePageObjectsMarkup, const_cast<cppstring*>(&markup)));
 
     EXPECT_EQ(Document()->GetNumPages(), pages);
     EXPECT_EQ(Document()->GetCurrentPage(), page);
@@ -252,7 +252,7 @@ TEST_F(PageMarkup, BrokenOffOrEmptyMarkupLeavesNothingTagged)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(Page()->AcceptClipData(PageMarkup::kDataTypePageObjectsMarkup, const_cast<cppstring*>(&c.markup)),
+        EXPECT_EQ(Page()->AcceptClipData(::PageMarkup::kDataTypePageObjectsMarkup, const_cast<cppstring*>(&c.markup)),
                   c.accepted);
         EXPECT_FALSE(Page()->IsTagged());
         EXPECT_FALSE(Document()->IsTagged());
@@ -281,7 +281,7 @@ TEST_F(PageMarkup, MarkupWithoutPageBoundsKeepsTheObjectsSizes)
     {
         SCOPED_TRACE(c.what);
         cppstring pasted = c.bounds + rest;
-        ASSERT_TRUE(Page()->AcceptClipData(PageMarkup::kDataTypePageObjectsMarkup, &pasted));
+        ASSERT_TRUE(Page()->AcceptClipData(::PageMarkup::kDataTypePageObjectsMarkup, &pasted));
         GUIObject* copy = Object(Page()->GetChildIDVector().back());
         ASSERT_NE(copy, nullptr);
         const GRealRect bounds = copy->GetXBounds();
@@ -352,7 +352,7 @@ TEST_F(PageMarkup, DataSetsGoWholeOrWithTheNamedObjectsAloneAndStayWritable)
     unwanted->SetWriteOn(false);
 
     std::wostringstream out;
-    PageMarkup::CopyNonPageObjects(&out, {wanted->GetID(), whole->GetID()});
+    ::PageMarkup::CopyNonPageObjects(&out, {wanted->GetID(), whole->GetID()});
     const cppstring text = out.str();
     EXPECT_NE(text.find(L"Markup Partial"), cppstring::npos);
     EXPECT_NE(text.find(L">Wanted Column<"), cppstring::npos);
@@ -390,7 +390,7 @@ TEST_F(PageMarkup, TheDataShownIsReadOnlyFromAnotherDocument)
                            L"<Stop>End of DataWorld Objects</Stop>\n<Stop>End of SourceServer Objects</Stop>\n"
                            L"<DataSet>\n<DataSetName>Shown Run</DataSetName>\n</DataSet>\n"
                            L"<Stop>End of DataWorld Objects</Stop>\n<Stop>End of SourceServer Objects</Stop>\n";
-        ASSERT_TRUE(Page()->AcceptClipData(PageMarkup::kDataTypePageObjectsMarkup, &markup));
+        ASSERT_TRUE(Page()->AcceptClipData(::PageMarkup::kDataTypePageObjectsMarkup, &markup));
         const std::size_t after = world->GetChildPtrList().size();
         // An empty data set made on its own may give way to the pasted data from elsewhere.
         EXPECT_LE(after, before + c.dataSetsAdded);
@@ -436,7 +436,7 @@ TEST_F(PageMarkup, APasteIsOneUndoStepThatGivesBackThePageAsItWas)
     GUIObject* shape = NewShape(GRealRect(1.0, 1.0, 3.0, 2.0));
     cppstring markup = CopiedMarkup({shape});
     m_brain->ClearUndoAndRedo();
-    ASSERT_TRUE(Page()->AcceptClipData(PageMarkup::kDataTypePageObjectsMarkup, &markup));
+    ASSERT_TRUE(Page()->AcceptClipData(::PageMarkup::kDataTypePageObjectsMarkup, &markup));
     ASSERT_EQ(Page()->GetNumObjects(), 2u);
     EXPECT_EQ(m_brain->GetNumPossibleUndos(), 1u);
     EXPECT_NE(m_brain->GetTopUndoString().find(L"Paste"), cppstring::npos);
