@@ -19,7 +19,6 @@
 #include "gx/GStWaitCursor.h"
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
-#include "page/GPage.h"
 #include "prefs/GPreferences.h"
 #include "text/GHook.h"
 #include "text/GTextUtils.h"

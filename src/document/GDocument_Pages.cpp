@@ -7,6 +7,7 @@
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
 #include "page/GPage.h"
+#include "page/GPage_Markup.h"
 #include "text/GHook.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
@@ -137,7 +138,7 @@ void GDocument::InsertNewPage(const SAddNewPage& request)
         {
             cppstring markup;
             current->PageObjectsToTextMarkup(objects, &markup);
-            page->AcceptClipData(GPage::kDataTypePageObjectsMarkup, &markup);
+            page->AcceptClipData(PageMarkup::kDataTypePageObjectsMarkup, &markup);
         }
     }
     GMessenger::AppMessage(GMsg::kUpdateToolbar, nullptr);

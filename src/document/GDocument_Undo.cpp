@@ -17,7 +17,6 @@
 #include "fileio/GFileIO.h"
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
-#include "page/GPage.h"
 #include "page/GUIObject.h"
 #include "sensors/GMBLSensor.h"
 #include "text/GTextUtils.h"

@@ -214,9 +214,6 @@ public:
     // Before a cut or copy: the subordinates at every depth of the selected objects are selected
     // too, so that they go with their owners.
     void SelectMissingSubordinates();
-    // Drops from a list of objects to copy every subordinate whose owner is not in it (and so on
-    // down: an arrowhead goes with its dropped annotation).
-    static void RemoveDanglingSubordinates(StdObjectPtrList* objects);
     // The new-annotation command: one text annotation on each selected graph or picture, or on
     // every one of the page when none is selected; one undo step for all.
     void HandleNewTextAnnotation();
@@ -299,14 +296,9 @@ public:
     void DeselectAllButOneObject(StdIDT keepID);
 
     // Z-order. Each owner's subordinates lie right after it; the commands move them as a block.
-    // Lifts every subordinate out of the page's list into its owner's temporary list.
+    // Lifts every subordinate out of the page's list into its owner's temporary list; the
+    // lists are then reordered by PageZOrder (GPage_ZOrder.h).
     void BuildDisplayListForLayering();
-    // Reorder a list (the page's, or a temporary one) by its selected entries and put the lifted
-    // blocks back in it.
-    static void MoveSelectedToFront(StdObjectPtrList* list);
-    static void MoveSelectedForward(StdObjectPtrList* list);
-    static void MoveSelectedBackward(StdObjectPtrList* list);
-    static void MoveSelectedToBack(StdObjectPtrList* list);
     // The page's views follow its new order.
     void XFinishLayering();
     // Moves exactly the named objects (their subordinates stay); the selection is kept; no undo
@@ -420,8 +412,6 @@ public:
     bool DeleteEmptyAutoCreatedObjects();
     // Deletes the automatically made text objects, empty or not; true when any went.
     bool DeleteAutoCreatedText();
-    // Keeps in the list only the objects whose owners (at every depth) are in it too.
-    static void RemoveDanglingSubordinates(StdIDVector* ids);
 
     // The page's selected objects of the kind (0: every kind), in page order.
     StdObjectPtrList GetListOfSelected(EStdObjectType type) const;
@@ -463,17 +453,6 @@ public:
     // in a column at the left, movies, pictures and gauges packed at the top of that column,
     // thermometers beside their graphs or in a column of their own. Records no undo step.
     void DoAutoArrange();
-    // Orders the objects by ascending ID.
-    static void SortByID(std::vector<GUIObject*>* objects);
-    // Packs the objects at their current sizes from the bounds' top-left corner, each beside or
-    // below those before it (whichever gives the larger whole), or into a gap left earlier that
-    // is larger both ways; answers the rectangle that holds them all.
-    static GRealRect PackObjects(const std::vector<GUIObject*>& objects, const GRealRect& bounds);
-    // The slot of the i-th of n objects in a region (i < n): tables side by side, or two rows of
-    // them for 4, 6 or 8; objects stacked, or two columns of them for 4, 6 or 8; graphs stacked.
-    static GRealRect VRegionPack(unsigned n, unsigned i, const GRealRect& region);
-    static GRealRect HRegionPack(unsigned n, unsigned i, const GRealRect& region);
-    static GRealRect HRegionPackStackOnly(unsigned n, unsigned i, const GRealRect& region);
     // Each group into its region; locked graphs and tables keep their places.
     void PlaceGraphs(const std::vector<GUIObject*>& graphs, const GRealRect& region);
     void PlaceTables(const std::vector<GUIObject*>& tables, const GRealRect& region);
@@ -516,14 +495,11 @@ public:
     void PageObjectsToTextMarkup(const StdObjectPtrList& objects, cppstring* markup);
     // The objects outside the page that the objects own (owned) or show, each once.
     StdIDVector GetAllNonPageRefIDs(const StdObjectPtrList& objects, bool owned);
-    // Writes the data sets (whole, or only the listed objects in them) and sources named by ids,
-    // each section closed by its Stop tag. Every data set and data object is writable afterwards.
-    static void CopyNonPageObjects(std::wostream* stream, const StdIDVector& ids);
 
-    // Pasting and dropping. A page takes plain text, data objects and page-object markup (and
-    // the kinds it sets aside for later); pasted markup is outside input: only the tags our writer
-    // puts in each section are read, so it cannot change the page itself or add pages.
-    static constexpr EDataType kDataTypePageObjectsMarkup = static_cast<EDataType>(7);
+    // Pasting and dropping. A page takes plain text, data objects and page-object markup
+    // (PageMarkup::kDataTypePageObjectsMarkup, GPage_Markup.h) and the kinds it sets aside for
+    // later; pasted markup is outside input: only the tags our writer puts in each section are
+    // read, so it cannot change the page itself or add pages.
     bool CanAcceptDataType(EDataType type, const SRealPoint& where) override;
     // The answer of the page, or of the page object with the ID anywhere below it.
     bool ObjectCanAcceptDataType(StdIDT id, EDataType type, const SRealPoint& where);
@@ -536,7 +512,6 @@ public:
     StdIDVector GetTaggedOrUntaggedObjects(bool tagged) const;
 
     // Platform: the pasteboard.
-    static constexpr const wchar_t* kPasteboardType_PageObjectsMarkup = L"QLB_pboardType_PageObjectsMarkup";
     void OSClearClipboard();
     void OSPageObjectsToClipboard(const StdObjectPtrList& objects, const cppstring& markup, bool bitmap);
     bool OSPageObjectsMarkupToClipboard(const cppstring& markup);

@@ -10,6 +10,7 @@
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
 #include "page/GPage.h"
+#include "page/GPage_Arrange.h"
 #include "page/GUIObject.h"
 #include "page/GXPageElement.h"
 #include "text/GDiagnostics.h"
@@ -70,7 +71,7 @@ void GPage::UserAutoArrange()
     AutoArrange();
 }
 
-void GPage::SortByID(std::vector<GUIObject*>* objects)
+void PageArrange::SortByID(std::vector<GUIObject*>* objects)
 {
     std::stable_sort(objects->begin(), objects->end(),
                      [](const GUIObject* a, const GUIObject* b) { return a->GetID() < b->GetID(); });
@@ -127,7 +128,7 @@ void GPage::DoAutoArrange()
     // 2. Order.
     for (auto* list : {&groups.aspect, &groups.graphs, &groups.tables, &groups.textAndMeters,
                        &groups.linkedThermometers, &groups.unlinkedThermometers})
-        SortByID(list);
+        PageArrange::SortByID(list);
 
     // 3. Many meters.
     const bool manyMeters = CountOfType(groups.textAndMeters, kPageDigitalMeterType) >= 4;
@@ -155,7 +156,7 @@ void GPage::DoAutoArrange()
     GRealRect A;
     if (!groups.aspect.empty())
     {
-        A = PackObjects(groups.aspect, page);
+        A = PageArrange::PackObjects(groups.aspect, page);
         if (!gelPage)
         {
             GRealRect S = page;

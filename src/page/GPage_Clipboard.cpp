@@ -16,6 +16,8 @@
 #include "gx/GStWaitCursor.h"
 #include "objects/GMsg.h"
 #include "page/GPage.h"
+#include "page/GPage_Markup.h"
+#include "page/GPage_Subordinates.h"
 #include "page/GUIObject.h"
 #include "text/GTextUtils.h"
 
@@ -90,7 +92,7 @@ void GPage::DoEditPaste()
     cppstring markup;
     if (!OSPageObjectsAvailableInClipboard() || !OSPageObjectsMarkupFromClipboard(&markup))
         return;
-    AcceptClipData(kDataTypePageObjectsMarkup, &markup);
+    AcceptClipData(PageMarkup::kDataTypePageObjectsMarkup, &markup);
 }
 
 // ---- Copy ----
@@ -117,7 +119,7 @@ void GPage::PageObjectsToClipboard(StdObjectPtrList objects)
     OSClearClipboard();
     if (wantText)
         PageObjectsTextToClipboard(objects);
-    RemoveDanglingSubordinates(&objects);
+    PageSubordinates::RemoveDanglingSubordinates(&objects);
     if (objects.empty())
         return;
     cppstring markup;
@@ -170,8 +172,8 @@ void GPage::PageObjectsToTextMarkup(const StdObjectPtrList& objects, cppstring* 
     }
     WriteStop(&out, kEndOfFunctionModels);
 
-    CopyNonPageObjects(&out, GetAllNonPageRefIDs(objects, true));
-    CopyNonPageObjects(&out, GetAllNonPageRefIDs(objects, false));
+    PageMarkup::CopyNonPageObjects(&out, GetAllNonPageRefIDs(objects, true));
+    PageMarkup::CopyNonPageObjects(&out, GetAllNonPageRefIDs(objects, false));
     *markup = out.str();
 }
 
@@ -190,7 +192,7 @@ StdIDVector GPage::GetAllNonPageRefIDs(const StdObjectPtrList& objects, bool own
     return GUtils::GetUniqueIDs(refs.ids);
 }
 
-void GPage::CopyNonPageObjects(std::wostream* stream, const StdIDVector& ids)
+void PageMarkup::CopyNonPageObjects(std::wostream* stream, const StdIDVector& ids)
 {
     if (!GSTD_ASSERT(stream != nullptr))
         return;

@@ -11,6 +11,7 @@
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
 #include "page/GPage.h"
+#include "page/GPage_Subordinates.h"
 #include "page/GUIObject.h"
 #include "text/QLBResourceStrings.h"
 
@@ -108,7 +109,7 @@ bool GPage::DeleteAutoCreatedText()
     return !doomed.empty();
 }
 
-void GPage::RemoveDanglingSubordinates(StdIDVector* ids)
+void PageSubordinates::RemoveDanglingSubordinates(StdIDVector* ids)
 {
     GSTD_ASSERT(ids != nullptr);
     if (ids == nullptr)

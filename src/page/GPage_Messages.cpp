@@ -8,6 +8,7 @@
 #include "objects/GMsg.h"
 #include "objects/GReplayMessages.h"
 #include "page/GPage.h"
+#include "page/GPage_Subordinates.h"
 #include "page/GUIObject.h"
 #include "page/SPageHooks.h"
 #include "text/GHook.h"
@@ -316,7 +317,7 @@ bool GPage::IsEnabledForMessage(GMsg::EMessage message)
         for (GUIObject* object : selected)
             if (!object->IsLocked())
                 unlocked.push_back(object);
-        RemoveDanglingSubordinates(&unlocked);
+        PageSubordinates::RemoveDanglingSubordinates(&unlocked);
         return !unlocked.empty();
     }
     case GMsg::kPaste:

@@ -6,6 +6,7 @@
 
 #include "text/GDiagnostics.h"
 #include "page/GPage.h"
+#include "page/GPage_Arrange.h"
 #include "page/GUIObject.h"
 #include "page/GXPageElement.h"
 
@@ -30,7 +31,7 @@ GRealRect Inset(GRealRect slot, double inset)
 }
 }  // namespace
 
-GRealRect GPage::PackObjects(const std::vector<GUIObject*>& objects, const GRealRect& bounds)
+GRealRect PageArrange::PackObjects(const std::vector<GUIObject*>& objects, const GRealRect& bounds)
 {
     GRealRect packed(bounds.left_, bounds.top_, bounds.left_, bounds.top_);
     std::vector<GRealRect> holes;
@@ -97,7 +98,7 @@ GRealRect GPage::PackObjects(const std::vector<GUIObject*>& objects, const GReal
     return packed;
 }
 
-GRealRect GPage::VRegionPack(unsigned n, unsigned i, const GRealRect& region)
+GRealRect PageArrange::VRegionPack(unsigned n, unsigned i, const GRealRect& region)
 {
     GRealRect slot = region;
     if (!IsValidSlot(n, i))
@@ -120,7 +121,7 @@ GRealRect GPage::VRegionPack(unsigned n, unsigned i, const GRealRect& region)
     return Inset(slot, kfPageAutoArrangeVMargin);
 }
 
-GRealRect GPage::HRegionPack(unsigned n, unsigned i, const GRealRect& region)
+GRealRect PageArrange::HRegionPack(unsigned n, unsigned i, const GRealRect& region)
 {
     GRealRect slot = region;
     if (!IsValidSlot(n, i))
@@ -143,7 +144,7 @@ GRealRect GPage::HRegionPack(unsigned n, unsigned i, const GRealRect& region)
     return Inset(slot, kfPageAutoArrangeVMargin);
 }
 
-GRealRect GPage::HRegionPackStackOnly(unsigned n, unsigned i, const GRealRect& region)
+GRealRect PageArrange::HRegionPackStackOnly(unsigned n, unsigned i, const GRealRect& region)
 {
     GRealRect slot = region;
     if (IsValidSlot(n, i))
@@ -161,7 +162,7 @@ void GPage::PlaceGraphs(const std::vector<GUIObject*>& graphs, const GRealRect& 
     for (unsigned i = 0; i < n; ++i)
     {
         if (!graphs[i]->IsLocked())
-            graphs[i]->Reposition(HRegionPackStackOnly(n, i, region), true);
+            graphs[i]->Reposition(PageArrange::HRegionPackStackOnly(n, i, region), true);
     }
 }
 
@@ -171,7 +172,7 @@ void GPage::PlaceTables(const std::vector<GUIObject*>& tables, const GRealRect& 
     for (unsigned i = 0; i < n; ++i)
     {
         if (!tables[i]->IsLocked())
-            tables[i]->Reposition(VRegionPack(n, i, region), true);
+            tables[i]->Reposition(PageArrange::VRegionPack(n, i, region), true);
     }
 }
 

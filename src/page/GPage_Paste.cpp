@@ -22,6 +22,7 @@
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
 #include "page/GPage.h"
+#include "page/GPage_Markup.h"
 #include "page/GUIObject.h"
 #include "page/SPageHooks.h"
 #include "text/GHook.h"
@@ -155,7 +156,7 @@ bool GPage::AcceptClipData(EDataType type, void* data)
 {
     GStWaitCursor waitCursor;
     const auto* markup = static_cast<const cppstring*>(data);
-    if (type != kDataTypePageObjectsMarkup || markup == nullptr || markup->empty())
+    if (type != PageMarkup::kDataTypePageObjectsMarkup || markup == nullptr || markup->empty())
         return false;
 
     GStdObject* application = GMessenger::GetApplicationObject();

@@ -10,6 +10,7 @@
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
 #include "page/GPage.h"
+#include "page/GPage_Subordinates.h"
 #include "page/GUIObject.h"
 #include "page/SPageHooks.h"
 #include "text/GHook.h"
@@ -120,7 +121,7 @@ void GPage::SelectMissingSubordinates()
     }
 }
 
-void GPage::RemoveDanglingSubordinates(StdObjectPtrList* objects)
+void PageSubordinates::RemoveDanglingSubordinates(StdObjectPtrList* objects)
 {
     GSTD_ASSERT(objects != nullptr);
     if (objects == nullptr)

@@ -8,6 +8,8 @@
 #include "data/GDataApplicationServices.h"
 #include "objects/GMsg.h"
 #include "page/GPage.h"
+#include "page/GPage_ZOrder.h"
+#include "page/GPage_ZOrder.h"
 #include "page/GUIObject.h"
 #include "text/QLBResourceStrings.h"
 
@@ -63,16 +65,16 @@ void GPage::LayerObjects(GMsg::EMessage message, bool recordUndo)
     switch (message)
     {
     case GMsg::kBringToFront:
-        move = &MoveSelectedToFront;
+        move = &PageZOrder::MoveSelectedToFront;
         break;
     case GMsg::kBringForward:
-        move = &MoveSelectedForward;
+        move = &PageZOrder::MoveSelectedForward;
         break;
     case GMsg::kSendBackward:
-        move = &MoveSelectedBackward;
+        move = &PageZOrder::MoveSelectedBackward;
         break;
     case GMsg::kSendToBack:
-        move = &MoveSelectedToBack;
+        move = &PageZOrder::MoveSelectedToBack;
         break;
     default:
         return;
@@ -98,7 +100,7 @@ void GPage::BuildDisplayListForLayering()
     }
 }
 
-void GPage::MoveSelectedToFront(StdObjectPtrList* list)
+void PageZOrder::MoveSelectedToFront(StdObjectPtrList* list)
 {
     StdObjectPtrList holding;
     for (auto it = list->begin(); it != list->end();)
@@ -126,7 +128,7 @@ void GPage::MoveSelectedToFront(StdObjectPtrList* list)
     }
 }
 
-void GPage::MoveSelectedToBack(StdObjectPtrList* list)
+void PageZOrder::MoveSelectedToBack(StdObjectPtrList* list)
 {
     StdObjectPtrList holding;
     for (auto it = list->begin(); it != list->end();)
@@ -156,7 +158,7 @@ void GPage::MoveSelectedToBack(StdObjectPtrList* list)
     }
 }
 
-void GPage::MoveSelectedForward(StdObjectPtrList* list)
+void PageZOrder::MoveSelectedForward(StdObjectPtrList* list)
 {
     // From the front back: once an unselected object was met, each selected one changes places
     // with the entry in front of it, so a selected run passes one unselected block as a whole
@@ -171,10 +173,10 @@ void GPage::MoveSelectedForward(StdObjectPtrList* list)
             std::swap(entries[index], entries[index + 1]);
     }
     list->assign(entries.begin(), entries.end());
-    PutBlocksBack(list, &MoveSelectedForward);
+    PutBlocksBack(list, &PageZOrder::MoveSelectedForward);
 }
 
-void GPage::MoveSelectedBackward(StdObjectPtrList* list)
+void PageZOrder::MoveSelectedBackward(StdObjectPtrList* list)
 {
     std::vector<GStdObject*> entries(list->begin(), list->end());
     bool unselectedSeen = false;
@@ -191,7 +193,7 @@ void GPage::MoveSelectedBackward(StdObjectPtrList* list)
         }
     }
     list->assign(entries.begin(), entries.end());
-    PutBlocksBack(list, &MoveSelectedBackward);
+    PutBlocksBack(list, &PageZOrder::MoveSelectedBackward);
 }
 
 void GPage::XFinishLayering() { OSFinishLayering(); }
@@ -211,9 +213,9 @@ void MoveNamedObjects(GPage& page, const StdIDVector& ids, void (*move)(StdObjec
 }
 }  // namespace
 
-void GPage::MoveObjectsToFront(const StdIDVector& ids) { MoveNamedObjects(*this, ids, &MoveSelectedToFront); }
+void GPage::MoveObjectsToFront(const StdIDVector& ids) { MoveNamedObjects(*this, ids, &PageZOrder::MoveSelectedToFront); }
 
-void GPage::MoveObjectsToBack(const StdIDVector& ids) { MoveNamedObjects(*this, ids, &MoveSelectedToBack); }
+void GPage::MoveObjectsToBack(const StdIDVector& ids) { MoveNamedObjects(*this, ids, &PageZOrder::MoveSelectedToBack); }
 
 void GPage::SelectObjectsByID(const StdIDVector& ids)
 {

@@ -8,7 +8,6 @@
 #include "gx/GXStPen.h"
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
-#include "page/GPage.h"
 #include "page/GUIObject.h"
 #include "page/GXPageElement.h"
 #include "text/GDiagnostics.h"

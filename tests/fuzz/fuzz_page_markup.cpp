@@ -20,6 +20,8 @@
 #include "objects/GMessenger.h"
 #include "objects/GMsg.h"
 #include "page/GPage.h"
+#include "page/GPage_Markup.h"
+#include "page/GPage_Subordinates.h"
 #include "page/GUIObject.h"
 #include "page/SPageHooks.h"
 #include "text/GHook.h"
@@ -132,16 +134,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         shape->Reposition(GRealRect(1.0, 1.0, 3.0, 2.0), false);
 
         cppstring markup = FuzzSupport::Wide(data, size);
-        page->AcceptClipData(GPage::kDataTypePageObjectsMarkup, &markup);
+        page->AcceptClipData(PageMarkup::kDataTypePageObjectsMarkup, &markup);
 
         StdObjectPtrList pasted;
         for (StdIDT id : page->GetSelectedObjectIDs())
             if (GStdObject* object = page->GetChildPtrByID(id))
                 pasted.push_back(object);
-        GPage::RemoveDanglingSubordinates(&pasted);
+        PageSubordinates::RemoveDanglingSubordinates(&pasted);
         cppstring again;
         page->PageObjectsToTextMarkup(pasted, &again);
-        page->AcceptClipData(GPage::kDataTypePageObjectsMarkup, &again);
+        page->AcceptClipData(PageMarkup::kDataTypePageObjectsMarkup, &again);
         GMessenger::DeleteAllPendingMessages();
     }
     return 0;

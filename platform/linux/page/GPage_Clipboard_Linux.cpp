@@ -19,13 +19,14 @@
 #include "gx/GXQtPainting.h"
 #include "gx/MCClipboard.h"
 #include "page/GPage.h"
+#include "page/GPage_Markup.h"
 #include "page/GUIObject.h"
 #include "text/QLBResourceStrings.h"
 #include "text/QLBStringConversion.h"
 
 namespace
 {
-QString MarkupMimeType() { return MCClipboard::PrivateMimeType(GPage::kPasteboardType_PageObjectsMarkup); }
+QString MarkupMimeType() { return MCClipboard::PrivateMimeType(PageMarkup::kPasteboardType_PageObjectsMarkup); }
 
 using GXPoints::kPointsPerInch;
 

@@ -6,6 +6,7 @@
 #include "document/GDocument.h"
 #include "document/tests/PageMarkupScene.h"
 #include "page/GPage.h"
+#include "page/GPage_Markup.h"
 #include "page/GUIObject.h"
 
 // This file's own names, apart from those of the files that share its unity batch.
@@ -27,7 +28,7 @@ TEST_F(PageMarkup, APasteIsOneUndoStepThatGivesBackThePageAsItWas)
     GUIObject* shape = NewShape(GRealRect(1.0, 1.0, 3.0, 2.0));
     cppstring markup = CopiedMarkup({shape});
     m_scene->ClearUndoAndRedo();
-    ASSERT_TRUE(Page()->AcceptClipData(GPage::kDataTypePageObjectsMarkup, &markup));
+    ASSERT_TRUE(Page()->AcceptClipData(::PageMarkup::kDataTypePageObjectsMarkup, &markup));
     ASSERT_EQ(Page()->GetNumObjects(), 2u);
     EXPECT_EQ(m_scene->GetNumPossibleUndos(), 1u);
     EXPECT_NE(m_scene->GetTopUndoString().find(L"Paste"), cppstring::npos);

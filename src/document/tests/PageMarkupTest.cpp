@@ -17,6 +17,7 @@
 #include "fileio/GFileIO.h"
 #include "objects/GMsg.h"
 #include "page/GPage.h"
+#include "page/GPage_Markup.h"
 #include "page/GUIObject.h"
 
 // This file's own names, apart from those of the files that share its unity batch.
@@ -128,7 +129,7 @@ TEST_F(PageMarkup, ForeignMarkupChangesNothingOfThePage)
                              L"<Stop>End of SourceServer Objects</Stop>\n"
                              L"<Stop>End of DataWorld Objects</Stop>\n"
                              L"<Stop>End of SourceServer Objects</Stop>\n";
-    ASSERT_TRUE(page->AcceptClipData(GPage::kDataTypePageObjectsMarkup, const_cast<cppstring*>(&markup)));
+    ASSERT_TRUE(page->AcceptClipData(::PageMarkup::kDataTypePageObjectsMarkup, const_cast<cppstring*>(&markup)));
 
     EXPECT_EQ(Document()->GetNumPages(), pages);
     EXPECT_EQ(Document()->GetCurrentPage(), page);
@@ -163,7 +164,7 @@ TEST_F(PageMarkup, BrokenOffOrEmptyMarkupLeavesNothingTagged)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(Page()->AcceptClipData(GPage::kDataTypePageObjectsMarkup, const_cast<cppstring*>(&c.markup)),
+        EXPECT_EQ(Page()->AcceptClipData(::PageMarkup::kDataTypePageObjectsMarkup, const_cast<cppstring*>(&c.markup)),
                   c.accepted);
         EXPECT_FALSE(Page()->IsTagged());
         EXPECT_FALSE(Document()->IsTagged());
@@ -192,7 +193,7 @@ TEST_F(PageMarkup, MarkupWithoutPageBoundsKeepsTheObjectsSizes)
     {
         SCOPED_TRACE(c.what);
         cppstring pasted = c.bounds + rest;
-        ASSERT_TRUE(Page()->AcceptClipData(GPage::kDataTypePageObjectsMarkup, &pasted));
+        ASSERT_TRUE(Page()->AcceptClipData(::PageMarkup::kDataTypePageObjectsMarkup, &pasted));
         GUIObject* copy = Object(Page()->GetChildIDVector().back());
         ASSERT_NE(copy, nullptr);
         const GRealRect bounds = copy->GetXBounds();
@@ -263,7 +264,7 @@ TEST_F(PageMarkup, DataSetsGoWholeOrWithTheNamedObjectsAloneAndStayWritable)
     unwanted->SetWriteOn(false);
 
     std::wostringstream out;
-    GPage::CopyNonPageObjects(&out, {wanted->GetID(), whole->GetID()});
+    ::PageMarkup::CopyNonPageObjects(&out, {wanted->GetID(), whole->GetID()});
     const cppstring text = out.str();
     EXPECT_NE(text.find(L"Markup Partial"), cppstring::npos);
     EXPECT_NE(text.find(L">Wanted Column<"), cppstring::npos);
@@ -301,7 +302,7 @@ TEST_F(PageMarkup, TheDataShownIsReadOnlyFromAnotherDocument)
                            L"<Stop>End of DataWorld Objects</Stop>\n<Stop>End of SourceServer Objects</Stop>\n"
                            L"<DataSet>\n<DataSetName>Shown Run</DataSetName>\n</DataSet>\n"
                            L"<Stop>End of DataWorld Objects</Stop>\n<Stop>End of SourceServer Objects</Stop>\n";
-        ASSERT_TRUE(Page()->AcceptClipData(GPage::kDataTypePageObjectsMarkup, &markup));
+        ASSERT_TRUE(Page()->AcceptClipData(::PageMarkup::kDataTypePageObjectsMarkup, &markup));
         const std::size_t after = world->GetChildPtrList().size();
         // An empty data set made on its own may give way to the pasted data from elsewhere.
         EXPECT_LE(after, before + c.dataSetsAdded);

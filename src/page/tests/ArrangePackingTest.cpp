@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ArrangeScene.h"
+#include "page/GPage_Arrange.h"
 
 // This file's own names, apart from those of the files that share its unity batch.
 namespace InArrangePackingTest
@@ -49,7 +50,7 @@ TEST_F(ArrangePacking, ObjectsPackFromTheCornerIntoTheLargerWholeAndIntoGapsLarg
         std::vector<GUIObject*> objects;
         for (const SRealPoint& size : c.sizes)
             objects.push_back(&Add(kPageRectangleType, GRealRect(5, 5, 5 + size.x, 5 + size.y)));
-        EXPECT_TRUE(SameRect(GPage::PackObjects(objects, c.bounds), c.packed)) << c.what;
+        EXPECT_TRUE(SameRect(PageArrange::PackObjects(objects, c.bounds), c.packed)) << c.what;
         for (std::size_t i = 0; i < objects.size(); ++i)
             EXPECT_TRUE(SameRect(objects[i]->GetXBounds(), c.placed[i])) << c.what << ", object " << i;
     }
@@ -59,7 +60,7 @@ TEST_F(ArrangePacking, PackingGrowsAnObjectSmallerThanItsMinimumAboutItsCentre)
 {
     ArrangeObject& small = Add(kPageRectangleType, GRealRect(0, 0, 1, 0.2));
     small.minimum = SRealPoint(0.5, 1.0);
-    GPage::PackObjects({&small}, GRealRect(2, 2, 8, 8));
+    PageArrange::PackObjects({&small}, GRealRect(2, 2, 8, 8));
     EXPECT_TRUE(SameRect(small.GetXBounds(), GRealRect(2, 1.6, 3, 2.6)));
 }
 
@@ -77,15 +78,15 @@ TEST_F(ArrangePacking, RegionsAreCutIntoSlotsInsetByTheirMargins)
         double inset;
     };
     const Case cases[] = {
-        {"tables: four in two rows of two, the first", &GPage::VRegionPack, 4, 0, GRealRect(0, 0, 6, 4), 0.015},
-        {"tables: four in two rows of two, the last", &GPage::VRegionPack, 4, 3, GRealRect(6, 4, 12, 8), 0.015},
-        {"tables: six, the fourth starts the bottom row", &GPage::VRegionPack, 6, 3, GRealRect(0, 4, 4, 8), 0.015},
-        {"tables: five side by side", &GPage::VRegionPack, 5, 4, GRealRect(9.6, 0, 12, 8), 0.015},
-        {"tables: one takes the region", &GPage::VRegionPack, 1, 0, region, 0.015},
-        {"objects: three stacked", &GPage::HRegionPack, 3, 2, GRealRect(0, 16.0 / 3, 12, 8), 0.015},
-        {"objects: six in two columns of three", &GPage::HRegionPack, 6, 4, GRealRect(6, 8.0 / 3, 12, 16.0 / 3), 0.015},
-        {"graphs: four stacked, never two columns", &GPage::HRegionPackStackOnly, 4, 1, GRealRect(0, 2, 12, 4), 0.02},
-        {"graphs: one takes the region", &GPage::HRegionPackStackOnly, 1, 0, region, 0.02},
+        {"tables: four in two rows of two, the first", &PageArrange::VRegionPack, 4, 0, GRealRect(0, 0, 6, 4), 0.015},
+        {"tables: four in two rows of two, the last", &PageArrange::VRegionPack, 4, 3, GRealRect(6, 4, 12, 8), 0.015},
+        {"tables: six, the fourth starts the bottom row", &PageArrange::VRegionPack, 6, 3, GRealRect(0, 4, 4, 8), 0.015},
+        {"tables: five side by side", &PageArrange::VRegionPack, 5, 4, GRealRect(9.6, 0, 12, 8), 0.015},
+        {"tables: one takes the region", &PageArrange::VRegionPack, 1, 0, region, 0.015},
+        {"objects: three stacked", &PageArrange::HRegionPack, 3, 2, GRealRect(0, 16.0 / 3, 12, 8), 0.015},
+        {"objects: six in two columns of three", &PageArrange::HRegionPack, 6, 4, GRealRect(6, 8.0 / 3, 12, 16.0 / 3), 0.015},
+        {"graphs: four stacked, never two columns", &PageArrange::HRegionPackStackOnly, 4, 1, GRealRect(0, 2, 12, 4), 0.02},
+        {"graphs: one takes the region", &PageArrange::HRegionPackStackOnly, 1, 0, region, 0.02},
     };
     for (const Case& c : cases)
         EXPECT_TRUE(SameRect(c.packer(c.n, c.i, region), Inset(c.slot, c.inset))) << c.what;

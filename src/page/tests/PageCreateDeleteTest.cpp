@@ -11,6 +11,7 @@
 #include "ObjectTree.h"
 #include "SubordinateScene.h"
 #include "page/SPageGraphServices.h"
+#include "page/GPage_Subordinates.h"
 #include "text/QLBResourceStrings.h"
 #include "data/SNonPageRefs.h"
 #include "page/GUIText.h"
@@ -420,7 +421,7 @@ TEST_F(OwnerScene, DanglingSubordinatesLeaveAListOfIDs)
     for (const Case& c : cases)
     {
         StdIDVector ids = c.ids;
-        GPage::RemoveDanglingSubordinates(&ids);
+        PageSubordinates::RemoveDanglingSubordinates(&ids);
         EXPECT_EQ(ids, c.kept) << c.what;
     }
 }

@@ -5,6 +5,7 @@
 
 #include "ObjectTree.h"
 #include "SubordinateScene.h"
+#include "page/GPage_Subordinates.h"
 
 // This file's own names, apart from those of the files that share its unity batch.
 namespace SubordinateTest
@@ -293,7 +294,7 @@ TEST_F(OwnerScene, ACopyTakesTheSelectedObjectsSubordinatesAndLeavesOutThoseWith
     for (const auto& c : cases)
     {
         StdObjectPtrList list(c.copied.begin(), c.copied.end());
-        GPage::RemoveDanglingSubordinates(&list);
+        PageSubordinates::RemoveDanglingSubordinates(&list);
         EXPECT_EQ(IDsOf(list), IDsOf(c.kept));
     }
 }
