@@ -201,6 +201,7 @@ private:
         bool valid = false;   // the output holds the rows computed from these inputs
         bool radians = true;  // the angle unit they were computed in
         StdIDVector inputs;   // the inputs, in gathering order
+        std::vector<std::size_t> inputRows;  // the rows each had
         std::size_t rows = 0;  // the output's rows
     };
     // Notes the result just computed from the inputs, before it is written to the output.

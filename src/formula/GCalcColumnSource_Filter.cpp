@@ -404,32 +404,51 @@ void GCalcColumnSource::RememberEvaluation(const std::vector<ColumnIDValue>& inp
     m_evaluated.valid = m_bWantNANs && !result.IsReal() && !result.IsStringVector();
     m_evaluated.radians = GMathEngine::kbRadians.load(std::memory_order_relaxed);
     m_evaluated.inputs.clear();
+    m_evaluated.inputRows.clear();
     for (const ColumnIDValue& input : inputs)
+    {
         m_evaluated.inputs.push_back(input.m_nID);
+        m_evaluated.inputRows.push_back(input.m_vfValues.size());
+    }
     m_evaluated.rows = result.m_vfVector.size();
 }
 
 bool GCalcColumnSource::AppendNewRows(GColumn* output, const SColumnDataChange* change)
 {
-    const std::size_t done = m_evaluated.rows;
-    if (change == nullptr || !change->appended || change->firstRow < done || !m_evaluated.valid || !m_bWantNANs ||
+    if (change == nullptr || !change->appended || !m_evaluated.valid || !m_bWantNANs ||
         m_evaluated.radians != GMathEngine::kbRadians.load(std::memory_order_relaxed) ||
-        output->GetNumberOfCells() != done || !GTreeNode::IsRowByRow(m_pTreeRoot.get()) ||
+        output->GetNumberOfCells() != m_evaluated.rows || !GTreeNode::IsRowByRow(m_pTreeRoot.get()) ||
         GetInputIDs() != m_evaluated.inputs)
+        return false;
+    // The change must tell of the rows that followed those the last evaluation read of that
+    // input: any other rows were announced otherwise, and a whole evaluation tells them so.
+    const auto changed = std::find(m_evaluated.inputs.begin(), m_evaluated.inputs.end(), change->column);
+    if (changed == m_evaluated.inputs.end() ||
+        change->firstRow != m_evaluated.inputRows[static_cast<std::size_t>(changed - m_evaluated.inputs.begin())])
         return false;
     // The output has as many rows as its shortest input: those past it are the new ones.
     std::vector<const GColumn*> columns;
+    std::vector<std::size_t> inputRows;
     std::size_t rows = std::numeric_limits<std::size_t>::max();
-    for (StdIDT id : m_evaluated.inputs)
+    for (std::size_t k = 0; k < m_evaluated.inputs.size(); ++k)
     {
-        const GColumn* column = ColumnWithID(id);
-        if (column == nullptr)
+        const GColumn* column = ColumnWithID(m_evaluated.inputs[k]);
+        if (column == nullptr || column->GetNumberOfCells() < m_evaluated.inputRows[k])
             return false;
         columns.push_back(column);
-        rows = std::min<std::size_t>(rows, column->GetNumberOfCells());
+        inputRows.push_back(column->GetNumberOfCells());
+        rows = std::min(rows, inputRows.back());
     }
-    if (rows <= done)
+    if (change->lastRow >= inputRows[static_cast<std::size_t>(changed - m_evaluated.inputs.begin())])
         return false;
+    const std::size_t done = m_evaluated.rows;
+    if (rows == done)
+    {
+        // Rows that came to one input while another is still shorter add no output row: the
+        // output stays as it is, unannounced, until the other input's rows come.
+        m_evaluated.inputRows = std::move(inputRows);
+        return true;
+    }
     std::vector<ColumnIDValue> inputs;
     for (const GColumn* column : columns)
     {
@@ -442,6 +461,7 @@ bool GCalcColumnSource::AppendNewRows(GColumn* output, const SColumnDataChange* 
     if (result.IsReal() || result.IsStringVector() || result.m_vfVector.size() != rows - done)
         return false;
     m_evaluated.rows = rows;
+    m_evaluated.inputRows = std::move(inputRows);
     output->AddValueCells(result.m_vfVector);
     SColumnDataChange announced;
     announced.column = output->GetID();
