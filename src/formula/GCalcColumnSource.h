@@ -208,8 +208,9 @@ private:
     void RememberEvaluation(const std::vector<ColumnIDValue>& inputs, const GTreeValue& result);
     // Evaluates the rows the append brought to the inputs and appends them to the output, then
     // announces them; false, with nothing done, where only a whole evaluation is sure to give
-    // the same column (a change that is no append past the output's rows, an equation that
-    // reads other rows than the output row's, an output or inputs not as last evaluated).
+    // the same column (a change that is no append right after the rows last read of that input,
+    // an equation that reads other rows than the output row's, an output or inputs not as last
+    // evaluated).
     bool AppendNewRows(GColumn* output, const SColumnDataChange* change);
     // Tells the output column what it is computed from and how many points one row needs.
     void ReportInputsTo(GColumn* output) const;
