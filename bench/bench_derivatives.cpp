@@ -110,6 +110,8 @@ void VsNumpy(benchmark::State& state, unsigned points, std::size_t skip, const s
         state.SkipWithError("numpy did not run");
         return;
     }
+    // One run before timing, as numpy has: the first touch of fresh memory is not the function's.
+    benchmark::DoNotOptimize(ours(inputs.y, inputs.x).m_vfVector.data());
     double total = 0;
     double sum = 0;
     for (auto _ : state)

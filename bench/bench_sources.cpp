@@ -1,8 +1,8 @@
 // Calculated columns kept up to date while data come in: four named calculated columns chained
-// one on the other over 180,000 rows, all recomputed at each collection tick (one row appended
-// to the input column, whose change notice runs down the chain). Two chains: element-wise links
-// only (goal: at most 5 ms a tick), and one link that reads the whole column, mean (goal: at most
-// 20 ms). Beside each, a bare loop computes the same four columns from the same numbers in the
+// one on the other over 180,000 rows, all brought up to date at each collection tick (one row
+// appended to the input column, whose change notice runs down the chain). Two chains:
+// element-wise links only (goal: at most 5 ms a tick), and one link that reads the whole column,
+// mean (goal: at most 20 ms). Beside each, a bare loop computes the same four columns from the same numbers in the
 // same run; "vs_bare_loop" is our time over the loop's.
 
 #include <benchmark/benchmark.h>

@@ -148,6 +148,9 @@ void BM_CountEvents(benchmark::State& state)
     }
     const GTreeValue time = Column(times);
     const GTreeValue clicks = Column(states);
+    // One run before timing, as numpy has: the first touch of fresh memory is not the function's.
+    benchmark::DoNotOptimize(
+        GMathEngine::tv_CountEventsOverTimeY(time, clicks, GTreeValue(interval)).m_vfVector.data());
     double ours = 0;
     std::size_t bins = 0;
     for (auto _ : state)

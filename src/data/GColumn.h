@@ -483,8 +483,8 @@ public:
     std::vector<double> GetValidCellVector() const;
     // Rows first to last inclusive; rows past the end are passed over (-1 is no end marker here).
     std::vector<double> GetSelectedCellVector(CellRow first, CellRow last) const;
-    // A valid value's number for every row, NaN for the others.
-    std::vector<double> GetValueCellVectorWithNANs() const;
+    // A valid value's number for every row from first on, NaN for the others.
+    std::vector<double> GetValueCellVectorWithNANs(CellRow first = 0) const;
 
     // Writing. Setting a row past the end first fills the gap with blank cells.
     void SetCellValue(CellRow row, double value);

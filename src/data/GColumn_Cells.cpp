@@ -212,12 +212,13 @@ std::vector<double> GColumn::GetSelectedCellVector(CellRow first, CellRow last) 
     return values;
 }
 
-std::vector<double> GColumn::GetValueCellVectorWithNANs() const
+std::vector<double> GColumn::GetValueCellVectorWithNANs(CellRow first) const
 {
     // Without a branch per row: calculations gather whole columns at every change.
-    const std::span<const double> numbers = m_cells.Numbers();
-    const std::span<const std::uint8_t> states = m_cells.States();
-    const std::span<const std::uint8_t> types = m_cells.Types();
+    const std::size_t from = std::min<std::size_t>(first, m_cells.Size());
+    const std::span<const double> numbers = m_cells.Numbers().subspan(from);
+    const std::span<const std::uint8_t> states = m_cells.States().subspan(from);
+    const std::span<const std::uint8_t> types = m_cells.Types().subspan(from);
     std::vector<double> values(numbers.size());
     for (std::size_t row = 0; row < numbers.size(); ++row)
     {

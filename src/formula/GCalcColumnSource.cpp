@@ -25,6 +25,7 @@ GCalcColumnSource::~GCalcColumnSource() = default;
 void GCalcColumnSource::SetEquation(const cppstring& equation)
 {
     m_pTreeRoot.reset();
+    m_evaluated.valid = false;
     cppstring text = GTextUtils::StringReplace(equation, L", #NAN", QLBResourceStrings::StringValueForKey(L"IDSX_BLANK"));
     // Older files wrote full column names with another separator.
     if (GDocumentFileQueries::FileVersionOlderThan(L"1.3", L"3.4", L"3.4"))

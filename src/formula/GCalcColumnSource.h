@@ -45,7 +45,11 @@ public:
     void SetIsEquationUserEditable(bool editable) { m_bEquationUserEditable = editable; }
     // Whether invalid input cells reach the equation as NaN rather than being left out.
     bool IsWantNANs() const { return m_bWantNANs; }
-    void SetWantNANs(bool want) { m_bWantNANs = want; }
+    void SetWantNANs(bool want)
+    {
+        m_bWantNANs = want;
+        m_evaluated.valid = false;
+    }
 
     // The ID of the column the source fills; 0 for none.
     StdIDT GetOutputColumnID() const { return m_OutputColumnID; }
@@ -70,6 +74,8 @@ public:
     // Evaluates the whole column; the column given is not looked at.
     void FilterData(GColumn* column) override;
     // Evaluates the whole column, then tells the output's listeners which rows may have changed.
+    // When the change only appended rows to the inputs and each output row is computed from the
+    // same row of its inputs alone, only the new rows are evaluated and appended.
     void FilterRangeOfData(const SColumnDataChange* change) override;
     // An input of the equation going away takes the calculated column and this source with it.
     void DependentObjectDeleted(StdIDT id) override;
@@ -188,6 +194,24 @@ private:
     // The rows a range recomputation announces for a change of an input, with that many results.
     SColumnDataChange AnnouncedRows(const GColumn* output, std::size_t results, const SColumnDataChange* change) const;
     unsigned NumDependentPoints(StdIDVector* visited) const;
+    // What the last evaluation left in the output, so that an append to the inputs can be
+    // followed by evaluating the new rows alone.
+    struct SEvaluatedRows
+    {
+        bool valid = false;   // the output holds the rows computed from these inputs
+        bool radians = true;  // the angle unit they were computed in
+        StdIDVector inputs;   // the inputs, in gathering order
+        std::vector<std::size_t> inputRows;  // the rows each had
+        std::size_t rows = 0;  // the output's rows
+    };
+    // Notes the result just computed from the inputs, before it is written to the output.
+    void RememberEvaluation(const std::vector<ColumnIDValue>& inputs, const GTreeValue& result);
+    // Evaluates the rows the append brought to the inputs and appends them to the output, then
+    // announces them; false, with nothing done, where only a whole evaluation is sure to give
+    // the same column (a change that is no append right after the rows last read of that input,
+    // an equation that reads other rows than the output row's, an output or inputs not as last
+    // evaluated).
+    bool AppendNewRows(GColumn* output, const SColumnDataChange* change);
     // Tells the output column what it is computed from and how many points one row needs.
     void ReportInputsTo(GColumn* output) const;
     // Set while the source computes: a loop of calculated columns stored in a document would
@@ -216,6 +240,7 @@ private:
     bool m_bEquationUserEditable = true;
     StdIDT m_OutputColumnID = 0;
     bool m_bWantNANs = true;
+    SEvaluatedRows m_evaluated;
     StdIDVector m_InputColumnIDsFromNMBL;
     cppstring m_VM4Function;
     std::vector<cppstring> m_VM4Coefficients;

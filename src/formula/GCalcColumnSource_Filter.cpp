@@ -142,6 +142,7 @@ void GCalcColumnSource::InitSource()
 void GCalcColumnSource::RebuildTree()
 {
     m_pTreeRoot.reset();
+    m_evaluated.valid = false;
     const cppstring preprocessed = PreprocessEquation(m_Equation, GetOutputDataSetID());
     m_pTreeRoot.reset(GParser::ParseString(preprocessed));
     ListenToInputColumns();
@@ -238,7 +239,11 @@ GColumn* GCalcColumnSource::OutputForEvaluation()
         return nullptr;
     GColumn* output = ColumnWithID(m_OutputColumnID);
     if (output == nullptr || !output->IsCalculationEnabled())
+    {
+        // The inputs may change meanwhile unheeded: the next evaluation takes every row.
+        m_evaluated.valid = false;
         return nullptr;
+    }
     ReportInputsTo(output);
     return output;
 }
@@ -275,7 +280,9 @@ void GCalcColumnSource::FilterData(GColumn* /*column*/)
     {
         // Dependants hear the one message below, once the new values are in place.
         HeldBroadcasts held(output);
-        WriteResult(output, Evaluate(inputs));
+        const GTreeValue result = Evaluate(inputs);
+        RememberEvaluation(inputs, result);
+        WriteResult(output, result);
     }
     output->Broadcast(GMsg::kDataChanged, output);
 }
@@ -337,12 +344,13 @@ void GCalcColumnSource::FilterRangeOfData(const SColumnDataChange* change)
     if (!scope.Entered())
         return;
     GColumn* output = OutputForEvaluation();
-    if (output == nullptr)
+    if (output == nullptr || AppendNewRows(output, change))
         return;
     std::vector<ColumnIDValue> inputs;
     if (!GatherInputs(&inputs))
         return;
     const GTreeValue result = Evaluate(inputs);
+    RememberEvaluation(inputs, result);
     const StdIDT outputID = output->GetID();
     // The cells are made anew, announced as they go (message 94): dependants recompute whole,
     // and the rows announced afterwards tell graphs and tables what to redraw.
@@ -387,6 +395,81 @@ void GCalcColumnSource::FilterRangeOfData(const SColumnDataChange* change)
     else
         announced = AnnouncedRows(output, 0, change);
     output->Broadcast(GMsg::kColumnDataChanged, &announced);
+}
+
+void GCalcColumnSource::RememberEvaluation(const std::vector<ColumnIDValue>& inputs, const GTreeValue& result)
+{
+    // Only numbers computed row by row from inputs that kept their invalid rows (as NaN) line
+    // up with the inputs' rows.
+    m_evaluated.valid = m_bWantNANs && !result.IsReal() && !result.IsStringVector();
+    m_evaluated.radians = GMathEngine::kbRadians.load(std::memory_order_relaxed);
+    m_evaluated.inputs.clear();
+    m_evaluated.inputRows.clear();
+    for (const ColumnIDValue& input : inputs)
+    {
+        m_evaluated.inputs.push_back(input.m_nID);
+        m_evaluated.inputRows.push_back(input.m_vfValues.size());
+    }
+    m_evaluated.rows = result.m_vfVector.size();
+}
+
+bool GCalcColumnSource::AppendNewRows(GColumn* output, const SColumnDataChange* change)
+{
+    if (change == nullptr || !change->appended || !m_evaluated.valid || !m_bWantNANs ||
+        m_evaluated.radians != GMathEngine::kbRadians.load(std::memory_order_relaxed) ||
+        output->GetNumberOfCells() != m_evaluated.rows || !GTreeNode::IsRowByRow(m_pTreeRoot.get()) ||
+        GetInputIDs() != m_evaluated.inputs)
+        return false;
+    // The change must tell of the rows that followed those the last evaluation read of that
+    // input: any other rows were announced otherwise, and a whole evaluation tells them so.
+    const auto changed = std::find(m_evaluated.inputs.begin(), m_evaluated.inputs.end(), change->column);
+    if (changed == m_evaluated.inputs.end() ||
+        change->firstRow != m_evaluated.inputRows[static_cast<std::size_t>(changed - m_evaluated.inputs.begin())])
+        return false;
+    // The output has as many rows as its shortest input: those past it are the new ones.
+    std::vector<const GColumn*> columns;
+    std::vector<std::size_t> inputRows;
+    std::size_t rows = std::numeric_limits<std::size_t>::max();
+    for (std::size_t k = 0; k < m_evaluated.inputs.size(); ++k)
+    {
+        const GColumn* column = ColumnWithID(m_evaluated.inputs[k]);
+        if (column == nullptr || column->GetNumberOfCells() < m_evaluated.inputRows[k])
+            return false;
+        columns.push_back(column);
+        inputRows.push_back(column->GetNumberOfCells());
+        rows = std::min(rows, inputRows.back());
+    }
+    if (change->lastRow >= inputRows[static_cast<std::size_t>(changed - m_evaluated.inputs.begin())])
+        return false;
+    const std::size_t done = m_evaluated.rows;
+    if (rows == done)
+    {
+        // Rows that came to one input while another is still shorter add no output row: the
+        // output stays as it is, unannounced, until the other input's rows come.
+        m_evaluated.inputRows = std::move(inputRows);
+        return true;
+    }
+    std::vector<ColumnIDValue> inputs;
+    for (const GColumn* column : columns)
+    {
+        ColumnIDValue input;
+        input.m_nID = column->GetID();
+        input.m_vfValues = column->GetValueCellVectorWithNANs(done);
+        inputs.push_back(std::move(input));
+    }
+    const GTreeValue result = Evaluate(inputs);
+    if (result.IsReal() || result.IsStringVector() || result.m_vfVector.size() != rows - done)
+        return false;
+    m_evaluated.rows = rows;
+    m_evaluated.inputRows = std::move(inputRows);
+    output->AddValueCells(result.m_vfVector);
+    SColumnDataChange announced;
+    announced.column = output->GetID();
+    announced.firstRow = done;
+    announced.lastRow = rows - 1;
+    announced.appended = true;
+    output->Broadcast(GMsg::kColumnDataChanged, &announced);
+    return true;
 }
 
 void GCalcColumnSource::DependentObjectDeleted(StdIDT id)

@@ -296,6 +296,10 @@ public:
     static void CheckForVariableExistance(const GTreeNode* node, bool* exists);
     static void CheckForCoeffientExistanceByName(const GTreeNode* node, const std::string& name, bool* exists);
     static void IsContainsAnalysisNodes(const GTreeNode* node, bool* contains);
+    // Whether each row of the tree's value comes from the same row of its columns alone (numbers,
+    // columns, operators and functions that work entry by entry), with at least one column: its
+    // value over the rows from k on is then its whole value's rows from k on.
+    static bool IsRowByRow(const GTreeNode* root);
     // The rows one output row depends on, centred on it: 1 the row itself, 0 every row.
     unsigned GetNumDependentPoints() const;
     static void GetNumTreeDependentPoints(const GTreeNode* node, unsigned* width);

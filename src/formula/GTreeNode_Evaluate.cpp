@@ -304,6 +304,28 @@ private:
     std::vector<double> m_buffers;
 };
 
+// Whether the subtree is made only of what computation by blocks takes (whatever columns are
+// at hand); anyColumn is set where it reads a column.
+bool RowByRow(const GTreeNode* node, bool* anyColumn)
+{
+    if (!node)
+        return false;
+    const ENodeType type = node->GetNodeType();
+    const std::size_t children = node->GetNumberOfChildren();
+    if (type == kNodeConstant)
+        return children == 0;
+    if (type == kNodeColumn)
+    {
+        *anyColumn = true;
+        return children == 0;
+    }
+    if ((type == kNodeParentheses || type == kNodeUnaryMinus || GMathEngine::GetEntryFunction(type)) && children == 1)
+        return RowByRow(node->GetChild(0), anyColumn);
+    if (((type >= kNodeAdd && type <= kNodePower) || GMathEngine::GetPairedEntryFunction(type)) && children == 2)
+        return RowByRow(node->GetChild(0), anyColumn) && RowByRow(node->GetChild(1), anyColumn);
+    return false;
+}
+
 // Computes the node by blocks when it is an operator or an entry-by-entry function over input
 // columns only; false, with the result untouched, otherwise.
 bool EvaluateByBlocks(const GTreeNode* node, const std::vector<ColumnIDValue>& columns, GTreeValue* result)
@@ -357,6 +379,12 @@ void EvaluateArithmetic(const GTreeNode* node, const std::vector<ColumnIDValue>&
     }
 }
 }  // namespace
+
+bool GTreeNode::IsRowByRow(const GTreeNode* root)
+{
+    bool anyColumn = false;
+    return RowByRow(root, &anyColumn) && anyColumn;
+}
 
 void GTreeNode::EvaluateTree(const GTreeNode* root, const std::vector<ColumnIDValue>& columns, GTreeValue* result)
 {

@@ -277,4 +277,105 @@ TEST_F(CalcColumnEvaluation, AnEvaluationThatThrowsGivesOneNaN)
     EXPECT_EQ(output->GetCellState(0), kCellValid);
     EXPECT_EQ(heard.heard.size(), 1u) << "announced as usual";
 }
+
+// Rows come in over several ticks, as collection brings them (invalid ones too), with an edit, a
+// deletion and a changed equation between: every calculated column holds what a new one of its
+// equation computes, and those that read only their own row take just the new rows on an append.
+TEST_F(CalcColumnEvaluation, AppendedRowsGiveWhatAWholeEvaluationGives)
+{
+    struct SCase
+    {
+        const wchar_t* name;
+        const wchar_t* equation;
+        bool rowByRow;
+    };
+    SCase cases[] = {
+        {L"Twice", L"\"Time\"*2+1", true},
+        {L"Root", L"sqrt(\"Speed\"-25)", true},         // no number below 25
+        {L"Ratio", L"\"Time\"/(\"Speed\"-40)", true},   // none where divided by zero
+        {L"Both", L"\"Time\"*\"Speed\"", true},          // as long as the shorter column
+        {L"Chained", L"\"Twice\"+\"Root\"", true},
+        {L"Smooth", L"smoothAve(\"Time\")", false},
+        {L"Centred", L"\"Time\"-mean(\"Time\")", false},
+    };
+    std::vector<GColumn*> outputs;
+    std::vector<GCalcColumnSource*> sources;
+    for (const SCase& c : cases)
+    {
+        GColumn* output = nullptr;
+        sources.push_back(AddCalculated(c.name, c.equation, &output));
+        outputs.push_back(output);
+    }
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    // Appends to the column and announces the new rows as collection does.
+    auto append = [](GColumn* column, const std::vector<double>& values, bool blankAndText = false) {
+        const std::uint64_t first = column->GetNumberOfCells();
+        for (double value : values)
+            column->AddValueCell(value);
+        if (blankAndText)
+        {
+            column->AddEmptyCell();
+            column->AddTextCell(L"x");
+        }
+        SColumnDataChange change = Change(column, first, column->GetNumberOfCells() - 1);
+        column->Broadcast(GMsg::kColumnDataChanged, &change);
+    };
+    auto expectAsNew = [&](const char* step) {
+        for (std::size_t k = 0; k < std::size(cases); ++k)
+        {
+            GColumn* fresh = nullptr;
+            AddCalculated(L"Fresh", cases[k].equation, &fresh);
+            const std::vector<double> got = Values(outputs[k]);
+            const std::vector<double> want = Values(fresh);
+            ASSERT_EQ(got.size(), want.size()) << step << " " << cases[k].name;
+            for (std::size_t row = 0; row < want.size(); ++row)
+            {
+                EXPECT_EQ(std::isnan(got[row]), std::isnan(want[row])) << step << " " << cases[k].name << " " << row;
+                if (!std::isnan(want[row]))
+                {
+                    EXPECT_EQ(got[row], want[row]) << step << " " << cases[k].name << " " << row;
+                }
+                EXPECT_EQ(outputs[k]->GetCellState(row), fresh->GetCellState(row)) << step << " " << row;
+            }
+            GStdObject::DeleteObject(m_run, fresh->GetID());
+        }
+    };
+
+    Announcements heard;
+    for (GColumn* output : outputs)
+        heard.ListenTo(output);
+    auto remade = [&](std::size_t k) {
+        bool any = false;
+        for (const Announcements::SHeard& h : heard.heard)
+            any = any || (h.message == GMsg::kDataChanged && h.column == outputs[k]->GetID());
+        return any;
+    };
+    const std::vector<std::vector<double>> times = {{4, 5}, {6, nan}, {8, 9, 10}, {}};
+    const std::vector<std::vector<double>> speeds = {{40, 50}, {nan, 60}, {70}, {80, 90, 100}};
+    for (std::size_t tick = 0; tick < times.size(); ++tick)
+    {
+        heard.heard.clear();
+        if (!times[tick].empty())
+            append(m_time, times[tick], tick == 1);
+        append(m_speed, speeds[tick]);
+        for (std::size_t k = 0; k < std::size(cases); ++k)
+            EXPECT_EQ(remade(k), !cases[k].rowByRow && !times[tick].empty()) << "tick " << tick << " " << cases[k].name;
+        expectAsNew("append");
+    }
+
+    // An edit, a deletion and a new equation are followed by whole evaluations.
+    m_time->SetCellValue(1, 7.5);
+    SColumnDataChange edit = Change(m_time, 1, 1);
+    edit.appended = false;
+    m_time->Broadcast(GMsg::kColumnDataChanged, &edit);
+    append(m_speed, {110});
+    expectAsNew("edit");
+    m_speed->DeleteCells(2, 2);
+    append(m_time, {11});
+    expectAsNew("deletion");
+    cases[0].equation = L"\"Time\"*3";
+    sources[0]->SetEquation(cases[0].equation);
+    append(m_time, {12});
+    expectAsNew("equation");
+}
 }  // namespace InCalcColumnEvaluationTest

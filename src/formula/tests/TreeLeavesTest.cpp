@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DataWorldScene.h"
@@ -180,5 +181,27 @@ TEST(TreeLeaves, RowsAnOutputRowDependsOn)
     unsigned width = 77;
     GTreeNode::GetNumTreeDependentPoints(nullptr, &width);
     EXPECT_EQ(width, 1U);
+}
+
+// Row by row: each value row from the same row of the columns, so that the rows from any k on
+// can be computed from the columns' rows from k on. Width 1 alone does not say that: a filter
+// or a gate scan reads one row per value yet carries what came before.
+TEST(TreeLeaves, RowByRowTreesReadOnlyTheOutputRowsOwnRow)
+{
+    GraphoniTest::FormulaDocumentQueriesScope document(Document());
+    const std::pair<const char*, bool> cases[] = {
+        {"!1.*2+1", true},
+        {"-(sqrt(!1.)^2-!2./3)", true},
+        {"!1.", true},
+        {"7*2", false},  // no column: one number
+        {"!1.+sum(!2.)", false},
+        {"smoothAve(!1.)", false},
+        {"delta(!1.)", false},
+        {"lowPassFilter(!1., !2., 0.5, 10)", false},
+        {"BlockedToUnblocked(!1., !2., !2.)", false},
+    };
+    for (const auto& [equation, rowByRow] : cases)
+        EXPECT_EQ(GTreeNode::IsRowByRow(Parse(equation).get()), rowByRow) << equation;
+    EXPECT_FALSE(GTreeNode::IsRowByRow(nullptr));
 }
 }  // namespace InTreeLeavesTest
