@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <limits>
 
 #include "core/GRealRect.h"
@@ -29,6 +30,12 @@ public:
 
     // Takes the source graph's title, its colour and its switches; the examine point stays.
     void Copy(GStdObject* source) override;
+    // The page object's tags, then the title, its colour and the six switches; a kind writes its
+    // own tags after these.
+    void WriteToXMBLStream(std::wostream* stream) override;
+    // The title, its colour and the switches (on only for 1), quietly; other tags go to the page
+    // object.
+    bool ProcessTag(GFileIO* io, ETagType tag) override;
 
     cppstring GetTitle() const { return m_title; }
     void SetTitle(const cppstring& title) { m_title = title; }
