@@ -4,7 +4,10 @@
 
 #include "core/GUtils.h"
 #include "fileio/GFileIO.h"
+#include "graph/GUIHelper.h"
 #include "gx/GFileIO_Colors.h"
+#include "objects/GMessenger.h"
+#include "objects/GMsg.h"
 #include "text/GTextUtils.h"
 
 void GUIGraph::Copy(GStdObject* source)
@@ -67,4 +70,50 @@ bool GUIGraph::ProcessTag(GFileIO* io, ETagType tag)
         m_titleColor = GFileIOColors::ConvertStringToSColor(content);
     EnableBroadcasting();
     return true;
+}
+
+long GUIGraph::Message(GMsg::EMessage message, void* data)
+{
+    switch (message)
+    {
+    case GMsg::kClearDataSelection:
+        SetSelectionValid(false);
+        Refresh();
+        return 0;
+    case GMsg::kPreferencesChanged:
+        Refresh();
+        return 0;
+    case GMsg::kHelperObjectClosed:
+        if (data != nullptr)
+            HelperObjectClosed(*static_cast<const StdIDT*>(data));
+        return 0;
+    default:
+        return GUIObject::Message(message, data);
+    }
+}
+
+bool GUIGraph::IsEnabledForMessage(GMsg::EMessage message)
+{
+    if (message == GMsg::kLegendOn || message == GMsg::kLegendOff || message == GMsg::kSetAutoscaleFrom0)
+        return true;
+    return GUIObject::IsEnabledForMessage(message);
+}
+
+void GUIGraph::HelperObjectClosed(StdIDT helperID)
+{
+    const auto* helper = dynamic_cast<const GUIHelper*>(GStdObject::GetStdObjectPtr(helperID));
+    if (helper == nullptr || helper->GetSubordinateToID() != GetID())
+        return;
+    if (helper->GetType() == kPageHelperPointsTangentType)
+    {
+        SetShowPoints(false);
+        SetInterpolate(false);
+        SetShowTangent(false);
+        GMessenger::AppMessage(GMsg::kExamineMoved, nullptr);
+        GMessenger::AppMessage(GMsg::kUpdateToolbar, nullptr);
+    }
+    else if (helper->GetType() == kPageHelperLegendType)
+        SetShowLegend(false);
+    RemoveListener(helperID);
+    Refresh();
 }

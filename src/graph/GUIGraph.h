@@ -36,6 +36,19 @@ public:
     // The title, its colour and the switches (on only for 1), quietly; other tags go to the page
     // object.
     bool ProcessTag(GFileIO* io, ETagType tag) override;
+    // A sorted data set drops the selection; changed preferences redraw; a closed helper of this
+    // graph turns its switches off. Other messages go to the page object.
+    long Message(GMsg::EMessage message, void* data) override;
+    // The legend commands and autoscaling are always offered.
+    bool IsEnabledForMessage(GMsg::EMessage message) override;
+    // Inches.
+    SRealPoint GetDefaultSize() override { return SRealPoint(6.0, 4.0); }
+    SRealPoint GetMinimumSize() override { return SRealPoint(2.0, 1.2); }
+    // Only for a helper of this graph: closing the examine and tangent box turns examine,
+    // interpolation and tangent off and tells the application (the examine line moved, the
+    // toolbar to update); closing the legend turns the legend off. The helper is no longer told
+    // of the graph's changes.
+    void HelperObjectClosed(StdIDT helperID);
 
     cppstring GetTitle() const { return m_title; }
     void SetTitle(const cppstring& title) { m_title = title; }
