@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "core/GUtils.h"
+#include "data/GColumn.h"
 #include "fileio/GFileIO.h"
 #include "graph/GUIHelper.h"
 #include "gx/GFileIO_Colors.h"
@@ -116,4 +117,10 @@ void GUIGraph::HelperObjectClosed(StdIDT helperID)
         SetShowLegend(false);
     RemoveListener(helperID);
     Refresh();
+}
+
+SColor GUIGraph::GetColumnColor(StdIDT columnID)
+{
+    const auto* column = columnID == 0 ? nullptr : dynamic_cast<const GColumn*>(GStdObject::GetStdObjectPtr(columnID));
+    return column != nullptr ? column->GetColor() : SColor();
 }

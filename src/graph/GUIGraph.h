@@ -49,6 +49,10 @@ public:
     // toolbar to update); closing the legend turns the legend off. The helper is no longer told
     // of the graph's changes.
     void HelperObjectClosed(StdIDT helperID);
+    // A graph shown inside a dialog.
+    bool IsPreviewGraph() const { return IsHostedInDialog(); }
+    // The colour of the column; opaque black when the ID names no column.
+    static SColor GetColumnColor(StdIDT columnID);
 
     cppstring GetTitle() const { return m_title; }
     void SetTitle(const cppstring& title) { m_title = title; }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "MessageHooks.h"
+#include "data/GColumn.h"
 #include "graph/GUIGraphCartesian.h"
 #include "graph/GUIHelper.h"
 #include "objects/GMsg.h"
@@ -81,6 +82,26 @@ TEST(GraphBase, ACopyTakesTheTitleAndSwitchesButNotTheExaminePoint)
     EXPECT_TRUE(AllSwitches(copy, true));
     EXPECT_TRUE(copy.IsSelectionValid());
     EXPECT_TRUE(std::isnan(copy.GetCurrentExaminePoint().x));
+}
+
+TEST(GraphBase, AColumnsColourIsItsOwnAndBlackForAnythingElse)
+{
+    GStdObject dataSet(kDataSetType, nullptr);
+    GColumn column(&dataSet);
+    column.SetColor(SColor(0x1111, 0x2222, 0x3333));
+    const struct
+    {
+        const char* name;
+        StdIDT id;
+        unsigned short red;
+    } cases[] = {{"column", column.GetID(), 0x1111}, {"data set", dataSet.GetID(), 0}, {"none", 0, 0}};
+    for (const auto& c : cases)
+    {
+        const SColor color = GUIGraph::GetColumnColor(c.id);
+        EXPECT_EQ(color.red, c.red) << c.name;
+        EXPECT_EQ(color.alpha, 0xFFFF) << c.name;
+    }
+    EXPECT_EQ(GUIGraph::GetColumnColor(column.GetID()).blue, 0x3333);
 }
 
 TEST(GraphBase, ASortedDataSetEndsTheSelection)
