@@ -1,7 +1,6 @@
 #pragma once
 
 #include <iosfwd>
-#include <limits>
 
 #include "core/GRealRect.h"
 #include "core/SRealPoint.h"
