@@ -112,7 +112,7 @@ GDocument::GDocument(GStdObject* parent, bool createFirstPage) : GStdObject(kDoc
         auto* graph = dynamic_cast<GUIGraph2D*>(&object);
         if (graph == nullptr)
             return false;
-        graph->SetXAutoscale(GUIGraph2D::kAutoscaleStripChart, false);
+        graph->SetBaseAutoscale(kAutoscaleStripChart);
         graph->SetTitle(QLBResourceStrings::StringValueForKey(L"IDSX_STRIP_CHART"));
         return true;
     };

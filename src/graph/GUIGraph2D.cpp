@@ -49,7 +49,7 @@ struct SRange
 };
 
 // An axis keeps its range when there is nothing to fit; a single value gets a range around it.
-void ApplyRange(SRange range, bool fromZero, double* low, double* high)
+void ApplyRange(SRange range, bool fromZero, GAxis* axis)
 {
     if (range.IsEmpty())
         return;
@@ -61,8 +61,8 @@ void ApplyRange(SRange range, bool fromZero, double* low, double* high)
         range.low -= margin;
         range.high += margin;
     }
-    *low = range.low;
-    *high = range.high;
+    axis->SetMin(range.low);
+    axis->SetMax(range.high);
 }
 }  // namespace
 
@@ -101,101 +101,175 @@ long GUIGraph2D::Message(GMsg::EMessage message, void* data)
     }
 }
 
+GUIGraph2D::GUIGraph2D(EStdObjectType type, GStdObject* parent) : GUIGraph(type, parent)
+{
+    // Straight into the axes: nothing is told and nothing drawn while the graph is made.
+    m_baseAxis.SetMin(k_fDefaultBaseMin);
+    m_baseAxis.SetDefaultMin(k_fDefaultBaseMin);
+    m_baseAxis.SetMax(k_fDefaultBaseMax);
+    m_baseAxis.SetDefaultMax(k_fDefaultBaseMax);
+    for (GAxis* axis : {&m_traceAxis, &m_rightTraceAxis})
+    {
+        axis->SetMin(k_fDefaultTraceMin);
+        axis->SetDefaultMin(k_fDefaultTraceMin);
+        axis->SetMax(k_fDefaultTraceMax);
+        axis->SetDefaultMax(k_fDefaultTraceMax);
+    }
+    m_baseAxis.SetVertical(false);
+    m_baseAxis.SetParent(this);
+    m_traceAxis.SetParent(this);
+    m_rightTraceAxis.SetReversed(true);
+    m_rightTraceAxis.SetParent(this);
+    // No examine line stands on a point yet.
+    SetCurrentExaminePoint(SRealPoint(std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()));
+}
+
 // ---- Axis setters and linked axes ----
 
 namespace
 {
 // NaN equals nothing, itself included: a NaN that stays NaN is no change.
 bool Differs(double a, double b) { return !(a == b || (std::isnan(a) && std::isnan(b))); }
+
+// Clamped to +-1e99 and away from the tiniest magnitudes; what is not finite goes on unchanged,
+// for the axis to ignore.
+double Restricted(double value) { return std::isfinite(value) ? GUtils::RestrictReal(value) : value; }
 }  // namespace
 
-void GUIGraph2D::SetBaseMin(double value, bool broadcast)
+bool GUIGraph2D::SetAxisEnd(GAxis& axis, bool maximum, double value)
 {
-    if (!Differs(value, m_baseMin))
-        return;
-    m_baseMin = value;
-    XRefresh();
-    SAxisRangeChange change{kAxisRangeBaseMin, value, GetID()};
-    if (broadcast)
+    // The axis keeps its end for a value that is not finite; so no change is reported, and a
+    // linked group never hears of it.
+    if (!std::isfinite(value))
+        return false;
+    value = Restricted(value);
+    if (!Differs(maximum ? axis.GetMax() : axis.GetMin(), value))
+        return false;
+    if (maximum)
+        axis.SetMax(value);
+    else
+        axis.SetMin(value);
+    return true;
+}
+
+void GUIGraph2D::RangeChanged(EAxisRangeChange kind, double value, bool notify)
+{
+    if (notify)
+    {
+        SRangeChange change{kind, value, GetID()};
         Broadcast(GMsg::kAxisRangeChanged, &change);
+    }
+    Refresh();
 }
 
-void GUIGraph2D::SetBaseMax(double value, bool broadcast)
+void GUIGraph2D::SetBaseMin(double value, bool makeDefault)
 {
-    if (!Differs(value, m_baseMax))
-        return;
-    m_baseMax = value;
-    XRefresh();
-    SAxisRangeChange change{kAxisRangeBaseMax, value, GetID()};
-    if (broadcast)
-        Broadcast(GMsg::kAxisRangeChanged, &change);
+    if (SetAxisEnd(m_baseAxis, false, value))
+        RangeChanged(kAxisRangeBaseMin, GetBaseMin(), true);
+    if (makeDefault)
+        m_baseAxis.SetDefaultMin(Restricted(value));
 }
 
-void GUIGraph2D::SetTraceMin(double value, bool broadcast)
+void GUIGraph2D::SetBaseMax(double value, bool makeDefault)
 {
-    if (!Differs(value, m_traceMin))
-        return;
-    m_traceMin = value;
-    XRefresh();
-    SAxisRangeChange change{kAxisRangeLeftMin, value, GetID()};
-    if (broadcast)
-        Broadcast(GMsg::kAxisRangeChanged, &change);
+    if (SetAxisEnd(m_baseAxis, true, value))
+        RangeChanged(kAxisRangeBaseMax, GetBaseMax(), true);
+    if (makeDefault)
+        m_baseAxis.SetDefaultMax(Restricted(value));
 }
 
-void GUIGraph2D::SetTraceMax(double value, bool broadcast)
+void GUIGraph2D::SetTraceMin(double value, bool notify, bool makeDefault)
 {
-    if (!Differs(value, m_traceMax))
-        return;
-    m_traceMax = value;
-    XRefresh();
-    SAxisRangeChange change{kAxisRangeLeftMax, value, GetID()};
-    if (broadcast)
-        Broadcast(GMsg::kAxisRangeChanged, &change);
+    if (SetAxisEnd(m_traceAxis, false, value))
+        RangeChanged(kAxisRangeLeftMin, GetTraceMin(), notify);
+    if (makeDefault)
+        m_traceAxis.SetDefaultMin(Restricted(value));
 }
 
-void GUIGraph2D::SetXLog(bool log, bool broadcast)
+void GUIGraph2D::SetTraceMax(double value, bool notify, bool makeDefault)
 {
-    if (log == m_bXLog)
-        return;
-    m_bXLog = log;
-    XRefresh();
-    SAxisLogChange change{kAxisBase, log, GetID()};
-    if (broadcast)
-        Broadcast(GMsg::kAxisLogChanged, &change);
+    if (SetAxisEnd(m_traceAxis, true, value))
+        RangeChanged(kAxisRangeLeftMax, GetTraceMax(), notify);
+    if (makeDefault)
+        m_traceAxis.SetDefaultMax(Restricted(value));
 }
 
-void GUIGraph2D::SetYLog(bool log, bool broadcast)
+void GUIGraph2D::SetRightYAxisTraceMin(double value, bool notify)
 {
-    if (log == m_bYLog)
-        return;
-    m_bYLog = log;
-    XRefresh();
-    SAxisLogChange change{kAxisLeft, log, GetID()};
-    if (broadcast)
-        Broadcast(GMsg::kAxisLogChanged, &change);
+    if (SetAxisEnd(m_rightTraceAxis, false, value))
+        RangeChanged(kAxisRangeRightMin, GetRightYAxisTraceMin(), notify);
 }
 
-void GUIGraph2D::SetXAutoscale(std::int32_t setting, bool broadcast)
+void GUIGraph2D::SetRightYAxisTraceMax(double value, bool notify)
 {
-    if (setting == m_xAutoscale)
-        return;
-    m_xAutoscale = setting;
-    SAxisAutoscaleChange change{kAxisBase, setting, GetID()};
-    if (broadcast)
-        Broadcast(GMsg::kAxisAutoscaleChanged, &change);
+    if (SetAxisEnd(m_rightTraceAxis, true, value))
+        RangeChanged(kAxisRangeRightMax, GetRightYAxisTraceMax(), notify);
 }
 
-void GUIGraph2D::SetYAutoscale(std::int32_t setting, bool broadcast)
+void GUIGraph2D::LogChanged(EAxisType axis, bool log)
 {
-    if (setting == m_yAutoscale)
-        return;
-    m_yAutoscale = setting;
-    SAxisAutoscaleChange change{kAxisLeft, setting, GetID()};
-    if (broadcast)
-        Broadcast(GMsg::kAxisAutoscaleChanged, &change);
+    SLogChange change{axis, log, GetID()};
+    Broadcast(GMsg::kAxisLogChanged, &change);
+    Refresh();
 }
 
-void GUIGraph2D::HandleRangeChange(const SAxisRangeChange& change)
+void GUIGraph2D::SetXLog(bool log)
+{
+    if (log == m_baseAxis.IsLog())
+        return;
+    m_baseAxis.SetLog(log);
+    LogChanged(kAxisBase, log);
+}
+
+void GUIGraph2D::SetYLog(bool log)
+{
+    if (log == m_traceAxis.IsLog())
+        return;
+    m_traceAxis.SetLog(log);
+    LogChanged(kAxisLeft, log);
+}
+
+void GUIGraph2D::SetRightYLog(bool log)
+{
+    if (log == m_rightTraceAxis.IsLog())
+        return;
+    m_rightTraceAxis.SetLog(log);
+    LogChanged(kAxisRight, log);
+}
+
+void GUIGraph2D::SetBaseAutoscale(EAutoscale mode)
+{
+    if (mode == m_baseAutoscale)
+        return;
+    m_baseAutoscale = mode;
+    // A strip chart scrolls a linear base axis.
+    if (mode == kAutoscaleStripChart)
+        SetXLog(false);
+    SAutoscaleChange change{kAxisBase, mode, GetID()};
+    Broadcast(GMsg::kAxisAutoscaleChanged, &change);
+}
+
+void GUIGraph2D::SetAutoscale(EAutoscale mode)
+{
+    SetBaseAutoscale(mode);
+    SetTraceAutoscale(mode);
+    SetDoubleTraceAutoscale(mode);
+}
+
+void GUIGraph2D::SetShowAllValuesAsMajorTicks(bool on) { m_baseAxis.SetShowAllValuesAsMajorTicksID(on ? GetBaseColumnID() : 0); }
+
+SRealPoint GUIGraph2D::GetBaseMinMax() { return SRealPoint(GetBaseMin(), GetBaseMax()); }
+
+GRealRect GUIGraph2D::GetViewRect() { return GRealRect(GetBaseMin(), GetTraceMin(), GetBaseMax(), GetTraceMax()); }
+
+GRealRect GUIGraph2D::GetRightYAxisViewRect()
+{
+    return GRealRect(GetBaseMin(), GetRightYAxisTraceMin(), GetBaseMax(), GetRightYAxisTraceMax());
+}
+
+bool GUIGraph2D::IsMinEssentiallyEqualToMax(double min, double max) { return GUtils::IsRealNumbersEqual(min, max); }
+
+void GUIGraph2D::HandleRangeChange(const SRangeChange& change)
 {
     const bool fromX = IsXLinked(change.senderID);
     const bool fromY = IsYLinkedTo(change.senderID);
@@ -203,39 +277,107 @@ void GUIGraph2D::HandleRangeChange(const SAxisRangeChange& change)
     {
     case kAxisRangeBaseMin:
         if (fromX)
-            SetBaseMin(change.value, true);
+            SetBaseMin(change.value, false);
         break;
     case kAxisRangeBaseMax:
         if (fromX)
-            SetBaseMax(change.value, true);
+            SetBaseMax(change.value, false);
         break;
     case kAxisRangeLeftMin:
         if (fromY)
-            SetTraceMin(change.value, true);
+            SetTraceMin(change.value, true, false);
         break;
     case kAxisRangeLeftMax:
         if (fromY)
-            SetTraceMax(change.value, true);
+            SetTraceMax(change.value, true, false);
         break;
     default:
         break;
     }
 }
 
-void GUIGraph2D::HandleLogChange(const SAxisLogChange& change)
+void GUIGraph2D::HandleLogChange(const SLogChange& change)
 {
     if (change.kind == kAxisBase && IsXLinked(change.senderID))
-        SetXLog(change.log, true);
+        SetXLog(change.log);
     else if (change.kind == kAxisLeft && IsYLinkedTo(change.senderID))
-        SetYLog(change.log, true);
+        SetYLog(change.log);
 }
 
-void GUIGraph2D::HandleAutoscaleChange(const SAxisAutoscaleChange& change)
+void GUIGraph2D::HandleAutoscaleChange(const SAutoscaleChange& change)
 {
+    const auto mode = static_cast<EAutoscale>(change.setting);
     if (change.kind == kAxisBase && IsXLinked(change.senderID))
-        SetXAutoscale(change.setting, true);
+        SetBaseAutoscale(mode);
     else if (change.kind == kAxisLeft && IsYLinkedTo(change.senderID))
-        SetYAutoscale(change.setting, true);
+        SetTraceAutoscale(mode);
+}
+
+void GUIGraph2D::Copy(GStdObject* source)
+{
+    GUIGraph::Copy(source);
+    auto* graph = dynamic_cast<GUIGraph2D*>(source);
+    if (!GUtils::AssertPreamble(graph != nullptr, __FILE__, "Copy", __LINE__, cppstring()) || graph == nullptr)
+        return;
+    SetBaseColumnID(graph->GetBaseColumnID(), true);
+    SetTraceIDPairs(graph->GetTraceIDPairs(), true);
+    SetShowTraceErrorBars(graph->IsShowTraceErrorBars());
+    SetShowBaseErrorBars(graph->IsShowBaseErrorBars());
+    SetShowPointProtectors(graph->IsShowPointProtectors());
+    SetConnectLines(graph->IsConnectLines());
+    SetBarGraph(graph->IsBarGraph());
+    SetBarStacked(graph->IsBarStacked());
+    SetMajorTickStyle(graph->GetMajorTickStyle());
+    SetMajorTickColor(graph->GetMajorTickColor());
+    SetMinorTickStyle(graph->GetMinorTickStyle());
+    SetMinorTickColor(graph->GetMinorTickColor());
+    SetNumBaseMinorTicks(graph->GetNumBaseMinorTicks());
+    SetNumTraceMinorTicks(graph->GetNumTraceMinorTicks());
+    SetBaseMin(graph->GetBaseMin(), false);
+    SetBaseMax(graph->GetBaseMax(), false);
+    SetTraceMin(graph->GetTraceMin(), true, false);
+    SetTraceMax(graph->GetTraceMax(), true, false);
+    SetDefaultBaseMin(graph->GetDefaultBaseMin());
+    SetDefaultBaseMax(graph->GetDefaultBaseMax());
+    SetDefaultTraceMin(graph->GetDefaultTraceMin());
+    SetDefaultTraceMax(graph->GetDefaultTraceMax());
+    SetBaseAutoscale(graph->GetBaseAutoscale());
+    SetTraceAutoscale(graph->GetTraceAutoscale());
+    SetDoubleTraceAutoscale(graph->GetRightYAxisTraceAutoscale());
+    SetCustomTraceLabel(graph->GetCustomTraceLabel());
+    SetCustomTraceLabelColor(graph->GetCustomTraceLabelColor());
+    SetCustomBaseLabel(graph->GetCustomBaseLabel());
+    SetCustomBaseLabelColor(graph->GetCustomBaseLabelColor());
+    if (graph->IsRightYAxis())
+    {
+        SetRightYAxisTraceMin(graph->GetRightYAxisTraceMin(), true);
+        SetRightYAxisTraceMax(graph->GetRightYAxisTraceMax(), true);
+        SetRightYAxisNumTraceMinorTicks(graph->GetRightYAxisNumTraceMinorTicks());
+        SetRightYAxisCustomTraceLabel(graph->GetRightYAxisCustomTraceLabel());
+    }
+    SetShowCursorStatus(graph->IsShowCursorStatus());
+    SetShowCursorDelta(graph->IsShowCursorDelta());
+    SetDisplayLiveEWEValues(graph->IsDisplayingLiveEWEValues());
+    SetXTicksRotatedAngle(graph->GetXTicksRotatedAngle());
+    SetShowAllValuesAsMajorTicks(graph->IsShowAllValuesAsMajorTicks());
+    SetXLog(graph->IsXLog());
+    SetYLog(graph->IsYLog());
+    SetRightYLog(graph->IsRightYLog());
+}
+
+void GUIGraph2D::SetTraceIDPairs(const std::vector<SStdIDPair>& pairs, bool registerListeners)
+{
+    m_traceIDPairs = pairs;
+    if (!registerListeners)
+        return;
+    for (const SStdIDPair& pair : pairs)
+    {
+        for (const StdIDT id : {pair.first, pair.second})
+        {
+            if (GStdObject* object = id == 0 ? nullptr : GStdObject::GetStdObjectPtr(id))
+                object->RegisterListener(GetID());
+        }
+    }
 }
 
 bool GUIGraph2D::IsYLinkedTo(StdIDT id)
@@ -434,9 +576,9 @@ void GUIGraph2D::DoAutoscale(std::int32_t mode, const std::vector<SRealPoint>* p
             (onRight ? right : left).AddValidCells(trace);
         }
     }
-    ApplyRange(base, false, &m_baseMin, &m_baseMax);
-    ApplyRange(left, fromZero, &m_traceMin, &m_traceMax);
-    ApplyRange(right, fromZero, &m_rightTraceMin, &m_rightTraceMax);
+    ApplyRange(base, false, &m_baseAxis);
+    ApplyRange(left, fromZero, &m_traceAxis);
+    ApplyRange(right, fromZero, &m_rightTraceAxis);
     XRefresh();
 }
 

@@ -16,13 +16,14 @@ void GUIGraph2D::LinkOnBaseAxes(GPage* page, const StdIDVector& ids)
         if (auto* graph = dynamic_cast<GUIGraph2D*>(GStdObject::GetStdObjectPtr(id)))
             graphs.push_back(graph);
     }
-    // The graphs take one range quietly: they are not linked yet.
+    // The graphs take one range before the new links exist; links a graph had already follow it
+    // as they follow any change.
     for (std::size_t index = 1; index < graphs.size(); ++index)
     {
         const GUIGraph2D* first = graphs.front();
         graphs[index]->SetBaseMin(first->GetBaseMin(), false);
         graphs[index]->SetBaseMax(first->GetBaseMax(), false);
-        graphs[index]->SetXLog(first->IsXLog(), false);
+        graphs[index]->SetXLog(first->IsXLog());
     }
     for (GUIGraph2D* graph : graphs)
     {

@@ -9,7 +9,7 @@ void GUIGraphCartesian::WriteToXMBLStream(std::wostream* stream)
     if (stream == nullptr || !IsWriteOn())
         return;
     GFileIO::WriteStartTag(stream, kTagPageGraphCartesian, true);
-    GUIObject::WriteToXMBLStream(stream);
+    GUIGraph::WriteToXMBLStream(stream);
     WriteGraph2DTags(stream);
     GFileIO::WriteEndTag(stream, kTagPageGraphCartesian, true);
 }

@@ -13,6 +13,6 @@ public:
 
     std::string GetClassnameString() const override { return "GUIGraphCartesian"; }
 
-    // Its block: the common tags and what the graph knows so far.
+    // Its block: the page object's and every graph's tags, then what the 2-D graph knows so far.
     void WriteToXMBLStream(std::wostream* stream) override;
 };

@@ -9,7 +9,7 @@
 // the base-axis kinds for its x links, the left-vertical kinds for its y links.
 
 // Which end of which axis a range change concerns.
-enum EAxisRangeKind : std::int32_t
+enum EAxisRangeChange : std::int32_t
 {
     kAxisRangeBaseMin = 0,
     kAxisRangeBaseMax = 1,
@@ -20,30 +20,37 @@ enum EAxisRangeKind : std::int32_t
 };
 
 // Which axis a log or autoscale change concerns.
-enum EAxisKind : std::int32_t
+enum EAxisType : std::int32_t
 {
     kAxisBase = 0,
     kAxisLeft = 1,
     kAxisRight = 2,
 };
 
-struct SAxisRangeChange
+struct SRangeChange
 {
-    EAxisRangeKind kind = kAxisRangeBaseMin;
+    EAxisRangeChange kind = kAxisRangeBaseMin;
     double value = 0.0;
     StdIDT senderID = 0;
 };
 
-struct SAxisLogChange
+struct SLogChange
 {
-    EAxisKind kind = kAxisBase;
+    EAxisType kind = kAxisBase;
     bool log = false;
     StdIDT senderID = 0;
 };
 
-struct SAxisAutoscaleChange
+struct SAutoscaleChange
 {
-    EAxisKind kind = kAxisBase;
+    EAxisType kind = kAxisBase;
     std::int32_t setting = 0;
     StdIDT senderID = 0;
 };
+
+// The names the meters and older callers use.
+using EAxisRangeKind = EAxisRangeChange;
+using EAxisKind = EAxisType;
+using SAxisRangeChange = SRangeChange;
+using SAxisLogChange = SLogChange;
+using SAxisAutoscaleChange = SAutoscaleChange;

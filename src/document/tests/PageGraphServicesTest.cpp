@@ -42,7 +42,7 @@ TEST(PageGraphServices, AStripChartIsAGraphWhoseBaseAxisScrollsWithTheCollection
     const StdIDT id = page->CreateNewUIObject(GMsg::kCreateGraphStripChart, nullptr);
     auto* graph = dynamic_cast<GUIGraph2D*>(page->GetChildPtrByID(id));
     ASSERT_NE(graph, nullptr);
-    EXPECT_EQ(graph->GetXAutoscale(), GUIGraph2D::kAutoscaleStripChart);
+    EXPECT_EQ(graph->GetBaseAutoscale(), kAutoscaleStripChart);
     EXPECT_EQ(graph->GetTitle(), L"Strip Chart");
     GStdObject::DeleteObject(page, id);
 }

@@ -82,14 +82,12 @@ TEST_F(ChainScene, ALinkedSettingTravelsAlongTheChainAndNoFurther)
     } cases[] = {
         {"base min", [](GUIGraph2D* g) { g->SetBaseMin(-4, true); }, [](GUIGraph2D* g) { return g->GetBaseMin(); }, -4},
         {"base max", [](GUIGraph2D* g) { g->SetBaseMax(40, true); }, [](GUIGraph2D* g) { return g->GetBaseMax(); }, 40},
-        {"left min", [](GUIGraph2D* g) { g->SetTraceMin(-2, true); }, [](GUIGraph2D* g) { return g->GetTraceMin(); }, -2},
+        {"left min", [](GUIGraph2D* g) { g->SetTraceMin(-2, true, false); }, [](GUIGraph2D* g) { return g->GetTraceMin(); }, -2},
         {"left max", [](GUIGraph2D* g) { g->SetYLinkMax(7); }, [](GUIGraph2D* g) { return g->GetTraceMax(); }, 7},
-        {"x log", [](GUIGraph2D* g) { g->SetXLog(true, true); }, [](GUIGraph2D* g) { return g->IsXLog() ? 1.0 : 0.0; }, 1},
+        {"x log", [](GUIGraph2D* g) { g->SetXLog(true); }, [](GUIGraph2D* g) { return g->IsXLog() ? 1.0 : 0.0; }, 1},
         {"y log", [](GUIGraph2D* g) { g->SetYLinkLog(true); }, [](GUIGraph2D* g) { return g->IsYLog() ? 1.0 : 0.0; }, 1},
-        {"x autoscale", [](GUIGraph2D* g) { g->SetXAutoscale(2, true); },
-         [](GUIGraph2D* g) { return double(g->GetXAutoscale()); }, 2},
-        {"y autoscale", [](GUIGraph2D* g) { g->SetYAutoscale(3, true); },
-         [](GUIGraph2D* g) { return double(g->GetYAutoscale()); }, 3},
+        {"x autoscale", [](GUIGraph2D* g) { g->SetBaseAutoscale(kAutoscaleManual); },
+         [](GUIGraph2D* g) { return double(g->GetBaseAutoscale()); }, 2},
     };
     for (const auto& c : cases)
     {
@@ -102,10 +100,18 @@ TEST_F(ChainScene, ALinkedSettingTravelsAlongTheChainAndNoFurther)
     }
 }
 
-TEST_F(ChainScene, ASettingChangedWithoutBroadcastStaysWithTheGraph)
+TEST_F(ChainScene, ASettingChangedWithoutNoticeStaysWithTheGraph)
 {
-    C->SetBaseMin(-9, false);
-    EXPECT_EQ(B->GetBaseMin(), 0.0);
+    // The left axis's range without notice, and its autoscale mode, which is never told.
+    C->SetTraceMin(-9, false, false);
+    C->SetTraceAutoscale(kAutoscaleGrowOnly);
+    EXPECT_EQ(C->GetTraceMin(), -9);
+    EXPECT_EQ(B->GetTraceMin(), 0.0);
+    EXPECT_EQ(B->GetTraceAutoscale(), kAutoscaleFit);
+    // A left-axis mode that a linked graph tells is followed all the same.
+    SAutoscaleChange told{kAxisLeft, kAutoscaleManual, C->GetID()};
+    B->Message(GMsg::kAxisAutoscaleChanged, &told);
+    EXPECT_EQ(B->GetTraceAutoscale(), kAutoscaleManual);
 }
 
 TEST_F(GraphLinkScene, AReceiverAppliesOnlyTheAxisOnWhichItListsTheSender)
@@ -114,18 +120,18 @@ TEST_F(GraphLinkScene, AReceiverAppliesOnlyTheAxisOnWhichItListsTheSender)
     A->RegisterListener(B->GetID());
     B->SetXLinkIDs({A->GetID()});
     A->SetBaseMax(20, true);
-    A->SetTraceMax(5, true);
-    A->SetYLog(true, true);
+    A->SetTraceMax(5, true, false);
+    A->SetYLog(true);
     EXPECT_EQ(B->GetBaseMax(), 20);
-    EXPECT_EQ(B->GetTraceMax(), 1.0);
+    EXPECT_EQ(B->GetTraceMax(), 100.0);
     EXPECT_FALSE(B->IsYLog());
 
     // Right-axis kinds are never applied.
     B->SetYLinkIDs({A->GetID()});
-    SAxisRangeChange right{kAxisRangeRightMax, 9, A->GetID()};
+    SRangeChange right{kAxisRangeRightMax, 9, A->GetID()};
     B->Message(GMsg::kAxisRangeChanged, &right);
-    EXPECT_EQ(B->GetRightYAxisTraceMax(), 1.0);
-    SAxisRangeChange left{kAxisRangeLeftMax, 9, A->GetID()};
+    EXPECT_EQ(B->GetRightYAxisTraceMax(), 100.0);
+    SRangeChange left{kAxisRangeLeftMax, 9, A->GetID()};
     B->Message(GMsg::kAxisRangeChanged, &left);
     EXPECT_EQ(B->GetTraceMax(), 9);
 }
@@ -202,7 +208,7 @@ TEST_F(GraphLinkScene, LinkingGraphsGivesThemTheFirstOnesBaseAxisAndEachTheOther
 {
     A->SetBaseMin(-1, false);
     A->SetBaseMax(9, false);
-    A->SetXLog(true, false);
+    A->SetXLog(true);
     GStdObject notAGraph(kPageTextType, nullptr);
     page->LinkObjects({A->GetID(), notAGraph.GetID(), C->GetID(), D->GetID()});
     for (GUIGraph2D* graph : {C, D})
@@ -211,7 +217,7 @@ TEST_F(GraphLinkScene, LinkingGraphsGivesThemTheFirstOnesBaseAxisAndEachTheOther
         EXPECT_EQ(graph->GetBaseMax(), 9);
         EXPECT_TRUE(graph->IsXLog());
     }
-    EXPECT_EQ(B->GetBaseMax(), 10.0);
+    EXPECT_EQ(B->GetBaseMax(), 100.0);
     EXPECT_EQ(A->GetXLinkIDs(), (StdIDVector{C->GetID(), D->GetID()}));
     // Adding checks for nothing already there: C meets D in A's group and again by itself.
     EXPECT_EQ(C->GetXLinkIDs(), (StdIDVector{A->GetID(), D->GetID(), D->GetID()}));

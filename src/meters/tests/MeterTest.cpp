@@ -112,11 +112,11 @@ TEST_F(MeterScene, AxisChangesTravelBetweenGraphsAndThermometer)
     distant->AddYLinkIDs(thermometer->GetID());
     thermometer->AddYLinkIDs(distant->GetID());
 
-    G->SetTraceMax(80, true);
+    G->SetTraceMax(80, true, false);
     EXPECT_EQ(thermometer->GetYLinkMax(), 80);
     EXPECT_EQ(distant->GetTraceMax(), 80);
 
-    distant->SetTraceMin(-20, true);
+    distant->SetTraceMin(-20, true, false);
     EXPECT_EQ(thermometer->GetYLinkMin(), -20);
     EXPECT_EQ(G->GetTraceMin(), -20);
 
@@ -124,7 +124,7 @@ TEST_F(MeterScene, AxisChangesTravelBetweenGraphsAndThermometer)
     EXPECT_EQ(G->GetTraceMax(), 60);
     EXPECT_EQ(distant->GetTraceMax(), 60);
 
-    G->SetYLog(true, true);
+    G->SetYLog(true);
     EXPECT_TRUE(thermometer->IsYLinkLog());
 
     // A sender the thermometer does not list changes nothing; nor do base-axis kinds.
