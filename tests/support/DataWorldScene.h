@@ -42,13 +42,40 @@ inline GDataSet* AppendDataSet(GDataWorld* world, const cppstring& name)
 }
 
 // A column appended as a reader appends it: at the end of the data set's list, with the name
-// given (not made unique), no colour chosen.
-inline GColumn* AppendColumn(GDataSet* dataSet, const cppstring& name)
+// given (not made unique), no colour chosen; then the units, values (AddValueCell) and short name
+// given.
+inline GColumn* AppendColumn(GDataSet* dataSet, const cppstring& name, const cppstring& units = cppstring(),
+                             const std::vector<double>& values = {}, const cppstring& shortName = cppstring())
 {
     auto* column = new GColumn(dataSet);
     dataSet->GetChildPtrList().push_back(column);
     column->SetName(name, false);
     GDataWorld::InvalidateLookups();
+    column->SetShortName(shortName);
+    column->SetUnits(units);
+    for (double value : values)
+        column->AddValueCell(value);
+    return column;
+}
+
+// A bare column at the end of the data set's list: no name, nothing told, for tests of a column's
+// own state.
+inline GColumn* AppendBareColumn(GDataSet* dataSet)
+{
+    auto* column = new GColumn(dataSet);
+    dataSet->GetChildPtrList().push_back(column);
+    return column;
+}
+
+// A column adopted as the data set adopts a new one (AddNewColumn: name made unique, no colour
+// chosen), then the values given (AddValueCell).
+inline GColumn* AdoptColumn(GDataSet* dataSet, const cppstring& name, const std::vector<double>& values = {})
+{
+    auto* column = new GColumn(dataSet);
+    column->SetName(name, false);
+    dataSet->AddNewColumn(column, false);
+    for (double value : values)
+        column->AddValueCell(value);
     return column;
 }
 
