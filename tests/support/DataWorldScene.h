@@ -20,6 +20,7 @@
 
 namespace GraphoniTest
 {
+// A data set added as the document's reader adds one (name made unique), with new columns of the names.
 inline GDataSet* AddDataSet(GDataWorld* world, const cppstring& name, std::initializer_list<cppstring> columns = {})
 {
     auto* dataSet = new GDataSet(world);
@@ -42,8 +43,7 @@ inline GDataSet* AppendDataSet(GDataWorld* world, const cppstring& name)
 }
 
 // A column appended as a reader appends it: at the end of the data set's list, with the name
-// given (not made unique), no colour chosen; then the units, values (AddValueCell) and short name
-// given.
+// given (not made unique), no colour chosen; then the short name, units and values given.
 inline GColumn* AppendColumn(GDataSet* dataSet, const cppstring& name, const cppstring& units = cppstring(),
                              const std::vector<double>& values = {}, const cppstring& shortName = cppstring())
 {
@@ -67,15 +67,12 @@ inline GColumn* AppendBareColumn(GDataSet* dataSet)
     return column;
 }
 
-// A column adopted as the data set adopts a new one (AddNewColumn: name made unique, no colour
-// chosen), then the values given (AddValueCell).
-inline GColumn* AdoptColumn(GDataSet* dataSet, const cppstring& name, const std::vector<double>& values = {})
+// A column adopted as the data set adopts a new one (AddNewColumn): name made unique, no colour chosen.
+inline GColumn* AdoptColumn(GDataSet* dataSet, const cppstring& name)
 {
     auto* column = new GColumn(dataSet);
     column->SetName(name, false);
     dataSet->AddNewColumn(column, false);
-    for (double value : values)
-        column->AddValueCell(value);
     return column;
 }
 
