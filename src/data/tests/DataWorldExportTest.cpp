@@ -78,7 +78,8 @@ protected:
     GDataSet* AddDataSet(const cppstring& name) { return GraphoniTest::AppendDataSet(&m_world, name); }
 
     // The kit's column with a new column's short name, the name's first letter: the export writes it.
-    GColumn* AddColumn(GDataSet* dataSet, const cppstring& name, const cppstring& units, const std::vector<double>& values)
+    GColumn* AddColumn(GDataSet* dataSet, const cppstring& name, const cppstring& units,
+                       const std::vector<double>& values)
     {
         return GraphoniTest::AppendColumn(dataSet, name, units, values, name.substr(0, 1));
     }
