@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "DataWorldScene.h"
 #include "data/GColumn.h"
 #include "data/GDataSet.h"
 
@@ -14,16 +15,16 @@ struct DataBrowserWorld
     DataBrowserWorld()
     {
         run1 = AddDataSet(L"Run 1");
-        time1 = AddColumn(run1, L"Time", L"s");
-        position1 = AddColumn(run1, L"Position", L"m");
+        time1 = GraphoniTest::AppendColumn(run1, L"Time", L"s");
+        position1 = GraphoniTest::AppendColumn(run1, L"Position", L"m");
         model1 = new GStdObject(kFunctionModelType, run1);
         run1->GetChildPtrList().push_back(model1);
         run2 = AddDataSet(L"Run 2");
-        time2 = AddColumn(run2, L"Time", L"s");
-        count2 = AddColumn(run2, L"Count", L"");
+        time2 = GraphoniTest::AppendColumn(run2, L"Time", L"s");
+        count2 = GraphoniTest::AppendColumn(run2, L"Count", L"");
         hidden = AddDataSet(L"Fit");
         hidden->SetShowInDataBrowser(false);
-        hiddenColumn = AddColumn(hidden, L"Fit Y", L"m");
+        hiddenColumn = GraphoniTest::AppendColumn(hidden, L"Fit Y", L"m");
     }
 
     GDataSet* AddDataSet(const cppstring& name)
@@ -31,14 +32,6 @@ struct DataBrowserWorld
         dataSets.push_back(std::make_unique<GDataSet>(nullptr));
         dataSets.back()->SetName(name);
         return dataSets.back().get();
-    }
-    static GColumn* AddColumn(GDataSet* dataSet, const cppstring& name, const cppstring& units)
-    {
-        auto* column = new GColumn(dataSet);
-        dataSet->GetChildPtrList().push_back(column);
-        column->SetName(name);
-        column->SetUnits(units);
-        return column;
     }
     static StdIDT Id(const GStdObject* object) { return object->GetID(); }
 

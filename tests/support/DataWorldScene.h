@@ -20,6 +20,7 @@
 
 namespace GraphoniTest
 {
+// A data set added as the document's reader adds one (name made unique), with new columns of the names.
 inline GDataSet* AddDataSet(GDataWorld* world, const cppstring& name, std::initializer_list<cppstring> columns = {})
 {
     auto* dataSet = new GDataSet(world);
@@ -42,13 +43,36 @@ inline GDataSet* AppendDataSet(GDataWorld* world, const cppstring& name)
 }
 
 // A column appended as a reader appends it: at the end of the data set's list, with the name
-// given (not made unique), no colour chosen.
-inline GColumn* AppendColumn(GDataSet* dataSet, const cppstring& name)
+// given (not made unique), no colour chosen; then the short name, units and values given.
+inline GColumn* AppendColumn(GDataSet* dataSet, const cppstring& name, const cppstring& units = cppstring(),
+                             const std::vector<double>& values = {}, const cppstring& shortName = cppstring())
 {
     auto* column = new GColumn(dataSet);
     dataSet->GetChildPtrList().push_back(column);
     column->SetName(name, false);
     GDataWorld::InvalidateLookups();
+    column->SetShortName(shortName);
+    column->SetUnits(units);
+    for (double value : values)
+        column->AddValueCell(value);
+    return column;
+}
+
+// A bare column at the end of the data set's list: no name, nothing told, for tests of a column's
+// own state.
+inline GColumn* AppendBareColumn(GDataSet* dataSet)
+{
+    auto* column = new GColumn(dataSet);
+    dataSet->GetChildPtrList().push_back(column);
+    return column;
+}
+
+// A column adopted as the data set adopts a new one (AddNewColumn): name made unique, no colour chosen.
+inline GColumn* AdoptColumn(GDataSet* dataSet, const cppstring& name)
+{
+    auto* column = new GColumn(dataSet);
+    column->SetName(name, false);
+    dataSet->AddNewColumn(column, false);
     return column;
 }
 

@@ -27,9 +27,7 @@ protected:
 
     GColumn* AddColumn(const cppstring& name, const cppstring& units)
     {
-        GColumn* column = GraphoniTest::AppendColumn(m_dataSet, name);
-        column->SetUnits(units);
-        return column;
+        return GraphoniTest::AppendColumn(m_dataSet, name, units);
     }
     // A graph over the base with the traces on the left and right y axes.
     GUIGraphCartesian* AddGraph(const GColumn* base, const std::vector<const GColumn*>& left,

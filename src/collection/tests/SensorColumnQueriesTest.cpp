@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DataHooks.h"
+#include "DataWorldScene.h"
 #include "collection/GMBLBrain.h"
 #include "data/GColumn.h"
 #include "data/GDataCollectionQueries.h"
@@ -29,12 +30,7 @@ protected:
         m_brain.World()->GetChildPtrList().push_back(m_dataSet);
     }
 
-    GColumn* AddColumn()
-    {
-        auto* column = new GColumn(m_dataSet);
-        m_dataSet->GetChildPtrList().push_back(column);
-        return column;
-    }
+    GColumn* AddColumn() { return GraphoniTest::AppendBareColumn(m_dataSet); }
     GMBLSensor* Plug(GMBLBrain* controller, const cppstring& idName, const GColumn* column)
     {
         auto* sensor = new GMBLSensor(controller, idName);

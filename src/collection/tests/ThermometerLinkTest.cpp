@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "DataWorldScene.h"
 #include "collection/GMBLBrain.h"
 #include "data/GColumn.h"
 #include "data/GDataSet.h"
@@ -40,12 +41,7 @@ protected:
         m_page->GetChildPtrList().push_back(object);
         return object;
     }
-    GColumn* AddColumn()
-    {
-        auto* column = new GColumn(m_dataSet);
-        m_dataSet->GetChildPtrList().push_back(column);
-        return column;
-    }
+    GColumn* AddColumn() { return GraphoniTest::AppendBareColumn(m_dataSet); }
     static void Link(GUIObject* a, GUIObject* b)
     {
         a->AddYLinkIDs(b->GetID());

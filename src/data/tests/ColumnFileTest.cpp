@@ -13,6 +13,7 @@
 #include "objects/GMessenger.h"
 #include "CommaLocale.h"
 #include "DataHooks.h"
+#include "DataWorldScene.h"
 #include "data/GColumn.h"
 #include "data/GDataSet.h"
 #include "data/GDocumentFileQueries.h"
@@ -65,12 +66,7 @@ protected:
         m_dataSet->SetName(L"Run 1");
     }
 
-    GColumn* AddColumn()
-    {
-        auto* column = new GColumn(m_dataSet);
-        m_dataSet->GetChildPtrList().push_back(column);
-        return column;
-    }
+    GColumn* AddColumn() { return GraphoniTest::AppendBareColumn(m_dataSet); }
 
     static std::wstring Write(GColumn* column)
     {

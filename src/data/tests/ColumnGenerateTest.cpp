@@ -97,12 +97,13 @@ protected:
         gAlerts.clear();
         gAnswer = 0;
         m_dataSet = AddDataSet(L"Run 1", true);
-        m_column = AddColumn(m_dataSet, L"Values");
+        m_column = GraphoniTest::AppendColumn(m_dataSet, L"Values");
         m_listener = new ListenerOfData(m_brain.World());
         m_brain.World()->GetChildPtrList().push_back(m_listener);
         m_column->RegisterListener(m_listener->GetID());
     }
 
+    // Not the kit's AppendDataSet: the stand-in's world is no data world.
     GDataSet* AddDataSet(const cppstring& name, bool shown)
     {
         auto* dataSet = new GDataSet(m_brain.World());
@@ -110,11 +111,6 @@ protected:
         dataSet->SetName(name);
         dataSet->SetShowInDataBrowser(shown);
         return dataSet;
-    }
-
-    static GColumn* AddColumn(GDataSet* dataSet, const cppstring& name)
-    {
-        return GraphoniTest::AppendColumn(dataSet, name);
     }
 
     std::vector<double> Numbers() const
@@ -243,9 +239,9 @@ TEST_F(ColumnGenerateTest, NamesRunOnFromTheNameStartAndWrapAround)
 TEST_F(ColumnGenerateTest, DataSetAndColumnNames)
 {
     GDataSet* hidden = AddDataSet(L"Fit", false);
-    GColumn* fitted = AddColumn(hidden, L"Fitted");
+    GColumn* fitted = GraphoniTest::AppendColumn(hidden, L"Fitted");
     GDataSet* second = AddDataSet(L"Run 2", true);
-    GColumn* other = AddColumn(second, L"Other");
+    GColumn* other = GraphoniTest::AppendColumn(second, L"Other");
     auto* model = new GQLBData(kFunctionModelType, second);
     second->GetChildPtrList().push_back(model);
     model->SetName(L"Model", false);

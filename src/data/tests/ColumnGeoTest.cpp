@@ -1,6 +1,7 @@
 // Geographic columns: roles, display types and the names and units each display gives.
 #include <gtest/gtest.h>
 
+#include "DataWorldScene.h"
 #include "data/GColumn.h"
 #include "data/GDataSet.h"
 #include "data/GGeoDataUtils.h"
@@ -25,8 +26,7 @@ protected:
 
     GColumn* AddColumn(EGeoDataCoordinateRole role, EGeoDataDisplayType type)
     {
-        auto* column = new GColumn(m_dataSet);
-        m_dataSet->GetChildPtrList().push_back(column);
+        GColumn* column = GraphoniTest::AppendBareColumn(m_dataSet);
         column->SetupColumnForGeoPositionalData(role, type);
         return column;
     }

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "DataWorldScene.h"
 #include "data/GColumn.h"
 #include "data/GDataSet.h"
 #include "data/SColumnDataChange.h"
@@ -28,8 +29,7 @@ protected:
 
     GColumn* AddColumn(const cppstring& matchTag = cppstring())
     {
-        auto* column = new GColumn(m_dataSet);
-        m_dataSet->GetChildPtrList().push_back(column);
+        GColumn* column = GraphoniTest::AppendBareColumn(m_dataSet);
         column->SetMatchTag(matchTag);
         return column;
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "DataWorldScene.h"
 #include "data/GColumn.h"
 #include "data/GDataSet.h"
 #include "data/SSensorMatchInfo.h"
@@ -78,12 +79,7 @@ protected:
         column->SetOldSensorInfo(info);
         return column;
     }
-    GColumn* AddColumn()
-    {
-        auto* column = new GColumn(m_dataSet);
-        m_dataSet->GetChildPtrList().push_back(column);
-        return column;
-    }
+    GColumn* AddColumn() { return GraphoniTest::AppendBareColumn(m_dataSet); }
     GColumn* Match(const SSensorMatchInfo& sensor, std::int64_t* unitIndex, std::uint64_t columnIndex = 0,
                    const cppstring& equation = cppstring())
     {

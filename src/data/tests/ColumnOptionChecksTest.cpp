@@ -31,9 +31,9 @@ class OptionChecks : public Document
 protected:
     OptionChecks()
     {
-        column = AddColumn(run1, L"Position");
-        AddColumn(run1, L"Time");
-        AddColumn(AddDataSet(L"Run 2"), L"Velocity");
+        column = AppendColumn(run1, L"Position");
+        AppendColumn(run1, L"Time");
+        AppendColumn(AddDataSet(L"Run 2"), L"Velocity");
     }
 
     // The record of the edited column with only the given name to apply.
@@ -254,12 +254,12 @@ TEST_F(OptionChecks, RepeatedValuesAndNamesNeedAValueAndACount)
 
 TEST_F(OptionChecks, WipingOutDataIsAskedOnceForTheFirstColumnWithData)
 {
-    GColumn* one = AddColumn(run1, L"One");
+    GColumn* one = AppendColumn(run1, L"One");
     one->AddValueCell(1.0);
-    GColumn* two = AddColumn(run1, L"Two");
+    GColumn* two = AppendColumn(run1, L"Two");
     two->AddValueCell(1.0);
     two->AddValueCell(2.0);
-    GColumn* three = AddColumn(run1, L"Three");
+    GColumn* three = AppendColumn(run1, L"Three");
     for (double x : {1.0, 2.0, 3.0})
         three->AddValueCell(x);
 

@@ -24,6 +24,8 @@
 
 namespace ColumnOptionsTest
 {
+using GraphoniTest::AppendColumn;
+
 // One alert as the user saw it.
 struct SAlert
 {
@@ -96,7 +98,6 @@ protected:
     }
 
     GDataSet* AddDataSet(const cppstring& name) { return GraphoniTest::AppendDataSet(m_world.get(), name); }
-    static GColumn* AddColumn(GDataSet* dataSet, const cppstring& name) { return GraphoniTest::AppendColumn(dataSet, name); }
     // The listener hears the column from here on.
     void Listen(GColumn* column)
     {

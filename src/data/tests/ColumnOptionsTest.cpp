@@ -25,7 +25,7 @@ protected:
     // A column with every display setting away from where a new column starts.
     GColumn* DistinctColumn(const cppstring& name, GColumn* markers, GColumn* errors)
     {
-        GColumn* column = AddColumn(run1, name);
+        GColumn* column = AppendColumn(run1, name);
         column->SetPointProtectorStyle(static_cast<EPointProtectorStyle>(5));
         column->SetPointProtectorSize(kPPSize4);
         column->SetDisplayPPInterval(10);
@@ -48,10 +48,10 @@ protected:
 
 TEST_F(ColumnOptions, DisplayOptionsRoundTripEveryValue)
 {
-    GColumn* markers = AddColumn(run1, L"Markers");
-    GColumn* errors = AddColumn(run1, L"Errors");
+    GColumn* markers = AppendColumn(run1, L"Markers");
+    GColumn* errors = AppendColumn(run1, L"Errors");
     GColumn* source = DistinctColumn(L"Source", markers, errors);
-    GColumn* target = AddColumn(AddDataSet(L"Run 2"), L"Target");
+    GColumn* target = AppendColumn(AddDataSet(L"Run 2"), L"Target");
 
     // The manual filler supplies the name lists through which the marker and error columns travel.
     const SColumnOptions record = source->GetManualColumnMultiDlgOptions().options;
@@ -70,7 +70,7 @@ TEST_F(ColumnOptions, DisplayOptionsRoundTripEveryValue)
 
 TEST_F(ColumnOptions, DisplayFillerSetsEveryFlagAndLeavesTheListsToTheOthers)
 {
-    GColumn* column = AddColumn(run1, L"X");
+    GColumn* column = AppendColumn(run1, L"X");
     const SColumnOptions options = column->GetDisplayOptions();
     for (bool flag : {options.setMarkerStyle, options.setMarkerSize, options.setMarkerInterval,
                       options.setAutomaticInterval, options.setMarkersFromColumn, options.setMarkerColumn,
@@ -87,10 +87,10 @@ TEST_F(ColumnOptions, DisplayFillerSetsEveryFlagAndLeavesTheListsToTheOthers)
 
 TEST_F(ColumnOptions, NameListsHoldEveryColumnAndRowsNameTheLinkedOnes)
 {
-    GColumn* a = AddColumn(run1, L"A");
-    GColumn* b = AddColumn(run1, L"B");
+    GColumn* a = AppendColumn(run1, L"A");
+    GColumn* b = AppendColumn(run1, L"B");
     GDataSet* run2 = AddDataSet(L"Run 2");
-    GColumn* c = AddColumn(run2, L"C");
+    GColumn* c = AppendColumn(run2, L"C");
     const cppstring separator = Text(L"IDSX_SEPARATOR");
     const std::vector<cppstring> names{L"Run 1" + separator + L"A", L"Run 1" + separator + L"B",
                                        L"Run 2" + separator + L"C"};
@@ -111,7 +111,7 @@ TEST_F(ColumnOptions, NameListsHoldEveryColumnAndRowsNameTheLinkedOnes)
 
 TEST_F(ColumnOptions, AMarkerOrErrorRowThatNamesNoColumnChangesNothing)
 {
-    GColumn* column = AddColumn(run1, L"A");
+    GColumn* column = AppendColumn(run1, L"A");
     SColumnOptions options;
     options.setMarkerColumn = options.setErrorColumn = true;
     options.markerColumnNames = {L"No such column"};
@@ -131,7 +131,7 @@ TEST_F(ColumnOptions, AMarkerOrErrorRowThatNamesNoColumnChangesNothing)
 
 TEST_F(ColumnOptions, ErrorChangesAreAnnouncedCalculationsFirst)
 {
-    GColumn* column = AddColumn(run1, L"A");
+    GColumn* column = AppendColumn(run1, L"A");
     Listen(column);
     SColumnOptions options;
     options.setUseErrorCalculations = true;
@@ -149,7 +149,7 @@ TEST_F(ColumnOptions, ErrorChangesAreAnnouncedCalculationsFirst)
 
 TEST_F(ColumnOptions, OnlyChangedErrorSettingsAreAnnouncedAndOnlyAChangeDropsCachedTexts)
 {
-    GColumn* column = AddColumn(run1, L"A");
+    GColumn* column = AppendColumn(run1, L"A");
     // A number cell that carries its formatted text.
     GCell cached;
     cached.SetValue(1.23456);
@@ -195,7 +195,7 @@ TEST_F(ColumnOptions, OnlyChangedErrorSettingsAreAnnouncedAndOnlyAChangeDropsCac
 
 TEST_F(ColumnOptions, AChangedPrecisionReRunsAutomaticDecimals)
 {
-    GColumn* column = AddColumn(run1, L"A");
+    GColumn* column = AppendColumn(run1, L"A");
     for (double x : {1.5, 2.25, 3.125})
         column->AddValueCell(x);
     // Automatic decimals stay on, but the record also changes the precision.
@@ -214,8 +214,8 @@ TEST_F(ColumnOptions, AChangedPrecisionReRunsAutomaticDecimals)
 
 TEST_F(ColumnOptions, ManualRecordRoundTripsEveryValue)
 {
-    GColumn* markers = AddColumn(run1, L"Markers");
-    GColumn* errors = AddColumn(run1, L"Errors");
+    GColumn* markers = AppendColumn(run1, L"Markers");
+    GColumn* errors = AppendColumn(run1, L"Errors");
     GColumn* source = DistinctColumn(L"Pressure", markers, errors);
     source->SetShortName(L"P");
     source->SetUnits(L"kPa");
@@ -224,7 +224,7 @@ TEST_F(ColumnOptions, ManualRecordRoundTripsEveryValue)
     source->SetTimeOfDayFormat(L"HH:MIN");
     source->SetShowLiveReadout(true);
     // Named alike from the start, so that the lists of full names stay the same.
-    GColumn* target = AddColumn(AddDataSet(L"Run 2"), L"Pressure");
+    GColumn* target = AppendColumn(AddDataSet(L"Run 2"), L"Pressure");
     target->SetShortName(L"T");
 
     const SManualColumnMultiDlgOptions record = source->GetManualColumnMultiDlgOptions();
@@ -247,8 +247,8 @@ TEST_F(ColumnOptions, ManualRecordRoundTripsEveryValue)
 
 TEST_F(ColumnOptions, GenerationIsAppliedOnlyToColumnsTheUserMayEdit)
 {
-    GColumn* column = AddColumn(run1, L"A");
-    GColumn* locked = AddColumn(run1, L"B");
+    GColumn* column = AppendColumn(run1, L"A");
+    GColumn* locked = AppendColumn(run1, L"B");
     locked->SetUserEditable(false);
     SManualColumnMultiDlgOptions record;
     record.definition.setGenerate = true;
@@ -276,7 +276,7 @@ TEST_F(ColumnOptions, GenerationIsAppliedOnlyToColumnsTheUserMayEdit)
 
 TEST_F(ColumnOptions, ARecordWithNoFlagsOnlyAnnouncesTheBatch)
 {
-    GColumn* column = AddColumn(run1, L"A");
+    GColumn* column = AppendColumn(run1, L"A");
     column->SetShowLiveReadout(true);
     SManualColumnMultiDlgOptions record;
     record.definition.showLiveReadout = true;  // applied whenever it differs; here it does not
@@ -289,7 +289,7 @@ TEST_F(ColumnOptions, ARecordWithNoFlagsOnlyAnnouncesTheBatch)
 
 TEST_F(ColumnOptions, TheSameNameIsNoChangeAndAChangedOneIsAnnouncedLast)
 {
-    GColumn* column = AddColumn(run1, L"A");
+    GColumn* column = AppendColumn(run1, L"A");
     SManualColumnMultiDlgOptions record;
     record.definition.showLiveReadout = column->IsShowLiveReadout();
     record.definition.setName = true;
@@ -341,7 +341,7 @@ public:
 
 TEST_F(ColumnOptions, ASensorSwitchesItsOwnUnits)
 {
-    GColumn* column = AddColumn(run1, L"Pressure");
+    GColumn* column = AppendColumn(run1, L"Pressure");
     column->SetUnits(L"kPa");
     SDataCollectionQueries queries;
     queries.columnSensor = &SensorOfColumn;
@@ -419,7 +419,7 @@ TEST_F(ColumnOptions, DefaultRecordsOfManualAndCalculatedColumns)
 
 TEST_F(ColumnOptions, ANewColumnTakesOverTheOptionsOfTheColumnMadeBeforeIt)
 {
-    GColumn* first = AddColumn(run1, L"Pressure");
+    GColumn* first = AppendColumn(run1, L"Pressure");
     first->SetShortName(L"P");
     first->SetColor(GXColor::GetStandardColor(kColorBlue));
     first->SetErrorValue(3.0);
@@ -448,9 +448,9 @@ TEST_F(ColumnOptions, TheNewColumnCommandPicksAColourAndAMarkerNoShownColumnUses
 {
     GDataSet* hidden = AddDataSet(L"Fit");
     hidden->SetShowInDataBrowser(false);
-    GColumn* a = AddColumn(run1, L"A");
-    GColumn* b = AddColumn(run1, L"B");
-    GColumn* h = AddColumn(hidden, L"H");
+    GColumn* a = AppendColumn(run1, L"A");
+    GColumn* b = AppendColumn(run1, L"B");
+    GColumn* h = AppendColumn(hidden, L"H");
     a->SetColor(GXColor::GetDefaultNewSingleColumnColor(0));
     a->SetPointProtectorStyle(kPointProtectorNone);
     b->SetColor(GXColor::GetDefaultNewSingleColumnColor(1));
@@ -472,11 +472,11 @@ TEST_F(ColumnOptions, WithEveryColourAndMarkerInUseTheTemporaryColumnsStay)
 {
     for (int i = 0; i < 17; ++i)
     {
-        GColumn* column = AddColumn(run1, L"C" + std::to_wstring(i));
+        GColumn* column = AppendColumn(run1, L"C" + std::to_wstring(i));
         column->SetColor(GXColor::GetDefaultNewSingleColumnColor(static_cast<std::uint64_t>(i % 15)));
         column->SetPointProtectorStyle(static_cast<EPointProtectorStyle>(i));
     }
-    GColumn* last = AddColumn(run1, L"Last");
+    GColumn* last = AppendColumn(run1, L"Last");
     last->SetColor(GXColor::GetStandardColor(kColorBlue));
     const SManualColumnMultiDlgOptions record = GColumn::GetNewDefaultManualColumnOptions();
     EXPECT_TRUE(record.options.color == GXColor::GetStandardColor(kColorBlue));
@@ -488,9 +488,9 @@ TEST_F(ColumnOptions, WithEveryColourAndMarkerInUseTheTemporaryColumnsStay)
 
 TEST_F(ColumnOptions, ColumnsThatDisagreeLeaveTheValueAlone)
 {
-    GColumn* a = AddColumn(run1, L"A");
+    GColumn* a = AppendColumn(run1, L"A");
     GDataSet* run2 = AddDataSet(L"Run 2");
-    GColumn* b = AddColumn(run2, L"B");
+    GColumn* b = AppendColumn(run2, L"B");
     a->SetUnits(L"m");
     b->SetUnits(L"m");
     a->SetPrecision(2);
@@ -536,8 +536,8 @@ TEST_F(ColumnOptions, ColumnsThatDisagreeLeaveTheValueAlone)
 
 TEST_F(ColumnOptions, ColumnsOfOneDataSetLockTheName)
 {
-    GColumn* a = AddColumn(run1, L"A");
-    GColumn* b = AddColumn(run1, L"B");
+    GColumn* a = AppendColumn(run1, L"A");
+    GColumn* b = AppendColumn(run1, L"B");
     EXPECT_TRUE(GColumn::GetManualColumnMultiDlgOptions({a->GetID(), b->GetID()}).definition.nameLocked);
     EXPECT_TRUE(GColumn::GetCalcColumnMultiDlgOptions({a->GetID(), b->GetID()}).definition.nameLocked);
     // An ID of no column is passed over.
@@ -588,7 +588,7 @@ TEST(ColumnOptionsMerge, TheLastColumnMergedDecidesWhetherTheUnitsShow)
 
 TEST_F(ColumnOptions, MergingTheSameRecordKeepsEveryFlag)
 {
-    GColumn* a = AddColumn(run1, L"A");
+    GColumn* a = AppendColumn(run1, L"A");
     SManualColumnMultiDlgOptions merged = a->GetManualColumnMultiDlgOptions();
     const SManualColumnMultiDlgOptions alone = merged;
     MergeManualColumnOptions(&merged, alone);
@@ -720,7 +720,7 @@ TEST_F(ColumnOptions, CalculatedRecordCarriesTheEquationAndAChangeRecomputes)
     GraphoniTest::CalculationSourcesScope access(
         SCalculationSourceAccess{&GetEquation, &SetEquation});
     CalcSource source(nullptr);
-    GColumn* column = AddColumn(run1, L"Twice");
+    GColumn* column = AppendColumn(run1, L"Twice");
     column->SetDataSourceID(source.GetID());
 
     SCalcColumnMultiDlgOptions record = column->GetCalcColumnMultiDlgOptions();
@@ -748,11 +748,11 @@ TEST_F(ColumnOptions, CalculatedRecordCarriesTheEquationAndAChangeRecomputes)
 
 TEST_F(ColumnOptions, ALiveReadoutIsOfferedForAColumnThatReadsASensorOfTheLatestRun)
 {
-    GColumn* sensorColumn = AddColumn(run1, L"Temperature");
+    GColumn* sensorColumn = AppendColumn(run1, L"Temperature");
     sensorColumn->SetSensorColumn(true);
-    GColumn* calculated = AddColumn(run1, L"Kelvin");
+    GColumn* calculated = AppendColumn(run1, L"Kelvin");
     calculated->SetCalculationInputs({sensorColumn->GetID()}, 1);
-    GColumn* other = AddColumn(run1, L"Other");
+    GColumn* other = AppendColumn(run1, L"Other");
 
     // No controller, or no latest run: hidden.
     EXPECT_TRUE(calculated->GetCalcColumnMultiDlgOptions().definition.hideLiveReadout);

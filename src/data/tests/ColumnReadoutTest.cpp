@@ -88,9 +88,7 @@ protected:
     // A column showing two decimal places, with a name, a short name and units.
     GColumn* AddColumn(const cppstring& name = L"Position")
     {
-        GColumn* column = GraphoniTest::AppendColumn(m_dataSet, name);
-        column->SetShortName(L"x");
-        column->SetUnits(L"m");
+        GColumn* column = GraphoniTest::AppendColumn(m_dataSet, name, L"m", {}, L"x");
         column->SetAutomaticDecimal(false);
         column->SetPrecisionDecimal(true);
         column->SetPrecision(2);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DataHooks.h"
+#include "DataWorldScene.h"
 #include "OutsideTools.h"
 #include "data/GColumn.h"
 #include "data/GDataSet.h"
@@ -45,12 +46,7 @@ protected:
         m_brain.World()->GetChildPtrList().push_back(m_dataSet);
     }
 
-    GColumn* AddColumn()
-    {
-        auto* column = new GColumn(m_dataSet);
-        m_dataSet->GetChildPtrList().push_back(column);
-        return column;
-    }
+    GColumn* AddColumn() { return GraphoniTest::AppendBareColumn(m_dataSet); }
 
     ObjectTest::ApplicationStandIn m_brain;
     GDataSet* m_dataSet;

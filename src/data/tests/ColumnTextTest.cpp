@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "DataWorldScene.h"
 #include "OutsideTools.h"
 #include "data/GColumn.h"
 #include "data/GDataSet.h"
@@ -59,12 +60,7 @@ protected:
         GGeoDataUtils::ResetLastShownCoordinates();
     }
 
-    GColumn* AddColumn()
-    {
-        auto* column = new GColumn(m_dataSet);
-        m_dataSet->GetChildPtrList().push_back(column);
-        return column;
-    }
+    GColumn* AddColumn() { return GraphoniTest::AppendBareColumn(m_dataSet); }
 
     // Seconds since 1970 of a local date and time.
     static std::int64_t LocalTime(int year, int month, int day, int hour, int minute)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "DataHooks.h"
+#include "DataWorldScene.h"
 #include "data/GColumn.h"
 #include "data/GDataSet.h"
 #include "data/SColumnChangeUnits.h"
@@ -33,8 +34,7 @@ protected:
 
     GColumn* AddColumn(const cppstring& units)
     {
-        auto* column = new GColumn(m_dataSet);
-        m_dataSet->GetChildPtrList().push_back(column);
+        GColumn* column = GraphoniTest::AppendBareColumn(m_dataSet);
         column->SetUnits(units);
         return column;
     }

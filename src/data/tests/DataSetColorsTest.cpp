@@ -89,7 +89,7 @@ TEST_F(ColumnColors, ADerivedColumnTakesItsSensorsColourWithoutBlockingIt)
     GDataSet* run = AddDataSet(L"Run 1");
     GColumn* first = AddChosenColumn(run, L"First");
     first->SetColor(Standard(kViolet));
-    GColumn* derived = AddColumn(run, L"Derived");
+    GColumn* derived = AppendColumn(run, L"Derived");
     derived->SetCalculationInputs({sensor->GetID()}, 1);
     derived->SetColor(Standard(kOrange));
     run->ChooseColumnColor(derived);
@@ -157,10 +157,10 @@ TEST_F(ColumnColors, WhenAllSixteenMarkersAreUsedThePlaceStays)
 {
     GDataSet* run1 = AddDataSet(L"Run 1");
     for (int style = 0; style < 17; ++style)
-        AddColumn(run1, L"C" + std::to_wstring(style))->SetPointProtectorStyle(static_cast<EPointProtectorStyle>(style));
+        AppendColumn(run1, L"C" + std::to_wstring(style))->SetPointProtectorStyle(static_cast<EPointProtectorStyle>(style));
     GDataSet* run2 = AddDataSet(L"Run 2");
-    AddColumn(run2, L"A");
-    AddColumn(run2, L"B");
+    AppendColumn(run2, L"A");
+    AppendColumn(run2, L"B");
     GColumn* third = AddChosenColumn(run2, L"C");
     EXPECT_EQ(third->GetPointProtectorStyle(), 2);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "DataWorldScene.h"
 #include "MessageHooks.h"
 #include "data/GColumn.h"
 #include "data/GDataSet.h"
@@ -43,15 +44,9 @@ protected:
     }
     ~DataSetFileTest() override { GMessenger::DeleteAllPendingMessages(); }
 
-    GDataSet* NewDataSet(const cppstring& name)
-    {
-        auto* dataSet = new GDataSet(&m_world);
-        dataSet->SetName(name);
-        m_world.GetChildPtrList().push_back(dataSet);
-        GDataWorld::InvalidateLookups();
-        return dataSet;
-    }
+    GDataSet* NewDataSet(const cppstring& name) { return GraphoniTest::AppendDataSet(&m_world, name); }
 
+    // Not the kit's: a column whose colour must read back whole, filled and then adopted.
     static GColumn* AddColumn(GDataSet* dataSet, const cppstring& name, const std::vector<double>& values)
     {
         auto* column = new GColumn(dataSet);

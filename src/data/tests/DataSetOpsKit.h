@@ -24,6 +24,8 @@
 
 namespace DataSetOpsTest
 {
+using GraphoniTest::AppendColumn;
+
 // The application as far as the data world speaks to it.
 class Application : public GStdObject
 {
@@ -100,17 +102,10 @@ protected:
     ~DataWorldTest() override { m_world.reset(); }
 
     GDataSet* AddDataSet(const cppstring& name) { return GraphoniTest::AppendDataSet(m_world.get(), name); }
-    // A column appended as a reader appends it: no colour chosen.
-    static GColumn* AddColumn(GDataSet* dataSet, const cppstring& name, const cppstring& units = cppstring())
-    {
-        GColumn* column = GraphoniTest::AppendColumn(dataSet, name);
-        column->SetUnits(units);
-        return column;
-    }
-    // A column appended as a new one is: with its colour and marker chosen.
+    // The kit's column with its colour and marker chosen, as a new one gets them.
     static GColumn* AddChosenColumn(GDataSet* dataSet, const cppstring& name, const cppstring& units = cppstring())
     {
-        GColumn* column = AddColumn(dataSet, name, units);
+        GColumn* column = GraphoniTest::AppendColumn(dataSet, name, units);
         dataSet->ChooseColumnColor(column);
         return column;
     }

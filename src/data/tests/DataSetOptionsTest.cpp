@@ -29,12 +29,12 @@ TEST_F(DataSetOptions, ThePrimaryColumnIsTimeThenTheFirstEntryColumnThenTheFirst
 {
     GDataSet* run = AddDataSet(L"Run");
     EXPECT_EQ(run->GetPrimaryColumnID(), 0u);
-    GColumn* y = AddColumn(run, L"Y");
+    GColumn* y = AppendColumn(run, L"Y");
     EXPECT_EQ(run->GetPrimaryColumnID(), y->GetID());
-    GColumn* entry = AddColumn(run, L"X");
+    GColumn* entry = AppendColumn(run, L"X");
     entry->SetMatchTag(GColumn::k_sIdentifierEWE + L"1");
     EXPECT_EQ(run->GetPrimaryColumnID(), entry->GetID());
-    GColumn* clock = AddColumn(run, L"Clock");
+    GColumn* clock = AppendColumn(run, L"Clock");
     clock->SetMatchTag(GColumn::k_sIdentifierTime);
     EXPECT_EQ(run->GetPrimaryColumnID(), clock->GetID());
 }
@@ -42,16 +42,16 @@ TEST_F(DataSetOptions, ThePrimaryColumnIsTimeThenTheFirstEntryColumnThenTheFirst
 TEST_F(DataSetOptions, RoleLookupsFallBackToTheDefaultNamesExceptForWavelength)
 {
     GDataSet* run = AddDataSet(L"Run");
-    GColumn* time = AddColumn(run, Text(L"IDSX_TIME"));
-    GColumn* row = AddColumn(run, Text(L"IDSX_ROW_INDEX"));
-    AddColumn(run, L"Wavelength");
+    GColumn* time = AppendColumn(run, Text(L"IDSX_TIME"));
+    GColumn* row = AppendColumn(run, Text(L"IDSX_ROW_INDEX"));
+    AppendColumn(run, L"Wavelength");
     EXPECT_EQ(run->GetTimeColumnID(), time->GetID());
     EXPECT_EQ(run->GetRowIndexColumnID(), row->GetID());
     EXPECT_EQ(run->GetWavelengthColumnID(), 0u);
 
-    GColumn* tagged = AddColumn(run, L"t");
+    GColumn* tagged = AppendColumn(run, L"t");
     tagged->SetMatchTag(GColumn::k_sIdentifierTime);
-    GColumn* light = AddColumn(run, L"λ");
+    GColumn* light = AppendColumn(run, L"λ");
     light->SetMatchTag(GColumn::k_sIdentifierWavelength);
     EXPECT_EQ(run->GetTimeColumnID(), tagged->GetID()) << "the match tag comes first";
     EXPECT_EQ(run->GetWavelengthColumnID(), light->GetID());
@@ -61,8 +61,8 @@ TEST_F(DataSetOptions, RoleLookupsFallBackToTheDefaultNamesExceptForWavelength)
 TEST_F(DataSetOptions, ColumnsByIndexSourceAndCreator)
 {
     GDataSet* run = AddDataSet(L"Run");
-    GColumn* a = AddColumn(run, L"A");
-    GColumn* b = AddColumn(run, L"B");
+    GColumn* a = AppendColumn(run, L"A");
+    GColumn* b = AppendColumn(run, L"B");
     b->SetUserCreated(false);
     b->SetDataSourceID(4242);
     a->SetDataSourceID(4242);
@@ -77,7 +77,7 @@ TEST_F(DataSetOptions, ColumnsByIndexSourceAndCreator)
 TEST_F(DataSetOptions, ColumnNamesInFourForms)
 {
     GDataSet* run = AddDataSet(L"Run");
-    GColumn* a = AddColumn(run, L"Position", L"m");
+    GColumn* a = AppendColumn(run, L"Position", L"m");
     auto* model = new GStdObject(kFunctionModelType, run);
     run->GetChildPtrList().push_back(model);
     const struct
@@ -108,7 +108,7 @@ TEST_F(DataSetOptions, TheRecordDescribesTheDataSet)
     EXPECT_EQ(options.dataSet, run);
     EXPECT_EQ(options.creationTime, Text(L"IDSX_BLANK")) << "no primary column";
 
-    GColumn* time = AddColumn(run, L"Time");
+    GColumn* time = AppendColumn(run, L"Time");
     time->SetStartTime(1700000000);
     EXPECT_EQ(run->GetDataSetOptions().creationTime, Text(L"IDSX_BLANK")) << "an empty primary column";
     AddValues(time, {0});
@@ -123,7 +123,7 @@ TEST_F(DataSetOptions, ApplyingANameAnotherDataSetBearsMakesItUniqueAndColumnsAn
 {
     AddDataSet(L"Run 1");
     GDataSet* run2 = AddDataSet(L"Run 2");
-    GColumn* column = AddColumn(run2, L"A");
+    GColumn* column = AppendColumn(run2, L"A");
     Listener listener;
     column->RegisterListener(listener.GetID());
 
@@ -151,7 +151,7 @@ TEST_F(DataSetOptions, ApplyingANameAnotherDataSetBearsMakesItUniqueAndColumnsAn
 TEST_F(DataSetOptions, HidingHidesTheChildren)
 {
     GDataSet* run = AddDataSet(L"Run");
-    GColumn* column = AddColumn(run, L"A");
+    GColumn* column = AppendColumn(run, L"A");
     auto* model = new GStdObject(kFunctionModelType, run);
     run->GetChildPtrList().push_back(model);
 
@@ -178,9 +178,9 @@ TEST_F(DataSetOptions, PositionIsStoredAndAnnounced)
 TEST_F(DataSetOptions, MovingToTheFront)
 {
     GDataSet* run = AddDataSet(L"Run");
-    GColumn* a = AddColumn(run, L"A");
-    GColumn* b = AddColumn(run, L"B");
-    GColumn* c = AddColumn(run, L"C");
+    GColumn* a = AppendColumn(run, L"A");
+    GColumn* b = AppendColumn(run, L"B");
+    GColumn* c = AppendColumn(run, L"C");
     run->MoveColumnToFront(c->GetID());
     EXPECT_EQ(run->GetChildIDVector(), (StdIDVector{c->GetID(), a->GetID(), b->GetID()}));
     run->MoveColumnToFront(c->GetID());
@@ -206,7 +206,7 @@ TEST_F(DataSetOptions, WhoMayDeleteADataSet)
     for (const auto& c : cases)
     {
         GDataSet* run = AddDataSet(L"Run");
-        GColumn* column = AddColumn(run, L"A");
+        GColumn* column = AppendColumn(run, L"A");
         c.change(run, column);
         EXPECT_EQ(run->IsDataSetDeletableByUser(), c.deletable) << c.what;
     }
@@ -228,9 +228,9 @@ TEST_F(DataSetOptions, TheCurveFitDataSetIsMadeOnceAndHidden)
 TEST_F(DataSetOptions, DroppingAddsObjectsLikeThoseNotAlreadyThere)
 {
     GDataSet* target = AddDataSet(L"Target");
-    GColumn* own = AddColumn(target, L"A");
+    GColumn* own = AppendColumn(target, L"A");
     GDataSet* source = AddDataSet(L"Source");
-    GColumn* foreign = AddColumn(source, L"B", L"m");
+    GColumn* foreign = AppendColumn(source, L"B", L"m");
     AddValues(foreign, {1, 2});
     m_application.browserState.m_SelectedItemIDs = {own->GetID()};
 
@@ -254,7 +254,7 @@ TEST_F(DataSetOptions, DroppingAddsObjectsLikeThoseNotAlreadyThere)
 TEST_F(DataSetOptions, DroppingADataSetOntoItselfOrTextAddsNothing)
 {
     GDataSet* run = AddDataSet(L"Run");
-    AddColumn(run, L"A");
+    AppendColumn(run, L"A");
     StdIDVector dragged{run->GetID()};
     const SRealPoint where{};
     EXPECT_FALSE(run->AcceptDragData(static_cast<EDataType>(2), &dragged, where));
@@ -341,7 +341,7 @@ TEST_F(DataSetOptions, TheTraceLineNamesTheFlags)
 TEST_F(DataSetOptions, FunctionModelsByNameAndID)
 {
     GDataSet* run = AddDataSet(L"Run");
-    GColumn* column = AddColumn(run, L"Fit");
+    GColumn* column = AppendColumn(run, L"Fit");
     auto* model = new GQLBData(kFunctionModelType, run);
     run->AddGData(model);
     model->SetName(L"Linear fit", false);

@@ -54,14 +54,14 @@ TEST_F(DataSetRows, SortOrdersTextsNumbersAndEmptyCellsByDirection)
     for (const auto& c : cases)
     {
         GDataSet* run = AddDataSet(L"Run");
-        GColumn* key = AddColumn(run, L"Key");
+        GColumn* key = AppendColumn(run, L"Key");
         key->AddValueCell(3);
         key->AddValueCell(0);
         key->AddValueCell(1);
         key->AddTextCell(L"b");
         key->AddValueCell(2);
         key->ClearCells(1, 1);
-        GColumn* other = AddColumn(run, L"Other");
+        GColumn* other = AppendColumn(run, L"Other");
         AddValues(other, {10, 11, 12, 13, 14});
 
         run->Sort(key->GetID(), {key->GetID(), other->GetID()}, c.ascending);
@@ -73,11 +73,11 @@ TEST_F(DataSetRows, SortOrdersTextsNumbersAndEmptyCellsByDirection)
 TEST_F(DataSetRows, SortPadsShortColumnsKeepsTheExtraRowsOfLongOnesAndLeavesAnUnlistedKey)
 {
     GDataSet* run = AddDataSet(L"Run");
-    GColumn* key = AddColumn(run, L"Key");
+    GColumn* key = AppendColumn(run, L"Key");
     AddValues(key, {3, 1, 2});
-    GColumn* shorter = AddColumn(run, L"Short");
+    GColumn* shorter = AppendColumn(run, L"Short");
     AddValues(shorter, {30});
-    GColumn* longer = AddColumn(run, L"Long");
+    GColumn* longer = AppendColumn(run, L"Long");
     AddValues(longer, {300, 100, 200, 400, 500});
 
     run->Sort(key->GetID(), {shorter->GetID(), longer->GetID()}, true);
@@ -89,9 +89,9 @@ TEST_F(DataSetRows, SortPadsShortColumnsKeepsTheExtraRowsOfLongOnesAndLeavesAnUn
 TEST_F(DataSetRows, SortAnnouncesEachColumnOnceAllAreSorted)
 {
     GDataSet* run = AddDataSet(L"Run");
-    GColumn* key = AddColumn(run, L"Key");
+    GColumn* key = AppendColumn(run, L"Key");
     AddValues(key, {2, 1});
-    GColumn* other = AddColumn(run, L"Other");
+    GColumn* other = AppendColumn(run, L"Other");
     AddValues(other, {20, 10});
 
     // What a listener of the key column finds in the other column when it hears the change.
@@ -138,12 +138,12 @@ TEST_F(DataSetRows, DeletingARowRemovesItOnlyWhenNothingButTimeIsLeftInIt)
     for (const auto& c : cases)
     {
         GDataSet* run = AddDataSet(L"Run");
-        GColumn* time = AddColumn(run, L"Time");
+        GColumn* time = AppendColumn(run, L"Time");
         time->SetMatchTag(GColumn::k_sIdentifierTime);
         AddValues(time, {0, 1, 2});
-        GColumn* a = AddColumn(run, L"A");
+        GColumn* a = AppendColumn(run, L"A");
         AddValues(a, {5, 6, 7});
-        GColumn* b = AddColumn(run, L"B");
+        GColumn* b = AppendColumn(run, L"B");
         AddValues(b, {8, 9, 10});
 
         StdIDVector cleared{a->GetID()};
@@ -158,10 +158,10 @@ TEST_F(DataSetRows, DeletingARowRemovesItOnlyWhenNothingButTimeIsLeftInIt)
 TEST_F(DataSetRows, ErasingTimesBlanksTheTimeWhereTheColumnHoldsTheValue)
 {
     GDataSet* run = AddDataSet(L"Run");
-    GColumn* time = AddColumn(run, L"Time");
+    GColumn* time = AppendColumn(run, L"Time");
     time->SetMatchTag(GColumn::k_sIdentifierTime);
     AddValues(time, {0, 1, 2, 3, 4});
-    GColumn* digital = AddColumn(run, L"State");
+    GColumn* digital = AppendColumn(run, L"State");
     AddValues(digital, {0, 1, 1, 0});
 
     EXPECT_EQ(run->EraseTimeForColAndValue(digital->GetID(), 1.0), 2);
@@ -170,7 +170,7 @@ TEST_F(DataSetRows, ErasingTimesBlanksTheTimeWhereTheColumnHoldsTheValue)
     EXPECT_EQ(run->EraseTimeForColAndValue(digital->GetID() + 1000, 0.0), 0);
 
     GDataSet* untimed = AddDataSet(L"No time");
-    GColumn* alone = AddColumn(untimed, L"State");
+    GColumn* alone = AppendColumn(untimed, L"State");
     AddValues(alone, {1});
     EXPECT_EQ(untimed->EraseTimeForColAndValue(alone->GetID(), 1.0), 0);
 }
@@ -179,11 +179,11 @@ TEST_F(DataSetRows, TheLongestColumnIsTheLaterOfEquallyLongOnes)
 {
     GDataSet* run = AddDataSet(L"Run");
     EXPECT_EQ(run->GetLongestColumn(true), nullptr);
-    GColumn* typed = AddColumn(run, L"Typed");
+    GColumn* typed = AppendColumn(run, L"Typed");
     AddValues(typed, {1, 2, 3, 4});
-    GColumn* first = AddColumn(run, L"First");
+    GColumn* first = AppendColumn(run, L"First");
     AddValues(first, {1, 2});
-    GColumn* second = AddColumn(run, L"Second");
+    GColumn* second = AppendColumn(run, L"Second");
     AddValues(second, {1, 2});
     first->SetUserEditable(false);
     second->SetUserEditable(false);
@@ -198,7 +198,7 @@ TEST_F(DataSetRows, EmptinessLooksAtFunctionModelsAndCellTexts)
 {
     GDataSet* run = AddDataSet(L"Run");
     EXPECT_TRUE(run->IsEmpty());
-    GColumn* column = AddColumn(run, L"A");
+    GColumn* column = AppendColumn(run, L"A");
     AddValues(column, {1, 2});
     column->ClearCells(0, 1);
     EXPECT_TRUE(run->IsEmpty()) << "only empty cells";
@@ -214,9 +214,9 @@ TEST_F(DataSetRows, EmptinessLooksAtFunctionModelsAndCellTexts)
 TEST_F(DataSetRows, ClearingRemovesEveryColumnsCells)
 {
     GDataSet* run = AddDataSet(L"Run");
-    GColumn* a = AddColumn(run, L"A");
+    GColumn* a = AppendColumn(run, L"A");
     AddValues(a, {1, 2});
-    GColumn* b = AddColumn(run, L"B");
+    GColumn* b = AppendColumn(run, L"B");
     AddValues(b, {3});
     run->DeleteAllCells();
     EXPECT_TRUE(a->IsEmpty());

@@ -79,7 +79,7 @@ TEST_F(DataWorldAdd, TheDefaultMarkerIsTheLeastUsedFromOne)
         World().DestroyDataWorld();
         GDataSet* run = AddDataSet(L"Run");
         for (int style : c.styles)
-            AddColumn(run, L"C")->SetPointProtectorStyle(static_cast<EPointProtectorStyle>(style));
+            AppendColumn(run, L"C")->SetPointProtectorStyle(static_cast<EPointProtectorStyle>(style));
         EXPECT_EQ(World().GetDefaultNewPPStyle(), c.expected) << c.styles.size() << " columns";
     }
 }
@@ -88,8 +88,8 @@ TEST_F(DataWorldAdd, ANewColumnsDefaultsFollowItsDataSetsPlace)
 {
     AddDataSet(L"Run 1");
     GDataSet* run2 = AddDataSet(L"Run 2");
-    AddColumn(run2, L"A")->SetPointProtectorStyle(static_cast<EPointProtectorStyle>(1));
-    AddColumn(run2, L"B")->SetPointProtectorStyle(static_cast<EPointProtectorStyle>(2));
+    AppendColumn(run2, L"A")->SetPointProtectorStyle(static_cast<EPointProtectorStyle>(1));
+    AppendColumn(run2, L"B")->SetPointProtectorStyle(static_cast<EPointProtectorStyle>(2));
 
     SColor color;
     EPointProtectorStyle style = kPointProtectorNone;
@@ -109,7 +109,7 @@ TEST_F(DataWorldAdd, NewDataSetWithThePreferenceOnMakesAnEmptyOneAndRecordsTheUn
 {
     SetNewDataSetXY(true);
     GDataSet* model = AddDataSet(L"Run 1");
-    AddColumn(model, L"Time", L"s");
+    AppendColumn(model, L"Time", L"s");
     m_application.browserState.m_ExpandedItemIDs = {model->GetID()};
 
     GDataSet* made = World().OnNewDataSet();
@@ -134,7 +134,7 @@ TEST_F(DataWorldAdd, NewDataSetWithoutAModelMakesAnEmptyOne)
     SetNewDataSetXY(false);
     GDataSet* fft = AddDataSet(L"FFT");
     fft->SetFFT(true);
-    GColumn* spectrum = AddColumn(fft, L"Power");
+    GColumn* spectrum = AppendColumn(fft, L"Power");
     AddValues(spectrum, {1, 2});
 
     GDataSet* made = World().OnNewDataSet();
@@ -148,7 +148,7 @@ TEST_F(DataWorldAdd, NewDataSetWithoutAModelMakesAnEmptyOne)
 TEST_F(DataWorldAdd, AddingAColumnByName)
 {
     GDataSet* run = AddDataSet(L"Run");
-    AddColumn(run, L"X");
+    AppendColumn(run, L"X");
     GQLBData* added = World().AddNewColumn(L"Run", L"X");
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(added->GetName(), L"X" + Text(L"IDSX_SPACE") + L"2");
@@ -182,7 +182,7 @@ TEST_F(DataWorldAdd, MovingAColumnIntoADataSetWithThatNameRenamesItAndSaysSo)
 TEST_F(DataWorldAdd, MovingWithinOneDataSetOrAColumnItDoesNotHoldChangesNothing)
 {
     GDataSet* run1 = AddDataSet(L"Run 1");
-    GColumn* time = AddColumn(run1, L"Time");
+    GColumn* time = AppendColumn(run1, L"Time");
     GDataSet* run2 = AddDataSet(L"Run 2");
     World().MoveColumn(L"Time", L"Run 1", L"Run 1");
     World().MoveColumn(L"Nothing", L"Run 1", L"Run 2");
@@ -193,22 +193,22 @@ TEST_F(DataWorldAdd, MovingWithinOneDataSetOrAColumnItDoesNotHoldChangesNothing)
 TEST_F(DataWorldAdd, SimilarDataSetsHoldEveryColumnNameAndAreOfTheSameKind)
 {
     GDataSet* given = AddDataSet(L"Given");
-    AddColumn(given, L"Time");
-    AddColumn(given, L"Position");
+    AppendColumn(given, L"Time");
+    AppendColumn(given, L"Position");
     GDataSet* more = AddDataSet(L"More");
-    AddColumn(more, L"Velocity");
-    AddColumn(more, L"Position");
-    AddColumn(more, L"Time");
+    AppendColumn(more, L"Velocity");
+    AppendColumn(more, L"Position");
+    AppendColumn(more, L"Time");
     GDataSet* other = AddDataSet(L"Other");
-    AddColumn(other, L"Time");
-    AddColumn(other, L"Distance");
+    AppendColumn(other, L"Time");
+    AppendColumn(other, L"Distance");
     GDataSet* fft = AddDataSet(L"FFT");
     fft->SetFFT(true);
-    AddColumn(fft, L"Time");
-    AddColumn(fft, L"Position");
+    AppendColumn(fft, L"Time");
+    AppendColumn(fft, L"Position");
     GDataSet* alike = AddDataSet(L"Alike");
-    AddColumn(alike, L"Position");
-    AddColumn(alike, L"Time");
+    AppendColumn(alike, L"Position");
+    AppendColumn(alike, L"Time");
 
     EXPECT_EQ(World().GetSimilarDataSets(given->GetID()), (StdIDVector{more->GetID(), alike->GetID()}));
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "DataHooks.h"
+#include "DataWorldScene.h"
 #include "Hooks.h"
 #include "HookScope.h"
 #include "MessageHooks.h"
@@ -24,6 +25,8 @@
 
 namespace DataWorldCommandsTest
 {
+using GraphoniTest::AdoptColumn;
+
 inline cppstring Text(const wchar_t* key) { return QLBResourceStrings::StringValueForKey(key); }
 
 // The undo labels recorded, in order.
@@ -89,23 +92,11 @@ protected:
     }
     ~Document() override { m_world.reset(); }
 
-    GDataSet* AddDataSet(const cppstring& name)
-    {
-        auto* dataSet = new GDataSet(m_world.get());
-        dataSet->SetName(name);
-        return m_world->AddNewDataSet(dataSet);
-    }
-    static GColumn* AddColumn(GDataSet* dataSet, const cppstring& name)
-    {
-        auto* column = new GColumn(dataSet);
-        column->SetName(name, false);
-        dataSet->AddNewColumn(column, false);
-        return column;
-    }
+    GDataSet* AddDataSet(const cppstring& name) { return GraphoniTest::AddDataSet(m_world.get(), name); }
     // A column that a source of the kind fills (calculated, FFT, histogram).
     GColumn* AddSourcedColumn(GDataSet* dataSet, const cppstring& name, EStdObjectType sourceType)
     {
-        GColumn* column = AddColumn(dataSet, name);
+        GColumn* column = GraphoniTest::AdoptColumn(dataSet, name);
         m_sources.push_back(std::make_unique<GStdObject>(sourceType, nullptr));
         column->SetDataSourceID(m_sources.back()->GetID());
         return column;

@@ -35,10 +35,10 @@ class EditColumns : public Document
 protected:
     EditColumns()
     {
-        manual1 = AddColumn(run1, L"Time");
+        manual1 = AdoptColumn(run1, L"Time");
         calc1 = AddSourcedColumn(run1, L"Speed", kSourceCalcColumnType);
         fft2 = AddSourcedColumn(run2, L"FFT", kSourceFFTType);
-        manual2 = AddColumn(run2, L"Position");
+        manual2 = AdoptColumn(run2, L"Position");
         histogram2 = AddSourcedColumn(run2, L"Counts", kSourceHistogramType);
     }
 

@@ -77,14 +77,11 @@ protected:
 
     GDataSet* AddDataSet(const cppstring& name) { return GraphoniTest::AppendDataSet(&m_world, name); }
 
-    GColumn* AddColumn(GDataSet* dataSet, const cppstring& name, const cppstring& units, std::vector<double> values)
+    // The kit's column with a new column's short name, the name's first letter: the export writes it.
+    GColumn* AddColumn(GDataSet* dataSet, const cppstring& name, const cppstring& units,
+                       const std::vector<double>& values)
     {
-        GColumn* column = GraphoniTest::AppendColumn(dataSet, name);
-        column->SetShortName(name.substr(0, 1));
-        column->SetUnits(units);
-        for (std::size_t row = 0; row < values.size(); ++row)
-            column->SetCellValue(row, values[row]);
-        return column;
+        return GraphoniTest::AppendColumn(dataSet, name, units, values, name.substr(0, 1));
     }
 
     cppstring Text(const StdIDVector* ids)

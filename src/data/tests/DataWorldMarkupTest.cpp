@@ -93,13 +93,6 @@ protected:
     ~DataWorldMarkupTest() override { m_application.SetWorld(nullptr); }
 
     GDataSet* AddDataSet(const cppstring& name) { return GraphoniTest::AppendDataSet(&m_world, name); }
-    GColumn* AddColumn(GDataSet* dataSet, const cppstring& name, std::vector<double> values = {1, 2})
-    {
-        GColumn* column = GraphoniTest::AppendColumn(dataSet, name);
-        for (std::size_t row = 0; row < values.size(); ++row)
-            column->SetCellValue(row, values[row]);
-        return column;
-    }
 
     cppstring Markup(const StdIDVector& ids)
     {
@@ -132,9 +125,9 @@ protected:
 TEST_F(DataWorldMarkupTest, AColumnAloneComesInABlockOfItsDataSetHoldingJustIt)
 {
     GDataSet* first = AddDataSet(L"First");
-    AddColumn(first, L"Kept out");
-    GColumn* copied = AddColumn(first, L"Copied");
-    AddColumn(AddDataSet(L"Second"), L"Other");
+    GraphoniTest::AppendColumn(first, L"Kept out", L"", {1, 2});
+    GColumn* copied = GraphoniTest::AppendColumn(first, L"Copied", L"", {1, 2});
+    GraphoniTest::AppendColumn(AddDataSet(L"Second"), L"Other", L"", {1, 2});
 
     const cppstring markup = Markup({copied->GetID()});
     EXPECT_EQ(markup.rfind(L"<FileIDString>DOC-ID-1</FileIDString>", 0), 0u);
@@ -154,11 +147,11 @@ TEST_F(DataWorldMarkupTest, AColumnAloneComesInABlockOfItsDataSetHoldingJustIt)
 TEST_F(DataWorldMarkupTest, ACalculatedColumnBringsTheColumnsItReadsAndItsSourceAfterStop)
 {
     GDataSet* first = AddDataSet(L"First");
-    GColumn* read = AddColumn(first, L"Read");
-    AddColumn(first, L"Unread");
+    GColumn* read = GraphoniTest::AppendColumn(first, L"Read", L"", {1, 2});
+    GraphoniTest::AppendColumn(first, L"Unread", L"", {1, 2});
     GDataSet* second = AddDataSet(L"Second");
-    GColumn* elsewhere = AddColumn(second, L"Elsewhere");
-    GColumn* calculated = AddColumn(first, L"Calculated");
+    GColumn* elsewhere = GraphoniTest::AppendColumn(second, L"Elsewhere", L"", {1, 2});
+    GColumn* calculated = GraphoniTest::AppendColumn(first, L"Calculated", L"", {1, 2});
     CalcSource source;
     source.m_reads = {read->GetID(), elsewhere->GetID()};
     calculated->SetDataSourceID(source.GetID());
@@ -184,7 +177,7 @@ TEST_F(DataWorldMarkupTest, ACalculatedColumnBringsTheColumnsItReadsAndItsSource
 
 TEST_F(DataWorldMarkupTest, IDsOfNothingAndAnEmptyListWriteTheFrameOnly)
 {
-    AddColumn(AddDataSet(L"First"), L"x");
+    GraphoniTest::AppendColumn(AddDataSet(L"First"), L"x", L"", {1, 2});
     for (const StdIDVector& ids : {StdIDVector{}, StdIDVector{987654321}})
     {
         const cppstring markup = Markup(ids);
@@ -198,7 +191,7 @@ TEST_F(DataWorldMarkupTest, IDsOfNothingAndAnEmptyListWriteTheFrameOnly)
 TEST_F(DataWorldMarkupTest, PasteAddsNewDataSetsWithFreshIDsAndShowsThemSelected)
 {
     GDataSet* first = AddDataSet(L"First");
-    GColumn* column = AddColumn(first, L"x", {1.5, 2.5, 3.5});
+    GColumn* column = GraphoniTest::AppendColumn(first, L"x", L"", {1.5, 2.5, 3.5});
     column->SetUserCreated(false);
     column->SetSensorColumn(true);
     column->SetAllowUserDelete(false);
@@ -258,8 +251,8 @@ TEST_F(DataWorldMarkupTest, PasteAddsNewDataSetsWithFreshIDsAndShowsThemSelected
 TEST_F(DataWorldMarkupTest, ReferencesAmongPastedObjectsFollowTheirNewIDs)
 {
     GDataSet* first = AddDataSet(L"First");
-    GColumn* speaker = AddColumn(first, L"Speaker");
-    GColumn* listener = AddColumn(first, L"Listener");
+    GColumn* speaker = GraphoniTest::AppendColumn(first, L"Speaker", L"", {1, 2});
+    GColumn* listener = GraphoniTest::AppendColumn(first, L"Listener", L"", {1, 2});
     speaker->RegisterListener(listener->GetID());
     const cppstring markup = Markup({first->GetID()});
 
@@ -279,7 +272,7 @@ TEST_F(DataWorldMarkupTest, ReferencesAmongPastedObjectsFollowTheirNewIDs)
 
 TEST_F(DataWorldMarkupTest, AnEmptyMarkupChangesNothing)
 {
-    AddColumn(AddDataSet(L"First"), L"x");
+    GraphoniTest::AppendColumn(AddDataSet(L"First"), L"x", L"", {1, 2});
     const std::size_t heard = m_application.m_messages.size();
     EXPECT_EQ(m_world.DataObjectsFromTextMarkup(L"", L"Paste"), 0);
     EXPECT_EQ(m_world.GetNumChildren(), 1u);
@@ -362,8 +355,8 @@ TEST_F(DataWorldMarkupTest, HistogramAndFFTDataSetsNoGraphShowsAreDeleted)
 TEST_F(DataWorldMarkupTest, DataFilterSourcesAreLinkedWithWhatTheyFillAndRead)
 {
     GDataSet* dataSet = AddDataSet(L"Run");
-    GColumn* input = AddColumn(dataSet, L"In");
-    GColumn* output = AddColumn(dataSet, L"Out");
+    GColumn* input = GraphoniTest::AppendColumn(dataSet, L"In", L"", {1, 2});
+    GColumn* output = GraphoniTest::AppendColumn(dataSet, L"Out", L"", {1, 2});
     auto* source = new CalcSource;
     source->m_reads = {input->GetID(), 424242};
     m_sourceServer.GetChildPtrList().push_back(source);

@@ -97,15 +97,15 @@ TEST_F(DataWorldNames, UniqueNamesTakeTheFirstFreeNumberAndKeepTheBaseWhole)
 TEST_F(DataWorldNames, DataSetListsFollowTheirFlags)
 {
     GDataSet* plain = AddFlagged(L"Plain", {});
-    AddColumn(plain, L"X");
+    AppendColumn(plain, L"X");
     AddFlagged(L"Hidden", {.visible = false});
     GDataSet* fft = AddFlagged(L"FFT", {.fft = true});
-    AddColumn(fft, L"F");
+    AppendColumn(fft, L"F");
     AddFlagged(L"Histogram", {.histogram = true});
     GDataSet* unexposed = AddFlagged(L"Fit", {.exposed = false});
-    AddColumn(unexposed, L"Y");
+    AppendColumn(unexposed, L"Y");
     GDataSet* latest = AddFlagged(L"Latest", {.latest = true});
-    AddColumn(latest, L"Z");
+    AppendColumn(latest, L"Z");
 
     EXPECT_EQ(World().GetExposedDataSetNames(), (Names{L"Plain", L"Hidden", L"FFT", L"Histogram", L"Latest"}));
     EXPECT_EQ(World().GetShowableDataSetNames(), (Names{L"Hidden"}));
@@ -139,27 +139,27 @@ TEST_F(DataWorldNames, AnEmptyWorldGivesEmptyLists)
 TEST_F(DataWorldNames, DataSetsWithTimeIgnoreTheirFlags)
 {
     GDataSet* hidden = AddFlagged(L"Hidden", {.exposed = false, .visible = false});
-    AddColumn(hidden, Text(L"IDSX_TIME"));
+    AppendColumn(hidden, Text(L"IDSX_TIME"));
     GDataSet* tagged = AddFlagged(L"Tagged", {});
-    AddColumn(tagged, L"Clock")->SetMatchTag(L"Time");
+    AppendColumn(tagged, L"Clock")->SetMatchTag(L"Time");
     GDataSet* none = AddFlagged(L"None", {});
-    AddColumn(none, L"Position");
+    AppendColumn(none, L"Position");
     EXPECT_EQ(World().GetDataSetNamesWithTime(), (Names{L"Hidden", L"Tagged"}));
 }
 
 TEST_F(DataWorldNames, UniqueColumnNamesKeepTheFirstColumnOfEachName)
 {
     GDataSet* first = AddFlagged(L"First", {});
-    GColumn* firstTemp = AddColumn(first, L"Temp", L"C");
-    GColumn* locked = AddColumn(first, L"Locked");
+    GColumn* firstTemp = AppendColumn(first, L"Temp", L"C");
+    GColumn* locked = AppendColumn(first, L"Locked");
     locked->SetAllowUserDelete(false);
     GDataSet* second = AddFlagged(L"Second", {});
-    AddColumn(second, L"Temp", L"F");
-    GColumn* pressure = AddColumn(second, L"Pressure", L"kPa");
+    AppendColumn(second, L"Temp", L"F");
+    GColumn* pressure = AppendColumn(second, L"Pressure", L"kPa");
     GDataSet* unexposed = AddFlagged(L"Fit", {.exposed = false});
-    GColumn* fit = AddColumn(unexposed, L"Fit");
+    GColumn* fit = AppendColumn(unexposed, L"Fit");
     GDataSet* fft = AddFlagged(L"FFT", {.fft = true});
-    GColumn* magnitude = AddColumn(fft, L"Magnitude");
+    GColumn* magnitude = AppendColumn(fft, L"Magnitude");
 
     const StdIDVector shortIDs{firstTemp->GetID(), locked->GetID(), pressure->GetID(), magnitude->GetID()};
     EXPECT_EQ(World().GetUniqueColumnNameIDs(false, false, false), shortIDs);
@@ -190,14 +190,14 @@ TEST_F(DataWorldNames, UniqueColumnNamesKeepTheFirstColumnOfEachName)
 TEST_F(DataWorldNames, SelectableNamesAreFullOnlyBesideAnotherNormalDataSet)
 {
     GDataSet* run = AddFlagged(L"Run", {});
-    AddColumn(run, L"Time", L"s");
-    AddColumn(run, L"Time", L"s");  // two columns of one name both stay
+    AppendColumn(run, L"Time", L"s");
+    AppendColumn(run, L"Time", L"s");  // two columns of one name both stay
     GDataSet* fft = AddFlagged(L"FFT", {.fft = true});
-    AddColumn(fft, L"Magnitude");
+    AppendColumn(fft, L"Magnitude");
     EXPECT_EQ(World().GetSelectableColumnNames(), (Names{L"Time", L"Time"}));
 
     GDataSet* second = AddFlagged(L"Second", {});
-    AddColumn(second, L"X");
+    AppendColumn(second, L"X");
     const cppstring separator = Text(L"IDSX_SEPARATOR");
     EXPECT_EQ(World().GetSelectableColumnNames(),
               (Names{L"Run" + separator + L"Time", L"Run" + separator + L"Time", L"Second" + separator + L"X"}));
@@ -206,8 +206,8 @@ TEST_F(DataWorldNames, SelectableNamesAreFullOnlyBesideAnotherNormalDataSet)
 TEST_F(DataWorldNames, LookupsByNameCountDataSetsNotColumns)
 {
     GDataSet* first = AddFlagged(L"First", {});
-    GColumn* a = AddColumn(first, L"A", L"m");
-    GColumn* twin = AddColumn(first, L"A", L"m");
+    GColumn* a = AppendColumn(first, L"A", L"m");
+    GColumn* twin = AppendColumn(first, L"A", L"m");
     const cppstring withUnits = a->GetNameWithUnits();
     ASSERT_EQ(twin->GetNameWithUnits(), withUnits);
     EXPECT_FALSE(World().IsNameInMultipleDataSets(withUnits)) << "twice in one data set is once";
@@ -215,7 +215,7 @@ TEST_F(DataWorldNames, LookupsByNameCountDataSetsNotColumns)
 
     AddFlagged(L"Empty", {});
     GDataSet* second = AddFlagged(L"Second", {.exposed = false});
-    GColumn* b = AddColumn(second, L"A", L"m");
+    GColumn* b = AppendColumn(second, L"A", L"m");
     auto* model = new GQLBData(kFunctionModelType, second);
     second->GetChildPtrList().push_back(model);
     GDataWorld::InvalidateLookups();
@@ -236,12 +236,12 @@ TEST_F(DataWorldNames, LookupsByNameCountDataSetsNotColumns)
 TEST_F(DataWorldNames, DeepChildIDsLeaveOutWholeDataSetsNotAsked)
 {
     GDataSet* run = AddFlagged(L"Run", {});
-    GColumn* x = AddColumn(run, L"X");
+    GColumn* x = AppendColumn(run, L"X");
     GDataSet* fft = AddFlagged(L"FFT", {.fft = true});
-    GColumn* magnitude = AddColumn(fft, L"Magnitude");
+    GColumn* magnitude = AppendColumn(fft, L"Magnitude");
     GDataSet* histogram = AddFlagged(L"Histogram", {.histogram = true});
-    GColumn* counts = AddColumn(histogram, L"Counts");
-    AddColumn(AddFlagged(L"Fit", {.exposed = false}), L"Fit");
+    GColumn* counts = AppendColumn(histogram, L"Counts");
+    AppendColumn(AddFlagged(L"Fit", {.exposed = false}), L"Fit");
 
     EXPECT_EQ(World().GetExposedDeepChildIDVector(false, true),
               (StdIDVector{run->GetID(), x->GetID(), histogram->GetID(), counts->GetID()}));

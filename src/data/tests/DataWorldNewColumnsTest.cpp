@@ -83,9 +83,9 @@ TEST_F(NewColumns, NewCalculatedColumnIsRefusedWhenNoDataSetCanTakeIt)
 
 TEST_F(NewColumns, ANewCalculatedColumnIsNamedAfterWhatItsDataSetsHold)
 {
-    GColumn* time1 = AddColumn(run1, L"Time");
-    GColumn* taken = AddColumn(run1, Text(L"IDSX_CALC_COLUMN"));
-    GColumn* time2 = AddColumn(run2, L"Time");
+    GColumn* time1 = AdoptColumn(run1, L"Time");
+    GColumn* taken = AdoptColumn(run1, Text(L"IDSX_CALC_COLUMN"));
+    GColumn* time2 = AdoptColumn(run2, L"Time");
     run2->SetVisible(false);
     app.view.m_SelectedItemIDs = {Id(time1)};
     SCalcColumnMultiDlgOptions shown;
@@ -133,11 +133,11 @@ TEST_F(NewColumns, ANewCalculatedColumnIsNamedAfterWhatItsDataSetsHold)
 
 TEST_F(NewColumns, ACalculatedColumnGoesIntoEverySimilarDataSetWhenAsked)
 {
-    AddColumn(run1, L"Time");
-    AddColumn(run2, L"Time");
-    AddColumn(run2, L"Position");
+    AdoptColumn(run1, L"Time");
+    AdoptColumn(run2, L"Time");
+    AdoptColumn(run2, L"Position");
     GDataSet* run3 = AddDataSet(L"Run 3");
-    AddColumn(run3, L"Count");
+    AdoptColumn(run3, L"Count");
     GDialogs::SColumnDialogRunners runners;
     runners.calcColumn = [&](SCalcColumnMultiDlgOptions* record) {
         record->definition.addToSimilarDataSets = true;
@@ -157,7 +157,7 @@ TEST_F(NewColumns, ACalculatedColumnGoesIntoEverySimilarDataSetWhenAsked)
 
 TEST_F(NewColumns, CancelledNewColumnsChangeNothingButTheBrowserKeepsItsView)
 {
-    AddColumn(run1, L"Time");
+    AdoptColumn(run1, L"Time");
     app.view.m_ExpandedItemIDs = {Id(run1)};
     GDialogs::SColumnDialogRunners runners;
     runners.calcColumn = [this](SCalcColumnMultiDlgOptions*) { return ++dialogs < 0; };
@@ -264,7 +264,7 @@ TEST_F(NewColumns, ANewManualColumnWithoutADataSetMakesOne)
 
 TEST_F(NewColumns, EditingADataSetAppliesItsOptionsAndTellsEveryView)
 {
-    AddColumn(run1, L"Time");
+    AdoptColumn(run1, L"Time");
     GDialogs::SColumnDialogRunners runners;
     runners.dataSetOptions = [](SDataSetOptions* options) {
         options->name = L"Trial 1";
@@ -291,8 +291,8 @@ TEST_F(NewColumns, EditingADataSetAppliesItsOptionsAndTellsEveryView)
 
 TEST_F(NewColumns, SortingOffersTheColumnsThatAreNotCalculated)
 {
-    GColumn* time = AddColumn(run1, L"Time");
-    GColumn* position = AddColumn(run1, L"Position");
+    GColumn* time = AdoptColumn(run1, L"Time");
+    GColumn* position = AdoptColumn(run1, L"Position");
     for (double value : {3.0, 1.0, 2.0})
     {
         time->AddValueCell(value);
@@ -322,7 +322,7 @@ TEST_F(NewColumns, SortingOffersTheColumnsThatAreNotCalculated)
 
 TEST_F(NewColumns, ADataSetOfCalculatedColumnsOnlyCannotBeSorted)
 {
-    GColumn* input = AddColumn(run1, L"Time");
+    GColumn* input = AdoptColumn(run1, L"Time");
     AddSourcedColumn(run2, L"Speed", kSourceCalcColumnType)->SetCalculationInputs({Id(input)}, 0);
     GDialogs::SColumnDialogRunners runners;
     runners.sortDataSet = [this](SSortDataSet*) { return ++dialogs > 0; };

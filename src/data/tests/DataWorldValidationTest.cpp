@@ -47,8 +47,8 @@ protected:
 TEST_F(DataWorldValidation, IDListsKeepOnlyLiveDataObjects)
 {
     GDataSet* run = AddDataSet(L"Run");
-    GColumn* column = AddColumn(run, L"X");
-    GColumn* doomed = AddColumn(run, L"Y");
+    GColumn* column = AppendColumn(run, L"X");
+    GColumn* doomed = AppendColumn(run, L"Y");
     GQLBData* model = AddModel(run, L"Fit");
     const StdIDT deletedID = doomed->GetID();
     GStdObject::DeleteObject(run, deletedID);
@@ -89,10 +89,10 @@ TEST_F(DataWorldValidation, EmptyAutoCreatedDataSetsGoOneAtATime)
     GDataSet* user = AddDataSet(L"User");  // empty but made by the user
     GDataSet* first = AddDataSet(L"Auto 1");
     first->SetAutoCreated(true);
-    AddColumn(first, L"X");
+    AppendColumn(first, L"X");
     GDataSet* withText = AddDataSet(L"Auto text");
     withText->SetAutoCreated(true);
-    AddColumn(withText, L"Note")->AddTextCell(L"kept");
+    AppendColumn(withText, L"Note")->AddTextCell(L"kept");
     GDataSet* latest = AddDataSet(L"Auto latest");
     latest->SetAutoCreated(true);
     latest->SetLatest(true);
@@ -146,8 +146,8 @@ TEST_F(DataWorldValidation, RefusedNamesChangeNothing)
 {
     GDataSet* run = AddDataSet(L"Run");
     AddDataSet(L"Other");
-    GColumn* x = AddColumn(run, L"X");
-    AddColumn(run, L"Y");
+    GColumn* x = AppendColumn(run, L"X");
+    AppendColumn(run, L"Y");
     const cppstring separator = Text(L"IDSX_SEPARATOR");
     const struct
     {
@@ -184,8 +184,8 @@ TEST_F(DataWorldValidation, RenamesRecordOneStepAndAnnounceTheName)
 {
     GDataSet* run = AddDataSet(L"Run");
     GDataSet* other = AddDataSet(L"Other");
-    GColumn* x = AddColumn(run, L"X");
-    AddColumn(other, L"Y");
+    GColumn* x = AppendColumn(run, L"X");
+    AppendColumn(other, L"Y");
     Listener dataSetListener;
     run->RegisterListener(dataSetListener.GetID());
     Listener columnListener;
@@ -213,7 +213,7 @@ TEST_F(DataWorldValidation, RenamesRecordOneStepAndAnnounceTheName)
 TEST_F(DataWorldValidation, FunctionModelsAreRenamedLikeColumns)
 {
     GDataSet* run = AddDataSet(L"Run");
-    AddColumn(run, L"X");
+    AppendColumn(run, L"X");
     GQLBData* model = AddModel(run, L"Fit");
     GraphoniTest::AlertCapture alerts;
     EXPECT_FALSE(World().ChangeObjectName(L"X", model));

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "DataHooks.h"
+#include "DataWorldScene.h"
 #include "core/SRealPoint.h"
 #include "data/GColumn.h"
 #include "data/GDataApplicationServices.h"
@@ -19,22 +20,17 @@ namespace InGDataSetTest
 {
 namespace
 {
-GColumn* AddColumn(GDataSet& dataSet)
-{
-    auto* column = new GColumn(&dataSet);
-    dataSet.GetChildPtrList().push_back(column);
-    return column;
-}
+using GraphoniTest::AppendBareColumn;
 
 TEST(GDataSet, ListsColumnsInChildOrderAndCalculatedOnesOnlyWhenAsked)
 {
     GDataSet dataSet(nullptr);
-    GColumn* time = AddColumn(dataSet);
+    GColumn* time = AppendBareColumn(&dataSet);
     auto* model = new GStdObject(kFunctionModelType, &dataSet);
     dataSet.GetChildPtrList().push_back(model);
-    GColumn* speed = AddColumn(dataSet);
+    GColumn* speed = AppendBareColumn(&dataSet);
     speed->SetCalculationInputs({time->GetID()}, 1);
-    GColumn* position = AddColumn(dataSet);
+    GColumn* position = AppendBareColumn(&dataSet);
 
     EXPECT_EQ(dataSet.GetColumnIDs(true), (StdIDVector{time->GetID(), speed->GetID(), position->GetID()}));
     EXPECT_EQ(dataSet.GetColumnIDs(false), (StdIDVector{time->GetID(), position->GetID()}));
@@ -46,10 +42,10 @@ TEST(GDataSet, ListsColumnsInChildOrderAndCalculatedOnesOnlyWhenAsked)
 TEST(GColumn, DependsOnItselfAndOnWhatItsCalculationReads)
 {
     GDataSet dataSet(nullptr);
-    GColumn* a = AddColumn(dataSet);
-    GColumn* b = AddColumn(dataSet);
-    GColumn* c = AddColumn(dataSet);
-    GColumn* other = AddColumn(dataSet);
+    GColumn* a = AppendBareColumn(&dataSet);
+    GColumn* b = AppendBareColumn(&dataSet);
+    GColumn* c = AppendBareColumn(&dataSet);
+    GColumn* other = AppendBareColumn(&dataSet);
     b->SetCalculationInputs({a->GetID()}, 1);
     c->SetCalculationInputs({b->GetID(), 999999}, 3);  // an input that is gone is passed over
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DataHooks.h"
+#include "DataWorldScene.h"
 #include "data/GColumn.h"
 #include "data/GDataSet.h"
 #include "data/GEventMarkerMessageData.h"
@@ -71,11 +72,7 @@ protected:
     {
         m_brain.World()->GetChildPtrList().push_back(m_dataSet);
         for (int i = 0; i < 3; ++i)
-        {
-            auto* column = new GColumn(m_dataSet);
-            m_dataSet->GetChildPtrList().push_back(column);
-            m_columns.push_back(column->GetID());
-        }
+            m_columns.push_back(GraphoniTest::AppendBareColumn(m_dataSet)->GetID());
         gPage = &m_page;
         SDataApplicationServices services;
         services.currentPageID = &CurrentPageID;

@@ -91,8 +91,8 @@ TEST_F(TextImportGenerate, AnUndoStepIsRecordedOnlyWhenTheRequestAsksForOne)
 TEST_F(TextImportGenerate, TheSecondOfTwoColumnsTakesTheFirstFreeSingleColor)
 {
     GDataSet* existing = AddDataSet(L"Earlier");
-    AddColumn(existing, L"x")->SetColor(GXColor::GetDefaultNewSingleColumnColor(0));
-    AddColumn(existing, L"y")->SetColor(GXColor::GetDefaultNewSingleColumnColor(1));
+    AppendColumn(existing, L"x")->SetColor(GXColor::GetDefaultNewSingleColumnColor(0));
+    AppendColumn(existing, L"y")->SetColor(GXColor::GetDefaultNewSingleColumnColor(1));
     ASSERT_TRUE(Import("pair.txt", "1\t2\n3\t4\n", kFileTypeText));
     const std::vector<GDataSet*> sets = DataSets();
     ASSERT_EQ(sets.size(), 2u);

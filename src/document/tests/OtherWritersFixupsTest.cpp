@@ -75,12 +75,6 @@ protected:
     DocumentTest::ApplicationRecorder& Application() { return m_scope.Application(); }
 
     GDataSet* AddDataSet(const cppstring& name) { return GraphoniTest::AppendDataSet(m_world.get(), name); }
-    static GColumn* AddColumn(GDataSet* dataSet, const cppstring& name, const cppstring& shortName = cppstring())
-    {
-        GColumn* column = GraphoniTest::AppendColumn(dataSet, name);
-        column->SetShortName(shortName);
-        return column;
-    }
 
     GMBLSource* AddSource(EStdObjectType type, std::int32_t portType)
     {
@@ -139,7 +133,7 @@ TEST_F(OtherWritersFixups, OnlyExactXAndYWithoutShortNamesGetTheShortNames)
     GDataSet* dataSet = AddDataSet(L"Run 1");
     std::vector<GColumn*> columns;
     for (const SCase& c : cases)
-        columns.push_back(AddColumn(dataSet, c.name, c.shortName));
+        columns.push_back(GraphoniTest::AppendColumn(dataSet, c.name, L"", {}, c.shortName));
 
     Document()->SetFileAppType(kAppTypeVistamere4);
     Document()->FixupColumnNames(dataSet);
@@ -150,7 +144,7 @@ TEST_F(OtherWritersFixups, OnlyExactXAndYWithoutShortNamesGetTheShortNames)
 TEST_F(OtherWritersFixups, ColumnNamesOfOtherWritersStayAsTheyAre)
 {
     GDataSet* dataSet = AddDataSet(L"Run 1");
-    GColumn* x = AddColumn(dataSet, L"X");
+    GColumn* x = GraphoniTest::AppendColumn(dataSet, L"X");
     for (const EAppType type : {kAppTypeNone, kAppTypePro, kAppTypeThisEdition, kAppTypeNexbench})
     {
         Document()->SetFileAppType(type);
@@ -237,7 +231,7 @@ TEST_F(OtherWritersFixups, DocumentsOfOtherWritersKeepTheirDataSetsAndPostNothin
 {
     GDataSet* run = AddDataSet(L"Run 1");
     run->SetLatest(true);
-    GColumn* column = AddColumn(run, L"Time");
+    GColumn* column = GraphoniTest::AppendColumn(run, L"Time");
     column->SetUserEditable(false);
     Document()->SetFileAppType(kAppTypeNexbench);
     Document()->FixupLatestDataSettingsVM4();
@@ -259,7 +253,7 @@ TEST_F(OtherWritersFixups, PlainDataSetsBecomeStoredRunsWithColumnsTheUserMayCha
     {
         GDataSet* run = AddDataSet(name);
         run->SetLatest(true);
-        GColumn* column = AddColumn(run, L"Position");
+        GColumn* column = GraphoniTest::AppendColumn(run, L"Position");
         column->SetUserEditable(false);
         column->SetAllowUserDelete(false);
         runs.push_back(run);
@@ -282,8 +276,8 @@ TEST_F(OtherWritersFixups, APredictionAloneKeepsTheNamesOfThisProgram)
     GDataSet* prediction = AddDataSet(L"Prediction");
     prediction->SetPrediction(true);
     prediction->SetShowInDataBrowser(false);
-    GColumn* time = AddColumn(prediction, L"X", L"X");
-    GColumn* values = AddColumn(prediction, L"Y", L"Y");
+    GColumn* time = GraphoniTest::AppendColumn(prediction, L"X", L"", {}, L"X");
+    GColumn* values = GraphoniTest::AppendColumn(prediction, L"Y", L"", {}, L"Y");
     time->SetUnits(L"min");
     values->SetUnits(L"m");
 
@@ -306,17 +300,17 @@ TEST_F(OtherWritersFixups, APredictionAloneKeepsTheNamesOfThisProgram)
 TEST_F(OtherWritersFixups, PredictionTimesTakeTheTimeColumnOfThePlainRunWithTheLowestID)
 {
     GDataSet* first = AddDataSet(L"Run 1");
-    GColumn* firstTime = AddColumn(first, Text(L"IDSX_TIME"), L"t");
+    GColumn* firstTime = GraphoniTest::AppendColumn(first, Text(L"IDSX_TIME"), L"", {}, L"t");
     firstTime->SetUnits(L"ms");
     firstTime->SetPrecision(5);
     firstTime->SetColor(GXColor::GetStandardColor(kColorGray));
     GDataSet* second = AddDataSet(L"Run 2");
-    GColumn* secondTime = AddColumn(second, L"Clock", L"c");
+    GColumn* secondTime = GraphoniTest::AppendColumn(second, L"Clock", L"", {}, L"c");
     secondTime->SetUnits(L"h");
     GDataSet* prediction = AddDataSet(L"Prediction");
     prediction->SetPrediction(true);
-    GColumn* predictionTime = AddColumn(prediction, L"Time");
-    AddColumn(prediction, L"Y");
+    GColumn* predictionTime = GraphoniTest::AppendColumn(prediction, L"Time");
+    GraphoniTest::AppendColumn(prediction, L"Y");
     ASSERT_LT(first->GetID(), second->GetID());
 
     Document()->SetFileAppType(kAppTypeVistamere4);
@@ -336,12 +330,12 @@ TEST_F(OtherWritersFixups, TheCurveFitSetStaysHiddenAndGraphMatchTargetsTurnDark
     curveFit->SetStoredRun(true);
     GDataSet* match = AddDataSet(L"Graph Match");
     match->SetGraphMatch(true);
-    AddColumn(match, L"Time");
-    GColumn* target = AddColumn(match, L"Position");
+    GraphoniTest::AppendColumn(match, L"Time");
+    GColumn* target = GraphoniTest::AppendColumn(match, L"Position");
     target->SetColor(GXColor::GetStandardColor(kColorBlack));
     GDataSet* lonelyMatch = AddDataSet(L"Empty Match");
     lonelyMatch->SetGraphMatch(true);
-    AddColumn(lonelyMatch, L"Time");
+    GraphoniTest::AppendColumn(lonelyMatch, L"Time");
     ASSERT_TRUE(curveFit->IsCurveFitDataSet());
     EXPECT_FALSE(match->IsCurveFitDataSet());
 
@@ -490,7 +484,7 @@ TEST_F(OtherWritersFixups, TheOtherApplicationsSensorsMoveWithoutAWarningAndItsF
     GMBLSensor* sensor = AddSensor(m_controller.get(), kMissingSourceID, 1);
     GDataSet* run = AddDataSet(L"Run 1");
     run->SetLatest(true);
-    GColumn* x = AddColumn(run, L"X");
+    GColumn* x = GraphoniTest::AppendColumn(run, L"X");
     GStdObject* hiddenTable = AddPageObject(kPageTableType, false);
     const StdIDT hiddenTableID = hiddenTable->GetID();
     auto* watcher = new RecordingPageObject(Document()->GetCurrentPage());
@@ -517,9 +511,9 @@ TEST_F(OtherWritersFixups, TheOtherApplicationsSensorsMoveWithoutAWarningAndItsF
 TEST_F(OtherWritersFixups, HandheldCalculatedColumnsNameTheirRecordedColumns)
 {
     GDataSet* run = AddDataSet(L"Run 1");
-    GColumn* a = AddColumn(run, L"A");
-    GColumn* b = AddColumn(run, L"B");
-    GColumn* out = AddColumn(run, L"Out");
+    GColumn* a = GraphoniTest::AppendColumn(run, L"A");
+    GColumn* b = GraphoniTest::AppendColumn(run, L"B");
+    GColumn* out = GraphoniTest::AppendColumn(run, L"Out");
     struct SCase
     {
         EAppType type;

@@ -32,6 +32,7 @@ using FormulaTest::Col;
 
 using GRealNumbers::kNaN;
 
+// Not the kit's: a column the user adds (name made unique, colour chosen), which formulas then find.
 GColumn* AddColumn(GDataSet* dataSet, const cppstring& name, const std::vector<double>& values)
 {
     GColumn* column = dataSet->AddNewColumn(name);

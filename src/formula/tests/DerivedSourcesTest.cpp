@@ -111,6 +111,7 @@ protected:
         m_world.reset();
     }
 
+    // Not the kit's AdoptColumn: short name and units set before the adoption, cells put in silently.
     GColumn* AddColumn(const cppstring& name, const std::vector<double>& values, const cppstring& units = cppstring())
     {
         auto* column = new GColumn(m_dataSet);

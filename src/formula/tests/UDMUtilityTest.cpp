@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DataHooks.h"
+#include "DataWorldScene.h"
 #include "HookScope.h"
 #include "MessageHooks.h"
 #include "data/GColumn.h"
@@ -56,10 +57,7 @@ protected:
 
     GColumn* AddColumn(const cppstring& name)
     {
-        auto* column = new GColumn(m_dataSet);
-        column->SetName(name, false);
-        m_dataSet->AddNewColumn(column, false);
-        return column;
+        return GraphoniTest::AdoptColumn(m_dataSet, name);
     }
     StdIDT ColumnID(const cppstring& name) const { return m_world->GetColumn(name)->GetID(); }
 

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <vector>
 
+#include "DataWorldScene.h"
 #include "data/GColumn.h"
 #include "data/GDataSet.h"
 #include "data/GDataWorld.h"
@@ -72,22 +73,7 @@ class DataObjectsTextExportTest : public ::testing::Test
 protected:
     DataObjectsTextExportTest() { GFileIO::InitTagTypes(); }
 
-    GDataSet* AddDataSet(const cppstring& name)
-    {
-        auto* dataSet = new GDataSet(&m_world);
-        dataSet->SetName(name);
-        m_world.GetChildPtrList().push_back(dataSet);
-        return dataSet;
-    }
-    GColumn* AddColumn(GDataSet* dataSet, const cppstring& name, std::vector<double> values)
-    {
-        auto* column = new GColumn(dataSet);
-        dataSet->GetChildPtrList().push_back(column);
-        column->SetName(name, false);
-        for (std::size_t row = 0; row < values.size(); ++row)
-            column->SetCellValue(row, values[row]);
-        return column;
-    }
+    GDataSet* AddDataSet(const cppstring& name) { return GraphoniTest::AppendDataSet(&m_world, name); }
 
     GTemporaryObjects m_temporary;
     GDataWorld m_world{nullptr};
@@ -96,10 +82,10 @@ protected:
 TEST_F(DataObjectsTextExportTest, WholeDataSetsComeFirstThenACopyOfTheLooseColumns)
 {
     GDataSet* first = AddDataSet(L"First");
-    GColumn* loose = AddColumn(first, L"Loose", {1, 2});
-    AddColumn(first, L"Other", {3});
+    GColumn* loose = GraphoniTest::AppendColumn(first, L"Loose", L"", {1, 2});
+    GraphoniTest::AppendColumn(first, L"Other", L"", {3});
     GDataSet* second = AddDataSet(L"Second");
-    GColumn* inside = AddColumn(second, L"Inside", {4});
+    GColumn* inside = GraphoniTest::AppendColumn(second, L"Inside", L"", {4});
     const StdIDVector ids{loose->GetID(), second->GetID(), inside->GetID()};
     ClearClipboard();
 
@@ -130,8 +116,8 @@ TEST_F(DataObjectsTextExportTest, WholeDataSetsComeFirstThenACopyOfTheLooseColum
 TEST_F(DataObjectsTextExportTest, CopyPutsTheMarkupAndThePlainTextOnTheClipboard)
 {
     GDataSet* run = AddDataSet(L"Run");
-    GColumn* column = AddColumn(run, L"Wert", {0.5, 1.5});
-    AddColumn(run, L"Other", {9});
+    GColumn* column = GraphoniTest::AppendColumn(run, L"Wert", L"", {0.5, 1.5});
+    GraphoniTest::AppendColumn(run, L"Other", L"", {9});
 
     EXPECT_EQ(m_world.DataObjectsToClipboard(nullptr), -1);
     // An empty list leaves the clipboard as it was.
