@@ -108,6 +108,10 @@ public:
 
     GDocument* Document() const { return m_document.get(); }
     GDataWorld* World() const { return m_world.World(); }
+    // Another core object of the root, heard after the document and the source server; remove it
+    // before it goes.
+    void AddCoreObject(GStdObject* object) { m_world.AddCoreObject(object); }
+    void RemoveCoreObject(GStdObject* object) { m_world.RemoveCoreObject(object); }
 
 private:
     bool m_radians;

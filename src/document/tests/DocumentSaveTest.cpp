@@ -1,17 +1,14 @@
-// Saving the document: the file's text, compression, replacing the old file only once the new
-// one is whole, failures that keep the old file, the dirty mark and the autosave file, and the
-// autosave itself.
+// Saving the document: compression, the template mark and the cells, replacing the old file
+// only once the new one is whole, failures that keep the old file, the dirty mark and the
+// autosave file. The document stands under DocumentOpenScene in place of the brain; what the
+// brain adds to a save (its controller's block, the user's locale, the autosave) is tested with
+// the app tests (src/app/tests/DocumentSaveBrainTest.cpp).
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <csignal>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,23 +16,17 @@
 #include <sys/stat.h>
 
 #include "ClockHooks.h"
-#include "CommaLocale.h"
-#include "DataWorldScene.h"
 #include "DocumentHooks.h"
+#include "DocumentSaveScene.h"
+#include "DocumentTestKit.h"
 #include "Hooks.h"
 #include "OutsideTools.h"
 #include "ResourceStringScope.h"
 #include "TestEnvironment.h"
-#include "TestSupport.h"
-#include "app/GApplicationBrain.h"
-#include "collection/GMBLBrain.h"
-#include "data/GColumn.h"
 #include "data/GDataWorld.h"
 #include "document/GDocument.h"
-#include "objects/GMessenger.h"
 #include "objects/GMsg.h"
-#include "page/GPage.h"
-#include "prefs/GPreferences.h"
+#include "objects/GStdObject.h"
 #include "text/GTextUtils.h"
 #include "text/QLBResourceStrings.h"
 
@@ -46,96 +37,63 @@ namespace fs = std::filesystem;
 
 namespace
 {
-std::time_t FixedClock() { return 1'700'000'000; }
-
+using namespace DocumentSaveTest;
 using GUTF8Text::Wide;
 
-std::string ReadBytes(const std::string& path)
+// The brain's part in a save: once the user's file is in place, the document asks the brain to
+// delete the autosave file and its dump.
+class AutosaveFileKeeper : public GStdObject
 {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
-bool IsGzip(const std::string& bytes) { return bytes.size() > 2 && bytes[0] == '\x1f' && bytes[1] == '\x8b'; }
-
-// The names in the folder, hidden ones included.
-std::vector<std::string> FolderNames(const std::string& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
+public:
+    AutosaveFileKeeper() : GStdObject(kNoObjectType, nullptr) {}
+    long Message(GMsg::EMessage message, void*) override
+    {
+        if (message == GMsg::kRetryDeleteAutoSaveFile)
+        {
+            std::error_code ignored;
+            fs::remove(path, ignored);
+            fs::remove(path + ".bin", ignored);
+        }
+        return 0;
+    }
+    std::string path = GraphoniTest::TemporaryHome() + "/AutoRecover.gmbl";
+};
 
 class DocumentSave : public ::testing::Test
 {
 protected:
+    DocumentSave() { m_scene.AddCoreObject(&m_autosave); }
+    ~DocumentSave() override { m_scene.RemoveCoreObject(&m_autosave); }
+
     void SetUp() override
     {
         static int counter = 0;
         m_folder = GraphoniTest::TemporaryHome() + "/save-" + std::to_string(++counter);
         fs::create_directories(m_folder);
-        Document()->ClearFileRef();
-        Document()->SetFileName(cppstring());
-        Document()->SetDirty(false);
     }
     void TearDown() override
     {
-        GraphoniTest::BrainScope brain;
-        brain->DeleteAutoSaveFile();
-        brain.World()->DestroyDataWorld();
-        Document()->ClearFileRef();
-        Document()->SetFileName(cppstring());
-        Document()->SetDirty(false);
+        std::error_code ignored;
+        fs::remove(m_autosave.path, ignored);
+        fs::remove(m_autosave.path + ".bin", ignored);
     }
 
-    GDocument* Document() const { return m_brain->GetDocument(); }
+    GDocument* Document() const { return m_scene.Document(); }
     std::string Path(const std::string& name) const { return m_folder + "/" + name; }
-
-    // A data set of two columns with the rows given.
-    void AddData(std::size_t rows)
-    {
-        GDataSet* dataSet = GraphoniTest::AddDataSet(m_brain.World(), L"Run 1", {L"Time", L"Temperature"});
-        std::vector<double> time(rows);
-        std::vector<double> temperature(rows);
-        for (std::size_t row = 0; row < rows; ++row)
-        {
-            time[row] = 0.05 * static_cast<double>(row);
-            temperature[row] = 21.5 + static_cast<double>(row % 97) / 7.0;
-        }
-        dataSet->GetColumnByIndex(0)->AddValueCells(time);
-        dataSet->GetColumnByIndex(1)->AddValueCells(temperature);
-    }
-
-    // Saves to the path as an export does: the document's own file and dirty mark stay.
-    bool SaveCopy(const std::string& path)
-    {
-        GFileRef target(Wide(path).c_str());
-        return Document()->DoSaveCurrentFile(kFileSaveUser, false, &target, cppstring(), true, false);
-    }
-
-    // Makes the path the document's own file, with unsaved changes.
-    void UseFile(const std::string& path)
-    {
-        Document()->SetFileRef(GFileRef(Wide(path).c_str()));
-        Document()->SetFileName(Wide(fs::path(path).filename().string()));
-        Document()->SetDirty(true);
-    }
+    void AddData(std::size_t rows) { DocumentSaveTest::AddData(m_scene.World(), rows); }
+    bool SaveCopy(const std::string& path) { return DocumentSaveTest::SaveCopy(Document(), path); }
+    void UseFile(const std::string& path) { DocumentSaveTest::UseFile(Document(), path); }
 
     // An autosave file as a collection leaves it.
     std::string MakeAutosaveFile()
     {
-        const std::string path =
-            GTextUtils::ConvertUTF16WideStringToUTF8String(m_brain->GetAutoSaveFileRef()->GetFilePath());
-        WriteBytes(path, "autosaved");
-        WriteBytes(path + ".bin", "dump");
-        return path;
+        WriteBytes(m_autosave.path, "autosaved");
+        WriteBytes(m_autosave.path + ".bin", "dump");
+        return m_autosave.path;
     }
 
-    GraphoniTest::BrainScope m_brain;
+    DocumentTest::DocumentOpenScene m_scene;
+    AutosaveFileKeeper m_autosave;
     GraphoniTest::WallClockScope m_clock{&FixedClock};
     GraphoniTest::AlertCapture m_alerts;
     std::string m_folder;
@@ -185,7 +143,7 @@ TEST_F(DocumentSave, CompressionFollowsTheSettingAndTheCellCount)
     int index = 0;
     for (const Case& c : cases)
     {
-        m_brain.World()->DestroyDataWorld();
+        m_scene.World()->DestroyDataWorld();
         if (c.rows > 0)
             AddData(c.rows);
         GraphoniTest::ResourceStringScope use(L"IDSX_FILE_USE_COMPRESSION", c.use);
@@ -193,46 +151,6 @@ TEST_F(DocumentSave, CompressionFollowsTheSettingAndTheCellCount)
         ASSERT_TRUE(SaveCopy(path));
         EXPECT_EQ(IsGzip(ReadBytes(path)), c.compressed) << "use " << c.use << ", rows " << c.rows;
     }
-}
-
-TEST_F(DocumentSave, BlockHoldsTheHeaderTagsInOrderAndEscapesFreeText)
-{
-    GMBLBrain controller(m_brain.get());
-    Document()->AppendCustomCurveFit(L"A*x</Document>", L"fit &#60; one");
-    Document()->SetFileName(L"lab</FileName>.gmbl");
-    std::wostringstream out;
-    Document()->WriteToXMBLStream(&out);
-    const std::wstring text = out.str();
-
-    const std::vector<std::wstring> order = {
-        L"<Document>\n  <FileCoherence>1</FileCoherence>\n", L"<Version>", L"<charset>UTF-8</charset>",
-        L"<ApplicationBuildDateTime>", L"<FileName>", L"<FileIDString>", L"<CreatorOS>1</CreatorOS>",
-        L"<CreatorApp>2</CreatorApp>", L"<AbsoluteVersion>", L"<Radians>", L"<NumDerivativePoints>",
-        L"<NumSmoothingPoints>", L"<Stationery>0</Stationery>", L"<CreationDateTime>", L"<ModifiedDateTime>",
-        L"<PageBounds>", L"<ScreenResolution>", L"<MathType>", L"<AllowOptionsDialogs>", L"<AllowAutoCurveFit>",
-        L"<CustomCurveFit>", L"<CustomCurveFitDescription>", L"<SensorConflictEnabled>", L"<MathConstantValue>",
-        L"<Page>", L"</Page>", L"<CurrentPageIndex>0</CurrentPageIndex>", L"<RIRBrain>", L"</RIRBrain>",
-        L"  <FileCoherence>1</FileCoherence>\n</Document>\n"};
-    std::size_t at = 0;
-    for (const std::wstring& piece : order)
-    {
-        const std::size_t found = text.find(piece, at);
-        ASSERT_NE(found, std::wstring::npos) << "missing or out of order: " << GTextUtils::ConvertUTF16WideStringToUTF8String(piece);
-        at = found + piece.size();
-    }
-    EXPECT_EQ(text.find(L"<RequiredVersion>"), std::wstring::npos) << "only when a file carried one";
-    // Free text never ends its element early.
-    EXPECT_EQ(text.find(L"x</Document>"), std::wstring::npos);
-    EXPECT_EQ(text.find(L"lab</FileName>"), std::wstring::npos);
-    EXPECT_EQ(Document()->UnescapeStoredText(Document()->EscapeStoredText(L"fit &#60; one")), L"fit &#60; one");
-
-    Document()->ClearCustomCurveFits();
-    Document()->SetFileRequiredVersion(L"3.1");
-    std::wostringstream again;
-    Document()->WriteToXMBLStream(&again);
-    EXPECT_EQ(again.str().find(L"<CustomCurveFit>"), std::wstring::npos);
-    EXPECT_NE(again.str().find(L"<RequiredVersion>3.1</RequiredVersion>"), std::wstring::npos);
-    Document()->SetFileRequiredVersion(cppstring());
 }
 
 TEST_F(DocumentSave, TemplateMarkAndCellsFollowTheCall)
@@ -262,17 +180,6 @@ TEST_F(DocumentSave, TemplateMarkAndCellsFollowTheCall)
     // The columns write their cells again after a save without them.
     ASSERT_TRUE(SaveCopy(Path("after.gmbl")));
     EXPECT_NE(GraphoniTest::RunCommand({"gzip", "-dc", Path("after.gmbl")}).find("<ColumnCells>"), std::string::npos);
-}
-
-TEST_F(DocumentSave, NumbersUseAFullStopWhateverTheUsersLocale)
-{
-    GraphoniTest::NumberLocaleScope locale(GraphoniTest::CommaLocale());
-    Document()->GetCurrentPage()->SetXBounds(GRealRect(0.5, 1.25, 640.75, 480.5));
-    ASSERT_TRUE(SaveCopy(Path("comma.gmbl")));
-    const std::string text = GraphoniTest::RunCommand({"gzip", "-dc", Path("comma.gmbl")});
-    EXPECT_NE(text.find("<PageBounds>0.5 1.25 640.75 480.5</PageBounds>"), std::string::npos);
-    EXPECT_EQ(GetAppPrefs()->GetDecimalPointChar(), L',') << "the user's locale is back after the save";
-    EXPECT_FALSE(Document()->IsLocaleChangedForWrite());
 }
 
 TEST_F(DocumentSave, SaveReplacesTheFileKeepsItsModeAndLeavesNothingBeside)
@@ -455,71 +362,6 @@ TEST_F(DocumentSave, SaveKilledBeforeItsFileIsInPlaceLeavesTheOldFile)
     EXPECT_TRUE(IsGzip(ReadBytes(path)));
     EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"run.gmbl"});
     EXPECT_FALSE(Document()->IsDirty());
-}
-
-TEST_F(DocumentSave, AutosaveWritesTheFileAndDumpAndTheDocumentKeepsItsOwn)
-{
-    AddData(300);
-    const std::string path = Path("run.gmbl");
-    UseFile(path);
-    Document()->SetStationery(true);
-    Document()->SetDirty(false);
-
-    m_brain->DoAutoSaveToFile();
-
-    const std::string autosave =
-        GTextUtils::ConvertUTF16WideStringToUTF8String(m_brain->GetAutoSaveFileRef()->GetFilePath());
-    const std::string text = GraphoniTest::RunCommand({"gzip", "-dc", autosave});
-    EXPECT_NE(text.find("<Document>"), std::string::npos);
-    EXPECT_EQ(text.find("\n21.5\n"), std::string::npos) << "the cells go to the dump";
-    EXPECT_GT(fs::file_size(autosave + ".bin"), 300u * 2 * sizeof(double));
-    for (const std::string& name : FolderNames(fs::path(autosave).parent_path().string()))
-        EXPECT_NE(name.front(), '.') << "no temporary file left: " << name;
-    EXPECT_EQ(Document()->GetFilePath(), Wide(path));
-    EXPECT_EQ(Document()->GetFileName(), L"run.gmbl");
-    EXPECT_TRUE(Document()->IsStationery());
-    EXPECT_TRUE(Document()->IsDirty()) << "an autosave is no save of the user's file";
-    EXPECT_FALSE(fs::exists(path));
-    EXPECT_TRUE(m_alerts.Alerts().empty());
-
-    EXPECT_TRUE(m_brain->DeleteAutoSaveFile());
-    EXPECT_FALSE(fs::exists(autosave));
-    EXPECT_FALSE(fs::exists(autosave + ".bin"));
-    EXPECT_TRUE(m_brain->DeleteAutoSaveFile()) << "nothing left to delete";
-}
-
-TEST_F(DocumentSave, AutosaveThatCannotWriteIsTracedNeverShown)
-{
-    // Its file name leads into a folder that is not there.
-    GraphoniTest::ResourceStringScope name(L"IDSX_GN_AUTOSAVE_FILE_NAME", L"missing/AutoRecover.gmbl");
-    GraphoniTest::TraceCapture traces;
-    const std::string path = Path("run.gmbl");
-    WriteBytes(path, "old");
-    UseFile(path);
-
-    GMessenger::AppMessage(GMsg::kAutoSave, nullptr);
-
-    EXPECT_TRUE(m_alerts.Alerts().empty()) << "no message and no save panel during a collection";
-    EXPECT_TRUE(traces.Contains(L"Autosave failed"));
-    EXPECT_EQ(ReadBytes(path), "old");
-    EXPECT_EQ(Document()->GetFilePath(), Wide(path));
-    EXPECT_TRUE(Document()->IsDirty());
-}
-
-TEST_F(DocumentSave, UserSaveDeletesTheAutosaveOnlyOnceTheFileIsInPlace)
-{
-    const std::string path = Path("run.gmbl");
-    UseFile(path);
-    const std::string autosave = MakeAutosaveFile();
-    bool autosaveThereWhileWriting = false;
-    GraphoniTest::SaveWrittenObserverScope observer(
-        [&](const cppstring&) { autosaveThereWhileWriting = fs::exists(autosave); });
-
-    GMessenger::AppMessage(GMsg::kSaveDocument, nullptr);
-
-    EXPECT_TRUE(autosaveThereWhileWriting);
-    EXPECT_FALSE(fs::exists(autosave));
-    EXPECT_TRUE(fs::exists(path));
 }
 }  // namespace
 }  // namespace InDocumentSaveTest

@@ -1,5 +1,6 @@
 // Importing the data sets and calculated columns of another document file into the open document,
-// under the application brain as the program does it.
+// the document beside its data world and source server in place of the brain's (the undo of an
+// import, which needs the brain's undo, is tested with the app tests).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -10,11 +11,10 @@
 #include <vector>
 
 #include "DataHooks.h"
+#include "DocumentTestKit.h"
 #include "Hooks.h"
 #include "OutsideTools.h"
 #include "TestEnvironment.h"
-#include "TestSupport.h"
-#include "app/GApplicationBrain.h"
 #include "collection/GSourceServer.h"
 #include "data/EUserCollectMode.h"
 #include "data/GColumn.h"
@@ -92,15 +92,15 @@ protected:
         std::remove(Path().c_str());
     }
 
-    static void Clear()
+    void Clear()
     {
         GMessenger::DeleteAllPendingMessages();
-        GetAppBrain()->GetDataWorld()->DestroyDataWorld();
+        World()->DestroyDataWorld();
         GetSourceServer()->DeleteAllSources();
     }
 
-    GDocument* Document() const { return m_brain->GetDocument(); }
-    GDataWorld* World() const { return m_brain.World(); }
+    GDocument* Document() const { return m_scene.Document(); }
+    GDataWorld* World() const { return m_scene.World(); }
     static std::string Path() { return GraphoniTest::TemporaryHome() + "/import-source.gmbl"; }
 
     // Writes the data set's block; the column IDs go to ids, in column order.
@@ -166,7 +166,7 @@ protected:
         return false;
     }
 
-    GraphoniTest::BrainScope m_brain;
+    DocumentTest::DocumentWorldScene m_scene;
     DataCollectionQueriesScope m_collection;
     DataApplicationServicesScope m_undo;
 };
@@ -326,61 +326,6 @@ TEST_F(DocumentImportTest, ACutFileKeepsWhatWasReadBeforeTheCut)
     const SFileImportInfo info = Import();
     ASSERT_GE(info.dataSetIDs.size(), 1u);
     EXPECT_EQ(info.dataSetIDs[0], firstID);
-}
-}  // namespace
-
-namespace
-{
-// With the application's own undo: undoing the import takes away everything it added.
-TEST(DocumentImportUndo, UndoingTheImportRemovesWhatItAdded)
-{
-    GraphoniTest::BrainScope brain;
-    GXColor::InitializeColors();
-    GMessenger::DeleteAllPendingMessages();
-    brain.World()->DestroyDataWorld();
-    GetSourceServer()->DeleteAllSources();
-    GDataSet* own = brain.World()->AddNewDataSet(L"Own");
-    own->AddNewColumn(L"Mass")->SetCellValue(0, 1.5);
-
-    const std::string path = GraphoniTest::TemporaryHome() + "/import-undo.gmbl";
-    {
-        auto stored = std::make_unique<GDataSet>(brain.World());
-        stored->SetName(L"Run 1");
-        GColumn* time = stored->AddNewColumn(L"Time");
-        time->SetCellValue(0, 0.5);
-        GCalcColumnSource source(nullptr);
-        source.SetOutputColumnID(stored->AddNewColumn(L"Twice")->GetID());
-        source.SetEquation(L"\"Time\"*2");
-        std::wofstream out(path);
-        out << L"<Document>\n";
-        stored->WriteToXMBLStream(&out);
-        source.WriteToXMBLStream(&out);
-        out << L"</Document>\n";
-    }
-    const std::uint64_t undosBefore = brain->GetNumPossibleUndos();
-    GFileRef file;
-    file.Assign(std::wstring(path.begin(), path.end()).c_str());
-    const SFileImportInfo info = brain->GetDocument()->OnFileImportGraphoniPro(kFileTypeAllDocuments, &file, false, true, true);
-    ASSERT_EQ(info.dataSetIDs.size(), 1u);
-    ASSERT_EQ(brain.World()->GetDataSetIDs().size(), 2u);
-    ASSERT_EQ(brain->GetNumPossibleUndos(), undosBefore + 1);
-
-    GMessenger::DeleteAllPendingMessages();
-    brain->DoAppUndo();
-    EXPECT_EQ(brain.World()->GetDataSetIDs().size(), 1u);
-    EXPECT_EQ(brain.World()->GetDataSet(info.dataSetIDs[0]), nullptr);
-    ASSERT_NE(brain.World()->GetColumn(L"Mass"), nullptr);
-    EXPECT_EQ(brain.World()->GetColumn(L"Mass")->GetCellValue(0), 1.5);
-    std::size_t calcSources = 0;
-    for (GStdObject* child : GetSourceServer()->GetChildPtrList())
-        calcSources += dynamic_cast<GCalcColumnSource*>(child) != nullptr ? 1 : 0;
-    EXPECT_EQ(calcSources, 0u);
-
-    GMessenger::DeleteAllPendingMessages();
-    brain.World()->DestroyDataWorld();
-    GetSourceServer()->DeleteAllSources();
-    brain->ClearUndoAndRedo();
-    std::remove(path.c_str());
 }
 }  // namespace
 }  // namespace InDocumentImportTest
