@@ -93,9 +93,9 @@ public:
     bool OSCopyFile(GFileRef* destination);
     // Creates the folder with any missing parents; true when it exists afterwards.
     bool OSCreateFolder();
-    // The path read from a stored preference value, a const QVariant*: a text is the path, and
-    // stored alias bytes read as the UTF-8 path they hold (aliases are not resolved here).
-    // Anything else changes nothing. Always true.
+    // The path read from a stored preference value, as the platform half's settings hand it over:
+    // a text is the path, and stored alias bytes read as the UTF-8 path they hold (aliases are not
+    // resolved here). Anything else changes nothing. Always true.
     bool OSAssignCFTypeRef(const void* value);
 
     // Whether the folder lies inside one of the application's own folders (its data folder or

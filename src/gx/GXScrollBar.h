@@ -10,7 +10,8 @@ struct SXMouseState;
 struct OSScrollDelegate;  // the platform's native scroller and its state
 
 // What a scroll bar needs from the page element that embeds it: the element's native view (a
-// QWidget on Linux, null before it has one) and the report of every click on the scroller.
+// widget of the platform half, null before it has one) and the report of every click on the
+// scroller.
 class GXScrollBarOwner
 {
 public:
