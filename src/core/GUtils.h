@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <list>
 #include <new>
 #include <string>
@@ -101,14 +102,14 @@ public:
                                        const cppstring& debugTrace);
 
     // What the report needs of the layers above the core. The application installs them at
-    // start-up, as GHook<GUtils::SAssertionHooks>; a null member keeps its fallback.
+    // start-up, as GHook<GUtils::SAssertionHooks>; an empty member keeps its fallback.
     struct SAssertionHooks
     {
         // Writes the object tree into the trace; fallback: nothing.
-        void (*traceObjectTree)() = nullptr;
+        std::function<void()> traceObjectTree;
         // The application's exit for fatal states (it cleans up and ends the program with status
         // 1); fallback: the program ends with status 1 at once.
-        void (*emergencyExit)() = nullptr;
+        std::function<void()> emergencyExit;
     };
 
     // Routes the program's traces, assertions, log entries and the lowest layers' message boxes

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "objects/GStdObject.h"
@@ -14,32 +15,32 @@ struct SCalculationSourceAccess
 {
     // The equation of a calculated-column source (its localised form) and whether the user may
     // edit it; false when the object is no such source.
-    bool (*getEquation)(GStdObject* source, cppstring* equation, bool* userEditable) = nullptr;
+    std::function<bool(GStdObject* source, cppstring* equation, bool* userEditable)> getEquation;
     // Stores the equation (it is parsed again when next needed); false when the object is no such
     // source.
-    bool (*setEquation)(GStdObject* source, const cppstring& equation) = nullptr;
+    std::function<bool(GStdObject* source, const cppstring& equation)> setEquation;
 
     // ---- New calculated columns ----
     // A new calculated-column source with the parent that fills the column; the source server
     // does not hold it yet. Null when none can be made.
-    std::unique_ptr<GStdObject> (*newCalcColumnSource)(GStdObject* parent, StdIDT outputColumnID) = nullptr;
+    std::function<std::unique_ptr<GStdObject>(GStdObject* parent, StdIDT outputColumnID)> newCalcColumnSource;
     // Gives the source its equation, lets it compute its column and hands it to the source
     // server, which owns it from then on.
-    void (*startCalcColumnSource)(std::unique_ptr<GStdObject> source, const cppstring& equation) = nullptr;
+    std::function<void(std::unique_ptr<GStdObject> source, const cppstring& equation)> startCalcColumnSource;
 
     // ---- For the data-object markup ----
     // Appends the IDs of the columns the source's equation reads; false when the object is no
     // calculated-column source.
-    bool (*getDependentColumnIDs)(GStdObject* source, StdIDVector* columnIDs) = nullptr;
+    std::function<bool(GStdObject* source, StdIDVector* columnIDs)> getDependentColumnIDs;
     // For a data filter source (calculated, FFT, histogram ...): initialises it and fills the IDs
     // of the objects it fills and of those it reads; false when the object is no such source.
-    bool (*initFilterSource)(GStdObject* source, StdIDVector* outputIDs, StdIDVector* inputIDs) = nullptr;
+    std::function<bool(GStdObject* source, StdIDVector* outputIDs, StdIDVector* inputIDs)> initFilterSource;
 
     // ---- For following columns row by row ----
     // How many neighbouring input rows one output row of the calculated-column source depends on
     // (1 for an equation that works row by row, 0 when it reads whole columns); false when the
     // object is no calculated-column source.
-    bool (*getNumDependentPoints)(GStdObject* source, long* count) = nullptr;
+    std::function<bool(GStdObject* source, long* count)> getNumDependentPoints;
 };
 
 class GCalculationSources

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "objects/GStdObject.h"
 #include "text/GHook.h"
 #include "text/cppstring.h"
@@ -13,30 +15,30 @@ struct SDataApplicationServices
     // Records one undo step under the label, holding a snapshot of the whole document taken
     // before the change (with the data when includeData is set; closeEdits ends in-place edits
     // while the snapshot is written); the document becomes dirty.
-    void (*recordComboUndo)(const cppstring& label, bool includeData, bool closeEdits) = nullptr;
+    std::function<void(const cppstring& label, bool includeData, bool closeEdits)> recordComboUndo;
     // The ID of the page shown in the main window; 0 when there is none.
-    StdIDT (*currentPageID)() = nullptr;
+    std::function<StdIDT()> currentPageID;
 
     // ---- After Clear All Data ----
     // Every page whose graphs are all empty sets its last graph to the base column and one trace
     // of the trace column (0 for none). The pages install it.
-    void (*showColumnsInEmptyGraphs)(StdIDT baseColumnID, StdIDT traceColumnID) = nullptr;
+    std::function<void(StdIDT baseColumnID, StdIDT traceColumnID)> showColumnsInEmptyGraphs;
     // The pages of the IDs arrange their objects again.
-    void (*autoArrangePages)(const StdIDVector& pageIDs) = nullptr;
+    std::function<void(const StdIDVector& pageIDs)> autoArrangePages;
 
     // ---- For the repairs after a paste ----
     // Whether a histogram graph (fft false) or an FFT graph (fft true) of the document shows the
     // data set. Without an answer every such data set counts as shown, so none is deleted.
-    bool (*isDataSetShownByBinGraph)(StdIDT dataSetID, bool fft) = nullptr;
+    std::function<bool(StdIDT dataSetID, bool fft)> isDataSetShownByBinGraph;
 
     // ---- The table cell in edit ----
     // When the current target of the page on show is a table: its cell in edit (row, column ID)
     // and whether one is selected. False when the target is no table.
-    bool (*getTableEditCell)(unsigned long* row, StdIDT* columnID) = nullptr;
+    std::function<bool(unsigned long* row, StdIDT* columnID)> getTableEditCell;
 
     // ---- Page objects made while a document opens ----
     // Whether a File New or File Open is in progress; false without an answer.
-    bool (*isDoingFileNewOrOpen)() = nullptr;
+    std::function<bool()> isDoingFileNewOrOpen;
 };
 
 class GDataApplicationServices

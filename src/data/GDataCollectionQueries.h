@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "objects/GStdObject.h"
@@ -25,69 +26,69 @@ struct SColumnSensor
 struct SDataCollectionQueries
 {
     // The collection mode the user chose; false when there is no controller.
-    bool (*userCollectMode)(std::int32_t* mode) = nullptr;
+    std::function<bool(std::int32_t* mode)> userCollectMode;
     // Whether an online sensor fills the column and is a spectrometer.
-    bool (*isSpectrometerColumn)(StdIDT columnID) = nullptr;
+    std::function<bool(StdIDT columnID)> isSpectrometerColumn;
     // The units an online, calibrated sensor that fills the column displays; false when there is
     // no such sensor.
-    bool (*sensorDisplayedUnits)(StdIDT columnID, cppstring* units) = nullptr;
+    std::function<bool(StdIDT columnID, cppstring* units)> sensorDisplayedUnits;
     // The kind of sensor the controller finds for the column (it asserts that it exists).
-    bool (*isMotionDetectorColumn)(StdIDT columnID) = nullptr;
-    bool (*isPhotogateColumn)(StdIDT columnID) = nullptr;
+    std::function<bool(StdIDT columnID)> isMotionDetectorColumn;
+    std::function<bool(StdIDT columnID)> isPhotogateColumn;
     // Whether spectrometer columns show live readouts in the current collection mode.
-    bool (*displaySpectrometerLiveReadouts)() = nullptr;
+    std::function<bool()> displaySpectrometerLiveReadouts;
     // The sensor of an online source that fills the column: its description (with source and
     // channel), its source's ID and the units it may be shown in; false when there is none.
-    bool (*columnSensor)(StdIDT columnID, SColumnSensor* sensor) = nullptr;
+    std::function<bool(StdIDT columnID, SColumnSensor* sensor)> columnSensor;
     // Switches that sensor's displayed units, which renames and rescales its columns, graphs and
     // meters; false when there is no such sensor.
-    bool (*switchSensorUnits)(StdIDT columnID, const cppstring& units) = nullptr;
+    std::function<bool(StdIDT columnID, const cppstring& units)> switchSensorUnits;
 
     // ==== The collection settings ====
     // The controller's collection settings, which the document stores.
-    GCollectionRecord* (*collectionRecord)() = nullptr;
+    std::function<GCollectionRecord*()> collectionRecord;
     // The data set the current or last collection fills, or null.
-    GDataSet* (*latestDataSet)() = nullptr;
+    std::function<GDataSet*()> latestDataSet;
     // A collection is running.
-    bool (*isUserCollecting)() = nullptr;
+    std::function<bool()> isUserCollecting;
     // An online sensor needs non-real-time collection at the settings' delta t.
-    bool (*isHaveOnlineNRTsensors)() = nullptr;
+    std::function<bool()> isHaveOnlineNRTsensors;
     // The length Extend Collection proposes, in the settings' time unit.
-    double (*extendCollectionTime)() = nullptr;
+    std::function<double()> extendCollectionTime;
     // Connected sensors of that identifier name on that source (0: every source).
-    std::uint64_t (*numSensors)(const cppstring& idName, StdIDT sourceID) = nullptr;
+    std::function<std::uint64_t(const cppstring& idName, StdIDT sourceID)> numSensors;
     // Whether an interface source uses enhanced timing, and switching it on every one of them.
-    bool (*interfaceEnhancedTiming)() = nullptr;
-    void (*setEnhancedTimingForAllInterfaces)(bool enhanced) = nullptr;
+    std::function<bool()> interfaceEnhancedTiming;
+    std::function<void(bool enhanced)> setEnhancedTimingForAllInterfaces;
     // The analog output's settings as a document being read states them.
-    SAnalogOutSettings* (*tempAnalogOut)() = nullptr;
+    std::function<SAnalogOutSettings*()> tempAnalogOut;
     // (end of the collection settings)
 
     // ---- New columns and data sets ----
     // The number of input sensors on all sources.
-    std::uint64_t (*numInputSensors)() = nullptr;
+    std::function<std::uint64_t()> numInputSensors;
 
     // ---- Data objects read from documents ----
     // The short name the sensor catalogue gives the sensor of that long name; false when it has
     // none. The sensor map installs it.
-    bool (*sensorShortName)(const cppstring& longName, cppstring* shortName) = nullptr;
+    std::function<bool(const cppstring& longName, cppstring* shortName)> sensorShortName;
 
     // ---- Edited columns ----
     // When the column is one of the collection settings' entry columns or its row-index column,
     // copies the names and units into that column's header there; false otherwise.
-    bool (*updateCollectionColumnHeader)(StdIDT columnID, const cppstring& name, const cppstring& shortName,
-                                         const cppstring& units) = nullptr;
+    std::function<bool(StdIDT columnID, const cppstring& name, const cppstring& shortName, const cppstring& units)>
+        updateCollectionColumnHeader;
 
     // ---- Calculated columns ----
     // The column of every connected sensor, on all sources, in the controller's order (0 for a
     // sensor that fills none); false when there is no controller.
-    bool (*sensorColumnIDs)(StdIDVector* columnIDs) = nullptr;
+    std::function<bool(StdIDVector* columnIDs)> sensorColumnIDs;
 
     // ---- Keys on the page ----
     // Whether a started collection waits for its trigger; false without an answer.
-    bool (*isWaitingForTrigger)() = nullptr;
+    std::function<bool()> isWaitingForTrigger;
     // During a collection: an event marker at the key's time stamp in the latest data set.
-    void (*addEventMarkerToCurrentTime)(std::uint32_t timeStamp) = nullptr;
+    std::function<void(std::uint32_t timeStamp)> addEventMarkerToCurrentTime;
 };
 
 // What the data objects ask of the preferences, which the application installs as
@@ -96,11 +97,11 @@ struct SDataCollectionPreferences
 {
     // The one preference that every motion-detector column's live readout follows; the setter
     // stores it and writes the preferences.
-    bool (*motionDetectorLiveReadouts)() = nullptr;
-    void (*setMotionDetectorLiveReadouts)(bool show) = nullptr;
+    std::function<bool()> motionDetectorLiveReadouts;
+    std::function<void(bool show)> setMotionDetectorLiveReadouts;
     // Whether New Data Set makes an empty default data set rather than copying the structure of
     // the first listed one.
-    bool (*newDataSetXY)() = nullptr;
+    std::function<bool()> newDataSetXY;
 };
 
 // The callers' side of both bundles, with their fallbacks.

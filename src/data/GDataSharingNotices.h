@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "objects/GStdObject.h"
 #include "text/GHook.h"
 #include "text/cppstring.h"
@@ -11,11 +13,11 @@ struct SDataSharingNotices
 {
     // The interface's object ID, registered as a listener of every published object.
     StdIDT listenerID = 0;
-    void (*objectWasCreated)(StdIDT id) = nullptr;
-    void (*objectWasDeleted)(StdIDT id) = nullptr;
-    void (*objectWillChangeID)(StdIDT oldID, StdIDT newID) = nullptr;
+    std::function<void(StdIDT id)> objectWasCreated;
+    std::function<void(StdIDT id)> objectWasDeleted;
+    std::function<void(StdIDT oldID, StdIDT newID)> objectWillChangeID;
     // The text under which clients know the object: made the first time, the same afterwards.
-    cppstring (*objectIDToClientID)(StdIDT id) = nullptr;
+    std::function<cppstring(StdIDT id)> objectIDToClientID;
 };
 
 class GDataSharingNotices

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "objects/GStdObject.h"
 #include "text/GHook.h"
@@ -23,24 +24,24 @@ enum EFileSaveContext : std::int32_t
 // other application's file.
 struct SDocumentFileQueries
 {
-    EFileSaveContext (*fileSaveContext)() = nullptr;
+    std::function<EFileSaveContext()> fileSaveContext;
     // Null when the save shows no progress.
-    GProgressMonitor* (*fileSaveProgressMonitor)() = nullptr;
+    std::function<GProgressMonitor*()> fileSaveProgressMonitor;
     // The file being read was written by the other analysis application, version 4.
-    bool (*isFileVM4)() = nullptr;
+    std::function<bool()> isFileVM4;
     // Records a column ID read from such a file for the document's fix-ups.
-    void (*addColumnToIncomingColumnIDs)(StdIDT columnID) = nullptr;
+    std::function<void(StdIDT columnID)> addColumnToIncomingColumnIDs;
     // Whether the file read is older than the version given for the application that wrote it.
-    bool (*fileVersionOlderThan)(const cppstring& edition, const cppstring& pro, const cppstring& otherApp) = nullptr;
+    std::function<bool(const cppstring& edition, const cppstring& pro, const cppstring& otherApp)> fileVersionOlderThan;
     // Whether the sensors' live-readout flags are reset after opening.
-    void (*setResetShowLiveReadoutFlags)(bool reset) = nullptr;
+    std::function<void(bool reset)> setResetShowLiveReadoutFlags;
     // ---- For the data-object markup ----
     // The document's ID string, which the clipboard's markup carries; empty without a document.
-    cppstring (*documentIDString)() = nullptr;
+    std::function<cppstring()> documentIDString;
     // ---- For the page's arrangement ----
     // The open document came from the handheld or from version 4 of the other analysis
     // application, whose hidden page objects keep their places.
-    bool (*isFileNBStyle)() = nullptr;
+    std::function<bool()> isFileNBStyle;
 };
 
 class GDocumentFileQueries

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "text/GHook.h"
@@ -14,8 +15,8 @@ struct SExpressionEvaluation
 {
     // Evaluates the tree at x with the parameters into *result (never null), leaving the result
     // as it was when the evaluation gives nothing.
-    void (*evaluateTreeAtX)(const GTreeNode* tree, double x, const std::vector<double>& parameters,
-                            double* result) = nullptr;
+    std::function<void(const GTreeNode* tree, double x, const std::vector<double>& parameters, double* result)>
+        evaluateTreeAtX;
 };
 
 class GExpressionEvaluation

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "objects/GStdObject.h"
 #include "text/GHook.h"
@@ -24,10 +25,10 @@ struct SGraphAxes
 struct SGraphQueries
 {
     // Fills the axes of the 2-D graph of that ID; false (axes untouched) when the ID names none.
-    bool (*getGraphAxes)(StdIDT graphID, SGraphAxes* axes) = nullptr;
+    std::function<bool(StdIDT graphID, SGraphAxes* axes)> getGraphAxes;
     // Whether the column is one of the graph's traces against the left, the right Y axis.
-    bool (*isLeftYAxisTraceID)(StdIDT graphID, StdIDT traceID) = nullptr;
-    bool (*isRightYAxisTraceID)(StdIDT graphID, StdIDT traceID) = nullptr;
+    std::function<bool(StdIDT graphID, StdIDT traceID)> isLeftYAxisTraceID;
+    std::function<bool(StdIDT graphID, StdIDT traceID)> isRightYAxisTraceID;
 };
 
 class GGraphQueries

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "objects/GStdObject.h"
 #include "text/GHook.h"
 
@@ -20,15 +22,15 @@ struct SFFTGraphOptions
 struct SBinnedGraphQueries
 {
     // Whether the object of the ID is a histogram or FFT graph whose data source is the source.
-    bool (*isBinnedGraphOf)(StdIDT objectID, StdIDT sourceID) = nullptr;
+    std::function<bool(StdIDT objectID, StdIDT sourceID)> isBinnedGraphOf;
     // A histogram graph's bin width and bin start; false (both untouched) for any other ID.
-    bool (*getHistogramBins)(StdIDT graphID, double* binSize, double* binDivide) = nullptr;
+    std::function<bool(StdIDT graphID, double* binSize, double* binDivide)> getHistogramBins;
     // An FFT graph's options; false (options untouched) for any other ID.
-    bool (*getFFTOptions)(StdIDT graphID, SFFTGraphOptions* options) = nullptr;
+    std::function<bool(StdIDT graphID, SFFTGraphOptions* options)> getFFTOptions;
     // Autoscales the graph, each axis by its stored mode, then redraws it.
-    void (*autoscaleAndRefresh)(StdIDT graphID) = nullptr;
+    std::function<void(StdIDT graphID)> autoscaleAndRefresh;
     // The IDs of a graph's base and trace columns; false (IDs untouched) for any other ID.
-    bool (*getBaseAndTraceIDs)(StdIDT graphID, StdIDVector* ids) = nullptr;
+    std::function<bool(StdIDT graphID, StdIDVector* ids)> getBaseAndTraceIDs;
 };
 
 class GBinnedGraphQueries

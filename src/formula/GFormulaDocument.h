@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "formula/SMathConstant.h"
@@ -14,18 +15,19 @@
 // has no constants, both numbers are 1, no save is under way and no one is asked.
 struct SFormulaDocumentQueries
 {
-    std::vector<SMathConstant> (*mathConstants)() = nullptr;
+    std::function<std::vector<SMathConstant>()> mathConstants;
     // The index of the last constant of that name, or -1.
-    long (*mathConstantIndex)(const cppstring& name) = nullptr;
-    unsigned (*numSmoothingPoints)() = nullptr;
-    unsigned (*numDerivativePoints)() = nullptr;
+    std::function<long(const cppstring& name)> mathConstantIndex;
+    std::function<unsigned()> numSmoothingPoints;
+    std::function<unsigned()> numDerivativePoints;
     // Asks the user to pick one of the names (one only, the first picked to begin with); false
     // when the user cancels or there is no one to ask.
-    bool (*chooseOneName)(const cppstring& title, const cppstring& instructions, const std::vector<cppstring>& names,
-                          std::size_t* chosen) = nullptr;
+    std::function<bool(const cppstring& title, const cppstring& instructions, const std::vector<cppstring>& names,
+                       std::size_t* chosen)>
+        chooseOneName;
     // Whether the document is being saved under a number locale with a decimal comma, while the
     // locale in force is switched to the full stop for the write.
-    bool (*isLocaleChangedForWrite)() = nullptr;
+    std::function<bool()> isLocaleChangedForWrite;
 };
 
 class GFormulaDocument

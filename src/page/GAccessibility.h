@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -118,35 +119,35 @@ struct SAccessibilityTimer
 struct SAccessibilityPageQueries
 {
     // ---- Graphs ----
-    bool (*isGraph2D)(StdIDT graphID) = nullptr;
+    std::function<bool(StdIDT graphID)> isGraph2D;
     // The graph's traces, of every kind; with visibleOnly, the visible ones.
-    StdIDVector (*traceIDs)(StdIDT graphID, bool visibleOnly) = nullptr;
+    std::function<StdIDVector(StdIDT graphID, bool visibleOnly)> traceIDs;
     // The graph's sonified traces, and replacing them (true when the list changed).
-    StdIDVector (*audioTraceIDs)(StdIDT graphID) = nullptr;
-    bool (*setAudioTraceIDs)(StdIDT graphID, const StdIDVector& traceIDs) = nullptr;
-    bool (*isRightYAxisTraceID)(StdIDT graphID, StdIDT traceID) = nullptr;
-    bool (*getRanges)(StdIDT graphID, SAudioGraphRanges* ranges) = nullptr;
+    std::function<StdIDVector(StdIDT graphID)> audioTraceIDs;
+    std::function<bool(StdIDT graphID, const StdIDVector& traceIDs)> setAudioTraceIDs;
+    std::function<bool(StdIDT graphID, StdIDT traceID)> isRightYAxisTraceID;
+    std::function<bool(StdIDT graphID, SAudioGraphRanges* ranges)> getRanges;
     // The tick values of the base axis between its minimum and maximum.
-    std::vector<double> (*baseTicks)(StdIDT graphID) = nullptr;
-    StdIDT (*baseIDFromTraceID)(StdIDT graphID, StdIDT traceID) = nullptr;
+    std::function<std::vector<double>(StdIDT graphID)> baseTicks;
+    std::function<StdIDT(StdIDT graphID, StdIDT traceID)> baseIDFromTraceID;
     // The graph's description of the fit that a function-model trace shows.
-    cppstring (*fitDescription)(StdIDT graphID, StdIDT traceID) = nullptr;
+    std::function<cppstring(StdIDT graphID, StdIDT traceID)> fitDescription;
     // The value of a function model at x; false when there is none.
-    bool (*functionModelValue)(StdIDT modelID, double x, double* value) = nullptr;
+    std::function<bool(StdIDT modelID, double x, double* value)> functionModelValue;
     // The selected graphs of the page (empty when none is selected).
-    StdIDVector (*selectedGraphs)(const GPage* page) = nullptr;
+    std::function<StdIDVector(const GPage* page)> selectedGraphs;
 
     // ---- Meters ----
-    bool (*isAudioMeter)(StdIDT meterID) = nullptr;
+    std::function<bool(StdIDT meterID)> isAudioMeter;
     // Switches the meter's tone; true when that changed it.
-    bool (*setAudioMeter)(StdIDT meterID, bool audio) = nullptr;
+    std::function<bool(StdIDT meterID, bool audio)> setAudioMeter;
     // Gives the meter its tone number and has it set that tone's pitch from its current value.
-    void (*startMeterTone)(StdIDT meterID, unsigned long toneIndex) = nullptr;
+    std::function<void(StdIDT meterID, unsigned long toneIndex)> startMeterTone;
     // The column the meter shows (0 for none).
-    StdIDT (*meterColumnID)(StdIDT meterID) = nullptr;
+    std::function<StdIDT(StdIDT meterID)> meterColumnID;
 
     // ---- Document ----
-    void (*setDocumentDirty)() = nullptr;
+    std::function<void()> setDocumentDirty;
 };
 
 // Where the sound goes. The platform renders it by default; tests put in their own bodies and
@@ -157,9 +158,9 @@ struct SAccessibilityAudioOutput
     GQLBThreadFunction toneBody = nullptr;
     GQLBThreadFunction traceBody = nullptr;
     // Starts the audio thread; true when it runs.
-    bool (*startThread)(GQLBThread* thread, EThreadPriority priority) = nullptr;
+    std::function<bool(GQLBThread* thread, EThreadPriority priority)> startThread;
     // Plays a system sound.
-    void (*playSound)(ESound sound) = nullptr;
+    std::function<void(ESound sound)> playSound;
 };
 
 // The application's accessibility object (a singleton: its ID is its kind). It makes the document

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <locale>
 #include <memory>
@@ -174,8 +175,8 @@ public:
     // is no undo to clear.
     struct SApplicationHooks
     {
-        EApplicationMode (*applicationMode)() = nullptr;
-        void (*clearUndoAndRedo)() = nullptr;
+        std::function<EApplicationMode()> applicationMode;
+        std::function<void()> clearUndoAndRedo;
     };
     // Whether the application runs in the manual sensor set-up mode (false without hooks).
     static bool IsManualSensorConfigMode();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "text/GHook.h"
 #include "text/cppstring.h"
 
@@ -10,15 +12,15 @@
 // assertion ends the program with a line on standard error.
 namespace GDiagnostics
 {
-// A null member keeps the fallback.
+// An empty member keeps the fallback.
 struct SHooks
 {
-    void (*trace)(const cppstring& message, const char* file, const char* function, int line) = nullptr;
+    std::function<void(const cppstring& message, const char* file, const char* function, int line)> trace;
     // Reports the failure; returns false, or does not return.
-    bool (*assertionFailed)(const char* file, const char* function, int line, const cppstring& testingInfo) = nullptr;
+    std::function<bool(const char* file, const char* function, int line, const cppstring& testingInfo)> assertionFailed;
     // Writes an entry into the log file while it is open; does nothing while it is closed.
-    void (*log)(const cppstring& message, const char* file, const char* function, int line) = nullptr;
-    void (*messageBox)(const cppstring& text) = nullptr;
+    std::function<void(const cppstring& message, const char* file, const char* function, int line)> log;
+    std::function<void(const cppstring& text)> messageBox;
 };
 
 void Trace(const cppstring& message, const char* file, const char* function, int line);

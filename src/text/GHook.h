@@ -6,11 +6,13 @@
 #include <utility>
 
 // The one shape of a process-wide hook: what a lower area asks of a higher one (or of the system),
-// as a bundle of members whose defaults are the fallbacks. The higher area installs a bundle and
-// keeps the token Install answers; when the token goes, the bundle it replaced is back. The
-// program and the tests install the same way, so "who installs X" is one grep: GHook<SX>::Install.
+// as a bundle of members whose defaults are the fallbacks. A member is a std::function (empty: the
+// fallback); a raw function pointer stays only where a benchmark shows the std::function costs.
+// The higher area installs a bundle and keeps the token Install answers; when the token goes, the
+// bundle it replaced is back. The program and the tests install the same way, so "who installs X"
+// is one grep: GHook<SX>::Install.
 //
-//   struct SWallClock { std::time_t (*now)() = nullptr; };         // null: the system's clock
+//   struct SWallClock { std::function<std::time_t()> now; };       // empty: the system's clock
 //   GHook<SWallClock>::Token m_clock = GHook<SWallClock>::Install({&FixedClock});
 //   ... GHook<SWallClock>::Get().now ...
 //

@@ -15,10 +15,10 @@ namespace QtDlgDataBrowser
 {
 struct SHooks
 {
-    QWidget* (*make)(QWidget* parent, EDataBrowserType type) = nullptr;
+    std::function<QWidget*(QWidget* parent, EDataBrowserType type)> make;
     // The widget's source, or null when the widget is no data browser.
-    MCDataBrowserSource* (*source)(QWidget* widget) = nullptr;
+    std::function<MCDataBrowserSource*(QWidget* widget)> source;
     // False when the widget is no data browser.
-    bool (*setCheckAction)(QWidget* widget, std::function<void()> action) = nullptr;
+    std::function<bool(QWidget* widget, std::function<void()> action)> setCheckAction;
 };
 }  // namespace QtDlgDataBrowser

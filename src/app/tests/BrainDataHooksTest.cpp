@@ -93,7 +93,7 @@ TEST(BrainDataHooks, PublishedObjectsKeepTheirClientIdentifiers)
 
 TEST(BrainDataHooks, ASensorColumnSwitchesUnitsThroughTheConversionsEquation)
 {
-    const SExpressionEvaluation before = GHook<SExpressionEvaluation>::Get();
+    const SExpressionEvaluation* before = &GHook<SExpressionEvaluation>::Get();
     {
         BrainScope brain;
         SDataSetScene scene(brain.World());
@@ -122,7 +122,7 @@ TEST(BrainDataHooks, ASensorColumnSwitchesUnitsThroughTheConversionsEquation)
         if (!brain.OwnsBrain())
             return;
     }
-    EXPECT_EQ(GHook<SExpressionEvaluation>::Get().evaluateTreeAtX, before.evaluateTreeAtX)
+    EXPECT_EQ(&GHook<SExpressionEvaluation>::Get(), before)
         << "the brain puts back what it replaced";
 }
 }  // namespace

@@ -87,8 +87,9 @@ TEST_F(SensorColumnQueriesTest, TheControllerAnswersForTheSensorsOfColumnsWhileI
 
 TEST_F(SensorColumnQueriesTest, TheControllersComingAndGoingLeavesThePreferencesAnswers)
 {
-    GraphoniTest::DataCollectionPreferencesScope preferences(
-        SDataCollectionPreferences{.newDataSetXY = [] { return true; }});
+    SDataCollectionPreferences answers;
+    answers.newDataSetXY = [] { return true; };
+    GraphoniTest::DataCollectionPreferencesScope preferences(answers);
     GColumn* distance = AddColumn();
     {
         GMBLBrain controller(nullptr);

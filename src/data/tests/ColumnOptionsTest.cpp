@@ -717,8 +717,10 @@ bool SetEquation(GStdObject* object, const cppstring& equation)
 
 TEST_F(ColumnOptions, CalculatedRecordCarriesTheEquationAndAChangeRecomputes)
 {
-    GraphoniTest::CalculationSourcesScope access(
-        SCalculationSourceAccess{&GetEquation, &SetEquation});
+    SCalculationSourceAccess calculation;
+    calculation.getEquation = &GetEquation;
+    calculation.setEquation = &SetEquation;
+    GraphoniTest::CalculationSourcesScope access(calculation);
     CalcSource source(nullptr);
     GColumn* column = AppendColumn(run1, L"Twice");
     column->SetDataSourceID(source.GetID());

@@ -217,7 +217,7 @@ TEST(DocumentObject, SessionsAndIncomingColumns)
 
 TEST(DocumentObject, TheDataObjectsAskTheDocumentWhileItLives)
 {
-    const SDocumentFileQueries before = GHook<SDocumentFileQueries>::Get();
+    const SDocumentFileQueries* before = &GHook<SDocumentFileQueries>::Get();
     {
         DocumentScope scope;
         GDocument* document = scope.Document();
@@ -231,7 +231,7 @@ TEST(DocumentObject, TheDataObjectsAskTheDocumentWhileItLives)
         document->SetFileVersion(L"1.3.2");
         EXPECT_TRUE(GDocumentFileQueries::FileVersionOlderThan(L"1.4", L"3.4", L"3.4"));
     }
-    EXPECT_EQ(GHook<SDocumentFileQueries>::Get().fileSaveContext, before.fileSaveContext)
+    EXPECT_EQ(&GHook<SDocumentFileQueries>::Get(), before)
         << "put back with the document";
 }
 

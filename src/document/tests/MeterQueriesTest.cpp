@@ -39,6 +39,8 @@ TEST(DocumentMeterQueries, TheDocumentsMetersAnswerAndThePreviousAnswersComeBack
         EXPECT_FALSE(installed.isAudioMeter(scope.Document()->GetCurrentPage()->GetID()));
         EXPECT_EQ(installed.meterColumnID(0), 0u);
     }
-    EXPECT_EQ(GHook<SAccessibilityPageQueries>::Get().isAudioMeter, &NoMeterSonifies);
+    const auto* restored = GHook<SAccessibilityPageQueries>::Get().isAudioMeter.target<bool (*)(StdIDT)>();
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(*restored, &NoMeterSonifies);
 }
 }  // namespace InMeterQueriesTest
